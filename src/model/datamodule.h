@@ -13,18 +13,18 @@ class DataModule {
 public:
   DataModule();
   ~DataModule();
-  DataModule(const DataModule &) = delete;
-  DataModule &operator=(const DataModule &) = delete;
+  DataModule(const DataModule&) = delete;
+  DataModule& operator=(const DataModule&) = delete;
 
-  DataSet &operator[](Ds ds) { return *tables_[static_cast<int>(ds)]; }
-  const DataSet &operator[](Ds ds) const { return *tables_[static_cast<int>(ds)]; }
-  DataSet &table(Ds ds) { return (*this)[ds]; }
+  DataSet& operator[](Ds ds) { return *tables_[static_cast<int>(ds)]; }
+  const DataSet& operator[](Ds ds) const { return *tables_[static_cast<int>(ds)]; }
+  DataSet& table(Ds ds) { return (*this)[ds]; }
   // The dataset with this name (CDSet_Ingressi ...), or nullptr.
-  DataSet *table(QStringView name);
-  DataSet &master() { return (*this)[Ds::Velmora]; }
+  DataSet* table(QStringView name);
+  DataSet& master() { return (*this)[Ds::Velmora]; }
 
   // Every row of every table: the whole catalogue.
-  RowSet &masterRows() { return *masterRows_; }
+  RowSet& masterRows() { return *masterRows_; }
   // Posts every pending edit, details first.
   void checkBrowseModeAll();
 

@@ -13,7 +13,7 @@ namespace velmora::model {
 namespace {
 std::atomic<quint64> gViewStamp{1};
 
-const Value &nullValue() {
+const Value& nullValue() {
   static const Value v;
   return v;
 }
@@ -22,29 +22,28 @@ const Value &nullValue() {
 // The rows a cursor shows. Without filter and other ordering it is a window [lo, hi) of the
 // row set (the range on the primary index); otherwise a list built from the row set.
 struct DataSet::View {
-  const RowSet *set = nullptr;
+  const RowSet* set = nullptr;
   quint64 setVersion = 0;
   quint64 stamp = 0; // changes at every rebuild
   bool stale = true;
   bool materialized = false;
   size_t lo = 0, hi = 0;
-  std::vector<Row *> rows;
+  std::vector<Row*> rows;
 };
 
-DataSet::DataSet(const TableInfo &info, RowSet *rows, std::shared_ptr<TableBehaviour> behaviour)
+DataSet::DataSet(const TableInfo& info, RowSet* rows, std::shared_ptr<TableBehaviour> behaviour)
     : info_(&info), behaviour_(std::move(behaviour)), root_(rows) {
   init();
 }
 
-DataSet::DataSet(const TableInfo &info, DataSet *parent, std::shared_ptr<TableBehaviour> behaviour)
+DataSet::DataSet(const TableInfo& info, DataSet* parent, std::shared_ptr<TableBehaviour> behaviour)
     : info_(&info), behaviour_(std::move(behaviour)), parent_(parent) {
   init();
   parent_->details_.push_back(this);
 }
 
 void DataSet::init() {
-  if (!behaviour_)
-    behaviour_ = std::make_shared<TableBehaviour>();
+  if (!behaviour_) behaviour_ = std::make_shared<TableBehaviour>();
   if (behaviour_->changeRules.size() < static_cast<size_t>(info_->fieldCount))
     behaviour_->changeRules.resize(info_->fieldCount);
   view_ = std::make_unique<View>();
@@ -52,11 +51,10 @@ void DataSet::init() {
 
 DataSet::~DataSet() {
   if (parent_) {
-    auto &d = parent_->details_;
+    auto& d = parent_->details_;
     d.erase(std::remove(d.begin(), d.end(), this), d.end());
   }
-  for (DataSet *d : details_)
-    d->parent_ = nullptr; // a detail outliving its parent shows nothing
+  for (DataSet* d : details_) d->parent_ = nullptr; // a detail outliving its parent shows nothing
 }
 
 int DataSet::fieldIndex(QStringView fieldName) const {
@@ -81,9 +79,8 @@ void DataSet::bind() const {
     bound_ = root_;
     return;
   }
-  const Row *pr = parent_->currentRow();
-  if (pr == boundParent_ && (!pr || pr->serial == boundParentSerial_))
-    return;
+  const Row* pr = parent_->currentRow();
+  if (pr == boundParent_ && (!pr || pr->serial == boundParentSerial_)) return;
   boundParent_ = pr;
   boundParentSerial_ = pr ? pr->serial : 0;
   bound_ = pr ? &pr->child(parent_->info(), def().parentField) : nullptr;
@@ -94,18 +91,19 @@ void DataSet::bind() const {
   atEof_ = atBof_ = false;
 }
 
-RowSet *DataSet::rows() const {
+RowSet* DataSet::rows() const {
   bind();
   return bound_;
 }
 
-int DataSet::keyFieldOfOrder() const { return order_.empty() ? info_->keyField : order_.front(); }
+int DataSet::keyFieldOfOrder() const {
+  return order_.empty() ? info_->keyField : order_.front();
+}
 
-const DataSet::View &DataSet::view() const {
-  RowSet *s = rows();
-  View &v = *view_;
-  if (!v.stale && v.set == s && (!s || v.setVersion == s->version()))
-    return v;
+const DataSet::View& DataSet::view() const {
+  RowSet* s = rows();
+  View& v = *view_;
+  if (!v.stale && v.set == s && (!s || v.setVersion == s->version())) return v;
   v.set = s;
   v.setVersion = s ? s->version() : 0;
   v.stale = false;
@@ -114,34 +112,30 @@ const DataSet::View &DataSet::view() const {
   v.lo = v.hi = 0;
   const bool useFilter = filtered_ && filterExpr_;
   v.materialized = !order_.empty() || descending_ || useFilter;
-  if (!s)
-    return v;
+  if (!s) return v;
   if (!v.materialized) {
     v.lo = range_ ? s->lowerBound(range_->first) : 0;
     v.hi = range_ ? s->upperBound(range_->second) : s->size();
-    if (v.hi < v.lo)
-      v.hi = v.lo;
+    if (v.hi < v.lo) v.hi = v.lo;
     return v;
   }
   const int rangeField = keyFieldOfOrder();
   v.rows.reserve(s->size());
   for (size_t i = 0, n = s->size(); i < n; ++i) {
-    Row *r = s->at(i);
+    Row* r = s->at(i);
     if (range_ && (compareValues(r->values[rangeField], range_->first) < 0 ||
                    compareValues(r->values[rangeField], range_->second) > 0))
       continue;
-    if (useFilter && !filterExpr_->matches(r->values.get()))
-      continue;
+    if (useFilter && !filterExpr_->matches(r->values.get())) continue;
     v.rows.push_back(r);
   }
   if (!order_.empty()) {
-    const std::vector<int> &ord = order_;
+    const std::vector<int>& ord = order_;
     const bool desc = descending_;
-    std::stable_sort(v.rows.begin(), v.rows.end(), [&ord, desc](const Row *a, const Row *b) {
+    std::stable_sort(v.rows.begin(), v.rows.end(), [&ord, desc](const Row* a, const Row* b) {
       for (int f : ord) {
         const int c = compareValues(a->values[f], b->values[f]);
-        if (c != 0)
-          return desc ? c > 0 : c < 0;
+        if (c != 0) return desc ? c > 0 : c < 0;
       }
       return false;
     });
@@ -157,41 +151,35 @@ void DataSet::invalidateView() {
 }
 
 size_t DataSet::visibleCount() const {
-  const View &v = view();
+  const View& v = view();
   return v.materialized ? v.rows.size() : v.hi - v.lo;
 }
 
-Row *DataSet::visibleAt(size_t i) const {
-  const View &v = view();
-  if (v.materialized)
-    return i < v.rows.size() ? v.rows[i] : nullptr;
+Row* DataSet::visibleAt(size_t i) const {
+  const View& v = view();
+  if (v.materialized) return i < v.rows.size() ? v.rows[i] : nullptr;
   return i < v.hi - v.lo ? v.set->at(v.lo + i) : nullptr;
 }
 
-std::optional<size_t> DataSet::positionOf(const Row *row, const Value &key) const {
-  if (!row)
-    return std::nullopt;
-  const View &v = view();
+std::optional<size_t> DataSet::positionOf(const Row* row, const Value& key) const {
+  if (!row) return std::nullopt;
+  const View& v = view();
   if (v.materialized) {
     auto it = std::find(v.rows.begin(), v.rows.end(), row);
-    if (it == v.rows.end())
-      return std::nullopt;
+    if (it == v.rows.end()) return std::nullopt;
     return static_cast<size_t>(it - v.rows.begin());
   }
-  if (!v.set)
-    return std::nullopt;
+  if (!v.set) return std::nullopt;
   const size_t p = v.set->find(row, key);
-  if (p == RowSet::npos || p < v.lo || p >= v.hi)
-    return std::nullopt;
+  if (p == RowSet::npos || p < v.lo || p >= v.hi) return std::nullopt;
   return p - v.lo;
 }
 
 // Makes cur_/pos_ agree with the visible rows after any change: the current row keeps being
 // current while it is visible; otherwise the row now at its position (or the last) is.
 void DataSet::validateCursor() const {
-  const View &v = view();
-  if (posVersion_ == v.stamp)
-    return;
+  const View& v = view();
+  if (posVersion_ == v.stamp) return;
   const size_t n = visibleCount();
   if (cur_ && pos_ < n && visibleAt(pos_) == cur_) {
     posVersion_ = v.stamp;
@@ -200,17 +188,15 @@ void DataSet::validateCursor() const {
   if (auto p = positionOf(cur_, curKey_)) {
     pos_ = *p;
   } else {
-    if (pos_ >= n)
-      pos_ = n ? n - 1 : 0;
+    if (pos_ >= n) pos_ = n ? n - 1 : 0;
     cur_ = visibleAt(pos_);
     curKey_ = cur_ ? cur_->values[info_->keyField] : Value();
   }
   posVersion_ = v.stamp;
 }
 
-Row *DataSet::currentRow() const {
-  if (state_ == DataSetState::Insert)
-    return pending_.get();
+Row* DataSet::currentRow() const {
+  if (state_ == DataSetState::Insert) return pending_.get();
   validateCursor();
   return cur_;
 }
@@ -218,18 +204,19 @@ Row *DataSet::currentRow() const {
 // ---------------------------------------------------------------------------------------------
 // Cursor
 
-void DataSet::beforeMove() { checkBrowseMode(); }
+void DataSet::beforeMove() {
+  checkBrowseMode();
+}
 
 void DataSet::moveTo(size_t pos) {
   validateCursor();
-  const Row *before = cur_;
+  const Row* before = cur_;
   pos_ = pos;
   cur_ = visibleAt(pos);
   curKey_ = cur_ ? cur_->values[info_->keyField] : Value();
   posVersion_ = view().stamp;
   atEof_ = atBof_ = false;
-  if (cur_ != before)
-    notifyScroll();
+  if (cur_ != before) notifyScroll();
 }
 
 void DataSet::first() {
@@ -280,29 +267,38 @@ bool DataSet::bof() const {
   return atBof_ || visibleCount() == 0;
 }
 
-int DataSet::recordCount() const { return static_cast<int>(visibleCount()); }
+int DataSet::recordCount() const {
+  return static_cast<int>(visibleCount());
+}
 
 int DataSet::recNo() const {
-  if (state_ == DataSetState::Insert)
-    return 0;
+  if (state_ == DataSetState::Insert) return 0;
   validateCursor();
   return cur_ ? static_cast<int>(pos_) + 1 : 0;
 }
 
 void DataSet::setRecNo(int n) {
-  if (n < 1 || n > recordCount())
-    return;
+  if (n < 1 || n > recordCount()) return;
   beforeMove();
   moveTo(static_cast<size_t>(n - 1));
 }
 
-bool DataSet::locate(int field, const Value &value, bool caseInsensitive) {
+bool DataSet::locate(int field, const Value& value, bool caseInsensitive) {
   checkBrowseMode();
   const Value target = convert(field, value);
   const FieldType type = info_->def->fields[field].type;
+  const View& v = view();
+  if (field == info_->keyField && !v.materialized && !caseInsensitive && v.set) {
+    // The index finds the first row with this key.
+    const size_t p = v.set->lowerBound(target);
+    if (p < v.lo || p >= v.hi || compareValues(v.set->at(p)->values[field], target) != 0)
+      return false;
+    moveTo(p - v.lo);
+    return true;
+  }
   const size_t n = visibleCount();
   for (size_t i = 0; i < n; ++i) {
-    const Value &v = visibleAt(i)->values[field];
+    const Value& v = visibleAt(i)->values[field];
     bool match;
     if (caseInsensitive && (type == FieldType::WideString || type == FieldType::String))
       match = valueText(type, v).compare(valueText(type, target), Qt::CaseInsensitive) == 0;
@@ -320,20 +316,17 @@ bool DataSet::locate(int field, const Value &value, bool caseInsensitive) {
 // States
 
 void DataSet::detailsCheckBrowseMode() {
-  for (DataSet *d : details_)
-    d->checkBrowseMode();
+  for (DataSet* d : details_) d->checkBrowseMode();
 }
 
 void DataSet::checkBrowseMode() {
   detailsCheckBrowseMode();
-  if (state_ != DataSetState::Browse)
-    post();
+  if (state_ != DataSetState::Browse) post();
 }
 
 void DataSet::edit() {
-  if (state_ != DataSetState::Browse)
-    return;
-  Row *r = currentRow();
+  if (state_ != DataSetState::Browse) return;
+  Row* r = currentRow();
   if (!r) {
     append();
     return;
@@ -343,34 +336,31 @@ void DataSet::edit() {
   notifyState();
 }
 
-void DataSet::append() {
+bool DataSet::append() {
   checkBrowseMode();
   if (parent_) {
     // A child row belongs to a stored parent row.
-    if (parent_->state() == DataSetState::Insert)
-      parent_->post();
+    if (parent_->state() == DataSetState::Insert) parent_->post();
     if (!parent_->currentRow())
       throw DataError(QStringLiteral("%1: no parent row to add a row to").arg(name()));
   }
-  if (behaviour_->beforeInsert && !behaviour_->beforeInsert(*this))
-    return;
-  if (!rows())
-    throw DataError(QStringLiteral("%1: no parent row to add a row to").arg(name()));
+  if (behaviour_->beforeInsert && !behaviour_->beforeInsert(*this)) return false;
+  if (!rows()) throw DataError(QStringLiteral("%1: no parent row to add a row to").arg(name()));
   pending_ = std::make_unique<Row>(*info_);
   buffer_.assign(pending_->values.get(), pending_->values.get() + info_->fieldCount);
   state_ = DataSetState::Insert;
   notifyState();
   notifyDetails();
+  return true;
 }
 
 void DataSet::post() {
-  if (state_ == DataSetState::Browse)
-    return;
+  if (state_ == DataSetState::Browse) return;
   detailsCheckBrowseMode();
-  RowSet *s = rows();
+  RowSet* s = rows();
   if (state_ == DataSetState::Insert) {
     std::move(buffer_.begin(), buffer_.end(), pending_->values.get());
-    Row *r = pending_.get();
+    Row* r = pending_.get();
     s->insert(std::move(pending_));
     state_ = DataSetState::Browse;
     cur_ = r;
@@ -378,7 +368,7 @@ void DataSet::post() {
     posVersion_ = 0;
   } else {
     validateCursor();
-    Row *r = cur_;
+    Row* r = cur_;
     const int k = info_->keyField;
     if (compareValues(buffer_[k], r->values[k]) != 0) {
       const size_t p = s->find(r, r->values[k]);
@@ -394,22 +384,19 @@ void DataSet::post() {
     state_ = DataSetState::Browse;
   }
   buffer_.clear();
-  if (behaviour_->afterPost)
-    behaviour_->afterPost(*this);
+  if (behaviour_->afterPost) behaviour_->afterPost(*this);
   notifyState();
   notifyData();
 }
 
 void DataSet::cancel() {
-  if (state_ == DataSetState::Browse)
-    return;
+  if (state_ == DataSetState::Browse) return;
   const bool wasInsert = state_ == DataSetState::Insert;
   pending_.reset();
   buffer_.clear();
   state_ = DataSetState::Browse;
   notifyState();
-  if (wasInsert)
-    notifyDetails();
+  if (wasInsert) notifyDetails();
   notifyData();
 }
 
@@ -418,20 +405,17 @@ void DataSet::deleteRecord() {
     cancel();
     return;
   }
-  if (state_ == DataSetState::Edit)
-    cancel();
+  if (state_ == DataSetState::Edit) cancel();
   detailsCheckBrowseMode();
   if (!currentRow())
-    throw DataError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(name()));
-  if (behaviour_->beforeDelete && !behaviour_->beforeDelete(*this))
-    return;
-  Row *r = currentRow(); // the hook may have moved the cursor
-  if (!r)
-    return;
-  RowSet *s = rows();
+    throw DataError(
+        QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(name()));
+  if (behaviour_->beforeDelete && !behaviour_->beforeDelete(*this)) return;
+  Row* r = currentRow(); // the hook may have moved the cursor
+  if (!r) return;
+  RowSet* s = rows();
   const size_t p = s->find(r, r->values[info_->keyField]);
-  if (p == RowSet::npos)
-    return;
+  if (p == RowSet::npos) return;
   validateCursor();
   const size_t keepPos = pos_;
   std::unique_ptr<Row> gone = s->take(p);
@@ -443,8 +427,7 @@ void DataSet::deleteRecord() {
   posVersion_ = view().stamp;
   atEof_ = atBof_ = false;
   gone.reset();
-  if (behaviour_->afterDelete)
-    behaviour_->afterDelete(*this);
+  if (behaviour_->afterDelete) behaviour_->afterDelete(*this);
   notifyData();
   notifyDetails();
 }
@@ -452,87 +435,91 @@ void DataSet::deleteRecord() {
 void DataSet::deleteAll() {
   checkBrowseMode();
   first();
-  while (recordCount() > 0) {
+  while (!eof()) {
     const int before = recordCount();
     deleteRecord();
-    if (recordCount() >= before)
-      break; // a hook refused: stop rather than loop forever
+    if (recordCount() == before) next(); // refused: keep it and go on with the next row
   }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Fields
 
-const Value &DataSet::value(int field) const {
-  if (state_ != DataSetState::Browse)
-    return buffer_[field];
-  const Row *r = currentRow();
+const Value& DataSet::value(int field) const {
+  if (state_ != DataSetState::Browse) return buffer_[field];
+  const Row* r = currentRow();
   return r ? r->values[field] : nullValue();
 }
 
-bool DataSet::isNull(int field) const { return model::isNull(value(field)); }
+bool DataSet::isNull(int field) const {
+  return model::isNull(value(field));
+}
 
 int DataSet::asInt(int field) const {
-  const Value &v = value(field);
+  const Value& v = value(field);
   switch (v.index()) {
-  case 1: return std::get<qint32>(v);
-  case 2: return std::get<bool>(v) ? 1 : 0;
-  case 3: return std::get<QString>(v).trimmed().toInt();
-  case 4: return std::get<QByteArray>(v).trimmed().toInt();
-  default: return 0;
+  case 1:
+    return std::get<qint32>(v);
+  case 2:
+    return std::get<bool>(v) ? 1 : 0;
+  case 3:
+    return std::get<QString>(v).trimmed().toInt();
+  case 4:
+    return std::get<QByteArray>(v).trimmed().toInt();
+  default:
+    return 0;
   }
 }
 
-QString DataSet::asString(int field) const { return valueText(info_->def->fields[field].type, value(field)); }
+QString DataSet::asString(int field) const {
+  return valueText(info_->def->fields[field].type, value(field));
+}
 
 bool DataSet::asBool(int field) const {
-  const Value &v = value(field);
+  const Value& v = value(field);
   switch (v.index()) {
-  case 1: return std::get<qint32>(v) != 0;
-  case 2: return std::get<bool>(v);
-  case 3: return std::get<QString>(v).compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0;
-  default: return false;
+  case 1:
+    return std::get<qint32>(v) != 0;
+  case 2:
+    return std::get<bool>(v);
+  case 3:
+    return std::get<QString>(v).compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0;
+  default:
+    return false;
   }
 }
 
 QDate DataSet::asDate(int field) const {
-  const Value &v = value(field);
-  if (auto d = std::get_if<QDate>(&v))
-    return *d;
-  if (auto dt = std::get_if<QDateTime>(&v))
-    return dt->date();
+  const Value& v = value(field);
+  if (auto d = std::get_if<QDate>(&v)) return *d;
+  if (auto dt = std::get_if<QDateTime>(&v)) return dt->date();
   return QDate();
 }
 
 QTime DataSet::asTime(int field) const {
-  const Value &v = value(field);
-  if (auto t = std::get_if<QTime>(&v))
-    return *t;
-  if (auto dt = std::get_if<QDateTime>(&v))
-    return dt->time();
+  const Value& v = value(field);
+  if (auto t = std::get_if<QTime>(&v)) return *t;
+  if (auto dt = std::get_if<QDateTime>(&v)) return dt->time();
   return QTime();
 }
 
 QDateTime DataSet::asDateTime(int field) const {
-  const Value &v = value(field);
-  if (auto dt = std::get_if<QDateTime>(&v))
-    return *dt;
-  if (auto d = std::get_if<QDate>(&v))
-    return makeDateTime(*d, QTime(0, 0));
-  if (auto t = std::get_if<QTime>(&v))
-    return makeDateTime(QDate(1899, 12, 30), *t);
+  const Value& v = value(field);
+  if (auto dt = std::get_if<QDateTime>(&v)) return *dt;
+  if (auto d = std::get_if<QDate>(&v)) return makeDateTime(*d, QTime(0, 0));
+  if (auto t = std::get_if<QTime>(&v)) return makeDateTime(QDate(1899, 12, 30), *t);
   return QDateTime();
 }
 
 namespace {
-[[noreturn]] void rangeError(double value, const FieldDef &fd) {
-  throw DataError(QString::asprintf("%g is not a valid value for field '%s'. The allowed range is %g to %g",
-                                    value, fd.name, double(fd.rangeLo), double(fd.rangeHi)));
+[[noreturn]] void rangeError(double value, const FieldDef& fd) {
+  throw DataError(
+      QString::asprintf("%g is not a valid value for field '%s'. The allowed range is %g to %g",
+                        value, fd.name, double(fd.rangeLo), double(fd.rangeHi)));
 }
 
-qint32 checkedInt(qint64 n, const FieldDef &fd) {
-  if (fd.hasRange && (n < fd.rangeLo || n > fd.rangeHi))
-    rangeError(double(n), fd);
+qint32 checkedInt(qint64 n, const FieldDef& fd) {
+  if (fd.hasRange && (n < fd.rangeLo || n > fd.rangeHi)) rangeError(double(n), fd);
   if (n < INT_MIN || n > INT_MAX)
     throw DataError(QStringLiteral("%1 is not a valid value for field '%2'")
                         .arg(n)
@@ -541,101 +528,82 @@ qint32 checkedInt(qint64 n, const FieldDef &fd) {
 }
 } // namespace
 
-Value DataSet::convert(int field, const Value &v) const {
-  const FieldDef &fd = info_->def->fields[field];
-  if (model::isNull(v))
-    return v;
-  const QString *text = std::get_if<QString>(&v);
-  const QByteArray *bytes = std::get_if<QByteArray>(&v);
+Value DataSet::convert(int field, const Value& v) const {
+  const FieldDef& fd = info_->def->fields[field];
+  if (model::isNull(v)) return v;
+  const QString* text = std::get_if<QString>(&v);
+  const QByteArray* bytes = std::get_if<QByteArray>(&v);
   QString decoded;
   if (bytes) {
     decoded = fromCp1252(*bytes);
     text = &decoded;
   }
-  auto notValid = [&](const char *what) -> DataError {
+  auto notValid = [&](const char* what) -> DataError {
     return DataError(QStringLiteral("'%1' is not a valid %2 value for field '%3'")
                          .arg(text ? *text : valueText(fd.type, v), QLatin1StringView(what),
                               QLatin1StringView(fd.name)));
   };
   switch (fd.type) {
   case FieldType::Integer:
-    if (auto i = std::get_if<qint32>(&v))
-      return checkedInt(*i, fd);
-    if (auto b = std::get_if<bool>(&v))
-      return checkedInt(*b ? 1 : 0, fd);
+    if (auto i = std::get_if<qint32>(&v)) return checkedInt(*i, fd);
+    if (auto b = std::get_if<bool>(&v)) return checkedInt(*b ? 1 : 0, fd);
     if (text) {
       bool ok = false;
       const qlonglong n = text->trimmed().toLongLong(&ok);
-      if (!ok)
-        throw notValid("integer");
+      if (!ok) throw notValid("integer");
       return checkedInt(n, fd);
     }
     throw notValid("integer");
   case FieldType::WideString:
-    if (text)
-      return fd.size > 0 && text->size() > fd.size ? text->left(fd.size) : *text;
+    if (text) return fd.size > 0 && text->size() > fd.size ? text->left(fd.size) : *text;
     return valueText(fd.type, v).left(fd.size);
   case FieldType::String:
   case FieldType::Memo: {
     QByteArray b = bytes ? *bytes : toCp1252(text ? *text : valueText(fd.type, v));
-    if (fd.type == FieldType::String && fd.size > 0 && b.size() > fd.size)
-      b.truncate(fd.size);
+    if (fd.type == FieldType::String && fd.size > 0 && b.size() > fd.size) b.truncate(fd.size);
     return b;
   }
   case FieldType::Boolean:
-    if (auto b = std::get_if<bool>(&v))
-      return *b;
-    if (auto i = std::get_if<qint32>(&v))
-      return *i != 0;
+    if (auto b = std::get_if<bool>(&v)) return *b;
+    if (auto i = std::get_if<qint32>(&v)) return *i != 0;
     if (text) {
       const QString t = text->trimmed();
       if (t.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1"))
         return true;
-      if (t.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0") ||
-          t.isEmpty())
+      if (t.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0 ||
+          t == QLatin1String("0") || t.isEmpty())
         return false;
     }
     throw notValid("boolean");
   case FieldType::Date:
-    if (auto d = std::get_if<QDate>(&v))
-      return *d;
-    if (auto dt = std::get_if<QDateTime>(&v))
-      return dt->date();
+    if (auto d = std::get_if<QDate>(&v)) return *d;
+    if (auto dt = std::get_if<QDateTime>(&v)) return dt->date();
     if (text) {
-      if (text->trimmed().isEmpty())
-        return Value();
+      if (text->trimmed().isEmpty()) return Value();
       const QDate d = parseDate(*text);
-      if (d.isValid())
-        return d;
+      if (d.isValid()) return d;
     }
     throw notValid("date");
   case FieldType::Time:
-    if (auto t = std::get_if<QTime>(&v))
-      return *t;
-    if (auto dt = std::get_if<QDateTime>(&v))
-      return dt->time();
+    if (auto t = std::get_if<QTime>(&v)) return *t;
+    if (auto dt = std::get_if<QDateTime>(&v)) return dt->time();
     if (text) {
-      if (text->trimmed().isEmpty())
-        return Value();
+      if (text->trimmed().isEmpty()) return Value();
       const QTime t = parseTime(*text);
-      if (t.isValid())
-        return t;
+      if (t.isValid()) return t;
     }
     throw notValid("time");
   case FieldType::DateTime:
-    if (auto dt = std::get_if<QDateTime>(&v))
-      return makeDateTime(dt->date(), dt->time());
-    if (auto d = std::get_if<QDate>(&v))
-      return makeDateTime(*d, QTime(0, 0));
+    if (auto dt = std::get_if<QDateTime>(&v)) return makeDateTime(dt->date(), dt->time());
+    if (auto d = std::get_if<QDate>(&v)) return makeDateTime(*d, QTime(0, 0));
     if (text) {
-      if (text->trimmed().isEmpty())
-        return Value();
+      if (text->trimmed().isEmpty()) return Value();
       const QDateTime dt = parseDateTime(*text);
-      if (dt.isValid())
-        return dt;
+      if (dt.isValid()) return dt;
     }
     throw notValid("date and time");
-  case FieldType::Nested: break;
+  case FieldType::Nested:
+    break;
   }
   throw DataError(QStringLiteral("Field '%1' is a nested table").arg(QLatin1StringView(fd.name)));
 }
@@ -644,46 +612,56 @@ void DataSet::storeValue(int field, Value v, bool runRule) {
   if (field < 0 || field >= info_->fieldCount)
     throw DataError(QStringLiteral("%1: no field %2").arg(name()).arg(field));
   Value converted = convert(field, v); // may refuse: nothing has changed yet
-  if (state_ == DataSetState::Browse)
+  if (state_ == DataSetState::Browse) {
     edit();
+    if (state_ == DataSetState::Browse) // an empty table whose insert was refused
+      throw DataError(QStringLiteral("%1: no row to write to").arg(name()));
+  }
   buffer_[field] = std::move(converted);
   notifyRecord(field);
   if (runRule) {
-    const auto &rule = behaviour_->changeRules[field];
-    if (rule)
-      rule(*this, field);
+    const auto& rule = behaviour_->changeRules[field];
+    if (rule) rule(*this, field);
   }
 }
 
-void DataSet::setValue(int field, const Value &v) { storeValue(field, v, true); }
+void DataSet::setValue(int field, const Value& v) {
+  storeValue(field, v, true);
+}
 void DataSet::setInt(int field, qint64 v) {
   if (v < INT_MIN || v > INT_MAX) {
-    const FieldDef &fd = info_->def->fields[field];
-    if (fd.hasRange)
-      rangeError(double(v), fd);
+    const FieldDef& fd = info_->def->fields[field];
+    if (fd.hasRange) rangeError(double(v), fd);
     checkedInt(v, fd);
   }
   storeValue(field, static_cast<qint32>(v), true);
 }
-void DataSet::setString(int field, const QString &v) { storeValue(field, v, true); }
-void DataSet::setBool(int field, bool v) { storeValue(field, v, true); }
-void DataSet::setNull(int field) { storeValue(field, Value(), true); }
-void DataSet::setValueQuiet(int field, const Value &v) { storeValue(field, v, false); }
+void DataSet::setString(int field, const QString& v) {
+  storeValue(field, v, true);
+}
+void DataSet::setBool(int field, bool v) {
+  storeValue(field, v, true);
+}
+void DataSet::setNull(int field) {
+  storeValue(field, Value(), true);
+}
+void DataSet::setValueQuiet(int field, const Value& v) {
+  storeValue(field, v, false);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Order, range, filter
 
-void DataSet::setOrder(const QStringList &fieldNames, bool descending) {
+void DataSet::setOrder(const QStringList& fieldNames, bool descending) {
   std::vector<int> ord;
-  for (const QString &n : fieldNames) {
+  for (const QString& n : fieldNames) {
     const int f = field(n);
     if (info_->def->fields[f].type == FieldType::Nested)
       throw DataError(QStringLiteral("%1: cannot order by nested table %2").arg(name(), n));
     ord.push_back(f);
   }
   // Ordering by the key field alone is the primary index.
-  if (ord.size() == 1 && ord[0] == info_->keyField && !descending)
-    ord.clear();
+  if (ord.size() == 1 && ord[0] == info_->keyField && !descending) ord.clear();
   checkBrowseMode();
   order_ = std::move(ord);
   descending_ = descending;
@@ -692,11 +670,10 @@ void DataSet::setOrder(const QStringList &fieldNames, bool descending) {
   notifyData();
 }
 
-void DataSet::addIndex(const QString &indexName, const QStringList &fieldNames, bool descending) {
+void DataSet::addIndex(const QString& indexName, const QStringList& fieldNames, bool descending) {
   std::vector<int> ord;
-  for (const QString &n : fieldNames)
-    ord.push_back(field(n));
-  for (NamedIndex &ix : indexes_)
+  for (const QString& n : fieldNames) ord.push_back(field(n));
+  for (NamedIndex& ix : indexes_)
     if (ix.name.compare(indexName, Qt::CaseInsensitive) == 0) {
       ix.fields = ord;
       ix.descending = descending;
@@ -705,23 +682,22 @@ void DataSet::addIndex(const QString &indexName, const QStringList &fieldNames, 
   indexes_.push_back({indexName, std::move(ord), descending});
 }
 
-void DataSet::setIndexName(const QString &indexName) {
+void DataSet::setIndexName(const QString& indexName) {
   if (indexName.isEmpty()) {
     setOrder({});
     return;
   }
-  for (const NamedIndex &ix : indexes_)
+  for (const NamedIndex& ix : indexes_)
     if (ix.name.compare(indexName, Qt::CaseInsensitive) == 0) {
       QStringList names;
-      for (int f : ix.fields)
-        names << QString::fromLatin1(info_->def->fields[f].name);
+      for (int f : ix.fields) names << QString::fromLatin1(info_->def->fields[f].name);
       setOrder(names, ix.descending);
       return;
     }
   throw DataError(QStringLiteral("%1: Index '%2' not found").arg(name(), indexName));
 }
 
-void DataSet::setRange(const Value &lo, const Value &hi) {
+void DataSet::setRange(const Value& lo, const Value& hi) {
   checkBrowseMode();
   const int f = keyFieldOfOrder();
   range_ = std::make_pair(convert(f, lo), convert(f, hi));
@@ -731,29 +707,25 @@ void DataSet::setRange(const Value &lo, const Value &hi) {
 }
 
 void DataSet::cancelRange() {
-  if (!range_)
-    return;
+  if (!range_) return;
   checkBrowseMode();
   range_.reset();
   invalidateView();
   notifyData();
 }
 
-void DataSet::setFilter(const QString &expression) {
+void DataSet::setFilter(const QString& expression) {
   std::shared_ptr<FilterExpr> expr;
-  if (!expression.trimmed().isEmpty())
-    expr = FilterExpr::parse(expression, *info_);
+  if (!expression.trimmed().isEmpty()) expr = FilterExpr::parse(expression, *info_);
   checkBrowseMode();
   filterText_ = expression;
   filterExpr_ = std::move(expr);
   invalidateView();
-  if (filtered_)
-    notifyData();
+  if (filtered_) notifyData();
 }
 
 void DataSet::setFiltered(bool on) {
-  if (on == filtered_)
-    return;
+  if (on == filtered_) return;
   checkBrowseMode();
   filtered_ = on;
   invalidateView();
@@ -766,30 +738,26 @@ void DataSet::setFiltered(bool on) {
 std::unique_ptr<DataSet> DataSet::cloneCursor() const {
   std::unique_ptr<DataSet> c = parent_ ? std::make_unique<DataSet>(*info_, parent_, behaviour_)
                                        : std::make_unique<DataSet>(*info_, root_, behaviour_);
-  if (Row *r = state_ == DataSetState::Insert ? nullptr : currentRow())
-    if (auto p = c->positionOf(r, r->values[info_->keyField]))
-      c->moveTo(*p);
+  if (Row* r = state_ == DataSetState::Insert ? nullptr : currentRow())
+    if (auto p = c->positionOf(r, r->values[info_->keyField])) c->moveTo(*p);
   return c;
 }
 
 Bookmark DataSet::bookmark() const {
-  const Row *r = state_ == DataSetState::Insert ? nullptr : currentRow();
-  if (!r)
-    return {};
+  const Row* r = state_ == DataSetState::Insert ? nullptr : currentRow();
+  if (!r) return {};
   return {r, r->serial, r->values[info_->keyField]};
 }
 
-bool DataSet::bookmarkValid(const Bookmark &b) const {
-  if (b.isNull())
-    return false;
+bool DataSet::bookmarkValid(const Bookmark& b) const {
+  if (b.isNull()) return false;
   auto p = positionOf(b.row, b.key);
   return p && visibleAt(*p)->serial == b.serial;
 }
 
-bool DataSet::gotoBookmark(const Bookmark &b) {
+bool DataSet::gotoBookmark(const Bookmark& b) {
   checkBrowseMode();
-  if (!bookmarkValid(b))
-    return false;
+  if (!bookmarkValid(b)) return false;
   moveTo(*positionOf(b.row, b.key));
   return true;
 }
@@ -797,20 +765,22 @@ bool DataSet::gotoBookmark(const Bookmark &b) {
 // ---------------------------------------------------------------------------------------------
 // Observers
 
-void DataSet::addObserver(DataSetObserver *o) { observers_.push_back(o); }
-void DataSet::removeObserver(DataSetObserver *o) {
+void DataSet::addObserver(DataSetObserver* o) {
+  observers_.push_back(o);
+}
+void DataSet::removeObserver(DataSetObserver* o) {
   observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
 }
 
-void DataSet::disableControls() { ++disabled_; }
+void DataSet::disableControls() {
+  ++disabled_;
+}
 
 void DataSet::enableControls() {
-  if (disabled_ == 0)
-    return;
+  if (disabled_ == 0) return;
   if (--disabled_ == 0 && pendingNotify_) {
     pendingNotify_ = false;
-    for (DataSetObserver *o : std::vector<DataSetObserver *>(observers_))
-      o->dataSetChanged(*this);
+    for (DataSetObserver* o : std::vector<DataSetObserver*>(observers_)) o->dataSetChanged(*this);
   }
 }
 
@@ -819,47 +789,41 @@ void DataSet::notifyScroll() {
     if (disabled_)
       pendingNotify_ = true;
     else
-      for (DataSetObserver *o : std::vector<DataSetObserver *>(observers_))
-        o->scrolled(*this);
+      for (DataSetObserver* o : std::vector<DataSetObserver*>(observers_)) o->scrolled(*this);
   }
   notifyDetails();
 }
 
 void DataSet::notifyData() {
-  if (observers_.empty())
-    return;
+  if (observers_.empty()) return;
   if (disabled_) {
     pendingNotify_ = true;
     return;
   }
-  for (DataSetObserver *o : std::vector<DataSetObserver *>(observers_))
-    o->dataSetChanged(*this);
+  for (DataSetObserver* o : std::vector<DataSetObserver*>(observers_)) o->dataSetChanged(*this);
 }
 
 void DataSet::notifyRecord(int field) {
-  if (observers_.empty())
-    return;
+  if (observers_.empty()) return;
   if (disabled_) {
     pendingNotify_ = true;
     return;
   }
-  for (DataSetObserver *o : std::vector<DataSetObserver *>(observers_))
+  for (DataSetObserver* o : std::vector<DataSetObserver*>(observers_))
     o->recordChanged(*this, field);
 }
 
 void DataSet::notifyState() {
-  if (observers_.empty())
-    return;
+  if (observers_.empty()) return;
   if (disabled_) {
     pendingNotify_ = true;
     return;
   }
-  for (DataSetObserver *o : std::vector<DataSetObserver *>(observers_))
-    o->stateChanged(*this);
+  for (DataSetObserver* o : std::vector<DataSetObserver*>(observers_)) o->stateChanged(*this);
 }
 
 void DataSet::notifyDetails() {
-  for (DataSet *d : details_) {
+  for (DataSet* d : details_) {
     d->notifyData();
     d->notifyDetails();
   }

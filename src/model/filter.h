@@ -14,14 +14,14 @@ namespace velmora::model {
 class FilterExpr {
 public:
   virtual ~FilterExpr() = default;
-  virtual bool matches(const Value *row) const = 0;
+  virtual bool matches(const Value* row) const = 0;
 
   // Compiles an expression for a table; raises DataError with the reason when it cannot.
-  static std::shared_ptr<FilterExpr> parse(const QString &text, const TableInfo &table);
+  static std::shared_ptr<FilterExpr> parse(const QString& text, const TableInfo& table);
 };
 
 // Texts of values as the engine shows them (null as empty text, booleans as True/False).
-QString valueText(FieldType type, const Value &v);
+QString valueText(FieldType type, const Value& v);
 // Matches a text against a like-pattern where % stands for any run of characters.
 bool likeMatch(QStringView text, QStringView pattern);
 
