@@ -1,0 +1,101 @@
+#include "cds_json.h"
+#include "cp1252.h"
+
+#include <QJsonArray>
+
+namespace velmora::model {
+
+namespace {
+
+QJsonValue propertyJson(const CdsProperty& p) {
+  if (auto v = p.toInteger()) return QJsonValue(*v);
+  if (auto l = p.toIntegerList()) {
+    QJsonArray a;
+    for (qint64 x : *l) a.append(x);
+    return a;
+  }
+  if (auto s = p.toString()) return fromCp1252(*s);
+  return QJsonObject{
+      {"size", p.size}, {"type", p.type}, {"hex", QString::fromLatin1(p.value.toHex())}};
+}
+
+QJsonObject propertiesJson(const std::vector<CdsProperty>& props) {
+  QJsonObject o;
+  for (const CdsProperty& p : props) o.insert(fromCp1252(p.name), propertyJson(p));
+  return o;
+}
+
+QJsonArray fieldsJson(const CdsLevel& level) {
+  QJsonArray a;
+  for (const CdsField& f : level.fields) {
+    QJsonObject o{{"name", fromCp1252(f.name)},
+                  {"type", cdsTypeName(f.type)},
+                  {"typeWord", f.type},
+                  {"size", f.size},
+                  {"attributes", f.attributes}};
+    if (!f.properties.empty()) o.insert("properties", propertiesJson(f.properties));
+    if (f.isNested()) {
+      o.insert("fields", fieldsJson(f.nested));
+      o.insert("datasetProperties", propertiesJson(f.nested.properties));
+    }
+    a.append(o);
+  }
+  return a;
+}
+
+QJsonArray rowsJson(const CdsLevel& level, const CdsRows& rows);
+
+QJsonValue valueJson(const CdsField& f, const CdsValue& v) {
+  if (std::holds_alternative<CdsBlank>(v)) return QJsonValue::Null;
+  if (const qint64* i = std::get_if<qint64>(&v)) {
+    switch (f.code()) {
+    case cds::Bool:
+      return *i != 0;
+    case cds::Date:
+      return cdsDateFromDay(*i).toString(Qt::ISODate);
+    case cds::Time:
+      return cdsTimeFromMs(*i).toString(Qt::ISODateWithMs);
+    default:
+      return QJsonValue(*i);
+    }
+  }
+  if (const double* d = std::get_if<double>(&v)) {
+    if (f.code() == cds::Timestamp) {
+      const QDateTime dt = cdsDateTimeFromTimestamp(*d);
+      return dt.isValid() ? QJsonValue(dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")))
+                          : QJsonValue(*d);
+    }
+    return *d;
+  }
+  if (const QString* s = std::get_if<QString>(&v)) return *s;
+  if (const QByteArray* b = std::get_if<QByteArray>(&v)) {
+    const QByteArray sub = f.subtype();
+    if (f.code() == cds::ZString || sub == "Text" || sub == "FmtMemo") return fromCp1252(*b);
+    if (sub == "WideText" && b->size() % 2 == 0)
+      return QString::fromUtf16(reinterpret_cast<const char16_t*>(b->constData()), b->size() / 2);
+    return QString::fromLatin1(b->toBase64());
+  }
+  return rowsJson(f.nested, std::get<CdsRows>(v));
+}
+
+QJsonArray rowsJson(const CdsLevel& level, const CdsRows& rows) {
+  QJsonArray a;
+  for (const CdsRow& r : rows) {
+    QJsonObject o;
+    for (size_t k = 0; k < level.fields.size() && k < r.values.size(); ++k)
+      o.insert(fromCp1252(level.fields[k].name), valueJson(level.fields[k], r.values[k]));
+    if (r.status) o.insert("@status", r.status);
+    a.append(o);
+  }
+  return a;
+}
+
+} // namespace
+
+QJsonObject cdsToJson(const DataPacket& packet) {
+  return QJsonObject{{"fields", fieldsJson(packet.meta)},
+                     {"properties", propertiesJson(packet.meta.properties)},
+                     {"rows", rowsJson(packet.meta, packet.rows)}};
+}
+
+} // namespace velmora::model
