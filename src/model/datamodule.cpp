@@ -28,4 +28,10 @@ void DataModule::checkBrowseModeAll() {
   master().checkBrowseMode();
 }
 
+void DataModule::replaceMasterRows(RowSet& rows) {
+  checkBrowseModeAll();
+  masterRows_->swap(rows);
+  master().first();
+}
+
 } // namespace velmora::model

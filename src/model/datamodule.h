@@ -27,6 +27,9 @@ public:
   RowSet& masterRows() { return *masterRows_; }
   // Posts every pending edit, details first.
   void checkBrowseModeAll();
+  // Puts these rows in place of the installations (exchanging the two sets); every cursor
+  // then shows the new rows.
+  void replaceMasterRows(RowSet& rows);
 
 private:
   std::unique_ptr<RowSet> masterRows_;

@@ -193,6 +193,15 @@ void RowSet::clear() {
   touch();
 }
 
+void RowSet::swap(RowSet& other) {
+  chunks_.swap(other.chunks_);
+  std::swap(size_, other.size_);
+  cacheChunk_ = cacheStart_ = 0;
+  other.cacheChunk_ = other.cacheStart_ = 0;
+  touch();
+  other.touch();
+}
+
 size_t RowSet::lowerBound(const Value& k) const {
   auto it =
       std::lower_bound(chunks_.begin(), chunks_.end(), k, [this](const Chunk& ch, const Value& kk) {

@@ -59,6 +59,8 @@ public:
   size_t insert(std::unique_ptr<Row> row);
   std::unique_ptr<Row> take(size_t pos);
   void clear();
+  // Exchanges the rows of two sets of the same table.
+  void swap(RowSet& other);
 
   // Position of this row, or npos. Only compares pointers of rows whose key equals `key`,
   // so it is safe to call with a row that is no longer stored.
