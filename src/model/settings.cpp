@@ -1,0 +1,402 @@
+#include "settings.h"
+#include "cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace velmora::model {
+
+namespace {
+
+bool isBlank(QChar c) {
+  return c == u' ' || c == u'\t';
+}
+
+// "[name]" with optional blanks; the name, or nothing when the line is no section header.
+std::optional<QStringView> sectionName(QStringView line) {
+  line = line.trimmed();
+  if (!line.startsWith(u'[')) return std::nullopt;
+  const qsizetype close = line.indexOf(u']');
+  if (close < 0) return std::nullopt;
+  return line.mid(1, close - 1).trimmed();
+}
+
+// Splits "key = value"; nothing for lines without '=' and comment lines.
+std::optional<std::pair<QStringView, QStringView>> keyValue(QStringView line) {
+  const QStringView t = line.trimmed();
+  if (t.isEmpty() || t.startsWith(u';')) return std::nullopt;
+  const qsizetype eq = line.indexOf(u'=');
+  if (eq < 0) return std::nullopt;
+  return std::pair{line.left(eq).trimmed(), line.mid(eq + 1).trimmed()};
+}
+
+bool same(QStringView a, QStringView b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+IniDocument IniDocument::fromBytes(const QByteArray& bytes) {
+  IniDocument doc;
+  QString text;
+  if (bytes.startsWith("\xFF\xFE")) {
+    doc.encoding_ = Encoding::Utf16Bom;
+    text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                              (bytes.size() - 2) / 2);
+  } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+    doc.encoding_ = Encoding::Utf8Bom;
+    text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+  } else {
+    text = fromCp1252(bytes);
+  }
+  doc.lines_ = text.split(u'\n');
+  for (QString& l : doc.lines_)
+    if (l.endsWith(u'\r')) l.chop(1);
+  // The last line end gives an empty last element, which is no line of its own.
+  if (!doc.lines_.isEmpty() && doc.lines_.last().isEmpty()) doc.lines_.removeLast();
+  return doc;
+}
+
+QByteArray IniDocument::toBytes() const {
+  QString text;
+  for (const QString& l : lines_) text += l + QStringLiteral("\r\n");
+  switch (encoding_) {
+  case Encoding::Utf16Bom: {
+    QByteArray out("\xFF\xFE");
+    for (QChar c : text) {
+      out.append(char(c.unicode() & 0xFF));
+      out.append(char(c.unicode() >> 8));
+    }
+    return out;
+  }
+  case Encoding::Utf8Bom:
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+  case Encoding::Ansi:
+    break;
+  }
+  return toCp1252(text);
+}
+
+qsizetype IniDocument::findSection(QStringView section) const {
+  for (qsizetype i = 0; i < lines_.size(); ++i)
+    if (const auto name = sectionName(lines_[i]); name && same(*name, section)) return i;
+  return -1;
+}
+
+std::optional<QString> IniDocument::value(QStringView section, QStringView key) const {
+  const qsizetype at = findSection(section);
+  if (at < 0) return std::nullopt;
+  for (qsizetype i = at + 1; i < lines_.size() && !sectionName(lines_[i]); ++i) {
+    const auto kv = keyValue(lines_[i]);
+    if (!kv || !same(kv->first, key)) continue;
+    QStringView v = kv->second;
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+      v = v.mid(1, v.size() - 2);
+    return v.toString();
+  }
+  return std::nullopt;
+}
+
+void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
+  const qsizetype at = findSection(section);
+  if (at < 0) {
+    lines_ << QLatin1Char('[') + section + QLatin1Char(']') << key + QLatin1Char('=') + value;
+    return;
+  }
+  qsizetype lastEntry = at;
+  for (qsizetype i = at + 1; i < lines_.size() && !sectionName(lines_[i]); ++i) {
+    const auto kv = keyValue(lines_[i]);
+    if (!lines_[i].trimmed().isEmpty()) lastEntry = i;
+    if (kv && same(kv->first, key)) {
+      lines_[i] = kv->first.toString() + QLatin1Char('=') + value;
+      return;
+    }
+  }
+  lines_.insert(lastEntry + 1, key + QLatin1Char('=') + value);
+}
+
+QStringList IniDocument::sections() const {
+  QStringList out;
+  for (const QString& l : lines_)
+    if (const auto name = sectionName(l)) out << name->toString();
+  return out;
+}
+
+QStringList IniDocument::keys(QStringView section) const {
+  QStringList out;
+  const qsizetype at = findSection(section);
+  for (qsizetype i = at + 1; at >= 0 && i < lines_.size() && !sectionName(lines_[i]); ++i)
+    if (const auto kv = keyValue(lines_[i])) out << kv->first.toString();
+  return out;
+}
+
+namespace {
+IniDocument readDocument(const QString& fileName) {
+  QFile f(fileName);
+  // A file that cannot be read behaves as an empty one: every key takes its default.
+  return IniDocument::fromBytes(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+}
+} // namespace
+
+QString IniFile::ReadString(const QString& Section, const QString& Ident, const QString& Default) {
+  return readDocument(fileName_).value(Section, Ident).value_or(Default);
+}
+
+bool IniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
+  IniDocument doc = readDocument(fileName_);
+  doc.setValue(Section, Ident, Value);
+  const QFileInfo info(fileName_);
+  QSaveFile out(fileName_);
+  if ((info.exists() && !info.isWritable()) || !out.open(QIODevice::WriteOnly) ||
+      out.write(doc.toBytes()) < 0 || !out.commit()) {
+    setError(QStringLiteral("Unable to write to %1").arg(fileName_));
+    return false;
+  }
+  return true;
+}
+
+int IniFile::ReadInteger(const QString& Section, const QString& Ident, int Default) {
+  return parseIniInteger(ReadString(Section, Ident, QString())).value_or(Default);
+}
+
+bool IniFile::WriteInteger(const QString& Section, const QString& Ident, int Value) {
+  return WriteString(Section, Ident, QString::number(Value));
+}
+
+std::optional<int> parseIniInteger(QStringView text) {
+  qsizetype i = 0;
+  while (i < text.size() && isBlank(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  int base = 10;
+  if (i < text.size() && text[i] == u'$') {
+    base = 16;
+    ++i;
+  } else if (i + 1 < text.size() && text[i] == u'0' &&
+             (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+    base = 16;
+    i += 2;
+  }
+  if (i >= text.size()) return std::nullopt;
+  quint64 v = 0;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    const int d = c >= u'0' && c <= u'9'                 ? c - u'0'
+                  : base == 16 && c >= u'a' && c <= u'f' ? c - u'a' + 10
+                  : base == 16 && c >= u'A' && c <= u'F' ? c - u'A' + 10
+                                                         : -1;
+    if (d < 0) return std::nullopt;
+    v = v * base + d;
+    // Hexadecimal covers the 32 bits (0xFFFFFFFF is -1); decimal the signed range.
+    if (v > (base == 16 ? 0xFFFFFFFFull : negative ? 0x80000000ull : 0x7FFFFFFFull))
+      return std::nullopt;
+  }
+  const qint64 s = base == 16 ? qint64(qint32(quint32(v))) : qint64(v);
+  return int(negative ? -s : s);
+}
+
+namespace {
+constexpr quint32 kMul = 81482;
+constexpr quint32 kAdd = 46886;
+
+QString scrambleProc(const QString& in, quint16 key, QString*) {
+  return scrambleText(in, key);
+}
+QString unscrambleProc(const QString& in, quint16 key, QString* error) {
+  return unscrambleText(in, key, error).value_or(QString());
+}
+} // namespace
+
+// Each character's low byte is combined with the key and the key moves on with the result.
+// Characters beyond U+00FF keep their high byte in the second "$hh" group of the character
+// (always "$00" for the others), so they come back whole.
+QString scrambleText(const QString& in, quint16 key) {
+  QString out;
+  out.reserve(in.size() * 6);
+  quint32 k = key;
+  static const char hex[] = "0123456789ABCDEF";
+  for (QChar ch : in) {
+    const quint16 u = ch.unicode();
+    const quint16 c = quint16((u & 0xFF00) | ((u & 0xFF) ^ (k >> 8)));
+    k = ((c + k) * kMul + kAdd) & 0xFFFF;
+    for (const quint8 b : {quint8(c & 0xFF), quint8(c >> 8)}) {
+      out += QLatin1Char('$');
+      out += QLatin1Char(hex[b >> 4]);
+      out += QLatin1Char(hex[b & 15]);
+    }
+  }
+  return out;
+}
+
+std::optional<QString> unscrambleText(const QString& in, quint16 key, QString* error) {
+  const qsizetype len = in.size();
+  QByteArray bytes;
+  bytes.reserve(len / 3 + 1);
+  // Groups of three characters, "$" and two hexadecimal digits, starting at every third one.
+  for (qsizetype at = 0; at + 1 < len; at += 3) {
+    const QStringView group = QStringView(in).mid(at, 3);
+    bool ok = group.size() >= 2 && group[0] == u'$';
+    int v = 0;
+    for (qsizetype i = 1; ok && i < group.size(); ++i) {
+      const char16_t c = group[i].unicode();
+      const int d = c >= u'0' && c <= u'9'   ? c - u'0'
+                    : c >= u'a' && c <= u'f' ? c - u'a' + 10
+                    : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                                             : -1;
+      ok = d >= 0;
+      v = v * 16 + d;
+    }
+    if (!ok) {
+      if (error) *error = QStringLiteral("'%1' is not a valid integer value").arg(group);
+      return std::nullopt;
+    }
+    bytes.append(char(v));
+  }
+  const qsizetype chars = (len / 3) / 2;
+  QString out(chars, Qt::Uninitialized);
+  quint32 k = key;
+  for (qsizetype i = 0; i < chars; ++i) {
+    const quint16 c = quint16(quint8(bytes[2 * i]) | (quint8(bytes[2 * i + 1]) << 8));
+    out[i] = QChar(quint16((c & 0xFF00) | ((c & 0xFF) ^ (k >> 8))));
+    k = ((c + k) * kMul + kAdd) & 0xFFFF;
+  }
+  return out;
+}
+
+void TCryptingIni::SetCryptingData(CryptingProc aEncryptProc, CryptingProc aDecryptProc,
+                                   quint16 aKey) {
+  FEncryptProc = aEncryptProc;
+  FDecryptProc = aDecryptProc;
+  FKey = aKey;
+}
+
+void TCryptingIni::UseInternalVersion(quint16 aKey) {
+  SetCryptingData(scrambleProc, unscrambleProc, aKey);
+}
+
+QString TCryptingIni::ReadString(const QString& Section, const QString& Ident,
+                                 const QString& Default) {
+  if (!FEncryptProc || !FDecryptProc) return IniFile::ReadString(Section, Ident, Default);
+  // The default goes in scrambled, so a missing key unscrambles to the default itself.
+  const QString stored = IniFile::ReadString(Section, Ident, FEncryptProc(Default, FKey, nullptr));
+  QString e;
+  const QString plain = FDecryptProc(stored, FKey, &e);
+  if (!e.isEmpty()) {
+    setError(e);
+    return Default;
+  }
+  return plain;
+}
+
+bool TCryptingIni::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
+  return IniFile::WriteString(Section, Ident,
+                              FEncryptProc ? FEncryptProc(Value, FKey, nullptr) : Value);
+}
+
+namespace {
+const QString kSect1 = QStringLiteral("SECT1"), kSect2 = QStringLiteral("SECT2"),
+              kSect3 = QStringLiteral("SECT3"), kSect4 = QStringLiteral("SECT4"),
+              kSect5 = QStringLiteral("SECT5"), kSect6 = QStringLiteral("SECT6"),
+              kSect7 = QStringLiteral("SECT7"), kSect8 = QStringLiteral("SECT8");
+constexpr qint32 kDefaultTimeout = 180;
+} // namespace
+
+TIni::TIni(const QString& iniFilePath) : IniFilePath(iniFilePath) {
+  TCryptingIni ini(iniFilePath);
+  ini.UseInternalVersion(kSettingsKey);
+  if (QFileInfo::exists(iniFilePath)) {
+    DBIni.Version = ini.ReadString(kSect1, QStringLiteral("VER"), QString());
+    DBIni.DatabasePathFile = ini.ReadString(kSect2, QStringLiteral("PATH"), QString());
+    DBIni.Login = ini.ReadString(kSect3, QStringLiteral("VALUE"), QString());
+    DBIni.Placement.top = ini.ReadInteger(kSect4, QStringLiteral("Top"), 0);
+    DBIni.Placement.left = ini.ReadInteger(kSect5, QStringLiteral("left"), 0);
+    DBIni.Placement.Widh = ini.ReadInteger(kSect6, QStringLiteral("Widh"), 0);
+    DBIni.Placement.Height = ini.ReadInteger(kSect7, QStringLiteral("Height"), 0);
+    DBIni.Timeout = ini.ReadInteger(kSect8, QStringLiteral("value"), kDefaultTimeout);
+  } else {
+    DBIni = t_Ini{
+        FileVersion(), QString(), QStringLiteral("qorvu"), {0, 0, 1078, 710}, kDefaultTimeout};
+    ini.WriteString(kSect1, QStringLiteral("VER"), DBIni.Version);
+    ini.WriteString(kSect2, QStringLiteral("PATH"), DBIni.DatabasePathFile);
+    ini.WriteString(kSect3, QStringLiteral("VALUE"), DBIni.Login);
+    ini.WriteInteger(kSect4, QStringLiteral("Top"), DBIni.Placement.top);
+    ini.WriteInteger(kSect5, QStringLiteral("Left"), DBIni.Placement.left);
+    ini.WriteInteger(kSect6, QStringLiteral("Widh"), DBIni.Placement.Widh);
+    ini.WriteInteger(kSect7, QStringLiteral("Height"), DBIni.Placement.Height);
+    ini.WriteInteger(kSect8, QStringLiteral("VALUE"), DBIni.Timeout);
+  }
+  error_ = ini.error();
+}
+
+bool TIni::WriteString(const QString& section, const QString& key, const QString& value) {
+  if (!QFileInfo::exists(IniFilePath)) return false;
+  TCryptingIni ini(IniFilePath);
+  ini.UseInternalVersion(kSettingsKey);
+  const bool ok = ini.WriteString(section, key, value);
+  if (!ok && error_.isEmpty()) error_ = ini.error();
+  return ok;
+}
+
+bool TIni::WriteInteger(const QString& section, const QString& key, qint32 value) {
+  return WriteString(section, key, QString::number(value));
+}
+
+bool TIni::SetPathDatabase(const QString& v) {
+  const bool ok = WriteString(kSect2, QStringLiteral("PATH"), v);
+  DBIni.DatabasePathFile = v;
+  return ok;
+}
+
+bool TIni::SetLogin(const QString& v) {
+  const bool ok = WriteString(kSect3, QStringLiteral("VALUE"), v);
+  DBIni.Login = v;
+  return ok;
+}
+
+bool TIni::SetPlacem(const t_Placement& v) {
+  bool ok = WriteInteger(kSect4, QStringLiteral("Top"), v.top);
+  ok = WriteInteger(kSect5, QStringLiteral("Left"), v.left) && ok;
+  ok = WriteInteger(kSect6, QStringLiteral("Widh"), v.Widh) && ok;
+  ok = WriteInteger(kSect7, QStringLiteral("Height"), v.Height) && ok;
+  DBIni.Placement = v;
+  return ok;
+}
+
+bool TIni::SetTimeout(qint32 v) {
+  const bool ok = WriteInteger(kSect8, QStringLiteral("VALUE"), v);
+  DBIni.Timeout = v;
+  return ok;
+}
+
+QString TIni::FileVersion() {
+  return QString::asprintf("V%d.%d.%d build %d", VELMORA_VERSION_MAJOR, VELMORA_VERSION_MINOR,
+                           VELMORA_VERSION_PATCH, VELMORA_VERSION_BUILD);
+}
+
+QString settingsFileName(int major, int minor, int release, int build) {
+  return QString::asprintf("%d_%d_%d_%d_", major, minor, release, build) + QStringLiteral("IT") +
+         QStringLiteral("_VMR.ini");
+}
+
+QString settingsFileName() {
+  return settingsFileName(VELMORA_VERSION_MAJOR, VELMORA_VERSION_MINOR, VELMORA_VERSION_PATCH,
+                          VELMORA_VERSION_BUILD);
+}
+
+QString settingsFolder(const QString& programFolder, const QString& appDataFolder) {
+  QTemporaryFile probe(QDir(programFolder).filePath(QStringLiteral(".velmora-probe-XXXXXX")));
+  if (probe.open()) return QDir(programFolder).absolutePath();
+  QDir().mkpath(appDataFolder);
+  return QDir(appDataFolder).absolutePath();
+}
+
+QString settingsFolder(const QString& programFolder) {
+  return settingsFolder(programFolder,
+                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+} // namespace velmora::model

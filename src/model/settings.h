@@ -1,0 +1,162 @@
+// The settings file: a small INI file, every value of which is stored scrambled, named after the
+// program's version. `TIni` knows the sections, keys and defaults; `TCryptingIni` is an INI file
+// that scrambles what it writes and unscrambles what it reads; IniFile is the portable INI file
+// underneath (case-insensitive sections and keys, the rest of the file kept as it is).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace velmora::model {
+
+// The text of an INI file as lines, with lookups and updates by section and key.
+class IniDocument {
+public:
+  // Decodes file bytes: UTF-16 or UTF-8 with a byte-order mark, Windows-1252 otherwise.
+  static IniDocument fromBytes(const QByteArray& bytes);
+  // Encodes the lines with CR LF line ends, in the encoding the file was read in.
+  QByteArray toBytes() const;
+
+  // The value of the first key of that name in the first section of that name, both compared
+  // without regard to case; blanks around it and a pair of enclosing quotes removed.
+  std::optional<QString> value(QStringView section, QStringView key) const;
+  // Replaces the key's value in place, or adds the key at the end of its section, or adds the
+  // section at the end of the file.
+  void setValue(const QString& section, const QString& key, const QString& value);
+  QStringList sections() const;
+  QStringList keys(QStringView section) const;
+
+private:
+  enum class Encoding { Ansi, Utf8Bom, Utf16Bom };
+  QStringList lines_;
+  Encoding encoding_ = Encoding::Ansi;
+  // Index of the section header line, or -1.
+  qsizetype findSection(QStringView section) const;
+};
+
+// An INI file on disk. Every operation reads the file as it is at that moment; a write replaces
+// the file as a whole (through a temporary file, so a failed write leaves the old file whole).
+class IniFile {
+public:
+  explicit IniFile(QString fileName) : fileName_(std::move(fileName)) {}
+  virtual ~IniFile() = default;
+
+  const QString& FileName() const { return fileName_; }
+  virtual QString ReadString(const QString& Section, const QString& Ident, const QString& Default);
+  // Fails with "Unable to write to <file>" when the file cannot be written.
+  virtual bool WriteString(const QString& Section, const QString& Ident, const QString& Value);
+  // Integers go through the string operations: decimal text, read back with "0x" hexadecimal
+  // accepted; a text that is no number gives Default.
+  int ReadInteger(const QString& Section, const QString& Ident, int Default);
+  bool WriteInteger(const QString& Section, const QString& Ident, int Value);
+
+  // The first failure since the object was made, or an empty text.
+  const QString& error() const { return error_; }
+
+protected:
+  void setError(const QString& e) {
+    if (error_.isEmpty()) error_ = e;
+  }
+
+private:
+  QString fileName_;
+  QString error_;
+};
+
+// An integer setting as the INI class parses it: optional blanks and sign, decimal, or
+// hexadecimal after "$" or "0x"; nothing when the text is no 32-bit number.
+std::optional<int> parseIniInteger(QStringView text);
+
+// The built-in scrambling: each character becomes two bytes written as "$hh" groups, so a text
+// of n characters takes 6n. Failure to unscramble gives nothing and the conversion error text.
+QString scrambleText(const QString& InString, quint16 Key);
+std::optional<QString> unscrambleText(const QString& InString, quint16 Key,
+                                      QString* error = nullptr);
+
+using CryptingProc = QString (*)(const QString& InString, quint16 Key, QString* error);
+
+class TCryptingIni : public IniFile {
+public:
+  using IniFile::IniFile;
+  void SetCryptingData(CryptingProc aEncryptProc, CryptingProc aDecryptProc, quint16 aKey);
+  void UseInternalVersion(quint16 aKey);
+
+  QString ReadString(const QString& Section, const QString& Ident, const QString& Default) override;
+  bool WriteString(const QString& Section, const QString& Ident, const QString& Value) override;
+
+private:
+  CryptingProc FEncryptProc = nullptr;
+  CryptingProc FDecryptProc = nullptr;
+  quint16 FKey = 0;
+};
+
+struct t_Placement {
+  qint32 left = 0;
+  qint32 top = 0;
+  qint32 Widh = 0;
+  qint32 Height = 0;
+  friend bool operator==(const t_Placement&, const t_Placement&) = default;
+};
+
+struct t_Ini {
+  QString Version;
+  QString DatabasePathFile;
+  QString Login;
+  t_Placement Placement;
+  qint32 Timeout = 0;
+  friend bool operator==(const t_Ini&, const t_Ini&) = default;
+};
+
+// The key every settings value is scrambled with.
+constexpr quint16 kSettingsKey = 0x6D2B;
+
+// The settings of one run, read at creation (the file is created with its defaults when it is
+// missing). Make one, use it, drop it: each object is a snapshot of the file at its creation.
+class TIni {
+public:
+  // create: reads the file at iniFilePath, or creates it with the defaults.
+  explicit TIni(const QString& iniFilePath);
+  // destroit: nothing is held open between operations.
+  ~TIni() = default;
+
+  // Empty when creation went well; otherwise the text of what failed (a value that cannot be
+  // unscrambled, a file that cannot be written).
+  const QString& error() const { return error_; }
+
+  QString PathDatabase() const { return DBIni.DatabasePathFile; }
+  QString Login() const { return DBIni.Login; }
+  t_Placement Placem() const { return DBIni.Placement; }
+  qint32 Timeout() const { return DBIni.Timeout; }
+  // The setters write to the file, then keep the value whether or not it was written. They
+  // report false when the file has disappeared (nothing written) or cannot be written (error()).
+  bool SetPathDatabase(const QString& v);
+  bool SetLogin(const QString& v);
+  bool SetPlacem(const t_Placement& v);
+  bool SetTimeout(qint32 v);
+
+  // Writes one scrambled value, only if the file exists.
+  bool WriteString(const QString& section, const QString& key, const QString& value);
+  bool WriteInteger(const QString& section, const QString& key, qint32 value);
+
+  // "V<major>.<minor>.<release> build <build>" of the running program.
+  static QString FileVersion();
+
+  t_Ini DBIni;
+  QString IniFilePath;
+
+private:
+  QString error_;
+};
+
+// "<major>_<minor>_<release>_<build>_IT_VMR.ini"; without arguments, of this build.
+QString settingsFileName();
+QString settingsFileName(int major, int minor, int release, int build);
+// The folder for the settings and working files: the program's folder when files can be made
+// there, else the user's application-data folder (created when missing).
+QString settingsFolder(const QString& programFolder, const QString& appDataFolder);
+QString settingsFolder(const QString& programFolder);
+
+} // namespace velmora::model

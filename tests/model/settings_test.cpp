@@ -1,0 +1,193 @@
+// The settings file: scrambled values, the eight keys and their defaults, the INI layer.
+#include "model/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmora::model;
+
+namespace {
+
+QString readText(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+void writeText(const QString& path, const QByteArray& text) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(text);
+}
+
+QString value(const QString& path, const char* section, const char* key) {
+  return IniDocument::fromBytes(readText(path).toLatin1())
+      .value(QString::fromLatin1(section), QString::fromLatin1(key))
+      .value_or("<missing>");
+}
+
+} // namespace
+
+// Values worked out by hand from the scrambling rule, key 0x6D2B.
+TEST(Settings, ScramblingMatchesKnownValues) {
+  const struct {
+    const char *plain, *stored;
+  } cases[] = {
+      {"", ""},
+      {"qorvu", "$1C$00$10$00$59$00$03$00$B4$00"},
+      {"180", "$5C$00$2A$00$E8$00"},
+      {"C:\\Velmora\\KVelmoraTemp37.cds",
+       "$2E$00$DA$00$5E$00$4F$00$60$00$37$00$15$00$99$00$E0$00$78$00$0D$00$E7$00$22$00$1B$00$96$00"
+       "$49$00$BA$00$9B$00$E5$00$5E$00$AD$00$1A$00$EC$00$EF$00$6F$00$F9$00$20$00$1A$00$85$00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(scrambleText(QString::fromLatin1(c.plain), kSettingsKey), QLatin1String(c.stored));
+    EXPECT_EQ(unscrambleText(QLatin1String(c.stored), kSettingsKey), QLatin1String(c.plain));
+  }
+  // Lower-case digits read as well; a value that is no "$hh" sequence fails with its group.
+  EXPECT_EQ(unscrambleText("$1c$00$10$00$59$00$03$00$b4$00", kSettingsKey), "qorvu");
+  for (const auto& [stored, group] :
+       {std::pair{"$1C$0G", "$0G"}, {"qorvu", "qor"}, {"$1C 00", " 00"}}) {
+    QString error;
+    EXPECT_FALSE(unscrambleText(QLatin1String(stored), kSettingsKey, &error)) << stored;
+    EXPECT_EQ(error, QStringLiteral("'%1' is not a valid integer value").arg(group));
+  }
+}
+
+// Characters beyond U+00FF and values of any length come back whole.
+TEST(Settings, EveryTextSurvivesAWriteAndARead) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(settingsFileName());
+  { TIni create(path); }
+  const QString unicodePath = QString::fromUtf8("/home/Ωμέγα/€ catalogo/") + QString(400, u'x');
+  {
+    TIni ini(path);
+    EXPECT_TRUE(ini.SetPathDatabase(unicodePath));
+  }
+  EXPECT_EQ(value(path, "SECT2", "PATH").size(), 6 * unicodePath.size());
+  EXPECT_EQ(TIni(path).PathDatabase(), unicodePath);
+}
+
+TEST(Settings, FirstRunCreatesTheEightDefaultsScrambled) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(settingsFileName(1, 7, 6, 0));
+  EXPECT_TRUE(path.endsWith("/1_7_6_0_IT_VMR.ini"));
+  const TIni first(path);
+  EXPECT_TRUE(first.error().isEmpty()) << qPrintable(first.error());
+  const t_Ini defaults{TIni::FileVersion(), "", "qorvu", {0, 0, 1078, 710}, 180};
+  EXPECT_EQ(first.DBIni, defaults);
+  EXPECT_EQ(TIni(path).DBIni, defaults);
+  EXPECT_TRUE(
+      QRegularExpression("^V\\d+\\.\\d+\\.\\d+ build \\d+$").match(TIni::FileVersion()).hasMatch());
+
+  // Written under the names of the table, every value scrambled (n characters as 6n), the empty
+  // path as an empty value.
+  const QString text = readText(path);
+  for (const char* line :
+       {"[SECT1]", "[SECT2]\r\nPATH=\r\n", "[SECT3]\r\nVALUE=$1C$00$10$00$59$00$03$00$B4$00\r\n",
+        "[SECT5]\r\nLeft=$5D$00\r\n",
+        "[SECT6]\r\nWidh=", "[SECT8]\r\nVALUE=$5C$00$2A$00$E8$00\r\n"})
+    EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << qPrintable(text);
+  EXPECT_EQ(value(path, "SECT6", "Widh").size(), 24);
+  EXPECT_EQ(value(path, "SECT1", "VER").size(), 6 * TIni::FileVersion().size());
+}
+
+TEST(Settings, MissingOrDamagedKeysTakeTheirDefaults) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("s.ini");
+  // Lower-case names, blanks around "=", SECT6, SECT7 and SECT3 missing, SECT8 not a number.
+  writeText(path, "[sect5]\nleft = " + scrambleText("-12", kSettingsKey).toLatin1() +
+                      "\n[Sect4]\nTOP=\"" + scrambleText("0x1F", kSettingsKey).toLatin1() +
+                      "\"\n[SECT8]\nVALUE=" + scrambleText("12a", kSettingsKey).toLatin1() + "\n");
+  const TIni ini(path);
+  EXPECT_TRUE(ini.error().isEmpty());
+  EXPECT_EQ(ini.Placem(), (t_Placement{-12, 31, 0, 0}));
+  EXPECT_EQ(ini.Timeout(), 180);
+  EXPECT_EQ(ini.Login(), "");
+  EXPECT_EQ(ini.PathDatabase(), "");
+
+  // A value that cannot be unscrambled reaches the caller.
+  writeText(path, "[SECT3]\nVALUE=$1C$00$1\n[SECT2]\nPATH=abcdef\n");
+  EXPECT_EQ(TIni(path).error(), "'abc' is not a valid integer value");
+}
+
+TEST(Settings, IntegerTexts) {
+  const struct {
+    const char* text;
+    std::optional<int> value;
+  } cases[] = {
+      {"42", 42},
+      {" 42", 42},
+      {"-7", -7},
+      {"+7", 7},
+      {"0x1F", 31},
+      {"0X1f", 31},
+      {"$10", 16},
+      {"0xFFFFFFFF", -1},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", {}},
+      {"0x100000000", {}},
+      {"0x", {}},
+      {"", {}},
+      {"12a", {}},
+      {"1 2", {}},
+      {"-", {}},
+      {"٣", {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(parseIniInteger(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(Settings, SettersWriteOnlyWhileTheFileExists) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("s.ini");
+  TIni ini(path);
+  ASSERT_TRUE(ini.SetLogin(""));
+  ASSERT_TRUE(ini.SetPlacem({10, 20, 800, 600}));
+  ASSERT_TRUE(ini.SetTimeout(0x100));
+  EXPECT_EQ(value(path, "SECT3", "VALUE"), ""); // an empty password is an empty value
+  const TIni again(path);
+  EXPECT_EQ(again.Login(), "");
+  EXPECT_EQ(again.Placem(), (t_Placement{10, 20, 800, 600}));
+  EXPECT_EQ(again.Timeout(), 256);
+  EXPECT_EQ(again.PathDatabase(), "");
+
+  // The file disappears: nothing is written, nothing is created, the value is kept in memory.
+  ASSERT_TRUE(QFile::remove(path));
+  EXPECT_FALSE(ini.SetPathDatabase("x.cds"));
+  EXPECT_EQ(ini.PathDatabase(), "x.cds");
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_TRUE(ini.error().isEmpty());
+
+  // A file that cannot be written reports the INI class's text.
+  const QString nowhere = dir.filePath("missing/folder/s.ini");
+  EXPECT_EQ(TIni(nowhere).error(), "Unable to write to " + nowhere);
+}
+
+// Updating a key keeps the rest of the file as it was.
+TEST(Settings, IniUpdatesInPlace) {
+  IniDocument doc = IniDocument::fromBytes("; note\r\n[A]\r\nx=1\r\n\r\n[b]\r\nY = 'q'\r\nY=2\r\n");
+  EXPECT_EQ(doc.value(u"B", u"y"), "q"); // first of two, quotes removed
+  EXPECT_EQ(doc.value(u"A", u"Y"), std::nullopt);
+  doc.setValue("a", "X", "3");
+  doc.setValue("A", "z", "4");
+  doc.setValue("C", "k", "");
+  EXPECT_EQ(doc.toBytes(),
+            "; note\r\n[A]\r\nx=3\r\nz=4\r\n\r\n[b]\r\nY = 'q'\r\nY=2\r\n[C]\r\nk=\r\n");
+  EXPECT_EQ(doc.sections(), (QStringList{"A", "b", "C"}));
+  EXPECT_EQ(doc.keys(u"a"), (QStringList{"x", "z"}));
+}
+
+TEST(Settings, FolderFallsBackToApplicationData) {
+  QTemporaryDir dir;
+  EXPECT_EQ(settingsFolder(dir.path(), dir.filePath("appdata")), QDir(dir.path()).absolutePath());
+  EXPECT_FALSE(QDir(dir.filePath("appdata")).exists());
+  // A program folder where no file can be made.
+  const QString appData = dir.filePath("user/appdata");
+  EXPECT_EQ(settingsFolder(dir.filePath("no/such/folder"), appData), appData);
+  EXPECT_TRUE(QDir(appData).exists());
+}
