@@ -1,0 +1,46 @@
+// velmora-cli cds-dump FILE: any data packet (binary or XML) as JSON, for support work.
+#include "command.h"
+
+#include "model/cds.h"
+#include "model/cds_json.h"
+
+#include <QJsonDocument>
+
+using namespace velmora::cli;
+using namespace velmora::model;
+
+namespace {
+
+int cdsDump(const QStringList& args, Io& io) {
+  Args a(args);
+  const bool merge = a.flag("--merge");
+  const bool compact = a.flag("--compact");
+  const QStringList files = a.positional();
+  if (const QString e = a.leftoverError(); !e.isEmpty()) {
+    io.err << "cds-dump: " << e << "\n";
+    return 2;
+  }
+  if (files.size() != 1) {
+    io.err << "usage: velmora-cli cds-dump FILE [--merge] [--compact]\n";
+    return 2;
+  }
+  QString error;
+  auto packet = readDataPacketFile(files[0], &error);
+  if (packet && merge && !mergeChangeLog(*packet, &error)) packet.reset();
+  if (!packet) {
+    io.err << "cds-dump: " << files[0] << ": " << error << "\n";
+    return 1;
+  }
+  io.out << QString::fromUtf8(
+      QJsonDocument(cdsToJson(*packet))
+          .toJson(compact ? QJsonDocument::Compact : QJsonDocument::Indented));
+  if (compact) io.out << "\n";
+  return 0;
+}
+
+} // namespace
+
+VELMORA_CLI_COMMAND("cds-dump", "FILE [--merge] [--compact]",
+                    "print any data packet (.cds or its XML form) as JSON; --merge resolves a "
+                    "change log to the current rows",
+                    cdsDump);
