@@ -1,4 +1,5 @@
 // velmora-cli dump: prints an installation as JSON.
+#include "catalogue_access.h"
 #include "command.h"
 
 #include "model/jsondump.h"
@@ -11,14 +12,19 @@ namespace {
 
 int dump(const QStringList& args, Io& io) {
   Args a(args);
-  const long long model = a.integer(QStringLiteral("--new-model"), 0);
+  const bool fromCatalogue = a.has(QStringLiteral("--installation"));
+  const long long installationNo = a.integer(QStringLiteral("--installation"), 0);
+  CatalogueAccess cat;
+  if (fromCatalogue && !cat.open(a, io))
+    return 2;
+  const long long model = fromCatalogue ? 1 : a.integer(QStringLiteral("--new-model"), 0);
   const QString tableName = a.value(QStringLiteral("--table"));
   QString error = a.error();
   if (error.isEmpty()) error = a.leftoverError();
   if (error.isEmpty() && !a.positional().isEmpty())
     error = QStringLiteral("unexpected argument %1").arg(a.positional().first());
-  if (error.isEmpty() && !a.has(QStringLiteral("--new-model")))
-    error = QStringLiteral("give --new-model N");
+  if (error.isEmpty() && !fromCatalogue && !a.has(QStringLiteral("--new-model")))
+    error = QStringLiteral("give --new-model N or --installation K");
   if (error.isEmpty() && (model < 1 || model > 7))
     error = QStringLiteral("--new-model takes a panel model from 1 to 7, not %1").arg(model);
   int table = 0;
@@ -34,11 +40,16 @@ int dump(const QStringList& args, Io& io) {
     return 2;
   }
 
-  model::DataModule dm;
-  model::RecordingPrompter prompter;
-  model::installRules(dm, prompter);
-  model::addDataSet(dm, static_cast<int>(model));
-  for (const QString& w : prompter.warnings) io.err << "warning: " << w << "\n";
+  model::DataModule fresh;
+  model::DataModule& dm = fromCatalogue ? cat.dm() : fresh;
+  if (fromCatalogue) {
+    if (!cat.gotoInstallation(installationNo, io)) return 1;
+  } else {
+    model::RecordingPrompter prompter;
+    model::installRules(dm, prompter);
+    model::addDataSet(dm, static_cast<int>(model));
+    for (const QString& w : prompter.warnings) io.err << "warning: " << w << "\n";
+  }
 
   const std::vector<const model::Row*> installation{dm.master().currentRow()};
   QByteArray json;
@@ -53,9 +64,11 @@ int dump(const QStringList& args, Io& io) {
 
 } // namespace
 
-VELMORA_CLI_COMMAND("dump", "--new-model N [--table NAME]",
-                    "print a new installation of panel model N (1-7) as JSON, or the rows of "
-                    "one of its tables",
+VELMORA_CLI_COMMAND("dump",
+                    "--new-model N | --installation K [--catalogue FILE | --password TEXT] "
+                    "[--table NAME]",
+                    "print a new installation of panel model N (1-7), or installation K of the "
+                    "catalogue, as JSON, or the rows of one of its tables",
                     dump);
 
 } // namespace velmora::cli
