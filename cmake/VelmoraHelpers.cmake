@@ -2,8 +2,7 @@
 # New sources are picked up without editing build files (CONFIGURE_DEPENDS). A folder without
 # sources yet gives an interface library, so the targets that depend on it still configure.
 function(velmora_library name dir)
-  file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
-  list(FILTER _srcs EXCLUDE REGEX ".*/main/.*")
+  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
   if(_srcs)
     add_library(${name} STATIC ${_srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

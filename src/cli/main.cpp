@@ -9,19 +9,18 @@
 
 namespace velmora::cli {
 
-std::vector<Command> &commands() {
+std::vector<Command>& commands() {
   static std::vector<Command> list;
   return list;
 }
 
-bool Args::has(const QString &name) const {
-  for (const QString &a : args_)
-    if (a == name || a.startsWith(name + "="))
-      return true;
+bool Args::has(const QString& name) const {
+  for (const QString& a : args_)
+    if (a == name || a.startsWith(name + "=")) return true;
   return false;
 }
 
-bool Args::flag(const QString &name) {
+bool Args::flag(const QString& name) {
   bool found = false;
   for (qsizetype i = 0; i < args_.size(); ++i)
     if (args_[i] == name) {
@@ -31,7 +30,7 @@ bool Args::flag(const QString &name) {
   return found;
 }
 
-QString Args::value(const QString &name, const QString &def) {
+QString Args::value(const QString& name, const QString& def) {
   for (qsizetype i = 0; i < args_.size(); ++i) {
     if (args_[i].startsWith(name + "=")) {
       used_[i] = true;
@@ -50,18 +49,15 @@ QString Args::value(const QString &name, const QString &def) {
   return def;
 }
 
-long long Args::integer(const QString &name, long long def, bool *ok) {
-  if (ok)
-    *ok = true;
-  if (!has(name))
-    return def;
+long long Args::integer(const QString& name, long long def, bool* ok) {
+  if (ok) *ok = true;
+  if (!has(name)) return def;
   const QString text = value(name);
   bool good = false;
   const long long v = text.toLongLong(&good, 0);
   if (!good) {
     error_ = QStringLiteral("option %1 needs a number, not \"%2\"").arg(name, text);
-    if (ok)
-      *ok = false;
+    if (ok) *ok = false;
     return def;
   }
   return v;
@@ -70,8 +66,7 @@ long long Args::integer(const QString &name, long long def, bool *ok) {
 QStringList Args::positional() const {
   QStringList out;
   for (qsizetype i = 0; i < args_.size(); ++i)
-    if (!used_[i] && !args_[i].startsWith("--"))
-      out << args_[i];
+    if (!used_[i] && !args_[i].startsWith("--")) out << args_[i];
   return out;
 }
 
@@ -86,16 +81,16 @@ QString Args::leftoverError() const {
 
 using namespace velmora::cli;
 
-static void printHelp(QTextStream &out) {
+static void printHelp(QTextStream& out) {
   out << "usage: velmora-cli COMMAND [options]\n\ncommands:\n";
   auto list = commands();
   std::sort(list.begin(), list.end(),
-            [](const Command &a, const Command &b) { return a.name < b.name; });
-  for (const Command &c : list)
+            [](const Command& a, const Command& b) { return a.name < b.name; });
+  for (const Command& c : list)
     out << "  " << c.name << " " << c.usage << "\n      " << c.summary << "\n";
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName("velmora-cli");
   QTextStream out(stdout), err(stderr), in(stdin);
@@ -106,7 +101,7 @@ int main(int argc, char **argv) {
     return args.isEmpty() ? 2 : 0;
   }
   const QString name = args.takeFirst();
-  for (const Command &c : commands())
+  for (const Command& c : commands())
     if (c.name == name) {
       const int rc = c.run(args, io);
       out.flush();

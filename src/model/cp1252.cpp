@@ -4,15 +4,15 @@ namespace velmora::model {
 
 namespace {
 // Unicode code points of bytes 0x80..0x9F; the rest of the code page equals Latin-1.
-constexpr char16_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 } // namespace
 
-QString fromCp1252(const char *data, qsizetype size) {
+QString fromCp1252(const char* data, qsizetype size) {
   QString out(size, Qt::Uninitialized);
-  QChar *dst = out.data();
+  QChar* dst = out.data();
   for (qsizetype i = 0; i < size; ++i) {
     const unsigned char b = static_cast<unsigned char>(data[i]);
     dst[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(b);
@@ -20,15 +20,12 @@ QString fromCp1252(const char *data, qsizetype size) {
   return out;
 }
 
-unsigned char toCp1252Char(QChar c, bool *ok) {
+unsigned char toCp1252Char(QChar c, bool* ok) {
   const char16_t u = c.unicode();
-  if (ok)
-    *ok = true;
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-    return static_cast<unsigned char>(u);
+  if (ok) *ok = true;
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
   for (int i = 0; i < 32; ++i)
-    if (kHigh[i] == u)
-      return static_cast<unsigned char>(0x80 + i);
+    if (kHigh[i] == u) return static_cast<unsigned char>(0x80 + i);
   if (ok) {
     *ok = false;
     return 0;
@@ -38,8 +35,7 @@ unsigned char toCp1252Char(QChar c, bool *ok) {
 
 QByteArray toCp1252(QStringView text) {
   QByteArray out(text.size(), Qt::Uninitialized);
-  for (qsizetype i = 0; i < text.size(); ++i)
-    out[i] = static_cast<char>(toCp1252Char(text[i]));
+  for (qsizetype i = 0; i < text.size(); ++i) out[i] = static_cast<char>(toCp1252Char(text[i]));
   return out;
 }
 

@@ -1,0 +1,61 @@
+// velmora-cli dump: prints an installation as JSON.
+#include "command.h"
+
+#include "model/jsondump.h"
+#include "model/models.h"
+#include "model/rules.h"
+
+namespace velmora::cli {
+
+namespace {
+
+int dump(const QStringList& args, Io& io) {
+  Args a(args);
+  const long long model = a.integer(QStringLiteral("--new-model"), 0);
+  const QString tableName = a.value(QStringLiteral("--table"));
+  QString error = a.error();
+  if (error.isEmpty()) error = a.leftoverError();
+  if (error.isEmpty() && !a.positional().isEmpty())
+    error = QStringLiteral("unexpected argument %1").arg(a.positional().first());
+  if (error.isEmpty() && !a.has(QStringLiteral("--new-model")))
+    error = QStringLiteral("give --new-model N");
+  if (error.isEmpty() && (model < 1 || model > 7))
+    error = QStringLiteral("--new-model takes a panel model from 1 to 7, not %1").arg(model);
+  int table = 0;
+  if (error.isEmpty() && !tableName.isEmpty()) {
+    table = model::findDataset(tableName);
+    for (int d = 0; d < model::kDatasetCount && table < 0; ++d)
+      if (tableName.compare(QLatin1String(model::kDatasets[d].name), Qt::CaseInsensitive) == 0)
+        table = d;
+    if (table < 0) error = QStringLiteral("no table %1").arg(tableName);
+  }
+  if (!error.isEmpty()) {
+    io.err << "dump: " << error << "\n";
+    return 2;
+  }
+
+  model::DataModule dm;
+  model::RecordingPrompter prompter;
+  model::installRules(dm, prompter);
+  model::addDataSet(dm, static_cast<int>(model));
+  for (const QString& w : prompter.warnings) io.err << "warning: " << w << "\n";
+
+  const std::vector<const model::Row*> installation{dm.master().currentRow()};
+  QByteArray json;
+  if (tableName.isEmpty())
+    json = model::rowJson(model::tableInfo(model::Ds::Velmora), *installation.front());
+  else
+    json = model::rowsJson(model::tableInfo(table),
+                           model::rowsOfTable(installation, static_cast<model::Ds>(table)));
+  io.out << QString::fromUtf8(json) << "\n";
+  return 0;
+}
+
+} // namespace
+
+VELMORA_CLI_COMMAND("dump", "--new-model N [--table NAME]",
+                    "print a new installation of panel model N (1-7) as JSON, or the rows of "
+                    "one of its tables",
+                    dump);
+
+} // namespace velmora::cli

@@ -1,0 +1,127 @@
+#include "catalogue.h"
+
+#include "catalogueio.h"
+#include "settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace velmora::model {
+
+QString withCdsExtension(const QString& name) {
+  return name.right(4) == QLatin1String(".cds") ? name : name + QLatin1String(".cds");
+}
+
+Catalogue::Catalogue(DataModule& dm, QString folder) : dm_(dm), folder_(std::move(folder)) {}
+
+QString Catalogue::settingsPath() const {
+  return QDir(folder_).filePath(settingsFileName());
+}
+
+QString Catalogue::newWorkingName() const {
+  const int n = static_cast<int>(QRandomGenerator::global()->bounded(100));
+  return QDir(folder_).filePath(QStringLiteral("KVelmoraTemp%1.cds").arg(n));
+}
+
+void Catalogue::storePath() {
+  TIni ini(settingsPath());
+  ini.SetPathDatabase(path_);
+}
+
+bool Catalogue::writeEmpty(const QString& path) {
+  RowSet empty(tableInfo(Ds::Velmora));
+  dm_.replaceMasterRows(empty);
+  return saveCatalogueFile(dm_, path);
+}
+
+bool Catalogue::openAtStartup(QStringList* messages) {
+  {
+    TIni ini(settingsPath());
+    path_ = ini.PathDatabase();
+  }
+  bool ready = false;
+  if (!path_.isEmpty() && QFileInfo::exists(path_)) {
+    if (loadCatalogueFile(dm_, path_)) {
+      ready = true;
+    } else {
+      // The file stays on disk untouched; the person is asked to move it away.
+      if (messages) *messages << QString::fromLatin1(kIncompatibleDatabase);
+      path_.clear();
+    }
+  }
+  if (!ready) {
+    path_ = newWorkingName();
+    if (!writeEmpty(path_)) return false;
+  }
+  storePath();
+  open_ = true;
+  return true;
+}
+
+bool Catalogue::save(QString* error) {
+  // A catalogue closed by a failed import has nothing to write: keep the file as it is.
+  if (!open_) {
+    if (error) *error = QString::fromLatin1(kCatalogueMismatch);
+    return false;
+  }
+  return saveCatalogueFile(dm_, path_, error);
+}
+
+bool Catalogue::importFile(const QString& chosen, QStringList* messages) {
+  // Pending changes go to the working file before it is replaced.
+  if (open_) save();
+  if (!loadCatalogueFile(dm_, chosen)) {
+    RowSet empty(tableInfo(Ds::Velmora));
+    dm_.replaceMasterRows(empty);
+    open_ = false;
+    if (messages) *messages << QString::fromLatin1(kCatalogueMismatch);
+    return false;
+  }
+  open_ = true;
+  path_ = QFileInfo(chosen).absoluteFilePath();
+  const QString inFolder = QDir(folder_).filePath(QFileInfo(chosen).fileName());
+  if (QFileInfo(inFolder).absoluteFilePath() != path_) {
+    if (QFileInfo::exists(inFolder)) {
+      if (messages)
+        *messages << QStringLiteral("The file is already in the directory ") + folder_ +
+                         QStringLiteral(" Will not be moved ");
+    } else if (!QFile::copy(chosen, inFolder)) {
+      if (messages)
+        *messages << QStringLiteral("Error could not copy the file to the directory ") + folder_;
+    } else if (!loadCatalogueFile(dm_, inFolder)) {
+      RowSet empty(tableInfo(Ds::Velmora));
+      dm_.replaceMasterRows(empty);
+      open_ = false;
+      if (messages) *messages << QString::fromLatin1(kCatalogueMismatch);
+      return false;
+    } else {
+      path_ = inFolder;
+    }
+  }
+  storePath();
+  return true;
+}
+
+bool Catalogue::exportTo(const QString& target) const {
+  if (!QFileInfo::exists(path_)) return false;
+  const QString name = withCdsExtension(target);
+  if (QFileInfo(name).absoluteFilePath() == QFileInfo(path_).absoluteFilePath()) return true;
+  QFile::remove(name);
+  return QFile::copy(path_, name);
+}
+
+bool Catalogue::newCatalogue(const QString& target, QString* error) {
+  const QString name = withCdsExtension(target);
+  if (!saveCatalogueFile(dm_, path_, error) || !saveCatalogueFile(dm_, name, error)) return false;
+  {
+    TIni ini(settingsPath());
+    if (!ini.PathDatabase().isEmpty()) path_ = ini.PathDatabase();
+  }
+  RowSet empty(tableInfo(Ds::Velmora));
+  dm_.replaceMasterRows(empty);
+  return true;
+}
+
+} // namespace velmora::model

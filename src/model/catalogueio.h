@@ -1,0 +1,32 @@
+// The catalogue in its file form: the whole table tree (every installation with its nested
+// tables) as one data packet, and back.
+#pragma once
+
+#include "cds.h"
+#include "datamodule.h"
+
+namespace velmora::model {
+
+// The field descriptors the catalogue file carries: the schema's fields in stored order.
+const CdsLevel& catalogueLevel();
+
+// Checks that a packet's field definitions are exactly the schema's (names, types, sizes,
+// order, nesting); sets a text naming the first difference.
+bool matchesCatalogueSchema(const CdsLevel& level, QString* error = nullptr);
+
+// Every installation of the data module as a packet (pending edits are posted first).
+DataPacket catalogueToPacket(DataModule& dm);
+
+// Replaces the data module's installations with the packet's rows, without running field
+// rules. Refuses a packet of another structure; the tables are then left as they were.
+bool catalogueFromPacket(DataModule& dm, DataPacket packet, QString* error = nullptr);
+
+// Reads a catalogue file (binary or XML packet). On any failure the tables are left as they
+// were and error names the cause.
+bool loadCatalogueFile(DataModule& dm, const QString& path, QString* error = nullptr);
+
+// Writes the catalogue in the binary form: to a temporary file beside `path`, flushed, then
+// renamed over it, so a failed write leaves the previous file whole.
+bool saveCatalogueFile(DataModule& dm, const QString& path, QString* error = nullptr);
+
+} // namespace velmora::model

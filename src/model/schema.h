@@ -1,0 +1,58 @@
+// The configuration schema as data: one definition per dataset, fields in stored order.
+#pragma once
+
+#include "fields.h"
+
+#include <QStringView>
+
+namespace velmora::model {
+
+enum class FieldType : unsigned char {
+  Integer,    // 32-bit signed
+  WideString, // UTF-16 text of at most `size` characters
+  String,     // 8-bit (Windows-1252) text of at most `size` characters
+  Boolean,
+  Memo, // 8-bit text of any length
+  Date,
+  Time,
+  DateTime,
+  Nested, // a child table (`nestedTable`)
+};
+
+struct FieldDef {
+  const char* name;
+  FieldType type;
+  int size;         // characters, for the two string types; 0 otherwise
+  const char* mask; // editor input mask, or nullptr
+  bool hasRange;
+  int rangeLo;
+  int rangeHi;
+  bool hasDefault; // a default expression fills new rows
+  int defaultValue;
+  bool rule;       // the field has a change rule
+  int nestedTable; // Ds index of the child dataset, or -1
+};
+
+struct DatasetDef {
+  const char* name;
+  int parent;      // Ds index of the parent dataset, or -1 for the master table
+  int parentField; // the parent's nested field holding this dataset, or -1
+  const FieldDef* fields;
+  int fieldCount;
+  int keyField; // the field of the table's index (_ID, or _DataOra1 for the event log)
+};
+
+extern const DatasetDef kDatasets[kDatasetCount];
+
+inline const DatasetDef& datasetDef(Ds ds) {
+  return kDatasets[static_cast<int>(ds)];
+}
+// The dataset with this name, or -1.
+int findDataset(QStringView name);
+// The field with this name in the dataset, or -1.
+int findField(const DatasetDef& ds, QStringView name);
+// The type's name as the schema listing prints it: integer, widestring, string, boolean, memo,
+// date, time, datetime, nested.
+const char* fieldTypeName(FieldType t);
+
+} // namespace velmora::model

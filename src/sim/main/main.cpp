@@ -1,0 +1,150 @@
+// velmora-panel-sim: a simulated panel on a pseudo-terminal or a serial device, for tests,
+// benchmarks and trying the tool without hardware.
+#include "sim/panel_sim.h"
+#include "sim/pty_panel.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <csignal>
+#include <cstdio>
+#include <mutex>
+
+using namespace velmora::sim;
+
+namespace {
+
+bool parseStatusFor(const QStringList& values, std::map<int, quint8>* out, QString* error) {
+  for (const QString& v : values) {
+    const QStringList parts = v.split(u':');
+    bool ok1 = false, ok2 = false;
+    const int command = parts.value(0).toInt(&ok1);
+    const int status = parts.value(1).toInt(&ok2, 0);
+    if (parts.size() != 2 || !ok1 || !ok2 || command < 0 || command > 255 || status < 0 ||
+        status > 255) {
+      *error = QStringLiteral("--status-for needs COMMAND:STATUS, not \"%1\"").arg(v);
+      return false;
+    }
+    (*out)[command] = quint8(status);
+  }
+  return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName("velmora-panel-sim");
+  QTextStream err(stderr);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription("A simulated alarm panel answering the panel protocol.");
+  parser.addHelpOption();
+  parser.addOptions({
+      {"pty", "Create a pseudo-terminal and print its path."},
+      {"port", "Serve on an existing serial device instead.", "DEVICE"},
+      {"link", "Also make a symbolic link PATH to the device.", "PATH"},
+      {"baud", "Pace written bytes as a line at N baud would (10 bits a byte).", "N", "0"},
+      {"turnaround", "Delay before answering, in milliseconds.", "MS", "0"},
+      {"model", "Panel type shown in the status pages (0..7).", "N", "4"},
+      {"code", "Log-in code (up to six digits).", "DIGITS", "000000"},
+      {"refusal", "Status of a refused log-in (128..131, or 1).", "STATUS", "128"},
+      {"status-for", "Answer every request of COMMAND with a short answer of STATUS.",
+       "COMMAND:STATUS"},
+      {"memory", "Load the memory image from FILE and save it back after every write.", "FILE"},
+      {"drop", "Probability of leaving a request unanswered.", "P", "0"},
+      {"corrupt", "Probability of flipping one bit of an answer.", "P", "0"},
+      {"delay-ms", "Extra delay before every answer.", "N", "0"},
+      {"burst", "Send answers in bursts of N bytes ...", "N", "0"},
+      {"burst-gap", "... separated by MS milliseconds.", "MS", "0"},
+      {"seed", "Seed of the fault injection.", "S", "1"},
+      {"log", "Print one line per request: command, page, direction."},
+  });
+  parser.process(app);
+
+  SimOptions o;
+  bool ok = true;
+  auto number = [&](const char* name, double lo, double hi) {
+    bool good = false;
+    const double v = parser.value(name).toDouble(&good);
+    if (!good || v < lo || v > hi) {
+      err << "velmora-panel-sim: --" << name << " must be a number from " << lo << " to " << hi
+          << "\n";
+      ok = false;
+    }
+    return v;
+  };
+  o.baud = int(number("baud", 0, 4000000));
+  o.turnaroundMs = int(number("turnaround", 0, 60000));
+  o.model = int(number("model", 0, 15));
+  o.refusal = quint8(number("refusal", 0, 255));
+  o.dropP = number("drop", 0, 1);
+  o.corruptP = number("corrupt", 0, 1);
+  o.delayMs = int(number("delay-ms", 0, 60000));
+  o.burstBytes = int(number("burst", 0, 1000));
+  o.burstGapMs = int(number("burst-gap", 0, 60000));
+  o.seed = quint32(number("seed", 0, 4294967295.0));
+  o.code = parser.value("code").toLatin1();
+  QString error;
+  if (!parseStatusFor(parser.values("status-for"), &o.statusFor, &error)) {
+    err << "velmora-panel-sim: " << error << "\n";
+    ok = false;
+  }
+  if (parser.isSet("pty") == parser.isSet("port")) {
+    err << "velmora-panel-sim: give either --pty or --port DEVICE\n";
+    ok = false;
+  }
+  if (!ok) return 2;
+
+  PanelSim panel(o);
+  const QString memoryFile = parser.value("memory");
+  if (!memoryFile.isEmpty()) {
+    if (QFileInfo::exists(memoryFile) && !panel.loadMemory(memoryFile, &error)) {
+      err << "velmora-panel-sim: " << error << "\n";
+      return 1;
+    }
+    panel.setWriteHook([&panel, memoryFile] {
+      QString e;
+      if (!panel.saveMemory(memoryFile, &e))
+        std::fprintf(stderr, "velmora-panel-sim: %s\n", qPrintable(e));
+    });
+  }
+
+  // Stop on SIGINT/SIGTERM: the signals are taken synchronously by this thread.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  PtyPanel server(panel);
+  const bool opened = parser.isSet("pty") ? server.openPty(&error)
+                                          : server.openDevice(parser.value("port"), &error);
+  if (!opened) {
+    err << "velmora-panel-sim: " << error << "\n";
+    return 1;
+  }
+  if (parser.isSet("link") && !server.makeLink(parser.value("link"), &error)) {
+    err << "velmora-panel-sim: " << error << "\n";
+    return 1;
+  }
+  if (parser.isSet("log"))
+    server.setLogSink([](const QString& line) {
+      std::fprintf(stdout, "%s\n", qPrintable(line));
+      std::fflush(stdout);
+    });
+  std::fprintf(stdout, "%s\n", qPrintable(server.path()));
+  std::fflush(stdout);
+  server.start();
+
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+  server.stop();
+  if (!memoryFile.isEmpty() && !panel.saveMemory(memoryFile, &error)) {
+    err << "velmora-panel-sim: " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
