@@ -208,13 +208,18 @@ private:
   }
 
   bool readRows(const CdsLevel& level, quint32 count, CdsRows& rows, int depth) {
-    // Every row takes at least its status byte: a count larger than the bytes left is a lie
-    // and must not size an allocation.
-    if (count > quint64(left()))
+    // Every row takes at least its status byte and null flags: a count larger than the bytes
+    // left can hold is a lie.
+    const qint64 minRow = 1 + (qint64(level.fields.size()) + 3) / 4;
+    if (count > quint64(left() / minRow))
       return fail(QStringLiteral("%1 rows announced, the packet is too short for them").arg(count));
-    rows.resize(count);
-    for (CdsRow& row : rows)
-      if (!readRow(level, row, depth)) return false;
+    // Room is made as rows arrive, so nested counts cannot add up to a large allocation before
+    // their rows have been seen.
+    rows.reserve(std::min<quint32>(count, 1024));
+    for (quint32 i = 0; i < count; ++i) {
+      rows.emplace_back();
+      if (!readRow(level, rows.back(), depth)) return false;
+    }
     return true;
   }
 
