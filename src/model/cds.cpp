@@ -345,9 +345,10 @@ private:
     return false;
   }
 
-  static bool usesPickleV2(const CdsLevel& level) {
+  // Packets that use a type beyond the basic ones (a nested table among them) carry version 2.
+  static bool needsVersion2(const CdsLevel& level) {
     for (const CdsField& f : level.fields)
-      if (f.code() > cds::Bytes || usesPickleV2(f.nested)) return true;
+      if (f.code() > cds::Bytes || needsVersion2(f.nested)) return true;
     return false;
   }
 
@@ -357,7 +358,7 @@ private:
     if (packet.rows.size() > 0xFFFFFFFFu) return fail(QStringLiteral("too many rows"));
     out_.reserve(4096);
     put32(out_, cds::Magic);
-    put16(out_, usesPickleV2(packet.meta) ? 2 : 1);
+    put16(out_, needsVersion2(packet.meta) ? 2 : 1);
     put16(out_, 0);
     put32(out_, cds::HeaderSize);
     put16(out_, quint16(descriptors));
