@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+
 namespace velmora::model {
 
 namespace {
@@ -230,23 +234,349 @@ bool catalogueFromPacket(DataModule& dm, DataPacket packet, QString* error) {
   return true;
 }
 
+namespace {
+
+// ---- Streaming form of the catalogue file. The general packet form (DataPacket) holds a copy
+// of every value; the catalogue is large (hundreds of installations with thousands of rows
+// each), so saving writes the rows straight from the tables and opening reads them straight
+// into the tables. Both produce and accept exactly the bytes of the general form.
+
+void putN(QByteArray& out, quint64 v, int n) {
+  char b[8];
+  for (int i = 0; i < n; ++i) b[i] = char((v >> (8 * i)) & 0xFF);
+  out.append(b, n);
+}
+
+struct StreamWriter {
+  QSaveFile& file;
+  QByteArray buf;
+  bool ok = true;
+  QString error;
+
+  void flushIfLarge(bool force = false) {
+    if (!ok || (!force && buf.size() < (4 << 20))) return;
+    if (file.write(buf) != buf.size()) {
+      ok = false;
+      error = QStringLiteral("the file could not be written (%1)").arg(file.errorString());
+    }
+    buf.clear();
+  }
+
+  void lengthAndBytes(const CdsField& f, const char* data, qint64 len) {
+    const qint64 max = f.size == 1 ? 0xFF : f.size == 2 ? 0xFFFF : 0x7FFFFFFF;
+    if (len > max) {
+      ok = false;
+      error = QStringLiteral("a value of %1 is too long").arg(QString::fromLatin1(f.name));
+      return;
+    }
+    putN(buf, quint64(len), f.size);
+    buf.append(data, len);
+  }
+
+  // Rows patch their null flags after their values are written: the buffer is only flushed
+  // between top-level rows.
+  void rows(const CdsLevel& level, const RowSet& set, bool top = true) {
+    const TableInfo& info = set.info();
+    const DatasetDef& def = *info.def;
+    const qsizetype nflags = (def.fieldCount + 3) / 4;
+    for (size_t i = 0; i < set.size() && ok; ++i) {
+      const Row* r = set.at(i);
+      buf.append('\0'); // row status: a current row without change log
+      const qsizetype bitsAt = buf.size();
+      buf.append(nflags, '\0');
+      for (int k = 0; k < def.fieldCount; ++k) {
+        const FieldDef& fd = def.fields[k];
+        const CdsField& f = level.fields[k];
+        if (fd.type == FieldType::Nested) {
+          const RowSet& kids = r->child(info, k);
+          putN(buf, kids.size(), 4);
+          rows(f.nested, kids, false);
+          continue;
+        }
+        const Value& v = r->values[k];
+        const bool invalidDate =
+            (std::holds_alternative<QDate>(v) && !std::get<QDate>(v).isValid()) ||
+            (std::holds_alternative<QTime>(v) && !std::get<QTime>(v).isValid()) ||
+            (std::holds_alternative<QDateTime>(v) && !std::get<QDateTime>(v).isValid());
+        if (isNull(v) || invalidDate) {
+          buf[bitsAt + k / 4] = char(buf[bitsAt + k / 4] | (cds::BlankNull << (2 * (k % 4))));
+          continue;
+        }
+        switch (fd.type) {
+        case FieldType::Integer:
+          putN(buf, quint64(qint64(std::get<qint32>(v))), f.size);
+          break;
+        case FieldType::Boolean:
+          putN(buf, std::get<bool>(v) ? 1 : 0, f.size);
+          break;
+        case FieldType::Date:
+          putN(buf, quint64(cdsDayFromDate(std::get<QDate>(v))), f.size);
+          break;
+        case FieldType::Time:
+          putN(buf, quint64(cdsMsFromTime(std::get<QTime>(v))), f.size);
+          break;
+        case FieldType::DateTime: {
+          const double ms = cdsTimestampFromDateTime(std::get<QDateTime>(v));
+          quint64 bits;
+          std::memcpy(&bits, &ms, 8);
+          putN(buf, bits, 8);
+          break;
+        }
+        case FieldType::WideString: {
+          const QString& t = std::get<QString>(v);
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+          // The file stores UTF-16 little-endian, which is how the text is held here.
+          lengthAndBytes(f, reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+#else
+          QByteArray utf16(t.size() * 2, Qt::Uninitialized);
+          for (qsizetype c = 0; c < t.size(); ++c) {
+            const char16_t u = t[c].unicode();
+            utf16[2 * c] = char(u & 0xFF);
+            utf16[2 * c + 1] = char(u >> 8);
+          }
+          lengthAndBytes(f, utf16.constData(), utf16.size());
+#endif
+          break;
+        }
+        case FieldType::String:
+        case FieldType::Memo: {
+          const QByteArray& b = std::get<QByteArray>(v);
+          if (b.isEmpty() && f.code() == cds::ZString)
+            lengthAndBytes(f, "", 1); // an empty 8-bit string is stored as its NUL
+          else
+            lengthAndBytes(f, b.constData(), b.size());
+          break;
+        }
+        case FieldType::Nested:
+          break;
+        }
+      }
+      if (top) flushIfLarge();
+    }
+  }
+};
+
+// Reads the rows of a catalogue packet whose field definitions matched the schema.
+class StreamReader {
+public:
+  StreamReader(const uchar* p, qint64 end, qint64 pos) : p_(p), end_(end), pos_(pos) {}
+
+  bool rows(const CdsLevel& level, RowSet& set, quint32 count, int depth) {
+    const TableInfo& info = set.info();
+    const DatasetDef& def = *info.def;
+    const qint64 nflags = (def.fieldCount + 3) / 4;
+    if (count > quint64((end_ - pos_) / (1 + nflags)))
+      return fail(QStringLiteral("%1 rows announced in %2, the file is too short for them")
+                      .arg(count)
+                      .arg(QLatin1StringView(def.name)));
+    for (quint32 i = 0; i < count; ++i) {
+      if (!need(1 + nflags)) return false;
+      const uchar* bits = p_ + pos_ + 1; // the status byte is not kept: there is no change log
+      pos_ += 1 + nflags;
+      auto row = std::make_unique<Row>(info);
+      for (int k = 0; k < def.fieldCount; ++k) {
+        const FieldDef& fd = def.fields[k];
+        const CdsField& f = level.fields[k];
+        const bool blank = (bits[k / 4] >> (2 * (k % 4))) & 3;
+        if (fd.type == FieldType::Nested) {
+          if (blank) continue;
+          quint32 n = 0;
+          if (!u32(n)) return false;
+          if (n & 0x80000000u)
+            return fail(QStringLiteral("the rows of %1 are not in the file")
+                            .arg(QLatin1StringView(fd.name)));
+          if (depth >= cds::MaxDepth || !rows(f.nested, row->child(info, k), n, depth + 1))
+            return false;
+          continue;
+        }
+        if (blank) continue; // null
+        if (!value(fd, f, row->values[k])) return false;
+      }
+      set.insert(std::move(row));
+    }
+    return true;
+  }
+
+  qint64 pos() const { return pos_; }
+  const QString& error() const { return error_; }
+
+private:
+  bool fail(const QString& why) {
+    if (error_.isEmpty()) error_ = QStringLiteral("%1 (at byte %2)").arg(why).arg(pos_);
+    return false;
+  }
+  bool need(qint64 n) {
+    return n <= end_ - pos_ ? true : fail(QStringLiteral("the file ends too early"));
+  }
+  bool u32(quint32& v) {
+    if (!need(4)) return false;
+    v = readN(4);
+    return true;
+  }
+  quint64 readN(int n) {
+    quint64 v = 0;
+    for (int i = 0; i < n; ++i) v |= quint64(p_[pos_ + i]) << (8 * i);
+    pos_ += n;
+    return v;
+  }
+
+  bool value(const FieldDef& fd, const CdsField& f, Value& out) {
+    switch (fd.type) {
+    case FieldType::Integer:
+    case FieldType::Boolean:
+    case FieldType::Date:
+    case FieldType::Time: {
+      if (f.size != 2 && f.size != 4)
+        return fail(QStringLiteral("unexpected size of %1").arg(QLatin1StringView(fd.name)));
+      if (!need(f.size)) return false;
+      const quint64 raw = readN(f.size);
+      const qint64 n = f.size == 2 ? qint64(qint16(raw)) : qint64(qint32(raw));
+      if (fd.type == FieldType::Integer)
+        out = qint32(n);
+      else if (fd.type == FieldType::Boolean)
+        out = n != 0;
+      else if (fd.type == FieldType::Date)
+        out = cdsDateFromDay(n);
+      else
+        out = cdsTimeFromMs(n);
+      return true;
+    }
+    case FieldType::DateTime: {
+      if (!need(8)) return false;
+      const quint64 raw = readN(8);
+      double ms;
+      std::memcpy(&ms, &raw, 8);
+      const QDateTime dt = cdsDateTimeFromTimestamp(ms);
+      out = dt.isValid() ? Value(makeDateTime(dt.date(), dt.time())) : Value();
+      return true;
+    }
+    case FieldType::WideString:
+    case FieldType::String:
+    case FieldType::Memo: {
+      if (!need(f.size)) return false;
+      const quint64 len = readN(f.size);
+      if (f.size == 4 && (len & 0x80000000u))
+        return fail(
+            QStringLiteral("the value of %1 is not in the file").arg(QLatin1StringView(fd.name)));
+      if (!need(qint64(len))) return false;
+      const char* q = reinterpret_cast<const char*>(p_ + pos_);
+      pos_ += qint64(len);
+      if (fd.type == FieldType::WideString) {
+        if (len % 2)
+          return fail(QStringLiteral("odd byte count in %1").arg(QLatin1StringView(fd.name)));
+        out = intern(wide_, std::string_view(q, len), true);
+      } else if (fd.type == FieldType::String && len == 1 && q[0] == 0) {
+        out = QByteArray();
+      } else {
+        out = intern(narrow_, std::string_view(q, len), false);
+      }
+      return true;
+    }
+    case FieldType::Nested:
+      break;
+    }
+    return false;
+  }
+
+  // Equal short texts share one copy: a catalogue repeats the same names and words in every
+  // installation, and a shared text costs no memory of its own.
+  Value intern(std::unordered_map<std::string_view, Value>& pool, std::string_view raw, bool wide) {
+    auto make = [&]() -> Value {
+      if (!wide) return QByteArray(raw.data(), qsizetype(raw.size()));
+      QString s(qsizetype(raw.size() / 2), Qt::Uninitialized);
+      const uchar* u = reinterpret_cast<const uchar*>(raw.data());
+      for (qsizetype i = 0; i < s.size(); ++i)
+        s[i] = QChar(char16_t(u[2 * i] | (u[2 * i + 1] << 8)));
+      return s;
+    };
+    if (raw.size() > 128) return make();
+    auto it = pool.find(raw);
+    if (it != pool.end()) return it->second;
+    return pool.emplace(raw, make()).first->second;
+  }
+
+  const uchar* p_;
+  qint64 end_;
+  qint64 pos_;
+  QString error_;
+  std::unordered_map<std::string_view, Value> wide_, narrow_;
+};
+
+} // namespace
+
+bool catalogueFromBytes(DataModule& dm, QByteArrayView bytes, QString* error) {
+  // The rows are read straight into the tables when the packet is a plain binary one (field
+  // definitions, no change log); anything else goes through the general packet reader.
+  const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+  const qint64 n = bytes.size();
+  auto le = [&](qint64 at, int width) {
+    quint64 v = 0;
+    for (int i = 0; i < width; ++i) v |= quint64(p[at + i]) << (8 * i);
+    return v;
+  };
+  const bool plainBinary = n >= cds::HeaderSize && le(0, 4) == cds::Magic && (le(18, 4) & 3) == 3 &&
+                           !(le(18, 4) & 0x8000) && le(22, 2) >= cds::HeaderSize &&
+                           qint64(le(22, 2)) <= n;
+  if (plainBinary) {
+    const qint64 dataOffset = qint64(le(22, 2));
+    QByteArray head(bytes.data(), dataOffset);
+    for (int i = 0; i < 4; ++i) head[14 + i] = 0; // read the definitions alone: no rows
+    QString metaError;
+    std::optional<DataPacket> meta = readCdsBinary(head, &metaError);
+    if (meta && !meta->meta.property("CHANGE_LOG")) {
+      if (!matchesCatalogueSchema(meta->meta, error)) return false;
+      RowSet fresh(tableInfo(Ds::Velmora));
+      StreamReader reader(p, n, dataOffset);
+      if (!reader.rows(catalogueLevel(), fresh, quint32(le(14, 4)), 0)) {
+        if (error) *error = reader.error();
+        return false;
+      }
+      if (reader.pos() != n) {
+        if (error) *error = QStringLiteral("%1 bytes follow the last row").arg(n - reader.pos());
+        return false;
+      }
+      dm.replaceMasterRows(fresh);
+      return true;
+    }
+  }
+  std::optional<DataPacket> packet = readDataPacket(bytes, error);
+  return packet && catalogueFromPacket(dm, std::move(*packet), error);
+}
+
 bool loadCatalogueFile(DataModule& dm, const QString& path, QString* error) {
-  std::optional<DataPacket> p = readDataPacketFile(path, error);
-  if (!p) return false;
-  return catalogueFromPacket(dm, std::move(*p), error);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  return catalogueFromBytes(dm, bytes, error);
 }
 
 bool saveCatalogueFile(DataModule& dm, const QString& path, QString* error) {
-  const QByteArray bytes = writeCdsBinary(catalogueToPacket(dm), error);
-  if (bytes.isEmpty()) return false;
+  dm.checkBrowseModeAll();
+  QByteArray head = writeCdsBinary(DataPacket{catalogueLevel(), {}}, error);
+  if (head.isEmpty()) return false;
+  const quint32 count = quint32(dm.masterRows().size());
+  for (int i = 0; i < 4; ++i) head[14 + i] = char((count >> (8 * i)) & 0xFF);
   QSaveFile file(path);
   // Unbuffered, so that a short write (a full disk) shows in write()'s count: a buffered
   // QSaveFile loses that error in its final flush and would commit a cut file.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-      file.write(bytes) != bytes.size() || !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     if (error)
       *error =
           QStringLiteral("%1: the file could not be written (%2)").arg(path, file.errorString());
+    return false;
+  }
+  StreamWriter w{file, std::move(head), true, QString()};
+  w.buf.reserve(5 << 20);
+  w.rows(catalogueLevel(), dm.masterRows());
+  w.flushIfLarge(true);
+  if (!w.ok || !file.commit()) {
+    if (error)
+      *error = QStringLiteral("%1: %2").arg(
+          path, w.ok ? QStringLiteral("the file could not be written (%1)").arg(file.errorString())
+                     : w.error);
     file.cancelWriting();
     return false;
   }

@@ -21,6 +21,10 @@ DataPacket catalogueToPacket(DataModule& dm);
 // rules. Refuses a packet of another structure; the tables are then left as they were.
 bool catalogueFromPacket(DataModule& dm, DataPacket packet, QString* error = nullptr);
 
+// Reads a catalogue from the bytes of a data packet (binary or XML form); the tables are left as
+// they were when it fails.
+bool catalogueFromBytes(DataModule &dm, QByteArrayView bytes, QString *error = nullptr);
+
 // Reads a catalogue file (binary or XML packet). On any failure the tables are left as they
 // were and error names the cause.
 bool loadCatalogueFile(DataModule& dm, const QString& path, QString* error = nullptr);

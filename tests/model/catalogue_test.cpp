@@ -110,6 +110,15 @@ TEST_F(CatalogueFile, WrittenCatalogueReadsBackEqual) {
   EXPECT_EQ(b[Ds::Uscite].recordCount(), 3);
   EXPECT_EQ(b.master().asString(f::Velmora::NomeCliente), QStringLiteral("Cliente 1 — Zürich €"));
 
+  // The file holds exactly the bytes of the general packet writer.
+  QFile written(path);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), writeCdsBinary(catalogueToPacket(a)));
+  // The general reader gives the same tables as the streaming one.
+  DataModule c;
+  ASSERT_TRUE(catalogueFromPacket(c, *readDataPacketFile(path)));
+  EXPECT_EQ(flatten(c.masterRows(), "m"), flatten(a.masterRows(), "m"));
+
   // Writing what was read gives the same bytes.
   const QString again = dir.filePath(QStringLiteral("again.cds"));
   ASSERT_TRUE(saveCatalogueFile(b, again, &error));
