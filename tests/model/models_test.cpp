@@ -5,6 +5,8 @@
 #include "model/models.h"
 #include "model/rules.h"
 
+#include "qt_print.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
