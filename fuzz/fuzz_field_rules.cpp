@@ -73,7 +73,9 @@ struct Module {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto m = std::make_unique<Module>();
   DataModule& dm = m->dm;
-  if (dm.masterRows().size() != 1) {
+  // A fresh installation now and then keeps rows appended without limit from piling up.
+  static int runs = 0;
+  if (dm.masterRows().size() != 1 || ++runs % 5000 == 0) {
     m = std::make_unique<Module>();
     addDataSet(m->dm, 1);
   }
