@@ -125,6 +125,15 @@ constexpr Channels kChannels868{
     {f::DeviceRadio800::Input1, f::DeviceRadio800::Input2, f::DeviceRadio800::Input3,
      f::DeviceRadio800::Input4, f::DeviceRadio800::Input5}};
 
+// Whether any channel of any device of the table is linked to input n.
+bool anyLinked(const DataSet& devices, const Channels& ch, int n) {
+  if (RowSet* rows = devices.rows())
+    for (size_t i = 0; i < rows->size(); ++i)
+      for (int f : ch.in)
+        if (isInt(rows->at(i)->values[f], n)) return true;
+  return false;
+}
+
 // The device tables are scanned by channel through their stored rows; the cursor is only
 // moved onto rows that are linked to the input, so that a table of 64 or 120 unlinked devices
 // costs a few comparisons instead of five re-orderings per written input name. Afterwards the
@@ -212,9 +221,7 @@ private:
 
   // Writes the input's name into every channel of the device table linked to input n.
   void relinkChannels(DataSet& devices, const Channels& ch, int n, const QString& name) {
-    bool linked = false;
-    for (int c = 0; c < 5 && !linked; ++c) linked = !rowsWhere(devices, ch.in[c], n).empty();
-    if (!linked) {
+    if (!anyLinked(devices, ch, n)) {
       restoreIdOrder(devices);
       return;
     }
@@ -233,6 +240,10 @@ private:
 
   // Clears every channel of the device table linked to input n.
   void unlinkChannels(DataSet& devices, const Channels& ch, int n) {
+    if (!anyLinked(devices, ch, n)) {
+      restoreIdOrder(devices);
+      return;
+    }
     for (int c = 0; c < 5; ++c)
       for (Row* r : rowsWhere(devices, ch.in[c], n))
         if (gotoRow(devices, r)) {
