@@ -784,42 +784,32 @@ void DataSet::enableControls() {
   }
 }
 
-void DataSet::notifyScroll() {
-  if (!observers_.empty()) {
-    if (disabled_)
-      pendingNotify_ = true;
-    else
-      for (DataSetObserver* o : std::vector<DataSetObserver*>(observers_)) o->scrolled(*this);
+// Tells every observer, or remembers that something changed while the views are suspended.
+template <typename Call> void DataSet::notifyAll(Call call) {
+  if (observers_.empty()) return;
+  if (disabled_) {
+    pendingNotify_ = true;
+    return;
   }
+  // A copy: an observer may remove itself while being told.
+  for (DataSetObserver* o : std::vector<DataSetObserver*>(observers_)) call(o);
+}
+
+void DataSet::notifyScroll() {
+  notifyAll([this](DataSetObserver* o) { o->scrolled(*this); });
   notifyDetails();
 }
 
 void DataSet::notifyData() {
-  if (observers_.empty()) return;
-  if (disabled_) {
-    pendingNotify_ = true;
-    return;
-  }
-  for (DataSetObserver* o : std::vector<DataSetObserver*>(observers_)) o->dataSetChanged(*this);
+  notifyAll([this](DataSetObserver* o) { o->dataSetChanged(*this); });
 }
 
 void DataSet::notifyRecord(int field) {
-  if (observers_.empty()) return;
-  if (disabled_) {
-    pendingNotify_ = true;
-    return;
-  }
-  for (DataSetObserver* o : std::vector<DataSetObserver*>(observers_))
-    o->recordChanged(*this, field);
+  notifyAll([this, field](DataSetObserver* o) { o->recordChanged(*this, field); });
 }
 
 void DataSet::notifyState() {
-  if (observers_.empty()) return;
-  if (disabled_) {
-    pendingNotify_ = true;
-    return;
-  }
-  for (DataSetObserver* o : std::vector<DataSetObserver*>(observers_)) o->stateChanged(*this);
+  notifyAll([this](DataSetObserver* o) { o->stateChanged(*this); });
 }
 
 void DataSet::notifyDetails() {

@@ -177,6 +177,7 @@ private:
   void detailsCheckBrowseMode();
   void storeValue(int field, Value v, bool runRule);
   Value convert(int field, const Value& v) const;
+  template <typename Call> void notifyAll(Call call);
   void notifyScroll();
   void notifyData();
   void notifyRecord(int field);
