@@ -1,6 +1,9 @@
 // The catalogue file: the table tree written as a data packet reads back equal; files of
 // another structure or damaged files are refused and leave the tables and the disk untouched.
 #include "model/catalogueio.h"
+#include "model/models.h"
+#include "model/prompter.h"
+#include "model/rules.h"
 #include "model/cds_schema.h"
 #include "model/localeformat.h"
 
@@ -123,6 +126,21 @@ TEST_F(CatalogueFile, WrittenCatalogueReadsBackEqual) {
   const QString again = dir.filePath(QStringLiteral("again.cds"));
   ASSERT_TRUE(saveCatalogueFile(b, again, &error));
   EXPECT_EQ(fileHash(again), fileHash(path));
+}
+
+TEST_F(CatalogueFile, EveryPanelModelSurvivesTheFile) {
+  DataModule a;
+  RecordingPrompter prompter;
+  installRules(a, prompter);
+  for (int model = 1; model <= 7; ++model)
+    addDataSet(a, model);
+  QString error;
+  ASSERT_TRUE(saveCatalogueFile(a, path, &error)) << error.toStdString();
+  DataModule b;
+  ASSERT_TRUE(loadCatalogueFile(b, path, &error)) << error.toStdString();
+  EXPECT_EQ(flatten(b.masterRows(), "m"), flatten(a.masterRows(), "m"));
+  b.master().last();
+  EXPECT_EQ(getSystemType(b), 7);
 }
 
 TEST_F(CatalogueFile, OtherStructuresAndDamagedFilesAreRefused) {
