@@ -7,6 +7,7 @@
 #include <QSslSocket>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <future>
@@ -14,6 +15,18 @@
 namespace velmora::link {
 
 namespace {
+
+// How many given-up requests are remembered; the relay answers in order, so a late answer
+// comes soon or never.
+constexpr size_t kAbandonedKept = 8;
+
+// The command and page a frame is about, as one number; -1 for a short answer (it names no
+// command) or something that is not a frame.
+int subjectOf(QByteArrayView frame) {
+  if (frame.size() < kFrameOverhead || quint8(frame[0]) != kStx || frame[kOffCommand2] == 0)
+    return -1;
+  return quint8(frame[kOffCommand2]) << 8 | (quint8(frame[kOffCommand1]) & 0x7F);
+}
 
 // Writes queued on the socket thread are done in well under this; it only bounds a wedged
 // thread.
@@ -85,6 +98,11 @@ QByteArray TWebSockets::handshakeRequest() const {
 int TWebSockets::pongsSent() const {
   std::lock_guard lock(m_);
   return pongs_;
+}
+
+int TWebSockets::lateAnswersDropped() const {
+  std::lock_guard lock(m_);
+  return lateDropped_;
 }
 
 int TWebSockets::ignoredMessages() const {
@@ -195,6 +213,8 @@ int TWebSockets::Connect() {
     state_ = kStateResolving;
     lastError_.clear();
     envelopes_.clear();
+    abandoned_.clear();
+    current_ = -1;
   }
 
   runOnSocket(
@@ -261,16 +281,18 @@ int TWebSockets::SendCmd(QByteArrayView bytes, bool text) {
   deliverMessages();
   if (GetState() != kStateConnected || !thread_) return 0;
   const QByteArray payload = text ? bytes.toByteArray().toBase64() : bytes.toByteArray();
+  const int subject = bytes.size() == kEnvelopeSize ? subjectOf(frameFromEnvelope(bytes)) : -1;
   const quint8 opcode = text ? ws::kText : ws::kBinary;
   auto written = std::make_shared<bool>(false);
   const bool ran = runOnSocket(
-      [this, payload, opcode, written] {
+      [this, payload, opcode, written, subject] {
         // The link may have gone down since the state was read.
         if (socket_->state() != QAbstractSocket::ConnectedState) return;
         {
           std::lock_guard lock(m_);
           if (state_ != kStateConnected) return;
           envelopes_.clear();
+          current_ = subject;
         }
         receiver_.resetEnvelope();
         const QByteArray frame = ws::encodeFrame(opcode, payload, ws::randomMaskKey());
@@ -293,7 +315,12 @@ int TWebSockets::ReceiveData(quint8* destination, int capacity, int seconds) {
     if (!envelopes_.empty()) {
       envelope = envelopes_.front();
       envelopes_.pop_front();
+    } else if (current_ >= 0) {
+      // Given up: an answer to this request that still comes is late.
+      abandoned_.push_back(current_);
+      if (abandoned_.size() > kAbandonedKept) abandoned_.pop_front();
     }
+    current_ = -1;
   }
   deliverMessages();
   const QByteArray frame = frameFromEnvelope(envelope);
@@ -309,9 +336,12 @@ void TWebSockets::onStateChanged(int socketState) {
   bool lost = false;
   {
     std::lock_guard lock(m_);
-    // Connected (2) is reached through the upgrade only; until then the link is connecting.
+    // A link that was up and ends without anyone asking: the message is queued before the
+    // state changes, so whoever wakes on the change finds it there.
     lost = s == kStateDisconnected && upgrade_ == Upgrade::Accepted && !closingByUs_ && !quiet_;
+    if (lost) messages_ << QString::fromLatin1(kConnectionLost);
     if (s == kStateDisconnected && upgrade_ == Upgrade::Accepted) upgrade_ = Upgrade::Idle;
+    // Connected (2) is reached through the upgrade only; until then the link is connecting.
     if (!(state_ == kStateConnected && s == kStateConnecting)) state_ = s;
     if (s == kStateDisconnected && upgrade_ == Upgrade::Pending) {
       upgrade_ = Upgrade::Failed;
@@ -319,7 +349,7 @@ void TWebSockets::onStateChanged(int socketState) {
     }
   }
   cv_.notify_all();
-  if (lost) raise(QString::fromLatin1(kConnectionLost));
+  if (lost) emit messageRaised();
 }
 
 void TWebSockets::onEncrypted() {
@@ -385,6 +415,9 @@ void TWebSockets::onReadyRead() {
 }
 
 void TWebSockets::failUpgrade(const QString& reason, const QString& message) {
+  // The message is queued before anyone waiting is woken, so it is shown before what the
+  // waiting caller says next.
+  if (!message.isEmpty()) raise(message);
   {
     std::lock_guard lock(m_);
     upgrade_ = Upgrade::Failed;
@@ -397,7 +430,6 @@ void TWebSockets::failUpgrade(const QString& reason, const QString& message) {
     state_ = kStateDisconnected;
   }
   cv_.notify_all();
-  if (!message.isEmpty()) raise(message);
 }
 
 void TWebSockets::process(QByteArrayView bytes) {
@@ -410,7 +442,16 @@ void TWebSockets::process(QByteArrayView bytes) {
   {
     std::lock_guard lock(m_);
     ignored_ = receiver_.assembler().ignored();
-    for (const QByteArray& e : ev.envelopes) envelopes_.push_back(e);
+    for (const QByteArray& e : ev.envelopes) {
+      const int subject = subjectOf(frameFromEnvelope(e));
+      const auto late = std::find(abandoned_.begin(), abandoned_.end(), subject);
+      if (subject >= 0 && subject != current_ && late != abandoned_.end()) {
+        abandoned_.erase(late);
+        ++lateDropped_;
+        continue;
+      }
+      envelopes_.push_back(e);
+    }
   }
   if (!ev.envelopes.empty()) cv_.notify_all();
 
@@ -421,8 +462,8 @@ void TWebSockets::process(QByteArrayView bytes) {
       lastError_ = QString::fromLatin1(kSystemOffline);
     }
     quiet_ = true;
-    closeLink(ws::kCloseNormal, true);
     raise(QString::fromLatin1(kSystemOffline));
+    closeLink(ws::kCloseNormal, true);
   } else if (ev.closeReceived) {
     {
       std::lock_guard lock(m_);

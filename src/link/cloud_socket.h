@@ -81,6 +81,9 @@ public:
   // state is 2. Any answer still held from an earlier request is dropped first, so a late
   // answer is never taken for the answer to this one.
   int SendCmd(QByteArrayView bytes, bool text) override;
+  // Waits for the answer to the last request. A page answer that turns up late, for a request
+  // whose wait has already given up, is dropped on arrival rather than taken for the answer to
+  // a later request for another page.
   int ReceiveData(quint8* destination, int capacity, int seconds) override;
 
   int GetState() const;
@@ -94,6 +97,8 @@ public:
   // large, pieces that do not make an envelope).
   int pongsSent() const;
   int ignoredMessages() const;
+  // Late answers dropped (see ReceiveData).
+  int lateAnswersDropped() const;
 
   // Hands the messages raised on the socket thread to the prompter. Called by every call
   // above and, in a program with an event loop, as soon as a message is raised.
@@ -145,6 +150,11 @@ private:
   QByteArray request_;
   int pongs_ = 0;
   int ignored_ = 0;
+  int lateDropped_ = 0;
+  // Command and page (COMMAND2, COMMAND1 without the write flag) of the request in flight, and
+  // of the last requests whose waits gave up; -1: none.
+  int current_ = -1;
+  std::deque<int> abandoned_;
 };
 
 } // namespace velmora::link

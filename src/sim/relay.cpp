@@ -125,14 +125,15 @@ struct CloudRelay::Server : QTcpServer {
   // Checks the opening request line by line against what the tool must send.
   QString checkRequest(const QByteArray& request, QByteArray* key) {
     const RelayOptions& o = relay.options_;
+    // The request ends with the empty line: nothing follows its last line feed.
     QList<QByteArray> lines = request.split('\n');
+    lines.removeLast();
     for (QByteArray& l : lines) {
       if (!l.endsWith('\r')) return QStringLiteral("a line not ended by CR LF");
       l.chop(1);
     }
-    // The request ends with an empty line: split leaves two empty entries after it.
-    if (lines.size() != 13 || !lines[10].isEmpty())
-      return QStringLiteral("%1 lines instead of 10 and the empty line").arg(lines.size() - 3);
+    if (lines.size() != 11 || !lines[10].isEmpty())
+      return QStringLiteral("%1 lines instead of 10 and the empty line").arg(lines.size() - 1);
 
     const QByteArray get = lines[0];
     const QByteArray prefix = "GET /ws/admin?centralID=";
