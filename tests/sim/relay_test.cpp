@@ -8,6 +8,8 @@
 #include "sim/panel_sim.h"
 #include "sim/relay.h"
 
+#include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -288,4 +290,38 @@ TEST_F(RelayFixture, LateAnswerIsNotTakenForTheNextOne) {
   EXPECT_EQ(read(7, 2), kResultAccepted);
   EXPECT_EQ(area(), kPage2);
   EXPECT_EQ(cloud->lateAnswersDropped(), 1);
+}
+
+TEST_F(RelayFixture, PanelProgramAsRelay) {
+  const QString program = QStringLiteral(VELMORA_BIN_DIR "/src/cli/velmora-panel-sim");
+  if (!QFileInfo::exists(program)) GTEST_SKIP() << "velmora-panel-sim not built";
+  QProcess sim;
+  sim.start(program, {"--relay", "127.0.0.1:0", "--cert", authority.serverCert, "--key",
+                      authority.serverKey, "--uid", kUid, "--user", "123456", "--password",
+                      "654321", "--split", "--ping", "--ping-gap", "0", "--log"});
+  ASSERT_TRUE(sim.waitForReadyRead(5000)) << sim.readAllStandardError().toStdString();
+  const QString address = QString::fromLocal8Bit(sim.readLine()).trimmed();
+  ASSERT_TRUE(address.startsWith("wss://127.0.0.1:")) << address.toStdString();
+
+  CloudSettings s;
+  s.host = "127.0.0.1";
+  s.port = quint16(address.section(u':', 2).toUInt());
+  s.uid = kUid;
+  s.installerCode = "123456";
+  s.remoteCode = "654321";
+  s.caFile = authority.caCert;
+  ASSERT_TRUE(open(s)) << error.toStdString();
+  EXPECT_EQ(read(1, 0), kResultAccepted);
+  EXPECT_EQ(cloud->pongsSent(), 1);
+  s.remoteCode = "000000"; // the relay checks the credentials
+  std::unique_ptr<TWebSockets> refused = openCloudLink(s, ex, &prompter, &error);
+  EXPECT_EQ(refused, nullptr);
+  cloud.reset();
+
+  sim.terminate();
+  ASSERT_TRUE(sim.waitForFinished(5000));
+  EXPECT_EQ(sim.exitCode(), 0);
+  const QString log = QString::fromLocal8Bit(sim.readAllStandardOutput());
+  EXPECT_TRUE(log.contains("command 1, page 0, read")) << log.toStdString();
+  EXPECT_TRUE(log.contains("refused: credentials text")) << log.toStdString();
 }
