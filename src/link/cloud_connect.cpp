@@ -1,6 +1,16 @@
 #include "cloud_connect.h"
 
+#include "model/dataset.h"
+#include "model/fields.h"
+
 namespace velmora::link {
+
+void takeInstallationCodes(const model::DataSet& master, CloudSettings* settings) {
+  namespace v = model::f::Velmora;
+  settings->uid = master.asString(v::Net_IDCode);
+  settings->installerCode = master.asString(v::PswInstallatore);
+  settings->remoteCode = master.asString(v::PswTeleGestione);
+}
 
 bool parseCloudAddress(const QString& text, CloudSettings* settings, QString* error) {
   auto fail = [error](const QString& why) {

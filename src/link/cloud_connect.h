@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace velmora::model {
+class DataSet;
+}
+
 namespace velmora::link {
 
 inline constexpr char kCloudDefaultHost[] = "cloud.velmora.example";
@@ -23,6 +27,11 @@ struct CloudSettings {
   QString caFile;        // extra authority file (PEM), beside the system's
   int intervalSeconds = kIntervalDefaultSeconds; // the answer time-out, 1..10
 };
+
+// Fills the panel identifier (_Net_IDCode) and the installer (_PswInstallatore) and
+// remote-management (_PswTeleGestione) codes from the current installation of the master table
+// CDSet_Velmora; the rest of the settings is left as it is.
+void takeInstallationCodes(const model::DataSet& master, CloudSettings* settings);
 
 // Reads "HOST" or "HOST:PORT" (a bracketed IPv6 address may carry a port too) into the
 // settings. False with a reason for an empty host or a port that is not 1..65535.
