@@ -25,6 +25,32 @@ AnswerCheck checkSerialAnswer(const quint8* bytes, int count) {
   return c;
 }
 
+CloudAnswerCheck checkCloudAnswer(const quint8* bytes, int count, int command, int page) {
+  CloudAnswerCheck c;
+  if (count >= kFrameOverhead && bytes[0] == kStx && bytes[count - 1] == kEtx &&
+      CalchekByte(bytes, count) == bytes[count - 2] && bytes[kOffCommand2] == (command & 0xFF) &&
+      (bytes[kOffCommand1] & 0x7F) == page) {
+    const int declared = bytes[kOffLength];
+    // Taken whole only when it carries what it declares and fits the answer area; anything
+    // else is a corrupt answer.
+    if (declared + kFrameOverhead <= count && declared <= kAnswerAreaSize) {
+      c.code = kResultAccepted;
+      c.copyPayload = true;
+      c.payloadLength = declared;
+      c.refill = true;
+      return c;
+    }
+  }
+  // A short answer is mapped by its status without its checksum being checked.
+  if (count == 8 && bytes[kOffCommand2] == 0) {
+    const quint8 status = bytes[kOffData];
+    c.code = shortAnswerResult(status, command);
+    c.refill = status == 0;
+    return c;
+  }
+  return c;
+}
+
 quint8 shortAnswerResult(quint8 status, int command) {
   switch (status) {
   case 0:
@@ -43,6 +69,10 @@ quint8 shortAnswerResult(quint8 status, int command) {
 
 void Exchange::setTimeoutMs(int ms) {
   timeoutMs_ = std::clamp(ms, kTimeoutMinMs, kTimeoutMaxMs);
+}
+
+void Exchange::setIntervalSeconds(int seconds) {
+  intervalSeconds_ = std::clamp(seconds, kIntervalMinSeconds, kIntervalMaxSeconds);
 }
 
 void Exchange::refill() {
@@ -66,6 +96,14 @@ qint64 Exchange::CompactTX(QByteArrayView payload, bool write, int page, int com
   return link_->send(frame.constData(), frame.size());
 }
 
+int Exchange::CompactTXTCP(QByteArrayView payload, bool write, int page, int command) {
+  const QByteArray frame = buildFrame(command, page, write, payload);
+  if (frame.isEmpty() || frame.size() > kMaxFramePayload) return 0; // must fit the envelope
+  if (trace_) trace_->addTraceLines(stamp(frame, kTraceSent));
+  if (!cloud_) return 0;
+  return cloud_->SendCmd(buildEnvelope(frame), true) == 1 ? 1 : 0;
+}
+
 quint8 Exchange::ErrorSendData(int command, int page, QByteArrayView payload, bool write,
                                int expectedLength) {
   Q_UNUSED(expectedLength);
@@ -73,10 +111,28 @@ quint8 Exchange::ErrorSendData(int command, int page, QByteArrayView payload, bo
   case LinkKind::Serial:
     return serialExchange(command, page, payload, write);
   case LinkKind::Cloud:
-    break; // the cloud link is not part of this build yet
+    break;
   }
+  return cloudExchange(command, page, payload, write);
+}
+
+quint8 Exchange::cloudExchange(int command, int page, QByteArrayView payload, bool write) {
   budget_ = kCloudRetryBudget;
-  return kResultNotSent;
+  if (CompactTXTCP(payload, write, page, command) != 1) return kResultNotSent;
+  const int count = cloud_->ReceiveData(receive_.data(), int(receive_.size()), intervalSeconds_);
+  if (count <= 0) {
+    failed(false);
+    return kResultNoAnswer;
+  }
+  if (trace_) trace_->addTraceLines(stamp(receive_.data(), count, kTraceReceived));
+  const CloudAnswerCheck check = checkCloudAnswer(receive_.data(), count, command, page);
+  if (check.copyPayload) {
+    // Overwritten without clearing first: bytes after the new payload keep their values.
+    std::memcpy(answer_.data(), receive_.data() + kOffData, size_t(check.payloadLength));
+    answerLength_ = check.payloadLength;
+  }
+  if (check.refill) refill();
+  return check.code;
 }
 
 quint8 Exchange::serialExchange(int command, int page, QByteArrayView payload, bool write) {

@@ -2,6 +2,8 @@
 // answer, check it, leave its payload in the answer area and return a result code.
 #pragma once
 
+#include "cloud_link.h"
+#include "frame.h"
 #include "link.h"
 #include "views.h"
 
@@ -33,6 +35,10 @@ inline constexpr int kTimeoutDefaultMs = 180;
 inline constexpr int kTimeoutRaiseMs = 8; // adaptive: after a failed exchange
 inline constexpr int kTimeoutLowerMs = 1; // adaptive: after an accepted answer
 
+inline constexpr int kIntervalMinSeconds = 1; // cloud answer time-out ("INTERVAL TIME:")
+inline constexpr int kIntervalMaxSeconds = 10;
+inline constexpr int kIntervalDefaultSeconds = 5;
+
 inline constexpr char kRetryLine[] = "retry to send...";
 
 // The check of one received serial answer, without side effects.
@@ -44,13 +50,23 @@ struct AnswerCheck {
 };
 AnswerCheck checkSerialAnswer(const quint8* bytes, int count);
 
+// The check of one panel frame taken out of a cloud envelope, answering `command` and `page`:
+// the result code and, for code 4 from an accepted frame, the payload length to copy.
+struct CloudAnswerCheck {
+  quint8 code = kResultNotSent;
+  bool copyPayload = false; // a frame accepted whole: its payload goes to the answer area
+  int payloadLength = 0;
+  bool refill = false; // the scheduler's retry counter is refilled
+};
+CloudAnswerCheck checkCloudAnswer(const quint8* bytes, int count, int command, int page);
+
 // The result code of an accepted short answer's status (command: that of the request).
 quint8 shortAnswerResult(quint8 status, int command);
 
 class Exchange {
 public:
-  // Which link the requests go over. Only the serial link is handled here so far; the cloud
-  // link plugs in beside it.
+  // Which link the requests go over. The choice is made per exchange (as the connection
+  // dialog's link choice reads at the time), whichever link objects exist.
   enum class LinkKind { Serial, Cloud };
 
   Exchange() = default;
@@ -61,6 +77,13 @@ public:
   }
   Link* link() const { return link_; }
   LinkKind linkKind() const { return kind_; }
+  void setLinkKind(LinkKind kind) { kind_ = kind; }
+  // The cloud link (nullptr: none); `select` also makes it the link the exchanges use.
+  void setCloudLink(CloudLink* cloud, bool select = true) {
+    cloud_ = cloud;
+    if (select) kind_ = LinkKind::Cloud;
+  }
+  CloudLink* cloudLink() const { return cloud_; }
 
   void setTransferView(TransferView* view) { view_ = view; }
   void setRetryCounter(RetryCounter* counter) { retries_ = counter; }
@@ -75,16 +98,24 @@ public:
   void setTimeoutMs(int ms);
   bool adaptiveTimeout() const { return adaptive_; }
   void setAdaptiveTimeout(bool on) { adaptive_ = on; }
+  // The cloud answer time-out ("INTERVAL TIME:"), 1..10 seconds.
+  int intervalSeconds() const { return intervalSeconds_; }
+  void setIntervalSeconds(int seconds);
 
   // Frames the request, traces it and sends it over the serial link, reopening a closed port
   // by its name. Returns the bytes the link accepted; 0 when nothing was sent.
   qint64 CompactTX(QByteArrayView payload, bool write, int page, int command);
 
+  // Frames the request, traces it, wraps it in the cloud envelope and hands it to the cloud
+  // link. Returns 1 when the envelope was written to the connection, 0 otherwise.
+  int CompactTXTCP(QByteArrayView payload, bool write, int page, int command);
+
   // One exchange. `expectedLength` is accepted for the callers' sake and not used.
   quint8 ErrorSendData(int command, int page, QByteArrayView payload, bool write,
                        int expectedLength = 0);
 
-  // The payload of the last accepted answer (zeros after it on the serial link).
+  // The payload of the last accepted answer (zeros after it on the serial link; on the cloud
+  // link the bytes after it keep what earlier answers left there).
   const std::array<quint8, kAnswerAreaSize>& answerArea() const { return answer_; }
   int answerLength() const { return answerLength_; }
   // The budget the scheduler's retry counter is refilled from: 4 serial, 6 cloud.
@@ -92,10 +123,12 @@ public:
 
 private:
   quint8 serialExchange(int command, int page, QByteArrayView payload, bool write);
+  quint8 cloudExchange(int command, int page, QByteArrayView payload, bool write);
   void failed(bool adjustTimeout);
   void refill();
 
   Link* link_ = nullptr;
+  CloudLink* cloud_ = nullptr;
   LinkKind kind_ = LinkKind::Serial;
   TransferView* view_ = nullptr;
   RetryCounter* retries_ = nullptr;
@@ -103,10 +136,13 @@ private:
   std::function<void()> noLink_;
   int timeoutMs_ = kTimeoutDefaultMs;
   bool adaptive_ = false;
+  int intervalSeconds_ = kIntervalDefaultSeconds;
   int budget_ = kSerialRetryBudget;
   std::array<quint8, kAnswerAreaSize> answer_{};
   int answerLength_ = 0;
-  std::array<quint8, 128> receive_{};
+  // Holds a serial answer (at most 72 bytes are read) or the frame of a cloud envelope, which
+  // can be up to 255 bytes long.
+  std::array<quint8, kMaxFramePayload + kFrameOverhead> receive_{};
 };
 
 } // namespace velmora::link

@@ -1,7 +1,9 @@
-// velmora-panel-sim: a simulated panel on a pseudo-terminal or a serial device, for tests,
-// benchmarks and trying the tool without hardware.
+// velmora-panel-sim: a simulated panel on a pseudo-terminal or a serial device, or behind a
+// TLS WebSocket cloud relay on this machine, for tests, benchmarks and trying the tool without
+// hardware.
 #include "sim/panel_sim.h"
 #include "sim/pty_panel.h"
+#include "sim/relay.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -61,6 +63,24 @@ int main(int argc, char** argv) {
       {"burst-gap", "... separated by MS milliseconds.", "MS", "0"},
       {"seed", "Seed of the fault injection.", "S", "1"},
       {"log", "Print one line per request: command, page, direction."},
+      {"relay",
+       "Serve as a cloud relay (WebSocket over TLS) on HOST:PORT; port 0 picks a free "
+       "one. Prints wss://HOST:PORT.",
+       "HOST:PORT"},
+      {"cert", "Relay: PEM certificate (chain) to present.", "FILE"},
+      {"key", "Relay: PEM private key of the certificate.", "FILE"},
+      {"uid", "Relay: the panel identifier the tool must name (default: any 32 characters).",
+       "UID"},
+      {"user", "Relay: the installer code the credentials must carry.", "CODE"},
+      {"password", "Relay: the remote-management code the credentials must carry.", "CODE"},
+      {"origin", "Relay: the host the Origin line must name.", "HOST", "cloud.velmora.example"},
+      {"split", "Relay: send every answer envelope as two messages."},
+      {"ping", "Relay: send a ping before every answer, the answer --ping-gap MS later."},
+      {"ping-gap", "Relay: milliseconds between the ping and the answer.", "MS", "100"},
+      {"refuse", "Relay: refuse every opening request."},
+      {"central-null", "Relay: answer \"central is null\" instead of the panel."},
+      {"drop-after", "Relay: answer N envelopes, then drop the connection.", "N", "-1"},
+      {"chunk", "Relay: write in pieces of N bytes, 2 ms apart.", "N", "0"},
   });
   parser.process(app);
 
@@ -92,9 +112,45 @@ int main(int argc, char** argv) {
     err << "velmora-panel-sim: " << error << "\n";
     ok = false;
   }
-  if (parser.isSet("pty") == parser.isSet("port")) {
-    err << "velmora-panel-sim: give either --pty or --port DEVICE\n";
+  const int serving =
+      int(parser.isSet("pty")) + int(parser.isSet("port")) + int(parser.isSet("relay"));
+  if (serving != 1) {
+    err << "velmora-panel-sim: give one of --pty, --port DEVICE or --relay HOST:PORT\n";
     ok = false;
+  }
+  RelayOptions relayOptions;
+  if (parser.isSet("relay")) {
+    const QString address = parser.value("relay");
+    const qsizetype colon = address.lastIndexOf(u':');
+    bool portOk = false;
+    const uint port = colon > 0 ? address.mid(colon + 1).toUInt(&portOk) : 0;
+    if (!portOk || port > 65535) {
+      err << "velmora-panel-sim: --relay needs HOST:PORT, not \"" << address << "\"\n";
+      ok = false;
+    }
+    relayOptions.host = address.left(colon);
+    relayOptions.port = quint16(port);
+    relayOptions.certFile = parser.value("cert");
+    relayOptions.keyFile = parser.value("key");
+    if (relayOptions.certFile.isEmpty() || relayOptions.keyFile.isEmpty()) {
+      err << "velmora-panel-sim: --relay needs --cert FILE and --key FILE\n";
+      ok = false;
+    }
+    if (parser.isSet("uid")) relayOptions.uid = parser.value("uid");
+    if (parser.isSet("user")) relayOptions.user = parser.value("user");
+    if (parser.isSet("password")) relayOptions.password = parser.value("password");
+    if (relayOptions.user.has_value() != relayOptions.password.has_value()) {
+      err << "velmora-panel-sim: give --user and --password together\n";
+      ok = false;
+    }
+    relayOptions.originHost = parser.value("origin");
+    relayOptions.split = parser.isSet("split");
+    relayOptions.ping = parser.isSet("ping");
+    relayOptions.pingGapMs = int(number("ping-gap", 0, 60000));
+    relayOptions.refuse = parser.isSet("refuse");
+    relayOptions.centralNull = parser.isSet("central-null");
+    relayOptions.dropAfter = int(number("drop-after", -1, 1e9));
+    relayOptions.chunkBytes = int(number("chunk", 0, 65536));
   }
   if (!ok) return 2;
 
@@ -118,6 +174,32 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  if (parser.isSet("relay")) {
+    CloudRelay relay(panel, relayOptions);
+    if (parser.isSet("log")) {
+      auto print = [](const QString& line) {
+        std::fprintf(stdout, "%s\n", qPrintable(line));
+        std::fflush(stdout);
+      };
+      relay.setLogSink(print);
+      panel.setLogSink(print);
+    }
+    if (!relay.start(&error)) {
+      err << "velmora-panel-sim: " << error << "\n";
+      return 1;
+    }
+    std::fprintf(stdout, "wss://%s:%u\n", qPrintable(relayOptions.host), unsigned(relay.port()));
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    relay.stop();
+    if (!memoryFile.isEmpty() && !panel.saveMemory(memoryFile, &error)) {
+      err << "velmora-panel-sim: " << error << "\n";
+      return 1;
+    }
+    return 0;
+  }
 
   PtyPanel server(panel);
   const bool opened = parser.isSet("pty") ? server.openPty(&error)
