@@ -3,6 +3,7 @@
 #pragma once
 
 #include "link/exchange.h"
+#include "model/fields.h"
 #include "model/models.h"
 #include "model/rules.h"
 #include "programming/answer_guard.h"
@@ -12,6 +13,9 @@
 #include <QStringList>
 
 #include <map>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 struct ViewLog : velmora::link::TransferView {
   QStringList lines;
@@ -67,6 +71,10 @@ struct Rig {
   Rig(int model, velmora::sim::SimOptions options) : panel(std::move(options)) {
     velmora::model::installRules(dm, prompter);
     velmora::model::addDataSet(dm, model);
+    // The log-in code of the simulated panel.
+    dm.master().edit();
+    dm.master().setString(velmora::model::f::Velmora::PswTeleGestione, QStringLiteral("000000"));
+    dm.master().post();
     exchange.setLink(&guard);
     exchange.setTransferView(&view);
     dispatcher.setView(&view);
