@@ -22,6 +22,7 @@ QString byteText(const quint8* image, int at, int n) {
 void decodeGroup(const quint8* b, Group868& g, int statusAt, int levelsAt, int count, int first) {
   for (int i = 0; i < count; ++i) {
     if (statusAt >= 0) g.flags[size_t(first + i)] = flags868(b[statusAt + i]);
+    g.levels[size_t(first + i)] = b[levelsAt + i];
     g.battery[size_t(first + i)] = batteryLevel(b[levelsAt + i]).percent;
     g.signal[size_t(first + i)] = signalLevel(b[levelsAt + i]).percent;
   }
@@ -135,8 +136,8 @@ QStringList statusLines(const PanelStatus& s) {
     for (int i = 0; i < n; ++i) {
       const Flags868& f = g.flags[size_t(i)];
       const bool any =
-          !flags || std::any_of(f.begin(), f.end(), [](quint8 v) { return v == kFlagOn; });
-      if (!any && g.battery[size_t(i)] == 0 && g.signal[size_t(i)] == 0) continue;
+          flags && std::any_of(f.begin(), f.end(), [](quint8 v) { return v == kFlagOn; });
+      if (!any && g.levels[size_t(i)] == 0) continue; // nothing reported for this entry
       QString line = QStringLiteral("%1 %2").arg(QLatin1String(title)).arg(i + 1);
       if (flags) {
         line += QStringLiteral(" flags:");

@@ -43,6 +43,7 @@ struct Group868 {
   std::array<Flags868, 64> flags{}; // used: 8 sirens, 64 devices, 8 keypads; none for remotes
   std::array<int, 64> battery{};    // percentages
   std::array<int, 64> signal{};
+  std::array<quint8, 64> levels{}; // the levels bytes as received
 };
 
 struct PanelStatus {
