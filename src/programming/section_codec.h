@@ -85,6 +85,8 @@ private:
 
 // Every codec of this build, registered once on first use.
 const CodecRegistry& sectionCodecs();
+// Adds every codec of this build to a registry of one's own.
+void registerSectionCodecs(CodecRegistry& r);
 
 // One register function per section group, each in its own codec_<group>.cpp.
 void registerPeripheralCodecs(CodecRegistry& r);    // 2
