@@ -69,8 +69,17 @@ struct Filler final : SectionCodec {
   }
 };
 
+// Counts the exchanges that got no valid answer.
+struct RetryCount final : link::TransferView {
+  int retries = 0;
+  void addProgressLine(const QString& line, bool) override {
+    retries += line == QLatin1String(link::kRetryLine);
+  }
+};
+
 struct Figures {
   int end = -1;
+  int retries = 0;
   qint64 pages = 0;
   double seconds = 0;
   double wireSeconds = 0;
@@ -95,7 +104,8 @@ Figures runTransfer(const QString& pty, int baud, int code, int direction) {
   for (int c = 2; c < kCommandCount; ++c)
     if (!codecs.find(c)) codecs.add(std::make_unique<Filler>(c));
   Dispatcher dispatcher(dm, exchange, panelImage(), codecs);
-  TransferScheduler scheduler(dispatcher, prompter);
+  RetryCount view;
+  TransferScheduler scheduler(dispatcher, prompter, &view);
   scheduler.refillRetries(link::kSerialRetryBudget);
 
   Figures f;
@@ -109,6 +119,7 @@ Figures runTransfer(const QString& pty, int baud, int code, int direction) {
   f.seconds = double(t.nsecsElapsed()) / 1e9;
   f.end = scheduler.lastEndState();
   f.pages = counter.requests;
+  f.retries = view.retries;
   f.wireSeconds = double(counter.sent + counter.received) * 10.0 / baud +
                   double(counter.requests) * kTurnaroundMs / 1000.0;
   return f;
@@ -125,8 +136,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "transfer: no velmora-panel-sim at %s\n", qPrintable(sim));
     return 1;
   }
-  std::printf("%-7s %-8s %6s %9s %9s %7s %s\n", "baud", "transfer", "pages", "seconds", "wire s",
-              "ratio", "end");
+  std::printf("%-7s %-8s %6s %9s %9s %7s %4s %s\n", "baud", "transfer", "pages", "seconds",
+              "wire s", "ratio", "end", "retries");
   int failures = 0;
   for (int baud : {115200, 19200}) {
     QProcess panel;
@@ -141,8 +152,9 @@ int main(int argc, char** argv) {
          {std::tuple{"receive", kReceiveAll, kRead}, std::tuple{"send", kSendAll, kWrite}}) {
       const Figures f = runTransfer(pty, baud, code, direction);
       failures += f.end != kEndMarker;
-      std::printf("%-7d %-8s %6lld %9.3f %9.3f %7.3f %d\n", baud, name, f.pages, f.seconds,
-                  f.wireSeconds, f.wireSeconds > 0 ? f.seconds / f.wireSeconds : 0.0, f.end);
+      std::printf("%-7d %-8s %6lld %9.3f %9.3f %7.3f %4d %d\n", baud, name, f.pages, f.seconds,
+                  f.wireSeconds, f.wireSeconds > 0 ? f.seconds / f.wireSeconds : 0.0, f.end,
+                  f.retries);
       std::fflush(stdout);
     }
     panel.terminate();
