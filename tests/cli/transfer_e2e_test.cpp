@@ -125,13 +125,24 @@ TEST_F(TransferCli, SilentPanelEndsWithoutTouchingTheCatalogue) {
   }
 }
 
-TEST_F(TransferCli, StatusAndRefusedTestCommand) {
+TEST_F(TransferCli, StatusLogAndTestCommands) {
   SimProgram sim({});
   ASSERT_FALSE(sim.pty.isEmpty());
   const CliRun st = transfer(sim.pty, {"status", "--watch", "--count", "2"});
   EXPECT_EQ(st.code, 0) << st.err.toStdString();
   EXPECT_EQ(st.out.count(QStringLiteral("Ver. FW: 2.10 HW: 1.00")), 2);
   EXPECT_EQ(st.out.last(), QStringLiteral("Operazione conclusa con successo"));
+
+  const QString csv = dir.filePath("eventi.csv");
+  const CliRun log = transfer(sim.pty, {"log", "--csv", csv});
+  EXPECT_EQ(log.code, 0) << log.err.toStdString();
+  EXPECT_EQ(log.out.mid(log.out.size() - 2),
+            (QStringList{"Log Events Part:  143  ........Ok", "Operazione conclusa con successo"}));
+  QFile file(csv);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(
+      QString::fromUtf8(file.readLine())
+          .startsWith(QStringLiteral("N°;TIPOLOGIA EVENTO;DESCRIZIONE EVENTO;OGGETTO;LETTO;DATA")));
 
   const CliRun bad = transfer(sim.pty, {"test-command", "63", "--receive"});
   EXPECT_EQ(bad.code, 2);
