@@ -60,7 +60,8 @@ public:
   virtual ~SectionCodec() = default;
   // The command (2..62) this codec serves.
   virtual int command() const = 0;
-  // The tables it writes on a read and reads on a write.
+  // The tables it writes on a read and reads on a write, parents before their nested tables
+  // (current rows are restored in this order).
   virtual std::vector<model::Ds> tables() const = 0;
   // Read direction (see above). `answer` is the 64 bytes of page `page`.
   virtual void decode(SectionContext& ctx, int page,
