@@ -1,0 +1,64 @@
+// Stands between the exchange and a serial link so that an answer is only ever taken for the
+// request it belongs to. The serial exchange does not compare an answer's command and page with
+// its request, and a link keeps bytes it has not handed out: an answer that arrives after its
+// exchange gave up would otherwise become the next exchange's answer and be stored under the
+// wrong page. So, before a request that follows an exchange that did not end with a whole,
+// well-formed answer, whatever the line still holds is discarded; and a
+// complete, well-formed page answer whose command or page differ from the request (or that
+// answers a page write, which the panel acknowledges with a short answer) is dropped while the
+// exchange keeps waiting for its own answer.
+//
+// Limits: short answers carry no command, so a late acknowledgement that arrives after the
+// next request went out cannot be told apart; event-log pages all travel as page 0, so a late
+// event-log page that arrives after the next request went out cannot be either. Both are
+// cleared by the discard before the following request.
+#pragma once
+
+#include "link/link.h"
+
+namespace velmora::programming {
+
+class AnswerGuardLink final : public link::Link {
+public:
+  explicit AnswerGuardLink(link::Link* inner = nullptr) : inner_(inner) {}
+  void setInner(link::Link* inner) { inner_ = inner; }
+  link::Link* inner() const { return inner_; }
+
+  // Bytes discarded before requests, and answers dropped for belonging to another request.
+  int discardedBytes() const { return discarded_; }
+  int droppedAnswers() const { return dropped_; }
+
+  bool isOpen() const override { return inner_ && inner_->isOpen(); }
+  bool open() override { return inner_ && inner_->open(); }
+  void close() override {
+    if (inner_) inner_->close();
+  }
+  qint64 send(const char* data, qint64 size) override;
+  int receive(char* buffer, int maxBytes, int gapMs, link::ReceiveEnd end) override;
+  void flush() override {
+    if (inner_) inner_->flush();
+  }
+  void markExchangeStart() override {
+    if (inner_) inner_->markExchangeStart();
+  }
+  bool elapsed(int ms) const override { return !inner_ || inner_->elapsed(ms); }
+  int lastError() const override { return inner_ ? inner_->lastError() : 0; }
+  QString lastErrorText() const override { return inner_ ? inner_->lastErrorText() : QString(); }
+  void clearError() override {
+    if (inner_) inner_->clearError();
+  }
+
+private:
+  bool foreign(const quint8* frame, int count) const;
+
+  link::Link* inner_;
+  bool settled_ = false; // the last answer handed out was a whole, well-formed frame
+  bool haveRequest_ = false;
+  bool requestWrite_ = false;
+  int requestCommand_ = 0;
+  int requestPage_ = 0;
+  int discarded_ = 0;
+  int dropped_ = 0;
+};
+
+} // namespace velmora::programming

@@ -1,0 +1,246 @@
+#include "dispatcher.h"
+
+#include "model/fields.h"
+#include "model/models.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace velmora::programming {
+
+using link::Action;
+namespace fv = model::f::Velmora;
+
+LogInOutcome logInOutcome(quint8 exchangeCode, quint8 answerByte) {
+  switch (exchangeCode) {
+  case link::kResultAccepted:
+    switch (answerByte) {
+    case 0x00:
+      return {kDone, Access::Full};
+    case 0x01:
+      return {kLimitedAccess, Access::Limited};
+    case 0x81:
+      return {kUserAtKeypad, Access::Refused};
+    case 0x82:
+      return {kRemoteDisabled, Access::Refused};
+    case 0x83:
+      return {kInvalidData, Access::Refused};
+    default:
+      return {kNotSent, Access::Refused};
+    }
+  case link::kResultNotSent:
+    return {kLogInNotSent, Access::None};
+  case link::kResultStatus130:
+    return {kRemoteDisabled, Access::None};
+  case link::kResultNoAnswer:
+    return {kNoAnswer, Access::None};
+  default:
+    return {kFailed, Access::None};
+  }
+}
+
+QByteArray logInPayload(const QString& code) {
+  QByteArray p(6, '\0');
+  for (int i = 0; i < std::min<int>(6, int(code.size())); ++i)
+    p[i] = char(code[i].unicode() & 0xFF);
+  return p;
+}
+
+Dispatcher::Dispatcher(model::DataModule& dm, link::Exchange& exchange, PanelImage& image,
+                       const CodecRegistry& codecs)
+    : dm_(dm), exchange_(exchange), image_(image), codecs_(codecs) {}
+
+void Dispatcher::setConnected(bool on) {
+  connected_ = on;
+  if (view_) view_->setConnected(on);
+}
+
+void Dispatcher::enable(std::initializer_list<Action> actions, bool on) {
+  if (!view_) return;
+  for (Action a : actions) view_->setActionEnabled(a, on);
+}
+
+bool Dispatcher::sendable(int command) const {
+  const CommandInfo* info = commandInfo(command);
+  if (!info) return false;
+  switch (info->write) {
+  case WriteRule::NothingSent:
+  case WriteRule::NotApplicable:
+    return true;
+  case WriteRule::SkippedOnWrite:
+    return false;
+  case WriteRule::Writes:
+    break;
+  }
+  return codecs_.find(command) != nullptr;
+}
+
+SectionContext Dispatcher::context() {
+  return {dm_, image_, prompter_, model::getSystemType(dm_)};
+}
+
+quint8 Dispatcher::LogIn(int command, int page, int rw) {
+  const CommandInfo* info = commandInfo(command);
+  if (!info) return kDone;
+  // Let the previous request leave the port before the next one goes out.
+  if (exchange_.linkKind() == link::Exchange::LinkKind::Serial && exchange_.link())
+    exchange_.link()->flush();
+  switch (info->kind) {
+  case CommandKind::LogIn:
+    return rw ? kDone : logIn();
+  case CommandKind::LiveStatus:
+    return liveStatus(page);
+  case CommandKind::Section:
+  case CommandKind::EventLog:
+    break;
+  }
+  return rw ? writePage(*info, page) : readPage(*info, page);
+}
+
+quint8 Dispatcher::logIn() {
+  const QString code =
+      dm_.master().currentRow() ? dm_.master().asString(fv::PswTeleGestione) : QString();
+  const quint8 ex = exchange_.ErrorSendData(0, 0, logInPayload(code), false, kPageBytes);
+  const LogInOutcome o = logInOutcome(ex, exchange_.answerArea()[0]);
+  switch (o.access) {
+  case Access::None:
+    break;
+  case Access::Full:
+  case Access::Limited:
+    if (view_) {
+      view_->setStatusText(0, QString::fromLatin1(kConnectedText));
+      view_->repaintToolBar();
+    }
+    enable({Action::Esci, Action::VistaEventi, Action::AggiornaEventi}, false);
+    if (o.access == Access::Full) enable({Action::RiceviTutto, Action::InviaTutto}, true);
+    setConnected(true);
+    break;
+  case Access::Refused:
+    if (view_) {
+      view_->setStatusText(0, QString::fromLatin1(kDisconnectedText));
+      view_->repaintToolBar();
+    }
+    enable({Action::Anagrafica, Action::Esci, Action::VistaEventi, Action::AggiornaEventi}, true);
+    setConnected(false);
+    break;
+  }
+  return o.result;
+}
+
+quint8 Dispatcher::liveStatus(int page) {
+  const quint8 ex = exchange_.ErrorSendData(1, page, QByteArray(1, '\0'), false, kPageBytes) & 0x7F;
+  switch (ex) {
+  case link::kResultAccepted:
+    break;
+  case link::kResultNotSent:
+    return kNotSent;
+  case link::kResultStatus129:
+    return kUserAtKeypad;
+  case link::kResultStatus130:
+    return kRemoteDisabled;
+  case link::kResultNoAnswer:
+    return kNoAnswer;
+  default:
+    return kFailed;
+  }
+  if (page < 0 || page >= kImagePages) return kFailed;
+  std::memcpy(image_.page(page).data(), exchange_.answerArea().data(), kPageBytes);
+  if (page != kStatusPages - 1) return kDone;
+
+  status_ = decodeStatus(image_.bytes().first(kStatusBytes));
+  if (view_) {
+    view_->setStatusText(0, QString::fromLatin1(kConnectedText));
+    view_->repaintToolBar();
+    view_->setStatusText(2, status_.versionText);
+  }
+  enable({Action::Esci, Action::VistaEventi, Action::AggiornaEventi}, false);
+  setConnected(true);
+  if (statusSink_) statusSink_->statusDecoded(status_);
+  return kDone;
+}
+
+template <class Work> bool Dispatcher::guarded(const SectionCodec& codec, Work&& work) {
+  struct Saved {
+    model::DataSet* table;
+    model::Bookmark mark;
+  };
+  std::vector<Saved> saved;
+  bool ok = true;
+  try {
+    for (model::Ds d : codec.tables()) {
+      model::DataSet& t = dm_[d];
+      t.checkBrowseMode();
+      saved.push_back({&t, t.bookmark()});
+      t.disableControls();
+    }
+    work();
+    for (Saved& s : saved) s.table->checkBrowseMode();
+  } catch (...) {
+    ok = false;
+    for (Saved& s : saved)
+      if (s.table->state() != model::DataSetState::Browse) s.table->cancel();
+  }
+  for (Saved& s : saved) {
+    try {
+      if (!s.mark.isNull() && s.table->bookmarkValid(s.mark)) s.table->gotoBookmark(s.mark);
+    } catch (...) {
+      ok = false;
+    }
+    s.table->enableControls();
+  }
+  return ok;
+}
+
+quint8 Dispatcher::readPage(const CommandInfo& info, int page) {
+  // The event log carries its page number in the data byte and always asks for page 0.
+  const bool eventLog = info.kind == CommandKind::EventLog;
+  const QByteArray payload(1, eventLog ? char(page) : '\0');
+  const quint8 ex =
+      exchange_.ErrorSendData(info.command, eventLog ? 0 : page, payload, false, kPageBytes);
+  switch (ex) {
+  case link::kResultAccepted:
+    break;
+  case link::kResultNotSent:
+    return kNotSent;
+  case link::kResultNoAnswer:
+    return kNoAnswer;
+  default:
+    return kFailed;
+  }
+  std::array<quint8, kPageBytes> answer;
+  std::memcpy(answer.data(), exchange_.answerArea().data(), kPageBytes);
+  if (info.gathered) {
+    if (page < 0 || page >= kImagePages) return kFailed;
+    std::memcpy(image_.page(page).data(), answer.data(), kPageBytes);
+  }
+  SectionCodec* codec = codecs_.find(info.command);
+  if (!codec || (info.gathered && page != info.pages - 1)) return kDone;
+  SectionContext ctx = context();
+  return guarded(*codec, [&] { codec->decode(ctx, page, answer); }) ? kDone : kFailed;
+}
+
+quint8 Dispatcher::writePage(const CommandInfo& info, int page) {
+  if (info.write == WriteRule::NothingSent) return kDone;
+  SectionCodec* codec = codecs_.find(info.command);
+  // A page that cannot be built from the tables is never written.
+  if (info.write != WriteRule::Writes || !codec) return kFailed;
+  SectionContext ctx = context();
+  QByteArray payload(ctx.systemType == 0 ? info.pageSizeNoModel : info.pageSize, '\0');
+  const bool built = guarded(*codec, [&] {
+    codec->encode(ctx, page,
+                  std::span<quint8>(reinterpret_cast<quint8*>(payload.data()), payload.size()));
+  });
+  if (!built) return kFailed;
+  switch (exchange_.ErrorSendData(info.command, page, payload, true, 1)) {
+  case link::kResultAccepted:
+    return kDone;
+  case link::kResultNotSent:
+    return kNotSent;
+  case link::kResultNoAnswer:
+    return kNoAnswer;
+  default:
+    return kFailed;
+  }
+}
+
+} // namespace velmora::programming

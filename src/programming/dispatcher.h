@@ -1,0 +1,95 @@
+// The dispatcher: runs one page of one command in one direction and reports a result to the
+// transfer scheduler. Command 0 logs in, command 1 reads the live status, commands 2..62 read
+// or write one page of their section through its codec (section_codec.h).
+#pragma once
+
+#include "live_status.h"
+#include "panel_image.h"
+#include "section_codec.h"
+
+#include "link/exchange.h"
+#include "link/views.h"
+#include "model/datamodule.h"
+#include "model/prompter.h"
+
+namespace velmora::programming {
+
+// Results of LogIn.
+inline constexpr quint8 kDone = 0;           // page exchanged (and decoded or stored)
+inline constexpr quint8 kLimitedAccess = 1;  // log-in accepted without the transfer actions
+inline constexpr quint8 kNotSent = 2;        // request not sent; a refused log-in
+inline constexpr quint8 kLogInNotSent = 3;   // command 0: request not sent
+inline constexpr quint8 kFailed = 6;         // unexpected exchange code, or a codec failure
+inline constexpr quint8 kUserAtKeypad = 7;   // panel status: user at the keypad
+inline constexpr quint8 kRemoteDisabled = 8; // panel status: remote management not enabled
+inline constexpr quint8 kInvalidData = 9;    // panel status: invalid data
+inline constexpr quint8 kNoAnswer = 10;      // no answer or a corrupt one: may be retried
+
+// Texts of status bar panel 0.
+inline constexpr char kConnectedText[] = "CONNESSO";
+inline constexpr char kDisconnectedText[] = "DISCONNESSO";
+
+// What a log-in answer grants.
+enum class Access { None, Full, Limited, Refused };
+struct LogInOutcome {
+  quint8 result;
+  Access access; // None: no answer to act on (exchange code other than 4)
+};
+// The log-in result of an exchange code and, for code 4, the answer's first byte.
+LogInOutcome logInOutcome(quint8 exchangeCode, quint8 answerByte);
+
+// The six log-in bytes of a remote-management code: the low byte of each character, zeros
+// past the end of a shorter code.
+QByteArray logInPayload(const QString& code);
+
+class Dispatcher {
+public:
+  Dispatcher(model::DataModule& dm, link::Exchange& exchange, PanelImage& image,
+             const CodecRegistry& codecs = sectionCodecs());
+
+  void setPrompter(model::Prompter* prompter) { prompter_ = prompter; }
+  void setView(link::TransferView* view) { view_ = view; }
+  void setStatusSink(StatusSink* sink) { statusSink_ = sink; }
+
+  // One page of one command: rw 0 reads, 1 writes. A command outside 0..62 does nothing and
+  // returns 0; so does the log-in asked to write.
+  quint8 LogIn(int command, int page, int rw);
+
+  // Whether a send can run the command: its pages can be built from the tables, or nothing is
+  // sent for it (the read-only sections).
+  bool sendable(int command) const;
+  const CodecRegistry& codecs() const { return codecs_; }
+
+  // On from an accepted log-in or a decoded status until the transfer ends.
+  bool connected() const { return connected_; }
+  void setConnected(bool on);
+  // Kept from the last decoded status.
+  int panelType() const { return status_.panelType; }
+  const PanelStatus& status() const { return status_; }
+
+  PanelImage& image() { return image_; }
+  model::DataModule& dm() { return dm_; }
+  link::Exchange& exchange() { return exchange_; }
+
+private:
+  quint8 logIn();
+  quint8 liveStatus(int page);
+  quint8 readPage(const CommandInfo& info, int page);
+  quint8 writePage(const CommandInfo& info, int page);
+  // Runs `work` with the codec's tables handled around it; false when it failed.
+  template <class Work> bool guarded(const SectionCodec& codec, Work&& work);
+  SectionContext context();
+  void enable(std::initializer_list<link::Action> actions, bool on);
+
+  model::DataModule& dm_;
+  link::Exchange& exchange_;
+  PanelImage& image_;
+  const CodecRegistry& codecs_;
+  model::Prompter* prompter_ = nullptr;
+  link::TransferView* view_ = nullptr;
+  StatusSink* statusSink_ = nullptr;
+  bool connected_ = false;
+  PanelStatus status_;
+};
+
+} // namespace velmora::programming

@@ -1,0 +1,10 @@
+#include "panel_image.h"
+
+namespace velmora::programming {
+
+PanelImage& panelImage() {
+  static PanelImage image;
+  return image;
+}
+
+} // namespace velmora::programming

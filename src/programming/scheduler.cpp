@@ -1,0 +1,383 @@
+#include "scheduler.h"
+
+#include "model/fields.h"
+#include "model/models.h"
+#include "model/schedulerflags.h"
+
+namespace velmora::programming {
+
+using link::Action;
+
+namespace {
+
+bool knownModel(int systemType) {
+  return systemType >= 1 && systemType <= 7;
+}
+
+} // namespace
+
+QString endStateMessage(int endState, bool cloud) {
+  switch (endState) {
+  case kEndMarker:
+    return QStringLiteral("Operazione conclusa con successo");
+  case kEndKeypadUser:
+    return QStringLiteral("Attenzione utente in tastiera");
+  case kEndInvalidData:
+    return QStringLiteral("Dati non validi");
+  case kEndRemoteDisabled:
+    return QStringLiteral("Attenzione telegestione non abilitata\r\n"
+                          "o accesso installatore non abilitato");
+  case kEndNoAnswer:
+    return cloud ? QStringLiteral("La centrale non risponde!!!\r\nRiprova...\r\n"
+                                  "se il problema persiste verificare che la centrale sia "
+                                  "connessa alla rete\r\nVerificare che si sia connessi al cloud")
+                 : QStringLiteral("La centrale non risponde!!!\r\n"
+                                  "1) Controllare il collegamento seriale.\r\n"
+                                  "2) Aumentare il valore di timeout se necessario.\r\n"
+                                  "3) Abilitare la telegestione sulla centrale.\r\n"
+                                  "4) Assicurarsi di essere uscito dal menù della centrale.");
+  case kEndInterrupted:
+    return QStringLiteral("Comunicazione interrotta\r\nper Timeout!!!");
+  case kEndBadPacket:
+    return QStringLiteral("Pacchetto dati non valido....");
+  default:
+    return QString();
+  }
+}
+
+TransferScheduler::TransferScheduler(Dispatcher& dispatcher, model::Prompter& prompter,
+                                     link::TransferView* view)
+    : d_(dispatcher), prompter_(prompter), view_(view) {
+  d_.exchange().setRetryCounter(this);
+  if (view_) d_.exchange().setTransferView(view_);
+}
+
+std::vector<quint8> TransferScheduler::queueFor(int code) const {
+  const bool withMessages = !model::schedulerFlags().messagesList;
+  std::vector<quint8> q;
+  auto add = [&q](std::initializer_list<int> commands) {
+    for (int c : commands) q.push_back(quint8(c));
+  };
+  switch (code) {
+  case 0:
+    add({0, 1, 24, 25, 26, 27, 28});
+    break;
+  case 1:
+    add({0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 40});
+    if (withMessages) add({52});
+    add({57, 58, 59, 60, 61, 62});
+    break;
+  case 2:
+    add({0, 1, 2, 6, 13, 14, 15, 16, 17, 18});
+    if (withMessages) add({52});
+    break;
+  case 3:
+    add({0, 1, 2});
+    break;
+  case 4:
+    add({0, 1, 30, 31});
+    break;
+  case 5:
+    add({0, 1, 29});
+    break;
+  case 6:
+    add({0, 1, 19, 20, 21});
+    if (withMessages) add({52});
+    break;
+  case 7:
+    add({0, 1, 22, 23, 52});
+    break;
+  case 8:
+    add({0, 1, 3, 37, 38, 39, 40, 41, 57, 58, 59, 60, 61, 62});
+    break;
+  case 9:
+    add({0, 1, 32});
+    break;
+  case 10:
+    add({0, 1, 33, 34, 35, 36, 48, 49, 54, 55});
+    break;
+  case 11:
+    add({0, 1, 42, 43, 44, 45, 46, 47});
+    break;
+  case 12:
+    add({0, 1, 29});
+    break;
+  case 14:
+    add({0, 1, 48});
+    break;
+  case 16:
+    add({0, 1, 51, 53});
+    break;
+  case 17:
+    add({0, 1, 52});
+    break;
+  case 18:
+    add({0, 1, 56});
+    break;
+  case kStartLiveStatus:
+    add({1});
+    break;
+  case kStopLiveStatus:
+    break;
+  case kReadEventLog:
+    add({0, 1, 50});
+    break;
+  case kReceiveAll:
+  case kSendAll:
+    for (int c = 0; c < kCommandCount; ++c)
+      if (c != 50) q.push_back(quint8(c));
+    break;
+  case kTestReceive:
+  case kTestSend:
+    if (testCommand_ < 0) return {};
+    add({0, testCommand_});
+    break;
+  default:
+    return {};
+  }
+  q.push_back(quint8(kEndMarker));
+  return q;
+}
+
+bool TransferScheduler::setTestCommand(const QString& typed) {
+  bool ok = false;
+  const int c = typed.trimmed().toInt(&ok);
+  if (!ok || c < 0 || c >= kCommandCount) {
+    prompter_.warning(kBadTestCommand);
+    return false;
+  }
+  testCommand_ = c;
+  return true;
+}
+
+bool TransferScheduler::RecicleCommand(int code, int direction) {
+  if (!d_.exchange().link()) return false;
+  std::vector<quint8> q = queueFor(code);
+  if (q.empty()) return false;
+  queue_ = std::move(q);
+  position_ = 0;
+  page_ = 0; // a replaced transfer must not leave its page count to the new one
+  direction_ = direction ? kWrite : kRead;
+  exchanged_ = 0;
+  timer_ = true;
+  return true;
+}
+
+void TransferScheduler::setLiveStatusChecked(bool checked) {
+  const bool was = liveChecked_;
+  liveChecked_ = checked;
+  if (view_) view_->setActionChecked(Action::ConnettiTest, checked);
+  if (was && !checked && timer_) {
+    timer_ = false;
+    RecicleCommand(kStopLiveStatus, kRead);
+  }
+}
+
+void TransferScheduler::enable(std::initializer_list<Action> actions, bool on) {
+  if (!view_) return;
+  for (Action a : actions) view_->setActionEnabled(a, on);
+}
+
+void TransferScheduler::refill() {
+  retries_ = d_.exchange().linkRetryBudget();
+}
+
+void TransferScheduler::advance() {
+  ++position_;
+  page_ = 0;
+}
+
+void TransferScheduler::goToEnd(int endState) {
+  position_ = 0;
+  queue_[0] = quint8(endState);
+}
+
+void TransferScheduler::retryRule() {
+  if (--retries_ > 0) return;
+  goToEnd(kEndNoAnswer);
+  refill();
+}
+
+void TransferScheduler::Tick() {
+  if (!timer_) return;
+  if (!d_.exchange().link()) {
+    timer_ = false;
+    return;
+  }
+  enable({Action::Anagrafica, Action::AggiornaEventi, Action::VistaEventi, Action::RiceviTutto,
+          Action::InviaTutto, Action::InviaPagina, Action::RiceviPagina},
+         false);
+  if (view_) view_->setActionImage(Action::ConnettiTest, 7);
+  try {
+    d_.dm().master().checkBrowseMode();
+  } catch (...) {
+    d_.dm().master().cancel(); // an edit that cannot be posted is not sent to the panel
+  }
+
+  const int element = position_ < int(queue_.size()) ? queue_[size_t(position_)] : kEndMarker;
+  if (element == 0)
+    runLogIn();
+  else if (element == 1)
+    runLiveStatus();
+  else if (element < kCommandCount)
+    runSection(element);
+  else if (element == kEndMarker || (element >= kEndKeypadUser && element <= kEndBadPacket))
+    endState(element);
+}
+
+void TransferScheduler::runLogIn() {
+  ++exchanged_;
+  switch (d_.LogIn(0, 0, 0) % 128) {
+  case kDone:
+    ++position_;
+    d_.setConnected(true);
+    refill();
+    break;
+  case kNotSent:
+    goToEnd(kEndInterrupted);
+    break;
+  case kLogInNotSent:
+    goToEnd(kEndNoAnswer);
+    break;
+  case kUserAtKeypad:
+    goToEnd(kEndKeypadUser);
+    break;
+  case kRemoteDisabled:
+    goToEnd(kEndRemoteDisabled);
+    break;
+  case kInvalidData:
+    goToEnd(kEndInvalidData);
+    break;
+  case kNoAnswer:
+    retryRule();
+    break;
+  default: // the limited access included: it has no end state of its own
+    goToEnd(kEndNoAnswer);
+    break;
+  }
+}
+
+void TransferScheduler::runLiveStatus() {
+  ++exchanged_;
+  switch (d_.LogIn(1, page_, direction_) % 128) {
+  case kDone:
+    refill();
+    ++page_;
+    model::schedulerFlags().busy = true;
+    if (page_ == kStatusPages) {
+      page_ = 0;
+      if (liveChecked_)
+        position_ = 0; // poll again for as long as "CONNETTI TEST" stays checked
+      else
+        ++position_;
+      checkModel();
+    }
+    break;
+  case kUserAtKeypad:
+    goToEnd(kEndKeypadUser);
+    break;
+  case kRemoteDisabled:
+    goToEnd(kEndRemoteDisabled);
+    break;
+  case kNoAnswer:
+    retryRule();
+    break;
+  default:
+    goToEnd(kEndInterrupted);
+    break;
+  }
+}
+
+void TransferScheduler::runSection(int command) {
+  const CommandInfo& info = *commandInfo(command);
+  const bool skip = (info.needsKnownModel && !knownModel(model::getSystemType(d_.dm()))) ||
+                    (direction_ == kWrite && !d_.sendable(command));
+  if (skip) {
+    advance();
+    return;
+  }
+  ++exchanged_;
+  const quint8 r = d_.LogIn(command, page_, direction_);
+  if (r == kDone) {
+    refill();
+    const int n = ++page_;
+    model::schedulerFlags().busy = true;
+    if (command == 52) model::schedulerFlags().messagesList = true;
+    if (view_) view_->showProgress();
+    const QString text = QString::fromLatin1(info.logText) + QString::number(n);
+    if (n == info.pages) {
+      if (view_) view_->addProgressLine(text + QStringLiteral("  ........Ok"), true);
+      advance();
+    } else if (view_) {
+      view_->addProgressLine(text, true);
+    }
+    if (view_) view_->setProgressBars(62, command, info.pages, n);
+  } else if (r == kNotSent) {
+    refill();
+    goToEnd(kEndInterrupted);
+  } else if (r == kNoAnswer) {
+    retryRule();
+  } else {
+    goToEnd(command >= 52 && command <= 56 ? kEndBadPacket : kEndInterrupted);
+  }
+}
+
+void TransferScheduler::checkModel() {
+  const int id = d_.panelType();
+  if (view_) {
+    view_->setStatusText(4, QStringLiteral("ID:") + QString::number(id));
+    view_->setStatusText(3, id == 0 ? QStringLiteral("Non Applicabile") : model::modelName(id));
+  }
+  const int system = model::getSystemType(d_.dm());
+  bool ask = false;
+  if (knownModel(id)) {
+    if (id == system || modelConfirmed_) {
+      if (view_) view_->setModelImage(id == system ? 15 : 16);
+    } else {
+      ask = true;
+    }
+  } else if (id == 0) {
+    ask = knownModel(system) && !modelConfirmed_;
+  }
+  if (!ask) return;
+  if (view_) view_->setModelImage(16);
+  if (prompter_.question(kModelQuestion))
+    modelConfirmed_ = true;
+  else
+    goToEnd(kEndInterrupted);
+}
+
+void TransferScheduler::endState(int code) {
+  timer_ = false;
+  if (view_) view_->hideProgress();
+  position_ = 0;
+  page_ = 0;
+  direction_ = kRead;
+  queue_ = {quint8(kEndMarker)};
+  if (d_.exchange().link()) d_.exchange().link()->close();
+  model::schedulerFlags().busy = false;
+  d_.setConnected(false);
+  enable({Action::Anagrafica, Action::RiceviTutto, Action::InviaTutto, Action::Esci,
+          Action::InviaPagina, Action::AggiornaEventi, Action::RiceviPagina, Action::VistaEventi},
+         true);
+  liveChecked_ = false;
+  if (view_) {
+    view_->setActionChecked(Action::ConnettiTest, false);
+    view_->setActionImage(Action::ConnettiTest, 8);
+    view_->setStatusText(0, QString::fromLatin1(kDisconnectedText));
+  }
+  try {
+    d_.dm().checkBrowseModeAll();
+  } catch (...) {
+  }
+  if (view_) view_->refreshPage();
+  modelConfirmed_ = false;
+  if (view_) view_->setMainWindowEnabled(true);
+  refill();
+  lastEnd_ = code;
+  if (view_)
+    view_->transferEnded(
+        code, endStateMessage(code, d_.exchange().linkKind() == link::Exchange::LinkKind::Cloud));
+}
+
+} // namespace velmora::programming

@@ -1,0 +1,114 @@
+// The transfer scheduler: every transfer (receive or send everything, one main-window page, the
+// event log, live status, single-command tests) is a queue of commands run one page per Tick().
+// The GUI ticks it from a zero-interval timer, the command line from a loop, tests directly;
+// events are processed between pages. It counts pages, writes progress, retries pages without
+// a valid answer within the retry budget, checks the panel's model and ends every transfer in
+// one of seven end states with its message.
+#pragma once
+
+#include "dispatcher.h"
+
+#include "link/views.h"
+#include "model/prompter.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace velmora::programming {
+
+// Request codes besides the main-window page indexes 0..18.
+inline constexpr int kStartLiveStatus = 100;
+inline constexpr int kStopLiveStatus = 101;
+inline constexpr int kReadEventLog = 102;
+inline constexpr int kReceiveAll = 103;
+inline constexpr int kSendAll = 104;
+inline constexpr int kTestReceive = 105;
+inline constexpr int kTestSend = 106;
+
+// Queue elements that are not commands.
+inline constexpr int kEndMarker = 63; // also the success end state
+inline constexpr int kEndKeypadUser = 250;
+inline constexpr int kEndInvalidData = 251;
+inline constexpr int kEndRemoteDisabled = 252;
+inline constexpr int kEndNoAnswer = 253;
+inline constexpr int kEndInterrupted = 254;
+inline constexpr int kEndBadPacket = 255;
+
+inline constexpr int kRead = 0;
+inline constexpr int kWrite = 1;
+
+// The message of an end state; `cloud` picks the cloud link's text for 253.
+QString endStateMessage(int endState, bool cloud);
+
+inline const QString kModelQuestion =
+    QStringLiteral("ATTENZIONE SI STA UTILIZZANDO UNA CENTRALE\r\nDIFFERENTE DA QUELLA "
+                   "SELEZIONATA IN PRECEDENZA.\r\nCONTINUARE COMUNQUE?");
+inline const QString kBadTestCommand =
+    QStringLiteral("Numero di comando non valido: inserire un numero da 0 a 62");
+
+class TransferScheduler final : public link::RetryCounter {
+public:
+  // The scheduler also becomes the exchange's retry counter and sends its progress lines to
+  // `view` (which may be nullptr).
+  TransferScheduler(Dispatcher& dispatcher, model::Prompter& prompter,
+                    link::TransferView* view = nullptr);
+
+  // The queue of a request code, closed by the end marker; empty for a code that requests no
+  // transfer (and for the tests while no valid test command is set).
+  std::vector<quint8> queueFor(int code) const;
+
+  // Starts the transfer of a request code in a direction (kRead, kWrite); a running one is
+  // replaced. False when nothing was started: no link, or a code without a queue.
+  bool RecicleCommand(int code, int direction);
+  // One step: one page of one command, or the end state waiting in the queue.
+  void Tick();
+  // Whether a transfer is running (the timer is on).
+  bool active() const { return timer_; }
+
+  // The command number typed for the single-command tests. Anything but a number from 0 to 62
+  // is refused with a warning (and false).
+  bool setTestCommand(const QString& typed);
+  // "CONNETTI TEST": while checked, live status polls for ever. Unchecking it ends the poll.
+  void setLiveStatusChecked(bool checked);
+  bool liveStatusChecked() const { return liveChecked_; }
+
+  void refillRetries(int budget) override { retries_ = budget; }
+  int retries() const { return retries_; }
+  bool modelConfirmed() const { return modelConfirmed_; }
+  // The end state of the last transfer that ended (-1 before any).
+  int lastEndState() const { return lastEnd_; }
+  int position() const { return position_; }
+  int pageCounter() const { return page_; }
+  // Pages exchanged since the transfer started (for figures; commands 0 and 1 included).
+  int pagesExchanged() const { return exchanged_; }
+
+private:
+  void runLogIn();
+  void runLiveStatus();
+  void runSection(int command);
+  void advance();
+  void retryRule();
+  void goToEnd(int endState);
+  void endState(int code);
+  void checkModel();
+  void enable(std::initializer_list<link::Action> actions, bool on);
+  void refill();
+
+  Dispatcher& d_;
+  model::Prompter& prompter_;
+  link::TransferView* view_;
+  std::vector<quint8> queue_{quint8(kEndMarker)};
+  int position_ = 0;
+  int page_ = 0;
+  int direction_ = kRead;
+  int retries_ = 0;
+  int testCommand_ = -1;
+  bool timer_ = false;
+  bool liveChecked_ = false;
+  bool modelConfirmed_ = false;
+  int lastEnd_ = -1;
+  int exchanged_ = 0;
+};
+
+} // namespace velmora::programming
