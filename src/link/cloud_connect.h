@@ -13,6 +13,7 @@ class DataSet;
 
 namespace velmora::link {
 
+// The same relay the new installations name in _Net_CloudName (model::kCloudRelayHost).
 inline constexpr char kCloudDefaultHost[] = "cloud.velmora.example";
 inline constexpr int kPanelIdLength = 32;
 inline constexpr char kMissingPanelData[] = "Inserire i dati relativi alla centrale";

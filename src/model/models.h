@@ -17,7 +17,8 @@ Family modelFamily(int model);
 
 // Values the new installations receive where the panel has no fixed default of its own.
 inline constexpr const char* kDefaultDns2 = "1.1.1.1";
-inline constexpr const char* kCloudRelayHost = "relay.velmora.invalid";
+// The maker's cloud relay, also the default of the tool's own cloud link (link/cloud_connect.h).
+inline constexpr const char* kCloudRelayHost = "cloud.velmora.example";
 inline constexpr int kCloudRelayPort = 443;
 inline constexpr const char* kDefaultNetUserName = "velmorapanels"; // 13 lower-case letters
 inline constexpr const char* kDefaultGprsPassword = "password";     // 8 lower-case letters

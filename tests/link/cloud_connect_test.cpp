@@ -2,6 +2,7 @@
 // installation.
 #include "link/cloud_connect.h"
 #include "model/datamodule.h"
+#include "model/models.h"
 #include "model/fields.h"
 
 #include <gtest/gtest.h>
@@ -66,4 +67,10 @@ TEST(CloudSettings, CodesComeFromTheInstallation) {
   EXPECT_EQ(openCloudLink(s, ex, &prompter), nullptr);
   EXPECT_EQ(prompter.informations, QStringList{kMissingPanelData});
   EXPECT_EQ(ex.cloudLink(), nullptr);
+}
+
+// The tool's cloud link and the installations it creates name the same relay.
+TEST(CloudRelayName, MatchesTheNewInstallationDefault) {
+  EXPECT_STREQ(velmora::link::kCloudDefaultHost, velmora::model::kCloudRelayHost);
+  EXPECT_EQ(velmora::link::kCloudDefaultPort, velmora::model::kCloudRelayPort);
 }
