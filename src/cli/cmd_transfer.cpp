@@ -138,7 +138,7 @@ struct Session {
     model::installRules(dm, *prompter);
     model::selectSystem(model::getSystemType(dm));
     exchange = std::make_unique<link::Exchange>();
-    if (!linkOptions.attach(*exchange)) {
+    if (!linkOptions.attach(*exchange, dm.master(), prompter.get())) {
       io.err << name << ": " << linkOptions.error() << "\n";
       return false;
     }

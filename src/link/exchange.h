@@ -84,6 +84,9 @@ public:
     if (select) kind_ = LinkKind::Cloud;
   }
   CloudLink* cloudLink() const { return cloud_; }
+  // Whether the link the exchanges use is there: the serial link, or the cloud link when it
+  // is the one selected.
+  bool hasLink() const { return kind_ == LinkKind::Cloud ? cloud_ != nullptr : link_ != nullptr; }
 
   void setTransferView(TransferView* view) { view_ = view; }
   void setRetryCounter(RetryCounter* counter) { retries_ = counter; }

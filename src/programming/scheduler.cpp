@@ -151,7 +151,7 @@ bool TransferScheduler::setTestCommand(const QString& typed) {
 }
 
 bool TransferScheduler::RecicleCommand(int code, int direction) {
-  if (!d_.exchange().link()) return false;
+  if (!d_.exchange().hasLink()) return false;
   std::vector<quint8> q = queueFor(code);
   if (q.empty()) return false;
   queue_ = std::move(q);
@@ -200,7 +200,7 @@ void TransferScheduler::retryRule() {
 
 void TransferScheduler::Tick() {
   if (!timer_) return;
-  if (!d_.exchange().link()) {
+  if (!d_.exchange().hasLink()) {
     timer_ = false;
     return;
   }
