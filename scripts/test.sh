@@ -15,5 +15,7 @@ if [ "${VELMORA_SKIP_SANITIZE:-0}" != 1 ]; then
     -DVELMORA_BENCH=OFF -DVELMORA_GUI=OFF
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  (cd "$root/build-asan" && ctest --output-on-failure -j "$jobs")
+  # The lossy-line transfers spend their time waiting out no-answer time-outs; the normal build
+  # runs them, the sanitizer build need not wait through them again.
+  (cd "$root/build-asan" && ctest --output-on-failure -j "$jobs" -E 'DroppedAndCorrupted')
 fi
