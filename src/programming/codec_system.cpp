@@ -171,13 +171,16 @@ public:
   }
 };
 
-// Command 30: eight numbers of 16 bytes on pages 0 and 1, the prefixes on page 2.
+// Telephone numbers (30, and the Contact-ID receivers of 33): eight numbers of 16 bytes on
+// pages 0 and 1, the prefixes on page 2.
 class PhoneNumbersCodec final : public SectionCodec {
 public:
-  int command() const override { return 30; }
-  std::vector<Ds> tables() const override { return {Ds::Phone}; }
+  PhoneNumbersCodec(int command, Ds table, int tel, int pstn, int gsm)
+      : command_(command), table_(table), tel_(tel), pstn_(pstn), gsm_(gsm) {}
+  int command() const override { return command_; }
+  std::vector<Ds> tables() const override { return {table_}; }
   void decode(SectionContext& ctx, int, std::span<const quint8, kPageBytes>) override {
-    model::DataSet& t = ctx.dm[Ds::Phone];
+    model::DataSet& t = ctx.dm[table_];
     const auto img = ctx.image.bytes();
     for (int n = 1; n <= std::min(kPhones, t.recordCount()); ++n) {
       if (!moveTo(t, n)) continue;
@@ -188,47 +191,51 @@ public:
       }
       const int pre = 128 + 4 * (n - 1);
       // A 0 byte is an empty prefix (the write sends 0 for an empty one).
-      const QString pstn =
-          img[size_t(pre)] ? model::fromCp1252(reinterpret_cast<const char*>(&img[size_t(pre)]), 1)
-                           : QString();
+      const char first = char(img[size_t(pre)]);
+      const QString pstn = first ? model::fromCp1252(&first, 1) : QString();
       QString gsm;
       for (int i = 1; i <= 3; ++i) {
         const quint8 c = img[size_t(pre + i)];
         if (c >= '0' && c <= '9') gsm += QChar(c);
       }
       t.edit();
-      t.setString(ph::Tel, tel);
-      t.setString(ph::PrefixPSTN, pstn);
-      t.setString(ph::PrefixGSM, gsm);
+      t.setString(tel_, tel);
+      t.setString(pstn_, pstn);
+      t.setString(gsm_, gsm);
       t.post();
     }
   }
   void encode(SectionContext& ctx, int page, std::span<quint8> p) override {
     checkPage(page, 3, "telephone numbers");
-    model::DataSet& t = ctx.dm[Ds::Phone];
+    model::DataSet& t = ctx.dm[table_];
     std::fill(p.begin(), p.end(), 0);
     if (page < 2) {
       for (int n = 4 * page + 1; n <= 4 * page + 4; ++n) {
         if (!moveTo(t, n)) continue;
-        const QString tel = t.asString(ph::Tel);
+        const QString tel = t.asString(tel_);
         const size_t at = size_t(16 * ((n - 1) % 4));
         for (int i = 0; i < std::min<int>(16, int(tel.size())); ++i)
-          p[at + size_t(i)] = quint8(tel[i].unicode() & 0xFF);
+          if (at + size_t(i) < p.size()) p[at + size_t(i)] = quint8(tel[i].unicode() & 0xFF);
       }
       return;
     }
     for (int n = 1; n <= std::min(kPhones, t.recordCount()); ++n) {
       if (!moveTo(t, n)) continue;
       const size_t at = size_t(4 * (n - 1));
-      const QString pstn = t.asString(ph::PrefixPSTN);
+      const QString pstn = t.asString(pstn_);
       if (!pstn.isEmpty()) p[at] = model::toCp1252Char(pstn[0]);
-      const QString gsm = t.asString(ph::PrefixGSM);
+      const QString gsm = t.asString(gsm_);
       for (int i = 0; i < 3; ++i) {
         const QChar c = i < gsm.size() ? gsm[i] : QChar(u' ');
         p[at + 1 + size_t(i)] = c >= u'0' && c <= u'9' ? quint8(c.unicode()) : quint8(' ');
       }
     }
   }
+
+private:
+  int command_;
+  Ds table_;
+  int tel_, pstn_, gsm_;
 };
 
 // Command 31: call options per telephone, the dialler's numbers and the programming telephones.
@@ -326,9 +333,14 @@ public:
 
 } // namespace
 
+std::unique_ptr<SectionCodec> makePhoneNumbersCodec(int command, model::Ds table, int tel, int pstn,
+                                                    int gsm) {
+  return std::make_unique<PhoneNumbersCodec>(command, table, tel, pstn, gsm);
+}
+
 void registerSystemCodecs(CodecRegistry& r) {
   r.add(std::make_unique<ParametersCodec>());
-  r.add(std::make_unique<PhoneNumbersCodec>());
+  r.add(makePhoneNumbersCodec(30, Ds::Phone, ph::Tel, ph::PrefixPSTN, ph::PrefixGSM));
   r.add(std::make_unique<PhoneOptionsCodec>());
   r.add(std::make_unique<SystemEventsCodec>());
 }
