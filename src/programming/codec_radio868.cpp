@@ -49,7 +49,7 @@ public:
   }
   void decode(SectionContext& ctx, int page, std::span<const quint8, kPageBytes> a) override {
     model::DataSet& t = ctx.dm[Ds::DeviceRadio800];
-    Unfiltered all(t);
+    radio::Unfiltered all(t);
     const auto img = ctx.image.bytes();
     switch (command_) {
     case 57:
@@ -78,7 +78,7 @@ public:
   }
   void encode(SectionContext& ctx, int page, std::span<quint8> p) override {
     model::DataSet& t = ctx.dm[Ds::DeviceRadio800];
-    Unfiltered all(t);
+    radio::Unfiltered all(t);
     switch (command_) {
     case 57:
       checkPage(page, 30, "radio device names");
@@ -102,21 +102,6 @@ public:
   }
 
 private:
-  // Switches the table's filter off for the section and back on afterwards, whatever happens.
-  struct Unfiltered {
-    model::DataSet& t;
-    bool was;
-    explicit Unfiltered(model::DataSet& table) : t(table), was(table.filtered()) {
-      t.setFiltered(false);
-    }
-    ~Unfiltered() {
-      try {
-        if (t.state() != model::DataSetState::Browse) t.cancel();
-        t.setFiltered(was);
-      } catch (...) {
-      }
-    }
-  };
   int command_;
 };
 

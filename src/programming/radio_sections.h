@@ -40,4 +40,23 @@ void decodeAssociations(model::DataModule& dm, model::DataSet& t, const DeviceFi
                         QString (*inputName)(int type, int index));
 void encodeAssociations(model::DataSet& t, const DeviceFields& f, int page, std::span<quint8> p);
 
+// Switches a table's filter off for a section and back as it was afterwards, whatever happens
+// (the 868 MHz devices are shown filtered by kind, the sections carry every slot).
+struct Unfiltered {
+  model::DataSet& t;
+  bool was;
+  explicit Unfiltered(model::DataSet& table) : t(table), was(table.filtered()) {
+    t.setFiltered(false);
+  }
+  ~Unfiltered() {
+    try {
+      if (t.state() != model::DataSetState::Browse) t.cancel();
+      t.setFiltered(was);
+    } catch (...) {
+    }
+  }
+  Unfiltered(const Unfiltered&) = delete;
+  Unfiltered& operator=(const Unfiltered&) = delete;
+};
+
 } // namespace velmora::programming::radio
