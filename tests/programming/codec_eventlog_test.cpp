@@ -223,4 +223,10 @@ TEST(LogRead, FromTheSimulatedPanelStopsAtTheEndPage) {
   log.last();
   EXPECT_EQ(log.asString(fl::IDEvento1), QStringLiteral("Inserimento"));
   EXPECT_EQ(log.asDateTime(fl::DataOra1).date(), QDate(2024, 3, 9));
+  model::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
+  const QList<QByteArray> csv = eventLogCsv(log).split('\n');
+  ASSERT_EQ(csv.size(), 11); // the header, nine events, and nothing after the last line end
+  EXPECT_EQ(csv[1].toStdString(),
+            "0;INSERIMENTO / DISINSERIMENTO;Inserimento;AREA 1 (-);---;01/03/2024 "
+            "07:00:30;\r");
 }
