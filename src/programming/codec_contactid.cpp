@@ -305,7 +305,7 @@ public:
     }
     for (int n = 1; n <= receivers; ++n) {
       if (!moveTo(rx, n)) continue;
-      const int i = protocols().indexOf(rx.asString(ci::FPT_Cod), Qt::CaseSensitive);
+      const int i = protocols().indexOf(rx.asString(ci::FPT_Cod));
       p[size_t(n - 1)] = i < 0 ? 0 : quint8(i);
     }
   }

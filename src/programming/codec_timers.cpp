@@ -20,7 +20,7 @@ constexpr int kBandsWithData = 4; // bands with times, user and output links
 
 // Link characters and their three-state texts.
 quint8 linkByte(const QString& text, const model::ValueList& list) {
-  const int i = list.indexOf(text, Qt::CaseSensitive);
+  const int i = list.indexOf(text);
   return i == 0 ? '0' : i == 1 ? '1' : '-';
 }
 QString linkText(quint8 b, const model::ValueList& list) {

@@ -21,9 +21,10 @@ inline quint8 flag(const model::DataSet& t, int field) {
 inline quint8 number(const model::DataSet& t, int field) {
   return quint8(t.asInt(field) & 0xFF);
 }
-// A list index: the position of the field's text in the list, 0xFF when it is not there.
+// A list index: the position of the field's text in the list (letter case ignored, as the
+// editor's lists match), 0xFF when it is not there.
 inline quint8 listIndex(const model::DataSet& t, int field, const model::ValueList& list) {
-  const int i = list.indexOf(t.asString(field), Qt::CaseSensitive);
+  const int i = list.indexOf(t.asString(field));
   return i < 0 || i > 0xFE ? 0xFF : quint8(i);
 }
 // The text at a list index; a byte beyond the list reads as an empty text.
