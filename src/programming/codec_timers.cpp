@@ -80,7 +80,7 @@ public:
     case 45:
       return {Ds::Time_Day, Ds::Time_Timers, Ds::Time_Uscite};
     case 46:
-      return {Ds::Time_Esclusione_Data, Ds::Velmora};
+      return {Ds::Velmora, Ds::Time_Esclusione_Data};
     default:
       return {Ds::Time_Day, Ds::Time_Timers};
     }

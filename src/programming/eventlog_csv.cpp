@@ -1,6 +1,5 @@
 #include "eventlog_csv.h"
 
-#include "model/cp1252.h"
 #include "model/fields.h"
 #include "model/localeformat.h"
 
@@ -72,7 +71,7 @@ QByteArray eventLogCsv(model::DataSet& log) {
     for (int f : kCsvFields) csv += csvField(log.asString(f));
     csv += QStringLiteral("\r\n");
   });
-  return model::toCp1252(csv);
+  return csv.toUtf8();
 }
 
 bool writeEventLogCsv(model::DataSet& log, const QString& path, QString* error) {

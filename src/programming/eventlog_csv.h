@@ -16,7 +16,8 @@ QString eventLogCsvHeader();
 // order (filter applied), fields _ID, _Categoria1, _IDEvento1, _Arg1, _Reading1, _DataOra1 each
 // followed by ";". A field holding ";", a double quote or a line break is quoted (quotes
 // doubled), so its columns never shift. Lines end in CR LF. The table's current record is
-// kept. The text is encoded in Windows-1252.
+// kept. The text is encoded in UTF-8, so
+// no name of the configuration loses a character.
 QByteArray eventLogCsv(model::DataSet& log);
 
 // Writes eventLogCsv(log) to `path` (created or overwritten). False with `error` set on failure.

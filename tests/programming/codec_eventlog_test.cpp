@@ -175,13 +175,13 @@ TEST_F(Log, DatesMidnightOrderAndDayShading) {
 
 TEST_F(Log, CsvHeaderFieldsInTableOrderAndQuoting) {
   model::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
-  EXPECT_EQ(eventLogCsv(dm[Ds::Log]), QByteArray("N\xB0;TIPOLOGIA EVENTO;DESCRIZIONE EVENTO;"
+  EXPECT_EQ(eventLogCsv(dm[Ds::Log]), QByteArray("N\xC2\xB0;TIPOLOGIA EVENTO;DESCRIZIONE EVENTO;"
                                                  "OGGETTO;LETTO;DATA/ORA;\r\n"));
   rename(dm, Ds::Utenti, 3, {{model::f::Utenti::Nome, "Rossi; \"Mario\""}});
   read({ev(9, 3, 13, 9, 0, 0, 0x84), ev(116, 0, 12)});
   const QByteArray csv = eventLogCsv(dm[Ds::Log]);
-  EXPECT_EQ(csv, QByteArray("N\xB0;TIPOLOGIA EVENTO;DESCRIZIONE EVENTO;OGGETTO;LETTO;DATA/ORA;\r\n"
-                            "1;INSERIMENTO / DISINSERIMENTO;Fallito inserimento per inattivit\xE0 "
+  EXPECT_EQ(csv, QByteArray("N\xC2\xB0;TIPOLOGIA EVENTO;DESCRIZIONE EVENTO;OGGETTO;LETTO;DATA/ORA;\r\n"
+                            "1;INSERIMENTO / DISINSERIMENTO;Fallito inserimento per inattivit\xC3\xA0 "
                             "radio:;;---;12/03/2024 10:20:30;\r\n"
                             "0;IDENTIFICAZIONE;Accesso;\"Rossi; \"\"Mario\"\"\";NON LETTO;"
                             "13/03/2024 09:00:00;\r\n"));
