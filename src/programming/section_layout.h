@@ -81,12 +81,15 @@ struct Field {
   quint8 trueByte = '1';
   quint8 falseByte = '0';
   bool needsModel = false; // carried only when the configuration names a panel model
+  int scale = 1;           // U8: the field holds the byte times this (sent divided by it)
 
   int width() const;
 };
 
 // Field builders.
 Field u8(int field, int offset, int stride = 1);
+// A byte that carries the field's value divided by `scale` (integer division).
+Field u8scaled(int field, int offset, int scale, int stride = 1);
 Field u16le(int field, int offset, int stride = 2);
 Field u16be(int field, int offset, int stride = 2);
 Field code(int field, int offset, const CodeTable& table, int stride = 1);
@@ -140,6 +143,28 @@ int durationSeconds(const QString& text);
 // The `_Messaggio` of record `number` + 1 of the message table, or a null text when it has no
 // such record (the caller then keeps what it held). The table's cursor does not move.
 QString messageWord(const model::DataModule& dm, int number);
+
+// Link masks: each record of a master table owns detail records (`_ID`, `_Nome`) naming
+// records of a target table. In the section every master record has `bytesPer` bytes; bit b
+// of byte j stands for target number 8j + b + 1. Reading replaces every master record's
+// details: first all are deleted, then one is appended per set bit whose target record (by
+// record number) exists, with that record's `_ID` and name. Writing sets the bit of each
+// detail's `_ID`.
+struct LinkMask {
+  model::Ds master;
+  model::Ds detail;
+  model::Ds target;
+  int bytesPer;
+  int room; // master addresses 1 .. room are carried
+  By readBy = By::Id;
+  By writeBy = By::Id;
+  // The name a detail takes from the target's row; null: its `_Nome`.
+  QString (*name)(const model::DataSet& target) = nullptr;
+  // The targets a read mask may name for a system type; null: bytesPer * 8.
+  int (*readTargets)(int systemType) = nullptr;
+};
+void decodeLinks(const LinkMask& m, SectionContext& ctx, std::span<const quint8> section);
+void encodeLinks(const LinkMask& m, SectionContext& ctx, std::span<quint8> section);
 
 // A section codec driven by layouts. Bytes of the section are addressed as in the layouts:
 // page p holds section offsets p * page size onwards.
