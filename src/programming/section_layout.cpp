@@ -93,11 +93,8 @@ Field withModel(Field f) {
 
 QString durationText(int seconds) {
   const QChar sep = model::separators().time;
-  return QStringLiteral("%1%4%2%4%3")
-      .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-      .arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0'))
-      .arg(seconds % 60, 2, 10, QLatin1Char('0'))
-      .arg(sep);
+  auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+  return two(seconds / 3600) + sep + two(seconds % 3600 / 60) + sep + two(seconds % 60);
 }
 
 int durationSeconds(const QString& text) {
