@@ -36,25 +36,6 @@ Layout outputs(int room, std::vector<Field> fields, std::vector<Fill> fills = {}
   return {Ds::Uscite, room, std::move(fills), std::move(fields), readBy, writeBy};
 }
 
-// Commands 6 and 18: the link masks of the outputs.
-class OutputLinksCodec : public LayoutCodec {
-public:
-  OutputLinksCodec(int command, Ds detail, Ds target)
-      : LayoutCodec(command, {Ds::Uscite, detail, target}, {}), mask_{Ds::Uscite, detail, target, 8,
-                                                                      kPagedRoom} {}
-
-protected:
-  void decodeMore(SectionContext& ctx, std::span<const quint8> bytes, int) override {
-    decodeLinks(mask_, ctx, bytes);
-  }
-  void encodeMore(SectionContext& ctx, std::span<quint8> section) override {
-    encodeLinks(mask_, ctx, section);
-  }
-
-private:
-  LinkMask mask_;
-};
-
 std::unique_ptr<SectionCodec> codec(int command, std::vector<Layout> layouts,
                                     std::vector<Ds> tables = {Ds::Uscite}) {
   return std::make_unique<LayoutCodec>(command, std::move(tables), std::move(layouts));
@@ -63,7 +44,8 @@ std::unique_ptr<SectionCodec> codec(int command, std::vector<Layout> layouts,
 } // namespace
 
 void registerOutputCodecs(CodecRegistry& r) {
-  r.add(std::make_unique<OutputLinksCodec>(6, Ds::InLink, Ds::Ingressi));
+  r.add(std::make_unique<LinkMaskCodec>(
+      6, LinkMask{Ds::Uscite, Ds::InLink, Ds::Ingressi, 8, kPagedRoom}));
   r.add(
       codec(13, {outputs(kRoom, {code(O::FunzioneUscita, 0, kFunction), charBool(O::AutoReset, 17)},
                          {{0, 16, '-'}, {17, 33, '0'}})}));
@@ -85,7 +67,8 @@ void registerOutputCodecs(CodecRegistry& r) {
                         message(O::IMsg3, O::Msg3, 4, 8), message(O::IMsg4, O::Msg4, 6, 8)},
                        {}, By::RecNo, By::Id)},
               {Ds::Uscite, Ds::Messaggi}));
-  r.add(std::make_unique<OutputLinksCodec>(18, Ds::UserLink, Ds::Utenti));
+  r.add(std::make_unique<LinkMaskCodec>(
+      18, LinkMask{Ds::Uscite, Ds::UserLink, Ds::Utenti, 8, kPagedRoom}));
 }
 
 } // namespace velmora::programming

@@ -192,4 +192,22 @@ private:
   std::vector<Layout> layouts_;
 };
 
+// The codec of a section that is one link mask (its tables: master, detail and target).
+class LinkMaskCodec : public LayoutCodec {
+public:
+  LinkMaskCodec(int command, LinkMask mask)
+      : LayoutCodec(command, {mask.master, mask.detail, mask.target}, {}), mask_(mask) {}
+
+protected:
+  void decodeMore(SectionContext& ctx, std::span<const quint8> bytes, int) override {
+    decodeLinks(mask_, ctx, bytes);
+  }
+  void encodeMore(SectionContext& ctx, std::span<quint8> section) override {
+    encodeLinks(mask_, ctx, section);
+  }
+
+private:
+  LinkMask mask_;
+};
+
 } // namespace velmora::programming::layout
