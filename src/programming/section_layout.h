@@ -17,7 +17,16 @@
 // the command catalogue: a gathered section decodes from the panel image after its last page;
 // another decodes each page as it arrives (the fields whose bytes lie on that page); writing
 // builds the whole section and sends the slice of the page asked for. Whatever does not fit a
-// table of fields goes into the hooks of a subclass.
+// table of fields goes into the hooks of a subclass (decodeMore / encodeMore).
+//
+// Link masks (a bit per target record, held as detail records of a master table) have their
+// own description, LinkMask, and codec, LinkMaskCodec. messageWord and durationText /
+// durationSeconds are the shared conversions of voice message numbers and HH:MM:SS times.
+//
+// Reading runs the field rules of every written field (the table's main cursor is used, so a
+// rule that reads another table's current row sees what the codec put there); writing reads
+// through a cloned cursor. The dispatcher remembers and restores the cursors of the codec's
+// tables() around every call.
 #pragma once
 
 #include "section_codec.h"
