@@ -100,7 +100,7 @@ protected:
 class UserCodesCodec : public SectionCodec {
 public:
   int command() const override { return 28; }
-  std::vector<Ds> tables() const override { return {Ds::Utenti, Ds::ParVari, Ds::Velmora}; }
+  std::vector<Ds> tables() const override { return {Ds::Velmora, Ds::Utenti, Ds::ParVari}; }
 
   void decode(SectionContext& ctx, int page, std::span<const quint8, kPageBytes> answer) override {
     if (page < 0 || page >= kCodePages) throw SectionError("user code page out of range");

@@ -25,7 +25,8 @@
 //
 // Reading runs the field rules of every written field (the table's main cursor is used, so a
 // rule that reads another table's current row sees what the codec put there); writing reads
-// through a cloned cursor. The dispatcher remembers and restores the cursors of the codec's
+// records through a cloned cursor (link masks move the master's cursor so that its details
+// follow). The dispatcher remembers and restores the cursors of the codec's
 // tables() around every call.
 #pragma once
 
