@@ -9,11 +9,15 @@ using namespace link;
 
 qint64 AnswerGuardLink::send(const char* data, qint64 size) {
   if (!inner_) return 0;
-  // Whatever is still on the line belongs to an earlier request.
-  char scrap[256];
-  for (int n; (n = inner_->receive(scrap, int(sizeof scrap), 0, ReceiveEnd::Gap)) > 0;)
-    discarded_ += n;
-  inner_->clearError();
+  // Whatever is still on the line belongs to an earlier request. After an exchange that took
+  // its answer whole nothing is expected, and looking would cost every page a wait.
+  if (!settled_) {
+    char scrap[256];
+    for (int n; (n = inner_->receive(scrap, int(sizeof scrap), 0, ReceiveEnd::Gap)) > 0;)
+      discarded_ += n;
+    inner_->clearError();
+  }
+  settled_ = false;
 
   haveRequest_ = size >= kOffData;
   if (haveRequest_) {
@@ -25,13 +29,19 @@ qint64 AnswerGuardLink::send(const char* data, qint64 size) {
   return inner_->send(data, size);
 }
 
+namespace {
+
+bool wellFormed(const quint8* f, int n) {
+  return n >= kFrameOverhead && f[0] == kStx && f[n - 1] == kEtx &&
+         f[kOffLength] + kFrameOverhead == n && CalchekByte(f, n) == f[n - 2];
+}
+
+} // namespace
+
 bool AnswerGuardLink::foreign(const quint8* f, int n) const {
-  if (!haveRequest_ || n < kFrameOverhead) return false;
   // Only a well-formed frame is known to be another request's answer; anything else is left
   // to the exchange, which rejects it at once.
-  if (f[0] != kStx || f[n - 1] != kEtx || f[kOffLength] + kFrameOverhead != n ||
-      CalchekByte(f, n) != f[n - 2])
-    return false;
+  if (!haveRequest_ || !wellFormed(f, n)) return false;
   if (n == 8 && f[kOffCommand2] == 0) return false; // a short answer fits any request
   return requestWrite_ || f[kOffCommand2] != requestCommand_ ||
          (f[kOffCommand1] & 0x7F) != requestPage_;
@@ -41,7 +51,11 @@ int AnswerGuardLink::receive(char* buffer, int maxBytes, int gapMs, ReceiveEnd e
   if (!inner_) return 0;
   for (;;) {
     const int n = inner_->receive(buffer, maxBytes, gapMs, end);
-    if (n <= 0 || !foreign(reinterpret_cast<const quint8*>(buffer), n)) return n;
+    const auto* frame = reinterpret_cast<const quint8*>(buffer);
+    if (n <= 0 || !foreign(frame, n)) {
+      settled_ = n > 0 && wellFormed(frame, n);
+      return n;
+    }
     ++dropped_;
     if (inner_->elapsed(kSerialAnswerLimitMs)) return 0;
   }

@@ -2,7 +2,8 @@
 // request it belongs to. The serial exchange does not compare an answer's command and page with
 // its request, and a link keeps bytes it has not handed out: an answer that arrives after its
 // exchange gave up would otherwise become the next exchange's answer and be stored under the
-// wrong page. So, before every request, whatever the line still holds is discarded; and a
+// wrong page. So, before a request that follows an exchange that did not end with a whole,
+// well-formed answer, whatever the line still holds is discarded; and a
 // complete, well-formed page answer whose command or page differ from the request (or that
 // answers a page write, which the panel acknowledges with a short answer) is dropped while the
 // exchange keeps waiting for its own answer.
@@ -51,6 +52,7 @@ private:
   bool foreign(const quint8* frame, int count) const;
 
   link::Link* inner_;
+  bool settled_ = false; // the last answer handed out was a whole, well-formed frame
   bool haveRequest_ = false;
   bool requestWrite_ = false;
   int requestCommand_ = 0;

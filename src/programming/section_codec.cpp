@@ -21,23 +21,27 @@ std::vector<int> CodecRegistry::commands() const {
   return out;
 }
 
+void registerSectionCodecs(CodecRegistry& r) {
+  registerPeripheralCodecs(r);
+  registerInputCodecs(r);
+  registerOutputCodecs(r);
+  registerAreaCodecs(r);
+  registerUserCodecs(r);
+  registerSystemCodecs(r);
+  registerContactIdCodecs(r);
+  registerRadio433Codecs(r);
+  registerTimerCodecs(r);
+  registerEventLogCodecs(r);
+  registerNetworkCodecs(r);
+  registerMessageCodecs(r);
+  registerRadio868Codecs(r);
+  registerRadio868ParamCodecs(r);
+}
+
 const CodecRegistry& sectionCodecs() {
   static const CodecRegistry registry = [] {
     CodecRegistry r;
-    registerPeripheralCodecs(r);
-    registerInputCodecs(r);
-    registerOutputCodecs(r);
-    registerAreaCodecs(r);
-    registerUserCodecs(r);
-    registerSystemCodecs(r);
-    registerContactIdCodecs(r);
-    registerRadio433Codecs(r);
-    registerTimerCodecs(r);
-    registerEventLogCodecs(r);
-    registerNetworkCodecs(r);
-    registerMessageCodecs(r);
-    registerRadio868Codecs(r);
-    registerRadio868ParamCodecs(r);
+    registerSectionCodecs(r);
     return r;
   }();
   return registry;

@@ -60,7 +60,8 @@ public:
   virtual ~SectionCodec() = default;
   // The command (2..62) this codec serves.
   virtual int command() const = 0;
-  // The tables it writes on a read and reads on a write.
+  // The tables it writes on a read and reads on a write, parents before their nested tables
+  // (current rows are restored in this order).
   virtual std::vector<model::Ds> tables() const = 0;
   // Read direction (see above). `answer` is the 64 bytes of page `page`.
   virtual void decode(SectionContext& ctx, int page,
@@ -85,6 +86,8 @@ private:
 
 // Every codec of this build, registered once on first use.
 const CodecRegistry& sectionCodecs();
+// Adds every codec of this build to a registry of one's own.
+void registerSectionCodecs(CodecRegistry& r);
 
 // One register function per section group, each in its own codec_<group>.cpp.
 void registerPeripheralCodecs(CodecRegistry& r);    // 2

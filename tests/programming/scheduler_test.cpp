@@ -7,6 +7,10 @@
 #include "model/fields.h"
 #include "model/schedulerflags.h"
 #include "programming/scheduler.h"
+#include "programming/transfer_timer.h"
+
+#include <QEventLoop>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -334,4 +338,25 @@ TEST(Scheduler, LimitedAccessLeavesTheTransferActionsAlone) {
   // Serial: status 1 is mapped by the exchange (code 2) and ends as "no answer".
   EXPECT_EQ(t.run(3), kEndNoAnswer);
   EXPECT_EQ(t.simLink.sent()[0], link::buildFrame(0, 0, false, QByteArray("000001")));
+}
+
+TEST(Scheduler, TimerRunsOnePagePerPassOfTheEventLoop) {
+  Transfer t;
+  TransferTimer timer(t.scheduler);
+  // Something else waiting in the event loop is served between pages, not after the transfer.
+  int pagesWhenServed = -1;
+  QTimer::singleShot(0, [&] { pagesWhenServed = int(t.simLink.sent().size()); });
+  ASSERT_TRUE(timer.request(3, kRead));
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!timer.running()) loop.quit();
+  });
+  poll.start(0);
+  QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_EQ(t.scheduler.lastEndState(), kEndMarker);
+  EXPECT_EQ(t.simLink.sent().size(), 1 + 7 + 2);
+  EXPECT_GE(pagesWhenServed, 0);
+  EXPECT_LT(pagesWhenServed, 3);
 }
