@@ -39,6 +39,11 @@ int Field::width() const {
 Field u8(int field, int offset, int stride) {
   return {Enc::U8, offset, stride, {field}};
 }
+Field u8scaled(int field, int offset, int scale, int stride) {
+  Field f = u8(field, offset, stride);
+  f.scale = scale;
+  return f;
+}
 Field u16le(int field, int offset, int stride) {
   return {Enc::U16LE, offset, stride, {field}};
 }
@@ -88,11 +93,8 @@ Field withModel(Field f) {
 
 QString durationText(int seconds) {
   const QChar sep = model::separators().time;
-  return QStringLiteral("%1%4%2%4%3")
-      .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-      .arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0'))
-      .arg(seconds % 60, 2, 10, QLatin1Char('0'))
-      .arg(sep);
+  auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+  return two(seconds / 3600) + sep + two(seconds % 3600 / 60) + sep + two(seconds % 60);
 }
 
 int durationSeconds(const QString& text) {
@@ -145,7 +147,7 @@ void decodeField(const Field& f, SectionContext& ctx, DataSet& t, const quint8* 
   const int field = f.fields[0];
   switch (f.enc) {
   case Enc::U8:
-    t.setInt(field, p[0]);
+    t.setInt(field, p[0] * f.scale);
     break;
   case Enc::U16LE:
     t.setInt(field, p[0] | p[1] << 8);
@@ -186,7 +188,7 @@ void encodeField(const Field& f, SectionContext& ctx, const DataSet& t, quint8* 
   const int field = f.fields[0];
   switch (f.enc) {
   case Enc::U8:
-    p[0] = quint8(t.asInt(field));
+    p[0] = quint8(t.asInt(field) / f.scale);
     break;
   case Enc::U16LE:
   case Enc::Duration: {
@@ -266,6 +268,48 @@ void encodeRecords(const Layout& l, SectionContext& ctx, std::span<quint8> secti
       const int at = startOf(f, a);
       if (at < 0 || at + f.width() > size) continue;
       encodeField(f, ctx, *t, section.data() + at, a);
+    }
+  }
+}
+
+void decodeLinks(const LinkMask& m, SectionContext& ctx, std::span<const quint8> section) {
+  DataSet& master = ctx.dm[m.master];
+  DataSet& detail = ctx.dm[m.detail];
+  for (master.first(); !master.eof(); master.next())
+    if (!detail.isEmpty()) detail.deleteAll();
+  const auto target = ctx.dm[m.target].cloneCursor();
+  const int targets = std::min(m.readTargets ? m.readTargets(ctx.systemType) : m.bytesPer * 8,
+                               target->recordCount());
+  int recNo = 1;
+  for (master.first(); !master.eof(); master.next(), ++recNo) {
+    const int a = addressOf(master, recNo, m.readBy);
+    if (a < 1 || a > m.room) continue;
+    const int at = m.bytesPer * (a - 1);
+    for (int t = 1; t <= targets; ++t) {
+      const int byte = at + (t - 1) / 8;
+      if (byte >= int(section.size()) || !(section[size_t(byte)] >> ((t - 1) % 8) & 1)) continue;
+      target->setRecNo(t);
+      if (!detail.append()) continue;
+      detail.setInt(0, target->asInt(0));
+      detail.setString(1, m.name ? m.name(*target) : target->asString(1)); // `_Nome`
+      detail.post();
+    }
+  }
+}
+
+void encodeLinks(const LinkMask& m, SectionContext& ctx, std::span<quint8> section) {
+  DataSet& master = ctx.dm[m.master];
+  DataSet& detail = ctx.dm[m.detail];
+  int recNo = 1;
+  for (master.first(); !master.eof(); master.next(), ++recNo) {
+    const int a = addressOf(master, recNo, m.writeBy);
+    if (a < 1 || a > m.room) continue;
+    const int at = m.bytesPer * (a - 1);
+    for (detail.first(); !detail.eof(); detail.next()) {
+      const int t = detail.asInt(0);
+      if (t < 1 || t > m.bytesPer * 8) continue;
+      const int byte = at + (t - 1) / 8;
+      if (byte < int(section.size())) section[size_t(byte)] |= quint8(1u << ((t - 1) % 8));
     }
   }
 }

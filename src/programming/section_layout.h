@@ -17,7 +17,17 @@
 // the command catalogue: a gathered section decodes from the panel image after its last page;
 // another decodes each page as it arrives (the fields whose bytes lie on that page); writing
 // builds the whole section and sends the slice of the page asked for. Whatever does not fit a
-// table of fields goes into the hooks of a subclass.
+// table of fields goes into the hooks of a subclass (decodeMore / encodeMore).
+//
+// Link masks (a bit per target record, held as detail records of a master table) have their
+// own description, LinkMask, and codec, LinkMaskCodec. messageWord and durationText /
+// durationSeconds are the shared conversions of voice message numbers and HH:MM:SS times.
+//
+// Reading runs the field rules of every written field (the table's main cursor is used, so a
+// rule that reads another table's current row sees what the codec put there); writing reads
+// records through a cloned cursor (link masks move the master's cursor so that its details
+// follow). The dispatcher remembers and restores the cursors of the codec's
+// tables() around every call.
 #pragma once
 
 #include "section_codec.h"
@@ -81,12 +91,15 @@ struct Field {
   quint8 trueByte = '1';
   quint8 falseByte = '0';
   bool needsModel = false; // carried only when the configuration names a panel model
+  int scale = 1;           // U8: the field holds the byte times this (sent divided by it)
 
   int width() const;
 };
 
 // Field builders.
 Field u8(int field, int offset, int stride = 1);
+// A byte that carries the field's value divided by `scale` (integer division).
+Field u8scaled(int field, int offset, int scale, int stride = 1);
 Field u16le(int field, int offset, int stride = 2);
 Field u16be(int field, int offset, int stride = 2);
 Field code(int field, int offset, const CodeTable& table, int stride = 1);
@@ -141,6 +154,28 @@ int durationSeconds(const QString& text);
 // such record (the caller then keeps what it held). The table's cursor does not move.
 QString messageWord(const model::DataModule& dm, int number);
 
+// Link masks: each record of a master table owns detail records (`_ID`, `_Nome`) naming
+// records of a target table. In the section every master record has `bytesPer` bytes; bit b
+// of byte j stands for target number 8j + b + 1. Reading replaces every master record's
+// details: first all are deleted, then one is appended per set bit whose target record (by
+// record number) exists, with that record's `_ID` and name. Writing sets the bit of each
+// detail's `_ID`.
+struct LinkMask {
+  model::Ds master;
+  model::Ds detail;
+  model::Ds target;
+  int bytesPer;
+  int room; // master addresses 1 .. room are carried
+  By readBy = By::Id;
+  By writeBy = By::Id;
+  // The name a detail takes from the target's row; null: its `_Nome`.
+  QString (*name)(const model::DataSet& target) = nullptr;
+  // The targets a read mask may name for a system type; null: bytesPer * 8.
+  int (*readTargets)(int systemType) = nullptr;
+};
+void decodeLinks(const LinkMask& m, SectionContext& ctx, std::span<const quint8> section);
+void encodeLinks(const LinkMask& m, SectionContext& ctx, std::span<quint8> section);
+
 // A section codec driven by layouts. Bytes of the section are addressed as in the layouts:
 // page p holds section offsets p * page size onwards.
 class LayoutCodec : public SectionCodec {
@@ -165,6 +200,24 @@ private:
   int command_;
   std::vector<model::Ds> tables_;
   std::vector<Layout> layouts_;
+};
+
+// The codec of a section that is one link mask (its tables: master, detail and target).
+class LinkMaskCodec : public LayoutCodec {
+public:
+  LinkMaskCodec(int command, LinkMask mask)
+      : LayoutCodec(command, {mask.master, mask.detail, mask.target}, {}), mask_(mask) {}
+
+protected:
+  void decodeMore(SectionContext& ctx, std::span<const quint8> bytes, int) override {
+    decodeLinks(mask_, ctx, bytes);
+  }
+  void encodeMore(SectionContext& ctx, std::span<quint8> section) override {
+    encodeLinks(mask_, ctx, section);
+  }
+
+private:
+  LinkMask mask_;
 };
 
 } // namespace velmora::programming::layout
