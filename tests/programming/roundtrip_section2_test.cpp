@@ -32,8 +32,11 @@ void registerSection2(CodecRegistry& r) {
 
 struct Panel : Rig {
   TransferScheduler scheduler{dispatcher, prompter, &view};
-  explicit Panel(int model) : Rig(model) {
-    registerSection2(codecs);
+  explicit Panel(int model, bool everySection = false) : Rig(model) {
+    if (everySection)
+      registerSectionCodecs(codecs);
+    else
+      registerSection2(codecs);
     model::schedulerFlags() = {};
   }
   int run(int code, int direction) {
@@ -221,3 +224,18 @@ TEST_P(RoundTrip, SentThenReceivedGivesThePanelTheSameBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Models, RoundTrip, ::testing::Range(1, 8),
                          [](const auto& info) { return "Model" + std::to_string(info.param); });
+
+TEST(FullTransfer, ReceiveAndSendEverythingRunTheCataloguePages) {
+  Panel p(7, true);
+  QStringList head{QStringLiteral("0/0")};
+  for (int i = 0; i < 7; ++i) head << QStringLiteral("1/%1").arg(i);
+  ASSERT_EQ(p.run(kReceiveAll, kRead), kEndMarker) << p.view.endMessage.toStdString();
+  EXPECT_EQ(p.requests(), head + catalogue(2, 62, false));
+  EXPECT_EQ(p.scheduler.pagesExchanged(), 489);
+
+  const qsizetype before = p.requests().size();
+  ASSERT_EQ(p.run(kSendAll, kWrite), kEndMarker) << p.view.endMessage.toStdString();
+  // Every page is run; the read-only types send nothing, the event log is never written.
+  EXPECT_EQ(p.requests().mid(before), head + catalogue(2, 62, true));
+  EXPECT_EQ(p.scheduler.pagesExchanged(), 489);
+}
