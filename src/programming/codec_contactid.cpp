@@ -3,6 +3,7 @@
 // parameters (48), 4+2 codes and protocols (49).
 #include "codec_system.h"
 #include "section2_util.h"
+#include "section_layout.h"
 
 #include "model/fields.h"
 
@@ -128,35 +129,6 @@ public:
                     const int code = numberOf(e.asString(ce::CodiceIDC), 10, "event code");
                     p[size_t(2 * i)] = quint8(code & 0xFF);
                     p[size_t(2 * i + 1)] = quint8((code >> 8) & 0xFF);
-                  });
-  }
-};
-
-class EventReceiversCodec final : public SectionCodec {
-public:
-  int command() const override { return 36; }
-  std::vector<Ds> tables() const override { return {Ds::ContactID_Eventi}; }
-  void decode(SectionContext& ctx, int, std::span<const quint8, kPageBytes>) override {
-    model::DataSet& t = ctx.dm[Ds::ContactID_Eventi];
-    const auto img = ctx.image.bytes().first(2 * kPageBytes);
-    for (t.first(); !t.eof(); t.next()) {
-      const int id = t.asInt(ce::ID);
-      if (id < 1 || id > int(img.size())) continue;
-      const quint8 b = img[size_t(id - 1)];
-      t.edit();
-      for (int j = 0; j < 8; ++j) t.setBool(ce::Tel1 + j, (b >> j) & 1);
-      t.post();
-    }
-  }
-  void encode(SectionContext& ctx, int page, std::span<quint8> p) override {
-    checkPage(page, 2, "Contact-ID event receivers");
-    std::fill(p.begin(), p.end(), 0);
-    eventsInRange(ctx.dm[Ds::ContactID_Eventi], 64 * page + 1, 64 * page + 64,
-                  [&](model::DataSet& e, int i) {
-                    quint8 b = 0;
-                    for (int j = 0; j < 8; ++j)
-                      if (e.asBool(ce::Tel1 + j)) b |= quint8(1 << j);
-                    p[size_t(i)] = b;
                   });
   }
 };
@@ -338,7 +310,18 @@ void registerContactIdCodecs(CodecRegistry& r) {
   r.add(makePhoneNumbersCodec(33, Ds::ContactID, ci::Tel, ci::PrefixPSTN, ci::PrefixGSM));
   r.add(std::make_unique<AccountCodesCodec>());
   r.add(std::make_unique<EventCodesCodec>());
-  r.add(std::make_unique<EventReceiversCodec>());
+  // Receivers per event: one byte per event at its _ID - 1, bit j - 1 = receiver j.
+  namespace L = layout;
+  r.add(std::make_unique<L::LayoutCodec>(
+      36, std::vector<Ds>{Ds::ContactID_Eventi},
+      std::vector<L::Layout>{{Ds::ContactID_Eventi,
+                              128,
+                              {},
+                              {L::flags({ce::Tel1, ce::Tel2, ce::Tel3, ce::Tel4, ce::Tel5, ce::Tel6,
+                                         ce::Tel7, ce::Tel8},
+                                        0)},
+                              L::By::Id,
+                              L::By::Id}}));
   r.add(std::make_unique<PstnCodec>());
   r.add(std::make_unique<FourPlusTwoCodec>());
 }

@@ -2,6 +2,7 @@
 // parameter, device n owning byte n - 1 of every block; the last four blocks carry the
 // device's scenario flags, one bit per scenario record.
 #include "radio_sections.h"
+#include "section_layout.h"
 
 #include "model/fields.h"
 
@@ -14,103 +15,77 @@ using namespace bytes;
 
 namespace {
 
+namespace L = layout;
+
 constexpr int kDevices = 120;
 constexpr int kBlockBytes = 128;
-constexpr int kPagesRead = 75; // the transfer asks for pages 0 to 74
+constexpr int kPagesRead = 75;    // the transfer asks for pages 0 to 74
+constexpr int kSectionPages = 76; // the layout reaches into page 75
+constexpr int kScenaryBlock = 34; // blocks 34 to 37: _Scenary1 to _Scenary4
 
-enum class Enc { Number, Flag, Bits8, Leds, Scenary };
-struct Block {
-  Enc enc;
-  int field;      // the first field of a bit set; the scenario field for Scenary
-  int extra = -1; // Leds: the field of bit 4, if any
-};
-
-constexpr Block kBlocks[] = {
-    {Enc::Number, d8::RemCrt_Switch},
-    {Enc::Flag, d8::RemCrt_Led},
-    {Enc::Number, d8::RemCrt_Sensibility},
-    {Enc::Flag, d8::RemCrt_TestMode},
-    {Enc::Flag, d8::RemCrt_PanicOn},
-    {Enc::Flag, d8::RemCrt_PanicOff},
-    {Enc::Number, d8::RemCrt_User},
-    {Enc::Bits8, d8::RemCrt_T1P1},
-    {Enc::Bits8, d8::RemCrt_T2P1},
-    {Enc::Bits8, d8::RemCrt_T3P1},
-    {Enc::Bits8, d8::RemCrt_T4P1},
-    {Enc::Number, d8::RemCrt_ONOFF_PRG1},
-    {Enc::Number, d8::RemCrt_ONOFF_PRG2},
-    {Enc::Number, d8::RemCrt_ONOFF_PRG3},
-    {Enc::Number, d8::RemCrt_ONOFF_PRG4},
-    {Enc::Number, d8::RemCrt_OutT1},
-    {Enc::Number, d8::RemCrt_OutT2},
-    {Enc::Number, d8::RemCrt_OutT3},
-    {Enc::Number, d8::RemCrt_OutT4},
-    {Enc::Number, d8::RemCrt_ONOFF_OUT1},
-    {Enc::Number, d8::RemCrt_ONOFF_OUT2},
-    {Enc::Number, d8::RemCrt_ONOFF_OUT3},
-    {Enc::Number, d8::RemCrt_ONOFF_OUT4},
-    {Enc::Leds, d8::RemCrt_T1_Led1, d8::RemCrt_Supervision},
-    {Enc::Leds, d8::RemCrt_T2_Led1, d8::RemCrt_Tamper},
-    {Enc::Leds, d8::RemCrt_T3_Led1},
-    {Enc::Leds, d8::RemCrt_T4_Led1},
-    {Enc::Flag, d8::RemCrt_WakeUp},
-    {Enc::Flag, d8::RemCrt_DoubleImp},
-    {Enc::Flag, d8::RemCrt_Buzzer},
-    {Enc::Flag, d8::RemCrt_Sound_Exit},
-    {Enc::Flag, d8::RemCrt_Sound_Input},
-    {Enc::Flag, d8::RemCrt_Sound_Key},
-    {Enc::Flag, d8::RemCrt_Sound_Rfid},
-    {Enc::Scenary, sc::Scenary1},
-    {Enc::Scenary, sc::Scenary2},
-    {Enc::Scenary, sc::Scenary3},
-    {Enc::Scenary, sc::Scenary4},
-};
-constexpr int kBlocksCount = int(std::size(kBlocks));
-static_assert(kBlocksCount * kBlockBytes <= kImageBytes + kPageBytes);
-
-// The byte of a device parameter (the device is the current record).
-quint8 encodeBlock(const Block& b, model::DataSet& dev, model::DataSet& scen) {
-  switch (b.enc) {
-  case Enc::Number:
-    return number(dev, b.field);
-  case Enc::Flag:
-    return flag(dev, b.field);
-  case Enc::Bits8:
-  case Enc::Leds: {
-    quint8 v = 0;
-    for (int j = 0; j < (b.enc == Enc::Bits8 ? 8 : 4); ++j)
-      if (dev.asBool(b.field + j)) v |= quint8(1 << j);
-    if (b.extra >= 0 && dev.asBool(b.extra)) v |= 0x10;
-    return v;
-  }
-  case Enc::Scenary: {
-    quint8 v = 0;
-    const auto c = scen.cloneCursor();
-    int s = 0;
-    for (c->first(); !c->eof() && s < 8; c->next(), ++s)
-      if (c->asBool(b.field)) v |= quint8(1 << s);
-    return v;
-  }
-  }
-  return 0;
+// Parameter k of device n at byte 128 k + n - 1; flags read bit 0; bit sets as listed.
+L::Field at(L::Field f, int block) {
+  f.offset = kBlockBytes * block;
+  return f;
 }
-
-void decodeBlock(const Block& b, model::DataSet& dev, quint8 v) {
-  switch (b.enc) {
-  case Enc::Number:
-    dev.setInt(b.field, v);
-    break;
-  case Enc::Flag:
-    dev.setBool(b.field, v & 1);
-    break;
-  case Enc::Bits8:
-  case Enc::Leds:
-    for (int j = 0; j < (b.enc == Enc::Bits8 ? 8 : 4); ++j) dev.setBool(b.field + j, (v >> j) & 1);
-    if (b.extra >= 0) dev.setBool(b.extra, v & 0x10);
-    break;
-  case Enc::Scenary:
-    break;
-  }
+const L::Layout& parameters() {
+  using namespace d8;
+  static const L::Layout l{
+      Ds::DeviceRadio800,
+      kDevices,
+      {},
+      {at(L::u8(RemCrt_Switch, 0), 0),
+       at(L::flags({RemCrt_Led}, 0), 1),
+       at(L::u8(RemCrt_Sensibility, 0), 2),
+       at(L::flags({RemCrt_TestMode}, 0), 3),
+       at(L::flags({RemCrt_PanicOn}, 0), 4),
+       at(L::flags({RemCrt_PanicOff}, 0), 5),
+       at(L::u8(RemCrt_User, 0), 6),
+       at(L::flags({RemCrt_T1P1, RemCrt_T1P2, RemCrt_T1P3, RemCrt_T1P4, RemCrt_T1P5, RemCrt_T1P6,
+                    RemCrt_T1P7, RemCrt_T1P8},
+                   0),
+          7),
+       at(L::flags({RemCrt_T2P1, RemCrt_T2P2, RemCrt_T2P3, RemCrt_T2P4, RemCrt_T2P5, RemCrt_T2P6,
+                    RemCrt_T2P7, RemCrt_T2P8},
+                   0),
+          8),
+       at(L::flags({RemCrt_T3P1, RemCrt_T3P2, RemCrt_T3P3, RemCrt_T3P4, RemCrt_T3P5, RemCrt_T3P6,
+                    RemCrt_T3P7, RemCrt_T3P8},
+                   0),
+          9),
+       at(L::flags({RemCrt_T4P1, RemCrt_T4P2, RemCrt_T4P3, RemCrt_T4P4, RemCrt_T4P5, RemCrt_T4P6,
+                    RemCrt_T4P7, RemCrt_T4P8},
+                   0),
+          10),
+       at(L::u8(RemCrt_ONOFF_PRG1, 0), 11),
+       at(L::u8(RemCrt_ONOFF_PRG2, 0), 12),
+       at(L::u8(RemCrt_ONOFF_PRG3, 0), 13),
+       at(L::u8(RemCrt_ONOFF_PRG4, 0), 14),
+       at(L::u8(RemCrt_OutT1, 0), 15),
+       at(L::u8(RemCrt_OutT2, 0), 16),
+       at(L::u8(RemCrt_OutT3, 0), 17),
+       at(L::u8(RemCrt_OutT4, 0), 18),
+       at(L::u8(RemCrt_ONOFF_OUT1, 0), 19),
+       at(L::u8(RemCrt_ONOFF_OUT2, 0), 20),
+       at(L::u8(RemCrt_ONOFF_OUT3, 0), 21),
+       at(L::u8(RemCrt_ONOFF_OUT4, 0), 22),
+       at(L::flags(
+              {RemCrt_T1_Led1, RemCrt_T1_Led2, RemCrt_T1_Led3, RemCrt_T1_Led4, RemCrt_Supervision},
+              0),
+          23),
+       at(L::flags({RemCrt_T2_Led1, RemCrt_T2_Led2, RemCrt_T2_Led3, RemCrt_T2_Led4, RemCrt_Tamper},
+                   0),
+          24),
+       at(L::flags({RemCrt_T3_Led1, RemCrt_T3_Led2, RemCrt_T3_Led3, RemCrt_T3_Led4}, 0), 25),
+       at(L::flags({RemCrt_T4_Led1, RemCrt_T4_Led2, RemCrt_T4_Led3, RemCrt_T4_Led4}, 0), 26),
+       at(L::flags({RemCrt_WakeUp}, 0), 27),
+       at(L::flags({RemCrt_DoubleImp}, 0), 28),
+       at(L::flags({RemCrt_Buzzer}, 0), 29),
+       at(L::flags({RemCrt_Sound_Exit}, 0), 30),
+       at(L::flags({RemCrt_Sound_Input}, 0), 31),
+       at(L::flags({RemCrt_Sound_Key}, 0), 32),
+       at(L::flags({RemCrt_Sound_Rfid}, 0), 33)}};
+  return l;
 }
 
 class Radio868ParamsCodec final : public SectionCodec {
@@ -121,41 +96,50 @@ public:
     model::DataSet& dev = ctx.dm[Ds::DeviceRadio800];
     model::DataSet& scen = ctx.dm[Ds::Scenary];
     radio::Unfiltered all(dev);
-    const auto img = ctx.image.bytes();
-    const int received = kPagesRead * kPageBytes;
+    const auto img = std::span<const quint8>(ctx.image.bytes()).first(kPagesRead * kPageBytes);
+    L::decode(parameters(), ctx, img);
+    // Scenario flags, bit s - 1 for scenario record s; a byte the transfer never received
+    // (block 37 of devices 65 and up, on page 75) leaves its flag as it is.
     for (int n = 1; n <= std::min(kDevices, dev.recordCount()); ++n) {
       if (!moveTo(dev, n)) continue;
-      dev.edit();
-      for (int k = 0; k < kBlocksCount; ++k)
-        if (kBlocks[k].enc != Enc::Scenary)
-          decodeBlock(kBlocks[k], dev, img[size_t(kBlockBytes * k + n - 1)]);
-      dev.post();
-      // Scenario flags; a block byte the transfer never received (page 75) leaves them as
-      // they are.
       int s = 0;
       for (scen.first(); !scen.eof() && s < 8; scen.next(), ++s) {
         scen.edit();
-        for (int k = 34; k < kBlocksCount; ++k) {
-          const int at = kBlockBytes * k + n - 1;
-          if (at < received) scen.setBool(kBlocks[k].field, (img[size_t(at)] >> s) & 1);
+        for (int j = 0; j < 4; ++j) {
+          const size_t at = size_t(kBlockBytes * (kScenaryBlock + j) + n - 1);
+          if (at < img.size()) scen.setBool(sc::Scenary1 + j, (img[at] >> s) & 1);
         }
         scen.post();
       }
     }
   }
   void encode(SectionContext& ctx, int page, std::span<quint8> p) override {
-    checkPage(page, 2 * kBlocksCount, "radio device parameters");
+    checkPage(page, kSectionPages, "radio device parameters");
+    // The whole section is built with the first page and sliced for the others.
+    if (page == 0 || section_.empty()) build(ctx);
+    std::fill(p.begin(), p.end(), 0);
+    std::copy_n(section_.begin() + page * kPageBytes, std::min<size_t>(p.size(), kPageBytes),
+                p.begin());
+  }
+
+private:
+  void build(SectionContext& ctx) {
     model::DataSet& dev = ctx.dm[Ds::DeviceRadio800];
     model::DataSet& scen = ctx.dm[Ds::Scenary];
     radio::Unfiltered all(dev);
-    std::fill(p.begin(), p.end(), 0);
-    const Block& b = kBlocks[page / 2];
-    const int first = page % 2 ? 65 : 1, last = page % 2 ? kDevices : 64;
-    for (int n = first; n <= last; ++n) {
-      const size_t at = size_t(n - first);
-      if (at < p.size() && moveTo(dev, n)) p[at] = encodeBlock(b, dev, scen);
+    section_.assign(size_t(kSectionPages * kPageBytes), 0);
+    L::encode(parameters(), ctx, section_);
+    for (int n = 1; n <= std::min(kDevices, dev.recordCount()); ++n) {
+      if (!moveTo(dev, n)) continue;
+      const auto c = scen.cloneCursor();
+      int s = 0;
+      for (c->first(); !c->eof() && s < 8; c->next(), ++s)
+        for (int j = 0; j < 4; ++j)
+          if (c->asBool(sc::Scenary1 + j))
+            section_[size_t(kBlockBytes * (kScenaryBlock + j) + n - 1)] |= quint8(1 << s);
     }
   }
+  std::vector<quint8> section_;
 };
 
 } // namespace
