@@ -180,11 +180,12 @@ TEST_F(Log, CsvHeaderFieldsInTableOrderAndQuoting) {
   rename(dm, Ds::Utenti, 3, {{model::f::Utenti::Nome, "Rossi; \"Mario\""}});
   read({ev(9, 3, 13, 9, 0, 0, 0x84), ev(116, 0, 12)});
   const QByteArray csv = eventLogCsv(dm[Ds::Log]);
-  EXPECT_EQ(csv, QByteArray("N\xC2\xB0;TIPOLOGIA EVENTO;DESCRIZIONE EVENTO;OGGETTO;LETTO;DATA/ORA;\r\n"
-                            "1;INSERIMENTO / DISINSERIMENTO;Fallito inserimento per inattivit\xC3\xA0 "
-                            "radio:;;---;12/03/2024 10:20:30;\r\n"
-                            "0;IDENTIFICAZIONE;Accesso;\"Rossi; \"\"Mario\"\"\";NON LETTO;"
-                            "13/03/2024 09:00:00;\r\n"));
+  EXPECT_EQ(csv,
+            QByteArray("N\xC2\xB0;TIPOLOGIA EVENTO;DESCRIZIONE EVENTO;OGGETTO;LETTO;DATA/ORA;\r\n"
+                       "1;INSERIMENTO / DISINSERIMENTO;Fallito inserimento per inattivit\xC3\xA0 "
+                       "radio:;;---;12/03/2024 10:20:30;\r\n"
+                       "0;IDENTIFICAZIONE;Accesso;\"Rossi; \"\"Mario\"\"\";NON LETTO;"
+                       "13/03/2024 09:00:00;\r\n"));
   // A filtered log exports the visible records only, and the current record is kept.
   model::DataSet& log = dm[Ds::Log];
   log.setFilter(QStringLiteral("_Categoria1 like '%IDENT%'"));
