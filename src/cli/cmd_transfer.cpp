@@ -10,6 +10,7 @@
 #include "model/localeformat.h"
 #include "model/models.h"
 #include "model/rules.h"
+#include "programming/eventlog_csv.h"
 #include "programming/scheduler.h"
 
 #include <QCoreApplication>
@@ -221,32 +222,6 @@ int send(const QStringList& args, Io& io) {
   return s.run(code < 0 ? kSendAll : code, kWrite);
 }
 
-// The event log as CSV: the captions of the log columns, then one line per event; a field
-// holding ";" or a double quote is quoted so the columns never shift.
-bool writeLogCsv(model::DataSet& log, const QString& path, QString* error) {
-  namespace fl = model::f::Log;
-  auto field = [](QString text) {
-    if (text.contains(u';') || text.contains(u'"') || text.contains(u'\n'))
-      text = u'"' + text.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-    return text + u';';
-  };
-  QString csv = QStringLiteral("N°;TIPOLOGIA EVENTO;DESCRIZIONE EVENTO;OGGETTO;LETTO;DATA") +
-                model::separators().date + QStringLiteral("ORA;\r\n");
-  const auto cursor = log.cloneCursor();
-  for (cursor->first(); !cursor->eof(); cursor->next()) {
-    for (int f : {fl::ID, fl::Categoria1, fl::IDEvento1, fl::Arg1, fl::Reading1, fl::DataOra1})
-      csv += field(cursor->asString(f));
-    csv += QStringLiteral("\r\n");
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(csv.toUtf8()) < 0 ||
-      !file.flush()) {
-    *error = path + QStringLiteral(": ") + file.errorString();
-    return false;
-  }
-  return true;
-}
-
 int log(const QStringList& args, Io& io) {
   Session s(args, io);
   QString csv;
@@ -258,8 +233,10 @@ int log(const QStringList& args, Io& io) {
   const int rc = s.run(kReadEventLog, kRead);
   if (rc != 0) return rc;
   if (!s.save()) return 1;
+  model::DataSet& events = s.cat.dm()[model::Ds::Log];
+  io.out << programming::eventLogTable(events);
   QString error;
-  if (!csv.isEmpty() && !writeLogCsv(s.cat.dm()[model::Ds::Log], csv, &error)) {
+  if (!csv.isEmpty() && !programming::writeEventLogCsv(events, csv, &error)) {
     io.err << "log: " << error << "\n";
     return 1;
   }

@@ -194,6 +194,7 @@ template <class Work> bool Dispatcher::guarded(const SectionCodec& codec, Work&&
 quint8 Dispatcher::readPage(const CommandInfo& info, int page) {
   // The event log carries its page number in the data byte and always asks for page 0.
   const bool eventLog = info.kind == CommandKind::EventLog;
+  sectionEnded_ = false;
   const QByteArray payload(1, eventLog ? char(page) : '\0');
   const quint8 ex =
       exchange_.ErrorSendData(info.command, eventLog ? 0 : page, payload, false, kPageBytes);
@@ -216,7 +217,9 @@ quint8 Dispatcher::readPage(const CommandInfo& info, int page) {
   SectionCodec* codec = codecs_.find(info.command);
   if (!codec || (info.gathered && page != info.pages - 1)) return kDone;
   SectionContext ctx = context();
-  return guarded(*codec, [&] { codec->decode(ctx, page, answer); }) ? kDone : kFailed;
+  if (!guarded(*codec, [&] { codec->decode(ctx, page, answer); })) return kFailed;
+  sectionEnded_ = ctx.sectionEnded;
+  return kDone;
 }
 
 quint8 Dispatcher::writePage(const CommandInfo& info, int page) {

@@ -59,6 +59,8 @@ public:
   // sent for it (the read-only sections).
   bool sendable(int command) const;
   const CodecRegistry& codecs() const { return codecs_; }
+  // Whether the codec of the page last read found the end of its section on that page.
+  bool sectionEnded() const { return sectionEnded_; }
 
   // On from an accepted log-in or a decoded status until the transfer ends.
   bool connected() const { return connected_; }
@@ -89,6 +91,7 @@ private:
   link::TransferView* view_ = nullptr;
   StatusSink* statusSink_ = nullptr;
   bool connected_ = false;
+  bool sectionEnded_ = false;
   PanelStatus status_;
 };
 

@@ -300,6 +300,8 @@ void TransferScheduler::runSection(int command) {
   const quint8 r = d_.LogIn(command, page_, direction_);
   if (r == kDone) {
     refill();
+    // A section that found its end early (the event log) ends after this page.
+    if (direction_ == kRead && d_.sectionEnded()) page_ = info.pages - 1;
     const int n = ++page_;
     model::schedulerFlags().busy = true;
     if (command == 52) model::schedulerFlags().messagesList = true;

@@ -136,8 +136,12 @@ TEST_F(TransferCli, StatusLogAndTestCommands) {
   const QString csv = dir.filePath("eventi.csv");
   const CliRun log = transfer(sim.pty, {"log", "--csv", csv});
   EXPECT_EQ(log.code, 0) << log.err.toStdString();
-  EXPECT_EQ(log.out.mid(log.out.size() - 2),
-            (QStringList{"Log Events Part:  143  ........Ok", "Operazione conclusa con successo"}));
+  // The progress and the end message, then the decoded log as a table (here only its header).
+  const qsizetype end = log.out.indexOf(QStringLiteral("Operazione conclusa con successo"));
+  ASSERT_GE(end, 1) << log.out.join('\n').toStdString();
+  EXPECT_EQ(log.out[end - 1], QStringLiteral("Log Events Part:  143  ........Ok"));
+  EXPECT_EQ(log.out.mid(end + 1).size(), 1);
+  EXPECT_TRUE(log.out.value(end + 1).startsWith(QStringLiteral("N°  DATA/ORA")));
   QFile file(csv);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(

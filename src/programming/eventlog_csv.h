@@ -1,0 +1,29 @@
+// The event log as a CSV file and as a plain-text table.
+#pragma once
+
+#include "model/dataset.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace velmora::programming {
+
+// The header line: the captions of the log columns in export order, each followed by ";"
+// (the date caption carries the locale's date separator).
+QString eventLogCsvHeader();
+
+// The whole file: the header, then one line per visible record of CDSet_Log in its current
+// order (filter applied), fields _ID, _Categoria1, _IDEvento1, _Arg1, _Reading1, _DataOra1 each
+// followed by ";". A field holding ";", a double quote or a line break is quoted (quotes
+// doubled), so its columns never shift. Lines end in CR LF. The table's current record is
+// kept. The text is encoded in UTF-8, so
+// no name of the configuration loses a character.
+QByteArray eventLogCsv(model::DataSet& log);
+
+// Writes eventLogCsv(log) to `path` (created or overwritten). False with `error` set on failure.
+bool writeEventLogCsv(model::DataSet& log, const QString& path, QString* error);
+
+// The visible records as an aligned text table for a terminal, one line per record.
+QString eventLogTable(model::DataSet& log);
+
+} // namespace velmora::programming
