@@ -305,3 +305,13 @@ TEST(InputCodecs, SectionBrokenOffBeforeItsLastPageChangesNothing) {
     }
   }
 }
+
+TEST(InputCodecs, EntryTimesApplyPageByPage) {
+  SectionRig rig;
+  rig.set(Ds::Ingressi, 1, I::CicliEsclusione, 4);
+  rig.panel.setPage(10, 0, bytesOf(64, 0, {{0, 33}}));
+  ASSERT_EQ(rig.dispatcher.LogIn(10, 0, 0), kDone);
+  // Page 1 never arrives: page 0's entry times are in, the exclusion cycles untouched.
+  EXPECT_EQ(rig.number(Ds::Ingressi, 1, I::TimeInIngresso), 33);
+  EXPECT_EQ(rig.number(Ds::Ingressi, 1, I::CicliEsclusione), 4);
+}
