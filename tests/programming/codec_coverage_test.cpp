@@ -1,5 +1,5 @@
-// Which commands have a section codec. A command without one shows as skipped; each section
-// that gains its codec turns its case from skipped to passed.
+// Every section command (2..62) has its codec: a command without one would be read without
+// filling any table and left out of every send.
 #include "programming/section_codec.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ class SectionCodecCoverage : public ::testing::TestWithParam<int> {};
 TEST_P(SectionCodecCoverage, CommandHasCodec) {
   const int c = GetParam();
   const SectionCodec* codec = sectionCodecs().find(c);
-  if (!codec) GTEST_SKIP() << "no codec yet for command " << c;
+  ASSERT_NE(codec, nullptr) << "no codec for command " << c;
   EXPECT_EQ(codec->command(), c);
   EXPECT_FALSE(codec->tables().empty()) << "a section fills or reads at least one table";
 }
