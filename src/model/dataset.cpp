@@ -316,7 +316,8 @@ bool DataSet::locate(int field, const Value& value, bool caseInsensitive) {
 // States
 
 void DataSet::detailsCheckBrowseMode() {
-  for (DataSet* d : details_) d->checkBrowseMode();
+  // By index: a rule run by a post may open or close a cursor over a child table meanwhile.
+  for (size_t i = 0; i < details_.size(); ++i) details_[i]->checkBrowseMode();
 }
 
 void DataSet::checkBrowseMode() {
@@ -813,9 +814,9 @@ void DataSet::notifyState() {
 }
 
 void DataSet::notifyDetails() {
-  for (DataSet* d : details_) {
-    d->notifyData();
-    d->notifyDetails();
+  for (size_t i = 0; i < details_.size(); ++i) {
+    details_[i]->notifyData();
+    details_[i]->notifyDetails();
   }
 }
 
