@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need, when any is missing.
 set -euo pipefail
-pkgs=(g++ make cmake ninja-build pkg-config
+pkgs=(g++ make cmake ninja-build pkg-config ccache
       qt6-base-dev qt6-serialport-dev qt6-websockets-dev libqt6opengl6-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       openssl libssl3 ca-certificates xvfb xauth imagemagick fonts-dejavu-core socat
