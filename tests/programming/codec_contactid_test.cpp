@@ -8,12 +8,12 @@ namespace ci = model::f::ContactID;
 namespace ce = model::f::ContactID_Eventi;
 
 TEST(ContactIdSections, ReceiverNumbersShareTheTelephoneLayout) {
-  SectionRig r;
+  CodecRig r;
   r.set(Ds::ContactID, 8, {{ci::Tel, S("0612345")}, {ci::PrefixGSM, S("12")}});
   const QList<QByteArray> out = r.write(33);
   EXPECT_EQ(out[1].mid(48, 8), QByteArray("0612345\0", 8));
   EXPECT_EQ(out[2].mid(29, 3), QByteArray("12 "));
-  SectionRig back;
+  CodecRig back;
   QList<QByteArray> in = out;
   in[1].replace(48, 9, "06#123-45");
   back.read(33, in);
@@ -34,7 +34,7 @@ TEST(ContactIdSections, AccountCodes) {
       {"F@=1", "F@=1"},
       {QByteArray(4, '\0'), ""},
   };
-  SectionRig r;
+  CodecRig r;
   QList<QByteArray> in(9, QByteArray(64, '\0'));
   for (size_t i = 0; i < cases.size(); ++i) in[0].replace(int(5 * i), 4, cases[i].bytes);
   in[8] = pageWith({{0, 3}, {1, 20}, {2, 7}, {3, 1}, {4, 0}});
@@ -60,7 +60,7 @@ TEST(ContactIdSections, AccountCodes) {
 }
 
 TEST(ContactIdSections, EventCodesAndReceivers) {
-  SectionRig r;
+  CodecRig r;
   r.set(Ds::ContactID_Eventi, 1, {{ce::CodiceIDC, S("602")}, {ce::Tel1, true}, {ce::Tel8, true}});
   r.set(Ds::ContactID_Eventi, 92, {{ce::CodiceIDC, S("130")}, {ce::Tel2, true}});
   const QList<QByteArray> codes = r.write(35);
@@ -70,7 +70,7 @@ TEST(ContactIdSections, EventCodesAndReceivers) {
   EXPECT_EQ(quint8(rx[0][0]), 0x81);
   EXPECT_EQ(quint8(rx[1][27]), 0x02);
 
-  SectionRig back;
+  CodecRig back;
   back.read(35, codes);
   back.read(36, rx);
   EXPECT_EQ(back.text(Ds::ContactID_Eventi, 1, ce::CodiceIDC), QStringLiteral("602"));
@@ -83,7 +83,7 @@ TEST(ContactIdSections, EventCodesAndReceivers) {
 }
 
 TEST(ContactIdSections, PstnLists) {
-  SectionRig r;
+  CodecRig r;
   auto& m = r.dm.master();
   m.edit();
   m.setString(v::PSTN_VoicePriority, QStringLiteral("Solo GSM"));
@@ -97,7 +97,7 @@ TEST(ContactIdSections, PstnLists) {
   EXPECT_EQ(quint8(out[5]), 20);
   EXPECT_EQ(quint8(out[8]), 50);
   EXPECT_EQ(quint8(out[9]), 9);
-  SectionRig back;
+  CodecRig back;
   back.read(48, {pageWith({{1, 1}, {2, 9}, {5, 45}, {9, 0}})});
   auto& b = back.dm.master();
   EXPECT_EQ(b.asString(v::PSTN_VoicePriority), QStringLiteral("PSTN con GSM in backup"));
@@ -107,7 +107,7 @@ TEST(ContactIdSections, PstnLists) {
 }
 
 TEST(ContactIdSections, FourPlusTwoHexCodesSwitchesAndProtocols) {
-  SectionRig r;
+  CodecRig r;
   r.set(Ds::Utenti, 2, {{model::f::Utenti::FPT_Ins, S("A")}});
   r.set(Ds::Ingressi, 64, {{model::f::Ingressi::FPT_CodEscZona, S("fe")}});
   r.set(Ds::FPT, 15, {{model::f::FPT::Code, S("1C")}});
@@ -121,7 +121,7 @@ TEST(ContactIdSections, FourPlusTwoHexCodesSwitchesAndProtocols) {
   EXPECT_EQ(quint8(out[6][0]), 2);
   EXPECT_EQ(quint8(out[6][7]), 0);
 
-  SectionRig back;
+  CodecRig back;
   back.set(Ds::ContactID, 3, {{ci::FPT_Cod, S("ADEMCO(4+2)")}});
   QList<QByteArray> in = out;
   in[6][2] = 7; // outside the list: receiver 3 keeps its protocol

@@ -7,7 +7,7 @@ namespace ms = model::f::Messaggi;
 namespace v = model::f::Velmora;
 
 TEST(MessageSections, WordsOfSixteenBytesAndRenumbering) {
-  SectionRig r;
+  CodecRig r;
   ASSERT_EQ(r.dm[Ds::Messaggi].recordCount(), 187);
   r.set(Ds::Messaggi, 1, {{ms::Messaggio, S("ABCDEFGHIJKLMNOP")}}); // exactly 16
   r.set(Ds::Messaggi, 2, {{ms::Messaggio, S("città")}});
@@ -18,7 +18,7 @@ TEST(MessageSections, WordsOfSixteenBytesAndRenumbering) {
   EXPECT_EQ(out[46].mid(32, 16), QByteArray("ULTIMA\0\0\0\0\0\0\0\0\0\0", 16));
   EXPECT_EQ(out[46].mid(48), QByteArray(16, '\0')); // slot 188
 
-  SectionRig back;
+  CodecRig back;
   back.set(Ds::Messaggi, 5, {{ms::ID, 900}});
   QList<QByteArray> in = out;
   in[0][32] = '\0'; // entry 3 starts with a zero: empty
@@ -31,14 +31,14 @@ TEST(MessageSections, WordsOfSixteenBytesAndRenumbering) {
 }
 
 TEST(MessageSections, VectorPriority) {
-  SectionRig r;
+  CodecRig r;
   auto& m = r.dm.master();
   m.edit();
   m.setInt(v::Net_Priority1, 2);
   m.setInt(v::Net_Priority4, 4);
   m.post();
   EXPECT_EQ(r.write(56)[0], QByteArray("\x02\x00\x00\x04", 4) + QByteArray(60, '\0'));
-  SectionRig back;
+  CodecRig back;
   back.read(56, {QByteArray("\x03\x01\x00\x02", 4)});
   EXPECT_EQ(back.dm.master().asInt(v::Net_Priority1), 3);
   EXPECT_EQ(back.dm.master().asInt(v::Net_Priority4), 2);

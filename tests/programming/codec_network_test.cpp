@@ -6,7 +6,7 @@ using model::Ds;
 namespace v = model::f::Velmora;
 
 namespace {
-void setMaster(SectionRig& r, std::initializer_list<std::pair<int, model::Value>> fields) {
+void setMaster(CodecRig& r, std::initializer_list<std::pair<int, model::Value>> fields) {
   auto& m = r.dm.master();
   m.edit();
   for (const auto& [f, val] : fields) m.setValue(f, val);
@@ -20,7 +20,7 @@ QByteArray text(const char* s, int size = 64) {
 } // namespace
 
 TEST(NetworkSections, AddressesSwitchesAndTexts) {
-  SectionRig r;
+  CodecRig r;
   setMaster(r, {{v::Net_LocalIPAddress, S("192.168.1.10")},
                 {v::Net_LocalSubAddress, S("255.255.255.0")},
                 {v::Net_LocalGwAddress, S("10.0.0.1")},
@@ -41,7 +41,7 @@ TEST(NetworkSections, AddressesSwitchesAndTexts) {
   EXPECT_EQ(out[2], QByteArray(63, 'x') + QByteArray(1, '\0'));
   EXPECT_EQ(out[6], QByteArray(64, '\0'));
 
-  SectionRig back;
+  CodecRig back;
   QList<QByteArray> in(7, QByteArray(64, '\0'));
   in[0] = text("ab");
   in[0].replace(3, 2, "cd"); // "ab", a zero, "cd"
@@ -64,7 +64,7 @@ TEST(NetworkSections, AddressesSwitchesAndTexts) {
 }
 
 TEST(NetworkSections, ByteTextsListsAndNumbers) {
-  SectionRig r;
+  CodecRig r;
   setMaster(r, {{v::Net_GPRS_Enable, true},
                 {v::Net_GPRS_SetNetwork, S("3G")},
                 {v::Net_GPRS_APN, S("")},
@@ -84,7 +84,7 @@ TEST(NetworkSections, ByteTextsListsAndNumbers) {
   EXPECT_EQ(cms[0].left(4), QByteArray("\x3C\x00\x00\x02", 4));
   EXPECT_EQ(cms[1], text("cms.example:9000"));
 
-  SectionRig back;
+  CodecRig back;
   gprs[0][1] = 3; // past the list
   gprs[2] = text("pw");
   gprs[2].replace(3, 4, "tail"); // "pw", a zero, "tail"

@@ -8,11 +8,11 @@ namespace d8 = model::f::DeviceRadio800;
 namespace sc = model::f::Scenary;
 
 namespace {
-void setScenary(SectionRig& r, int device, int s, int field, bool on) {
+void setScenary(CodecRig& r, int device, int s, int field, bool on) {
   r.dm[Ds::DeviceRadio800].setRecNo(device);
   r.set(Ds::Scenary, s, {{field, on}});
 }
-bool scenary(SectionRig& r, int device, int s, int field) {
+bool scenary(CodecRig& r, int device, int s, int field) {
   r.dm[Ds::DeviceRadio800].setRecNo(device);
   r.dm[Ds::Scenary].setRecNo(s);
   return r.dm[Ds::Scenary].asBool(field);
@@ -20,7 +20,7 @@ bool scenary(SectionRig& r, int device, int s, int field) {
 } // namespace
 
 TEST(Radio868Parameters, BitPackingBothWays) {
-  SectionRig r;
+  CodecRig r;
   for (int j = 0; j < 8; ++j)
     r.set(Ds::DeviceRadio800, 1, {{d8::RemCrt_T1P1 + j, j == 2 || j == 7}});
   r.set(Ds::DeviceRadio800, 1, {{d8::RemCrt_Switch, 200}});
@@ -39,7 +39,7 @@ TEST(Radio868Parameters, BitPackingBothWays) {
   EXPECT_EQ(out[13].mid(56), QByteArray(8, '\0')); // devices 121 to 128 do not exist
   EXPECT_EQ(quint8(out[70][1]), 0x05);             // block 35, device 2
 
-  SectionRig back;
+  CodecRig back;
   setScenary(back, 70, 1, sc::Scenary4, true); // block 37 of devices 65..120 is never read
   QList<QByteArray> in = out;
   in[46][0] = char(0xE5); // block 23, device 1: bits 5 to 7 are not carried

@@ -10,7 +10,7 @@ namespace d8 = model::f::DeviceRadio800;
 
 namespace {
 // A radio zone record for zone z (the list the association texts are checked against).
-void addRadioZone(SectionRig& r, int z) {
+void addRadioZone(CodecRig& r, int z) {
   auto& zr = r.dm[Ds::ZoneRadio];
   zr.append();
   zr.setInt(model::f::ZoneRadio::ID, z);
@@ -26,7 +26,7 @@ TEST(RadioSections, NamesBothFamilies) {
   for (const auto& [names, table, field, pages] :
        {std::tuple{37, Ds::DeviceRadio, int(dr::Nome), 16},
         std::tuple{57, Ds::DeviceRadio800, int(d8::Nome), 30}}) {
-    SectionRig r;
+    CodecRig r;
     r.set(table, 1, {{field, S("ABCDEFGHIJKLMNOP")}}); // exactly 16: no zero after it
     r.set(table, 2, {{field, S("")}});
     r.set(table, 6, {{field, S("PIR")}});
@@ -34,7 +34,7 @@ TEST(RadioSections, NamesBothFamilies) {
     EXPECT_EQ(out[0].left(20), QByteArray("ABCDEFGHIJKLMNOP\0\0\0\0", 20));
     EXPECT_EQ(out[1].mid(16, 4), QByteArray("PIR\0", 4));
 
-    SectionRig back;
+    CodecRig back;
     QList<QByteArray> in = zeros(pages);
     in[0].replace(0, 7, QByteArray("RA\0DAR\0", 7)); // a zero inside the name is dropped
     in[pages - 1].replace(48, 3, "END");
@@ -58,7 +58,7 @@ TEST(RadioSections, TypesPastTheirListsAndInputTexts) {
                                          {58, 0, 0, "", true},
                                          {58, 10, 10, "NOVA-10", false},
                                          {58, 11, 0, "", false}}) {
-    SectionRig r;
+    CodecRig r;
     const bool is433 = c.command == 38;
     const Ds table = is433 ? Ds::DeviceRadio : Ds::DeviceRadio800;
     const int input1 = is433 ? int(dr::Input1) : int(d8::Input1);
@@ -79,7 +79,7 @@ TEST(RadioSections, TypesPastTheirListsAndInputTexts) {
 }
 
 TEST(RadioSections, LevelsSupervisionAndZeroWrites) {
-  SectionRig r;
+  CodecRig r;
   r.read(39, {pageWith({{0, 0xA3}, {63, 0x0F}})});
   EXPECT_EQ(r.text(Ds::DeviceRadio, 1, dr::Segnale), QStringLiteral("10"));
   EXPECT_EQ(r.text(Ds::DeviceRadio, 1, dr::Batt), QStringLiteral("3"));
@@ -96,7 +96,7 @@ TEST(RadioSections, LevelsSupervisionAndZeroWrites) {
 TEST(RadioSections, AssociationsZoneZeroAndZonesWithoutRecord) {
   // The same bytes: input 1 zone 3 (listed), 2 zone 0, 3 zone 65, 4 zone 9 (not listed).
   for (int command : {40, 60}) {
-    SectionRig r;
+    CodecRig r;
     addRadioZone(r, 3);
     const bool is433 = command == 40;
     const Ds table = is433 ? Ds::DeviceRadio : Ds::DeviceRadio800;
@@ -125,7 +125,7 @@ TEST(RadioSections, AssociationsZoneZeroAndZonesWithoutRecord) {
 }
 
 TEST(RadioSections, IdentifiersAndTheFilterOf868Devices) {
-  SectionRig r;
+  CodecRig r;
   auto& t = r.dm[Ds::DeviceRadio800];
   r.set(Ds::DeviceRadio800, 1, {{d8::ID_Radio, S("0123456789")}});
   r.set(Ds::DeviceRadio800, 2, {{d8::ID_Radio, S("")}});

@@ -12,7 +12,7 @@ namespace ph = model::f::Phone;
 namespace es = model::f::Eventi_Sistema;
 
 TEST(SystemSections, PhoneNumbersAndPrefixes) {
-  SectionRig r;
+  CodecRig r;
   r.set(Ds::Phone, 1, {{ph::Tel, S("+39012")}, {ph::PrefixPSTN, S("0")}, {ph::PrefixGSM, S("12")}});
   r.set(Ds::Phone, 2, {{ph::Tel, S("")}, {ph::PrefixPSTN, S("")}, {ph::PrefixGSM, S("7a")}});
   r.set(Ds::Phone, 5, {{ph::Tel, S("345")}});
@@ -45,7 +45,7 @@ TEST(SystemSections, PhoneOptionsAndProgrammingTelephoneBits) {
   };
   for (const Case& c :
        std::vector<Case>{{{}, 0}, {{1}, 0x01}, {{8}, 0x80}, {{1, 8}, 0x81}, {{2, 3}, 0x06}}) {
-    SectionRig r;
+    CodecRig r;
     for (int n = 1; n <= 8; ++n)
       r.set(Ds::Phone, n,
             {{ph::TelProg, std::find(c.prog.begin(), c.prog.end(), n) != c.prog.end()},
@@ -60,7 +60,7 @@ TEST(SystemSections, PhoneOptionsAndProgrammingTelephoneBits) {
     EXPECT_EQ(quint8(out[8]), 4);
     EXPECT_EQ(quint8(out[11]), 200);
 
-    SectionRig back;
+    CodecRig back;
     back.read(31, {out});
     for (int n = 1; n <= 8; ++n) {
       back.dm[Ds::Phone].setRecNo(n);
@@ -75,7 +75,7 @@ TEST(SystemSections, PhoneOptionsAndProgrammingTelephoneBits) {
 }
 
 TEST(SystemSections, ParametersListsBitsAndClock) {
-  SectionRig r;
+  CodecRig r;
   panelClockSource().now = [] { return QDateTime(QDate(2026, 12, 12), QTime(13, 45, 7)); };
   panelClockSource().useComputerClock = true;
   r.set(Ds::ParVari, 1,
@@ -124,7 +124,7 @@ TEST(SystemSections, ParametersListsBitsAndClock) {
 }
 
 TEST(SystemSections, SystemEventReporting) {
-  SectionRig r;
+  CodecRig r;
   r.set(Ds::Eventi_Sistema, 1,
         {{es::Tel1, S("SMS")},
          {es::Tel2, S("Voce")},
@@ -136,7 +136,7 @@ TEST(SystemSections, SystemEventReporting) {
   EXPECT_EQ(out[0].left(8), QByteArray("SVT-----"));
   EXPECT_EQ(out[2].mid(48, 16), QByteArray("-------S--------")); // event 23, then the spare slot
 
-  SectionRig back;
+  CodecRig back;
   back.set(Ds::Eventi_Sistema, 2, {{es::Tel1, S("Voce")}});
   QByteArray p0(64, '-');
   p0.replace(0, 4, "TSV?");

@@ -10,8 +10,8 @@ namespace tt = model::f::Time_Timers;
 namespace ted = model::f::Time_Esclusione_Data;
 
 namespace {
-struct TimerRig : SectionRig {
-  explicit TimerRig(int model = 6) : SectionRig(model) {
+struct TimerRig : CodecRig {
+  explicit TimerRig(int model = 6) : CodecRig(model) {
     model::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
   }
   // Band t of day d current.

@@ -14,13 +14,13 @@
 
 #include <gtest/gtest.h>
 
-struct SectionRig {
+struct CodecRig {
   velmora::model::RecordingPrompter prompter;
   velmora::model::DataModule dm;
   velmora::programming::PanelImage image;
   int systemType;
 
-  explicit SectionRig(int model = 4) : systemType(model) {
+  explicit CodecRig(int model = 4) : systemType(model) {
     velmora::model::installRules(dm, prompter);
     velmora::model::addDataSet(dm, model);
   }
