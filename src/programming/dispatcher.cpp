@@ -11,6 +11,21 @@ namespace velmora::programming {
 using link::Action;
 namespace fv = model::f::Velmora;
 
+namespace {
+// A section page's result for an exchange code other than a good answer: not sent, worth
+// another try, or failed.
+quint8 sectionFailure(quint8 exchangeCode) {
+  switch (exchangeCode) {
+  case link::kResultNotSent:
+    return kNotSent;
+  case link::kResultNoAnswer:
+    return kNoAnswer;
+  default:
+    return kFailed;
+  }
+}
+} // namespace
+
 LogInOutcome logInOutcome(quint8 exchangeCode, quint8 answerByte) {
   switch (exchangeCode) {
   case link::kResultAccepted:
@@ -198,16 +213,7 @@ quint8 Dispatcher::readPage(const CommandInfo& info, int page) {
   const QByteArray payload(1, eventLog ? char(page) : '\0');
   const quint8 ex =
       exchange_.ErrorSendData(info.command, eventLog ? 0 : page, payload, false, kPageBytes);
-  switch (ex) {
-  case link::kResultAccepted:
-    break;
-  case link::kResultNotSent:
-    return kNotSent;
-  case link::kResultNoAnswer:
-    return kNoAnswer;
-  default:
-    return kFailed;
-  }
+  if (ex != link::kResultAccepted) return sectionFailure(ex);
   std::array<quint8, kPageBytes> answer;
   std::memcpy(answer.data(), exchange_.answerArea().data(), kPageBytes);
   if (info.gathered) {
@@ -234,16 +240,8 @@ quint8 Dispatcher::writePage(const CommandInfo& info, int page) {
                   std::span<quint8>(reinterpret_cast<quint8*>(payload.data()), payload.size()));
   });
   if (!built) return kFailed;
-  switch (exchange_.ErrorSendData(info.command, page, payload, true, 1)) {
-  case link::kResultAccepted:
-    return kDone;
-  case link::kResultNotSent:
-    return kNotSent;
-  case link::kResultNoAnswer:
-    return kNoAnswer;
-  default:
-    return kFailed;
-  }
+  const quint8 ex = exchange_.ErrorSendData(info.command, page, payload, true, 1);
+  return ex == link::kResultAccepted ? quint8(kDone) : sectionFailure(ex);
 }
 
 } // namespace velmora::programming
