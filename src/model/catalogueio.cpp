@@ -2,10 +2,14 @@
 
 #include "cds_schema.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -113,7 +117,7 @@ CdsRows rowsToCds(const RowSet& set) {
       if (def.fields[f].type == FieldType::Nested)
         row.values.emplace_back(rowsToCds(r->child(info, f)));
       else
-        row.values.push_back(toCds(def.fields[f], r->values[f]));
+        row.values.push_back(toCds(def.fields[f], r->get(f)));
     }
     out.push_back(std::move(row));
   }
@@ -181,9 +185,10 @@ bool rowsFromCds(const CdsRows& rows, RowSet& set, QString* error) {
                      .arg(cr.values.size());
       return false;
     }
-    auto row = std::make_unique<Row>(info);
+    RowPtr row = Row::create(info);
     for (int f = 0; f < def.fieldCount; ++f) {
       const FieldDef& fd = def.fields[f];
+      Value v;
       if (fd.type == FieldType::Nested) {
         const CdsRows* kids = std::get_if<CdsRows>(&cr.values[f]);
         if (!kids) {
@@ -194,7 +199,9 @@ bool rowsFromCds(const CdsRows& rows, RowSet& set, QString* error) {
           return false;
         }
         if (!rowsFromCds(*kids, row->child(info, f), error)) return false;
-      } else if (!fromCds(fd, cr.values[f], row->values[f])) {
+      } else if (fromCds(fd, cr.values[f], v)) {
+        row->set(f, v);
+      } else {
         if (error)
           *error = QStringLiteral("%1.%2 holds a value of another type")
                        .arg(QLatin1StringView(def.name), QLatin1StringView(fd.name));
@@ -293,7 +300,7 @@ struct StreamWriter {
           rows(f.nested, kids, false);
           continue;
         }
-        const Value& v = r->values[k];
+        const Value v = r->get(k);
         const bool invalidDate =
             (std::holds_alternative<QDate>(v) && !std::get<QDate>(v).isValid()) ||
             (std::holds_alternative<QTime>(v) && !std::get<QTime>(v).isValid()) ||
@@ -356,24 +363,33 @@ struct StreamWriter {
   }
 };
 
-// Reads the rows of a catalogue packet whose field definitions matched the schema.
+// Reads the rows of a catalogue packet whose field definitions matched the schema, straight
+// from the file a block at a time: a catalogue runs to tens of megabytes, and holding all of
+// it while its rows are built would double the memory an opening needs.
 class StreamReader {
 public:
-  StreamReader(const uchar* p, qint64 end, qint64 pos) : p_(p), end_(end), pos_(pos) {}
+  StreamReader(QIODevice& dev, qint64 size, qint64 pos) : dev_(dev), size_(size), pos_(pos) {
+    winStart_ = pos;
+  }
 
   bool rows(const CdsLevel& level, RowSet& set, quint32 count, int depth) {
     const TableInfo& info = set.info();
     const DatasetDef& def = *info.def;
     const qint64 nflags = (def.fieldCount + 3) / 4;
-    if (count > quint64((end_ - pos_) / (1 + nflags)))
+    unsigned char bits[64];
+    if (nflags > qint64(sizeof bits))
+      return fail(QStringLiteral("%1 has too many fields").arg(QLatin1StringView(def.name)));
+    if (count > quint64((size_ - pos_) / (1 + nflags)))
       return fail(QStringLiteral("%1 rows announced in %2, the file is too short for them")
                       .arg(count)
                       .arg(QLatin1StringView(def.name)));
     for (quint32 i = 0; i < count; ++i) {
       if (!need(1 + nflags)) return false;
-      const uchar* bits = p_ + pos_ + 1; // the status byte is not kept: there is no change log
+      // The status byte is not kept: there is no change log. The null flags are copied, as
+      // the window moves while the nested rows are read.
+      std::memcpy(bits, at(1), size_t(nflags));
       pos_ += 1 + nflags;
-      auto row = std::make_unique<Row>(info);
+      RowPtr row = Row::create(info);
       for (int k = 0; k < def.fieldCount; ++k) {
         const FieldDef& fd = def.fields[k];
         const CdsField& f = level.fields[k];
@@ -385,12 +401,14 @@ public:
           if (n & 0x80000000u)
             return fail(QStringLiteral("the rows of %1 are not in the file")
                             .arg(QLatin1StringView(fd.name)));
-          if (depth >= cds::MaxDepth || !rows(f.nested, row->child(info, k), n, depth + 1))
-            return false;
+          if (depth >= cds::MaxDepth || !rows(f.nested, row->child(k), n, depth + 1)) return false;
           continue;
         }
-        if (blank) continue; // null
-        if (!value(fd, f, row->values[k])) return false;
+        if (blank) {
+          row->set(k, Value());
+          continue;
+        }
+        if (!value(fd, f, *row, k)) return false;
       }
       set.insert(std::move(row));
     }
@@ -401,26 +419,42 @@ public:
   const QString& error() const { return error_; }
 
 private:
+  static constexpr qint64 kBlock = 1 << 20;
+
   bool fail(const QString& why) {
     if (error_.isEmpty()) error_ = QStringLiteral("%1 (at byte %2)").arg(why).arg(pos_);
     return false;
   }
+  const uchar* at(qint64 offset = 0) const {
+    return reinterpret_cast<const uchar*>(win_.constData()) + (pos_ - winStart_) + offset;
+  }
+  // Makes the next n bytes readable; false when the file ends first or cannot be read.
   bool need(qint64 n) {
-    return n <= end_ - pos_ ? true : fail(QStringLiteral("the file ends too early"));
+    if (n > size_ - pos_) return fail(QStringLiteral("the file ends too early"));
+    const qint64 have = winStart_ + win_.size() - pos_;
+    if (n <= have) return true;
+    win_.remove(0, pos_ - winStart_);
+    winStart_ = pos_;
+    const qint64 more = std::min(std::max(n - have, kBlock), size_ - (winStart_ + have));
+    win_.resize(have + more);
+    if (dev_.read(win_.data() + have, more) != more)
+      return fail(QStringLiteral("the file could not be read (%1)").arg(dev_.errorString()));
+    return true;
   }
   bool u32(quint32& v) {
     if (!need(4)) return false;
-    v = readN(4);
+    v = quint32(readN(4));
     return true;
   }
   quint64 readN(int n) {
     quint64 v = 0;
-    for (int i = 0; i < n; ++i) v |= quint64(p_[pos_ + i]) << (8 * i);
+    const uchar* p = at();
+    for (int i = 0; i < n; ++i) v |= quint64(p[i]) << (8 * i);
     pos_ += n;
     return v;
   }
 
-  bool value(const FieldDef& fd, const CdsField& f, Value& out) {
+  bool value(const FieldDef& fd, const CdsField& f, Row& row, int k) {
     switch (fd.type) {
     case FieldType::Integer:
     case FieldType::Boolean:
@@ -432,13 +466,13 @@ private:
       const quint64 raw = readN(f.size);
       const qint64 n = f.size == 2 ? qint64(qint16(raw)) : qint64(qint32(raw));
       if (fd.type == FieldType::Integer)
-        out = qint32(n);
+        row.set(k, qint32(n));
       else if (fd.type == FieldType::Boolean)
-        out = n != 0;
+        row.set(k, n != 0);
       else if (fd.type == FieldType::Date)
-        out = cdsDateFromDay(n);
+        row.set(k, cdsDateFromDay(n));
       else
-        out = cdsTimeFromMs(n);
+        row.set(k, cdsTimeFromMs(n));
       return true;
     }
     case FieldType::DateTime: {
@@ -447,7 +481,7 @@ private:
       double ms;
       std::memcpy(&ms, &raw, 8);
       const QDateTime dt = cdsDateTimeFromTimestamp(ms);
-      out = dt.isValid() ? Value(makeDateTime(dt.date(), dt.time())) : Value();
+      row.set(k, dt.isValid() ? Value(makeDateTime(dt.date(), dt.time())) : Value());
       return true;
     }
     case FieldType::WideString:
@@ -459,16 +493,18 @@ private:
         return fail(
             QStringLiteral("the value of %1 is not in the file").arg(QLatin1StringView(fd.name)));
       if (!need(qint64(len))) return false;
-      const char* q = reinterpret_cast<const char*>(p_ + pos_);
+      const std::string_view raw(reinterpret_cast<const char*>(at()), len);
       pos_ += qint64(len);
       if (fd.type == FieldType::WideString) {
         if (len % 2)
           return fail(QStringLiteral("odd byte count in %1").arg(QLatin1StringView(fd.name)));
-        out = intern(wide_, std::string_view(q, len), true);
-      } else if (fd.type == FieldType::String && len == 1 && q[0] == 0) {
-        out = QByteArray();
+        row.setText(k, intern(wide_, raw, [](std::string_view r) { return WideText(wideOf(r)); }));
+      } else if (fd.type == FieldType::String && len == 1 && raw[0] == 0) {
+        row.set(k, QByteArray());
       } else {
-        out = intern(narrow_, std::string_view(q, len), false);
+        row.setText(k, intern(narrow_, raw, [](std::string_view r) {
+                      return NarrowText(QByteArray(r.data(), qsizetype(r.size())));
+                    }));
       }
       return true;
     }
@@ -478,56 +514,72 @@ private:
     return false;
   }
 
-  // Equal short texts share one copy: a catalogue repeats the same names and words in every
-  // installation, and a shared text costs no memory of its own.
-  Value intern(std::unordered_map<std::string_view, Value>& pool, std::string_view raw, bool wide) {
-    auto make = [&]() -> Value {
-      if (!wide) return QByteArray(raw.data(), qsizetype(raw.size()));
-      QString s(qsizetype(raw.size() / 2), Qt::Uninitialized);
-      const uchar* u = reinterpret_cast<const uchar*>(raw.data());
-      for (qsizetype i = 0; i < s.size(); ++i)
-        s[i] = QChar(char16_t(u[2 * i] | (u[2 * i + 1] << 8)));
-      return s;
-    };
-    if (raw.size() > 128) return make();
-    auto it = pool.find(raw);
-    if (it != pool.end()) return it->second;
-    return pool.emplace(raw, make()).first->second;
+  static QString wideOf(std::string_view raw) {
+    QString s(qsizetype(raw.size() / 2), Qt::Uninitialized);
+    const uchar* u = reinterpret_cast<const uchar*>(raw.data());
+    for (qsizetype i = 0; i < s.size(); ++i) s[i] = QChar(char16_t(u[2 * i] | (u[2 * i + 1] << 8)));
+    return s;
   }
 
-  const uchar* p_;
-  qint64 end_;
+  // Equal short texts share one copy: a catalogue repeats the same names and words in every
+  // installation, and a shared text costs a cell no memory of its own.
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view v) const { return std::hash<std::string_view>()(v); }
+  };
+  template <typename Ref> using Pool = std::unordered_map<std::string, Ref, Hash, std::equal_to<>>;
+  template <typename Ref, typename Make>
+  static Ref intern(Pool<Ref>& pool, std::string_view raw, Make make) {
+    if (raw.size() > 128) return make(raw);
+    auto it = pool.find(raw);
+    if (it != pool.end()) return it->second;
+    return pool.emplace(std::string(raw), make(raw)).first->second;
+  }
+
+  QIODevice& dev_;
+  const qint64 size_;
   qint64 pos_;
+  QByteArray win_; // the bytes from winStart_ on that have been read
+  qint64 winStart_ = 0;
   QString error_;
-  std::unordered_map<std::string_view, Value> wide_, narrow_;
+  Pool<WideText> wide_;
+  Pool<NarrowText> narrow_;
 };
 
-} // namespace
+quint64 littleEndian(const char* p, int width) {
+  quint64 v = 0;
+  for (int i = 0; i < width; ++i) v |= quint64(uchar(p[i])) << (8 * i);
+  return v;
+}
 
-bool catalogueFromBytes(DataModule& dm, QByteArrayView bytes, QString* error) {
-  // The rows are read straight into the tables when the packet is a plain binary one (field
-  // definitions, no change log); anything else goes through the general packet reader.
-  const auto* p = reinterpret_cast<const uchar*>(bytes.data());
-  const qint64 n = bytes.size();
-  auto le = [&](qint64 at, int width) {
-    quint64 v = 0;
-    for (int i = 0; i < width; ++i) v |= quint64(p[at + i]) << (8 * i);
-    return v;
-  };
-  const bool plainBinary = n >= cds::HeaderSize && le(0, 4) == cds::Magic && (le(18, 4) & 3) == 3 &&
-                           !(le(18, 4) & 0x8000) && le(22, 2) >= cds::HeaderSize &&
-                           qint64(le(22, 2)) <= n;
+// Reads a catalogue from a device positioned at its start. The rows are read straight into
+// the tables when the packet is a plain binary one (field definitions, no change log);
+// anything else goes through the general packet reader.
+bool catalogueFromDevice(DataModule& dm, QIODevice& dev, QString* error) {
+  const qint64 n = dev.size();
+  const QByteArray start = dev.peek(cds::HeaderSize);
+  const bool plainBinary = start.size() == cds::HeaderSize &&
+                           littleEndian(start.data(), 4) == cds::Magic &&
+                           (littleEndian(start.data() + 18, 4) & 3) == 3 &&
+                           !(littleEndian(start.data() + 18, 4) & 0x8000) &&
+                           littleEndian(start.data() + 22, 2) >= quint64(cds::HeaderSize) &&
+                           qint64(littleEndian(start.data() + 22, 2)) <= n;
   if (plainBinary) {
-    const qint64 dataOffset = qint64(le(22, 2));
-    QByteArray head(bytes.data(), dataOffset);
+    const qint64 dataOffset = qint64(littleEndian(start.data() + 22, 2));
+    QByteArray head = dev.read(dataOffset);
+    if (head.size() != dataOffset) {
+      if (error) *error = QStringLiteral("the file could not be read (%1)").arg(dev.errorString());
+      return false;
+    }
+    const quint32 count = quint32(littleEndian(head.constData() + 14, 4));
     for (int i = 0; i < 4; ++i) head[14 + i] = 0; // read the definitions alone: no rows
     QString metaError;
     std::optional<DataPacket> meta = readCdsBinary(head, &metaError);
     if (meta && !meta->meta.property("CHANGE_LOG")) {
       if (!matchesCatalogueSchema(meta->meta, error)) return false;
       RowSet fresh(tableInfo(Ds::Velmora));
-      StreamReader reader(p, n, dataOffset);
-      if (!reader.rows(catalogueLevel(), fresh, quint32(le(14, 4)), 0)) {
+      StreamReader reader(dev, n, dataOffset);
+      if (!reader.rows(catalogueLevel(), fresh, count, 0)) {
         if (error) *error = reader.error();
         return false;
       }
@@ -539,8 +591,21 @@ bool catalogueFromBytes(DataModule& dm, QByteArrayView bytes, QString* error) {
       return true;
     }
   }
-  std::optional<DataPacket> packet = readDataPacket(bytes, error);
+  if (!dev.seek(0)) {
+    if (error) *error = QStringLiteral("the file could not be read (%1)").arg(dev.errorString());
+    return false;
+  }
+  std::optional<DataPacket> packet = readDataPacket(dev.readAll(), error);
   return packet && catalogueFromPacket(dm, std::move(*packet), error);
+}
+
+} // namespace
+
+bool catalogueFromBytes(DataModule& dm, QByteArrayView bytes, QString* error) {
+  QByteArray raw = QByteArray::fromRawData(bytes.data(), bytes.size());
+  QBuffer buffer(&raw);
+  buffer.open(QIODevice::ReadOnly);
+  return catalogueFromDevice(dm, buffer, error);
 }
 
 bool loadCatalogueFile(DataModule& dm, const QString& path, QString* error) {
@@ -549,8 +614,7 @@ bool loadCatalogueFile(DataModule& dm, const QString& path, QString* error) {
     if (error) *error = QStringLiteral("%1: %2").arg(path, file.errorString());
     return false;
   }
-  const QByteArray bytes = file.readAll();
-  return catalogueFromBytes(dm, bytes, error);
+  return catalogueFromDevice(dm, file, error);
 }
 
 bool saveCatalogueFile(DataModule& dm, const QString& path, QString* error) {

@@ -13,10 +13,6 @@ namespace velmora::model {
 namespace {
 std::atomic<quint64> gViewStamp{1};
 
-const Value& nullValue() {
-  static const Value v;
-  return v;
-}
 } // namespace
 
 // The rows a cursor shows. Without filter and other ordering it is a window [lo, hi) of the
@@ -123,10 +119,10 @@ const DataSet::View& DataSet::view() const {
   v.rows.reserve(s->size());
   for (size_t i = 0, n = s->size(); i < n; ++i) {
     Row* r = s->at(i);
-    if (range_ && (compareValues(r->values[rangeField], range_->first) < 0 ||
-                   compareValues(r->values[rangeField], range_->second) > 0))
+    if (range_ &&
+        (r->compare(rangeField, range_->first) < 0 || r->compare(rangeField, range_->second) > 0))
       continue;
-    if (useFilter && !filterExpr_->matches(r->values.get())) continue;
+    if (useFilter && !filterExpr_->matches(*r)) continue;
     v.rows.push_back(r);
   }
   if (!order_.empty()) {
@@ -134,7 +130,7 @@ const DataSet::View& DataSet::view() const {
     const bool desc = descending_;
     std::stable_sort(v.rows.begin(), v.rows.end(), [&ord, desc](const Row* a, const Row* b) {
       for (int f : ord) {
-        const int c = compareValues(a->values[f], b->values[f]);
+        const int c = a->compare(f, *b);
         if (c != 0) return desc ? c > 0 : c < 0;
       }
       return false;
@@ -190,7 +186,7 @@ void DataSet::validateCursor() const {
   } else {
     if (pos_ >= n) pos_ = n ? n - 1 : 0;
     cur_ = visibleAt(pos_);
-    curKey_ = cur_ ? cur_->values[info_->keyField] : Value();
+    curKey_ = cur_ ? cur_->get(info_->keyField) : Value();
   }
   posVersion_ = v.stamp;
 }
@@ -213,7 +209,7 @@ void DataSet::moveTo(size_t pos) {
   const Row* before = cur_;
   pos_ = pos;
   cur_ = visibleAt(pos);
-  curKey_ = cur_ ? cur_->values[info_->keyField] : Value();
+  curKey_ = cur_ ? cur_->get(info_->keyField) : Value();
   posVersion_ = view().stamp;
   atEof_ = atBof_ = false;
   if (cur_ != before) notifyScroll();
@@ -291,19 +287,19 @@ bool DataSet::locate(int field, const Value& value, bool caseInsensitive) {
   if (field == info_->keyField && !v.materialized && !caseInsensitive && v.set) {
     // The index finds the first row with this key.
     const size_t p = v.set->lowerBound(target);
-    if (p < v.lo || p >= v.hi || compareValues(v.set->at(p)->values[field], target) != 0)
-      return false;
+    if (p < v.lo || p >= v.hi || v.set->at(p)->compare(field, target) != 0) return false;
     moveTo(p - v.lo);
     return true;
   }
   const size_t n = visibleCount();
   for (size_t i = 0; i < n; ++i) {
-    const Value& v = visibleAt(i)->values[field];
+    const Row* r = visibleAt(i);
     bool match;
     if (caseInsensitive && (type == FieldType::WideString || type == FieldType::String))
-      match = valueText(type, v).compare(valueText(type, target), Qt::CaseInsensitive) == 0;
+      match =
+          valueText(type, r->get(field)).compare(valueText(type, target), Qt::CaseInsensitive) == 0;
     else
-      match = compareValues(v, target) == 0;
+      match = r->compare(field, target) == 0;
     if (match) {
       moveTo(i);
       return true;
@@ -325,6 +321,19 @@ void DataSet::checkBrowseMode() {
   if (state_ != DataSetState::Browse) post();
 }
 
+void DataSet::readRow(const Row& r) {
+  buffer_.resize(info_->fieldCount);
+  for (int f = 0; f < info_->fieldCount; ++f) buffer_[f] = r.get(f);
+}
+
+// Stores the edit buffer in a row; fields left as they were are not rewritten, so texts
+// shared with other rows stay shared.
+void DataSet::writeRow(Row& r) const {
+  for (int f = 0; f < info_->fieldCount; ++f)
+    if (r.compare(f, buffer_[f]) != 0 || r.isNull(f) != model::isNull(buffer_[f]))
+      r.set(f, buffer_[f]);
+}
+
 void DataSet::edit() {
   if (state_ != DataSetState::Browse) return;
   Row* r = currentRow();
@@ -332,7 +341,7 @@ void DataSet::edit() {
     append();
     return;
   }
-  buffer_.assign(r->values.get(), r->values.get() + info_->fieldCount);
+  readRow(*r);
   state_ = DataSetState::Edit;
   notifyState();
 }
@@ -347,8 +356,8 @@ bool DataSet::append() {
   }
   if (behaviour_->beforeInsert && !behaviour_->beforeInsert(*this)) return false;
   if (!rows()) throw DataError(QStringLiteral("%1: no parent row to add a row to").arg(name()));
-  pending_ = std::make_unique<Row>(*info_);
-  buffer_.assign(pending_->values.get(), pending_->values.get() + info_->fieldCount);
+  pending_ = Row::create(*info_);
+  readRow(*pending_);
   state_ = DataSetState::Insert;
   notifyState();
   notifyDetails();
@@ -360,27 +369,27 @@ void DataSet::post() {
   detailsCheckBrowseMode();
   RowSet* s = rows();
   if (state_ == DataSetState::Insert) {
-    std::move(buffer_.begin(), buffer_.end(), pending_->values.get());
+    writeRow(*pending_);
     Row* r = pending_.get();
     s->insert(std::move(pending_));
     state_ = DataSetState::Browse;
     cur_ = r;
-    curKey_ = r->values[info_->keyField];
+    curKey_ = r->get(info_->keyField);
     posVersion_ = 0;
   } else {
     validateCursor();
     Row* r = cur_;
     const int k = info_->keyField;
-    if (compareValues(buffer_[k], r->values[k]) != 0) {
-      const size_t p = s->find(r, r->values[k]);
-      std::unique_ptr<Row> owned = s->take(p);
-      std::move(buffer_.begin(), buffer_.end(), owned->values.get());
+    if (r->compare(k, buffer_[k]) != 0) {
+      const size_t p = s->find(r, r->get(k));
+      RowPtr owned = s->take(p);
+      writeRow(*owned);
       s->insert(std::move(owned));
     } else {
-      std::move(buffer_.begin(), buffer_.end(), r->values.get());
+      writeRow(*r);
       s->touch();
     }
-    curKey_ = r->values[k];
+    curKey_ = r->get(k);
     posVersion_ = 0;
     state_ = DataSetState::Browse;
   }
@@ -415,16 +424,16 @@ void DataSet::deleteRecord() {
   Row* r = currentRow(); // the hook may have moved the cursor
   if (!r) return;
   RowSet* s = rows();
-  const size_t p = s->find(r, r->values[info_->keyField]);
+  const size_t p = s->find(r, r->get(info_->keyField));
   if (p == RowSet::npos) return;
   validateCursor();
   const size_t keepPos = pos_;
-  std::unique_ptr<Row> gone = s->take(p);
+  RowPtr gone = s->take(p);
   const size_t n = visibleCount();
   cur_ = nullptr;
   pos_ = n == 0 ? 0 : std::min(keepPos, n - 1);
   cur_ = visibleAt(pos_);
-  curKey_ = cur_ ? cur_->values[info_->keyField] : Value();
+  curKey_ = cur_ ? cur_->get(info_->keyField) : Value();
   posVersion_ = view().stamp;
   atEof_ = atBof_ = false;
   gone.reset();
@@ -446,10 +455,10 @@ void DataSet::deleteAll() {
 // ---------------------------------------------------------------------------------------------
 // Fields
 
-const Value& DataSet::value(int field) const {
+Value DataSet::value(int field) const {
   if (state_ != DataSetState::Browse) return buffer_[field];
   const Row* r = currentRow();
-  return r ? r->values[field] : nullValue();
+  return r ? r->get(field) : Value();
 }
 
 bool DataSet::isNull(int field) const {
@@ -740,14 +749,14 @@ std::unique_ptr<DataSet> DataSet::cloneCursor() const {
   std::unique_ptr<DataSet> c = parent_ ? std::make_unique<DataSet>(*info_, parent_, behaviour_)
                                        : std::make_unique<DataSet>(*info_, root_, behaviour_);
   if (Row* r = state_ == DataSetState::Insert ? nullptr : currentRow())
-    if (auto p = c->positionOf(r, r->values[info_->keyField])) c->moveTo(*p);
+    if (auto p = c->positionOf(r, r->get(info_->keyField))) c->moveTo(*p);
   return c;
 }
 
 Bookmark DataSet::bookmark() const {
   const Row* r = state_ == DataSetState::Insert ? nullptr : currentRow();
   if (!r) return {};
-  return {r, r->serial, r->values[info_->keyField]};
+  return {r, r->serial, r->get(info_->keyField)};
 }
 
 bool DataSet::bookmarkValid(const Bookmark& b) const {

@@ -99,7 +99,7 @@ public:
   void deleteAll();
 
   // ---- Fields of the current row (the edit buffer while editing).
-  const Value& value(int field) const;
+  Value value(int field) const;
   bool isNull(int field) const;
   int asInt(int field) const;
   QString asString(int field) const;
@@ -176,6 +176,8 @@ private:
   void beforeMove();
   void detailsCheckBrowseMode();
   void storeValue(int field, Value v, bool runRule);
+  void readRow(const Row& r);
+  void writeRow(Row& r) const;
   Value convert(int field, const Value& v) const;
   template <typename Call> void notifyAll(Call call);
   void notifyScroll();
@@ -205,7 +207,7 @@ private:
   // Edit state.
   DataSetState state_ = DataSetState::Browse;
   std::vector<Value> buffer_;
-  std::unique_ptr<Row> pending_; // the row being inserted
+  RowPtr pending_; // the row being inserted
 
   // Order, range, filter and the visible rows they give.
   std::vector<int> order_;

@@ -84,7 +84,7 @@ class AndOr : public Node {
 public:
   AndOr(bool isAnd, std::shared_ptr<FilterExpr> a, std::shared_ptr<FilterExpr> b)
       : isAnd_(isAnd), a_(std::move(a)), b_(std::move(b)) {}
-  bool matches(const Value* row) const override {
+  bool matches(const Row& row) const override {
     return isAnd_ ? (a_->matches(row) && b_->matches(row)) : (a_->matches(row) || b_->matches(row));
   }
 
@@ -96,7 +96,7 @@ private:
 class Not : public Node {
 public:
   explicit Not(std::shared_ptr<FilterExpr> a) : a_(std::move(a)) {}
-  bool matches(const Value* row) const override { return !a_->matches(row); }
+  bool matches(const Row& row) const override { return !a_->matches(row); }
 
 private:
   std::shared_ptr<FilterExpr> a_;
@@ -106,7 +106,7 @@ class Compare : public Node {
 public:
   Compare(const TableInfo& t, Operand l, Op op, Operand r)
       : t_(t), l_(std::move(l)), op_(op), r_(std::move(r)) {}
-  bool matches(const Value* row) const override {
+  bool matches(const Row& row) const override {
     if (op_ == Op::Like) return likeMatch(text(l_, row), text(r_, row));
     const int c = compareValues(value(l_, row), value(r_, row));
     switch (op_) {
@@ -129,14 +129,13 @@ public:
   }
 
 private:
-  Value value(const Operand& o, const Value* row) const {
+  Value value(const Operand& o, const Row& row) const {
     if (o.field < 0) return o.constant;
-    const Value& v = row[o.field];
-    return isNull(v) ? nullRead(t_.def->fields[o.field].type) : v;
+    return row.isNull(o.field) ? nullRead(t_.def->fields[o.field].type) : row.get(o.field);
   }
-  QString text(const Operand& o, const Value* row) const {
+  QString text(const Operand& o, const Row& row) const {
     if (o.field < 0) return o.text;
-    return valueText(t_.def->fields[o.field].type, row[o.field]);
+    return valueText(t_.def->fields[o.field].type, row.get(o.field));
   }
   const TableInfo& t_;
   Operand l_;

@@ -14,7 +14,7 @@ namespace velmora::model {
 class FilterExpr {
 public:
   virtual ~FilterExpr() = default;
-  virtual bool matches(const Value* row) const = 0;
+  virtual bool matches(const Row& row) const = 0;
 
   // Compiles an expression for a table; raises DataError with the reason when it cannot.
   static std::shared_ptr<FilterExpr> parse(const QString& text, const TableInfo& table);

@@ -110,9 +110,9 @@ void appendRow(QByteArray& out, const TableInfo& info, const Row& row, int depth
     out += ": ";
     if (fd.type == FieldType::Nested) {
       const int slot = info.nestedSlot[f];
-      appendRows(out, *info.nestedInfo[slot], row.nested[slot].get(), depth + 1);
+      appendRows(out, *info.nestedInfo[slot], &row.child(f), depth + 1);
     } else {
-      appendValue(out, fd.type, row.values[f]);
+      appendValue(out, fd.type, row.get(f));
     }
     if (f + 1 < info.fieldCount) out += ',';
     out += '\n';

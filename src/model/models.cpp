@@ -108,8 +108,9 @@ std::vector<IdName> idsAndNames(DataSet& t, int idField, int nameField) {
   out.reserve(rows->size());
   for (size_t i = 0; i < rows->size(); ++i) {
     const Row* r = rows->at(i);
-    const Value& id = r->values[idField];
-    const QString* name = std::get_if<QString>(&r->values[nameField]);
+    const Value id = r->get(idField);
+    const Value nameValue = r->get(nameField);
+    const QString* name = std::get_if<QString>(&nameValue);
     out.push_back(
         {std::holds_alternative<qint32>(id) ? std::get<qint32>(id) : 0, name ? *name : QString()});
   }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <climits>
+#include <cstring>
+#include <new>
 
 namespace velmora::model {
 
@@ -17,6 +20,48 @@ constexpr size_t kChunk = 256; // rows per chunk before it splits in two
 
 template <typename T> int cmp(const T& a, const T& b) {
   return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+size_t cellWidth(FieldType t) {
+  switch (t) {
+  case FieldType::Boolean:
+    return 1;
+  case FieldType::Integer:
+  case FieldType::Time:
+    return 4;
+  default:
+    return 8; // dates, date-times, text pointers, child tables
+  }
+}
+
+// Places the cells widest first, so that none needs padding, then the null bits; and builds
+// the image of a new row: every field null except those with a default.
+void layOut(TableInfo& ti) {
+  const DatasetDef& def = *ti.def;
+  ti.cellOffset.assign(def.fieldCount, 0);
+  size_t at = sizeof(Row);
+  for (size_t width : {size_t(8), size_t(4), size_t(1)})
+    for (int f = 0; f < def.fieldCount; ++f)
+      if (cellWidth(def.fields[f].type) == width) {
+        ti.cellOffset[f] = static_cast<quint32>(at);
+        at += width;
+      }
+  ti.nullOffset = at;
+  at += (def.fieldCount + 7) / 8;
+  ti.rowBytes = (at + 7) / 8 * 8;
+  ti.newRowImage.assign(ti.rowBytes, 0);
+  for (int f = 0; f < def.fieldCount; ++f) {
+    unsigned char* cell = ti.newRowImage.data() + ti.cellOffset[f];
+    const FieldDef& fd = def.fields[f];
+    if (fd.hasDefault && fd.type == FieldType::Integer) {
+      const qint32 v = fd.defaultValue;
+      std::memcpy(cell, &v, 4);
+    } else if (fd.hasDefault && fd.type == FieldType::Boolean) {
+      *cell = fd.defaultValue != 0;
+    } else {
+      ti.newRowImage[ti.nullOffset + f / 8] |= static_cast<unsigned char>(1u << (f % 8));
+    }
+  }
 }
 
 std::array<TableInfo, kDatasetCount> buildInfos() {
@@ -37,6 +82,7 @@ std::array<TableInfo, kDatasetCount> buildInfos() {
       }
       if (fd.hasDefault) ti.defaults[f] = static_cast<qint32>(fd.defaultValue);
     }
+    layOut(ti);
   }
   for (int d = 0; d < kDatasetCount; ++d)
     for (int f : infos[d].nestedFields)
@@ -74,13 +120,221 @@ int compareValues(const Value& a, const Value& b) {
   return 0;
 }
 
-Row::Row(const TableInfo& info) : values(new Value[info.fieldCount]), serial(nextStamp()) {
-  std::copy(info.defaults.begin(), info.defaults.end(), values.get());
-  if (!info.nestedFields.empty()) {
-    nested.reset(new std::unique_ptr<RowSet>[info.nestedFields.size()]);
-    for (size_t s = 0; s < info.nestedFields.size(); ++s)
-      nested[s] = std::make_unique<RowSet>(*info.nestedInfo[s]);
+// ---- Rows
+
+namespace {
+template <typename T> T load(const unsigned char* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+template <typename T> void store(unsigned char* p, T v) {
+  std::memcpy(p, &v, sizeof v);
+}
+constexpr qint64 kInvalidDateTime = LLONG_MIN;
+
+template <typename T> SharedText<T>* textAt(const unsigned char* p) {
+  return load<SharedText<T>*>(p);
+}
+template <typename T> const T& textOf(const unsigned char* p) {
+  static const T empty;
+  const SharedText<T>* n = textAt<T>(p);
+  return n ? n->text : empty;
+}
+} // namespace
+
+Row::Row(const TableInfo& info) : serial(nextStamp()), info_(&info) {}
+Row::~Row() = default;
+
+RowPtr Row::create(const TableInfo& info) {
+  void* mem = ::operator new(info.rowBytes);
+  Row* r = new (mem) Row(info);
+  std::memcpy(reinterpret_cast<unsigned char*>(r) + sizeof(Row),
+              info.newRowImage.data() + sizeof(Row), info.rowBytes - sizeof(Row));
+  RowPtr row(r);
+  for (size_t s = 0; s < info.nestedFields.size(); ++s)
+    store(r->cell(info.nestedFields[s]), new RowSet(*info.nestedInfo[s]));
+  return row;
+}
+
+void RowDeleter::operator()(Row* r) const {
+  if (!r) return;
+  const DatasetDef& def = *r->info_->def;
+  for (int f = 0; f < def.fieldCount; ++f) {
+    const FieldType t = def.fields[f].type;
+    if (t == FieldType::Nested)
+      delete load<RowSet*>(r->cell(f));
+    else if (t == FieldType::WideString || t == FieldType::String || t == FieldType::Memo)
+      r->clearCell(f);
   }
+  r->~Row();
+  ::operator delete(r);
+}
+
+bool Row::isNull(int f) const {
+  const auto* bits = reinterpret_cast<const unsigned char*>(this) + info_->nullOffset;
+  return (bits[f / 8] >> (f % 8)) & 1;
+}
+
+void Row::setNullBit(int f, bool null) {
+  auto* bits = reinterpret_cast<unsigned char*>(this) + info_->nullOffset;
+  const auto mask = static_cast<unsigned char>(1u << (f % 8));
+  bits[f / 8] = null ? (bits[f / 8] | mask) : (bits[f / 8] & ~mask);
+}
+
+// Drops a text cell's reference (texts only); the cell is left empty.
+void Row::clearCell(int f) {
+  unsigned char* p = cell(f);
+  if (info_->def->fields[f].type == FieldType::WideString)
+    TextRef<QString>::release(textAt<QString>(p));
+  else
+    TextRef<QByteArray>::release(textAt<QByteArray>(p));
+  store<void*>(p, nullptr);
+}
+
+Value Row::get(int f) const {
+  if (isNull(f)) return Value();
+  const unsigned char* p = cell(f);
+  switch (info_->def->fields[f].type) {
+  case FieldType::Integer:
+    return load<qint32>(p);
+  case FieldType::Boolean:
+    return *p != 0;
+  case FieldType::WideString:
+    return textOf<QString>(p);
+  case FieldType::String:
+  case FieldType::Memo:
+    return textOf<QByteArray>(p);
+  case FieldType::Date:
+    return QDate::fromJulianDay(load<qint64>(p));
+  case FieldType::Time: {
+    const qint32 ms = load<qint32>(p);
+    return ms < 0 ? QTime() : QTime::fromMSecsSinceStartOfDay(ms);
+  }
+  case FieldType::DateTime: {
+    const qint64 ms = load<qint64>(p);
+    return ms == kInvalidDateTime ? QDateTime() : QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+  }
+  case FieldType::Nested:
+    break;
+  }
+  return Value();
+}
+
+void Row::set(int f, const Value& v) {
+  const FieldType t = info_->def->fields[f].type;
+  if (t == FieldType::Nested) return;
+  const bool text = t == FieldType::WideString || t == FieldType::String || t == FieldType::Memo;
+  if (text) clearCell(f);
+  unsigned char* p = cell(f);
+  bool stored = false;
+  switch (t) {
+  case FieldType::Integer:
+    if (auto i = std::get_if<qint32>(&v)) {
+      store(p, *i);
+      stored = true;
+    }
+    break;
+  case FieldType::Boolean:
+    if (auto b = std::get_if<bool>(&v)) {
+      *p = *b ? 1 : 0;
+      stored = true;
+    }
+    break;
+  case FieldType::WideString:
+    if (auto s = std::get_if<QString>(&v)) {
+      store(p, s->isEmpty() ? nullptr : new SharedText<QString>(*s));
+      stored = true;
+    }
+    break;
+  case FieldType::String:
+  case FieldType::Memo:
+    if (auto b = std::get_if<QByteArray>(&v)) {
+      store(p, b->isEmpty() ? nullptr : new SharedText<QByteArray>(*b));
+      stored = true;
+    }
+    break;
+  case FieldType::Date:
+    if (auto d = std::get_if<QDate>(&v)) {
+      store(p, d->toJulianDay());
+      stored = true;
+    }
+    break;
+  case FieldType::Time:
+    if (auto tm = std::get_if<QTime>(&v)) {
+      store(p, tm->isValid() ? qint32(tm->msecsSinceStartOfDay()) : qint32(-1));
+      stored = true;
+    }
+    break;
+  case FieldType::DateTime:
+    if (auto dt = std::get_if<QDateTime>(&v)) {
+      // Kept as the wall-clock reading, whatever zone the value came in.
+      store(p, dt->isValid() ? makeDateTime(dt->date(), dt->time()).toMSecsSinceEpoch()
+                             : kInvalidDateTime);
+      stored = true;
+    }
+    break;
+  case FieldType::Nested:
+    break;
+  }
+  Q_ASSERT(stored || model::isNull(v));
+  setNullBit(f, !stored);
+}
+
+void Row::setText(int f, const WideText& text) {
+  Q_ASSERT(info_->def->fields[f].type == FieldType::WideString);
+  clearCell(f);
+  TextRef<QString>::retain(text.node());
+  store(cell(f), text.node());
+  setNullBit(f, false);
+}
+
+void Row::setText(int f, const NarrowText& text) {
+  Q_ASSERT(info_->def->fields[f].type == FieldType::String ||
+           info_->def->fields[f].type == FieldType::Memo);
+  clearCell(f);
+  TextRef<QByteArray>::retain(text.node());
+  store(cell(f), text.node());
+  setNullBit(f, false);
+}
+
+RowSet& Row::child(int f) const {
+  Q_ASSERT(info_->def->fields[f].type == FieldType::Nested);
+  return *load<RowSet*>(cell(f));
+}
+
+int Row::compare(int f, const Row& o) const {
+  const bool an = isNull(f), bn = o.isNull(f);
+  if (an || bn) return an == bn ? 0 : (an ? -1 : 1);
+  const unsigned char* a = cell(f);
+  const unsigned char* b = o.cell(f);
+  switch (info_->def->fields[f].type) {
+  case FieldType::Integer:
+  case FieldType::Time:
+    return cmp(load<qint32>(a), load<qint32>(b));
+  case FieldType::Boolean:
+    return cmp(*a != 0, *b != 0);
+  case FieldType::Date:
+  case FieldType::DateTime:
+    return cmp(load<qint64>(a), load<qint64>(b));
+  case FieldType::WideString:
+    return textOf<QString>(a).compare(textOf<QString>(b));
+  case FieldType::String:
+  case FieldType::Memo:
+    return textOf<QByteArray>(a).compare(textOf<QByteArray>(b));
+  case FieldType::Nested:
+    break;
+  }
+  return 0;
+}
+
+int Row::compare(int f, const Value& v) const {
+  if (isNull(f)) return model::isNull(v) ? 0 : -1;
+  // The index keys (integers and date-times) are compared without building a value.
+  if (const qint32* i = std::get_if<qint32>(&v);
+      i && info_->def->fields[f].type == FieldType::Integer)
+    return cmp(load<qint32>(cell(f)), *i);
+  return compareValues(get(f), v);
 }
 
 RowSet::RowSet(const TableInfo& info) : info_(&info), version_(nextStamp()) {}
@@ -123,15 +377,15 @@ Row* RowSet::at(size_t pos) const {
   return chunks_[c][pos - start].get();
 }
 
-size_t RowSet::insert(std::unique_ptr<Row> row) {
-  const Value& k = key(row.get());
+size_t RowSet::insert(RowPtr row) {
+  const Value k = key(row.get());
   size_t c;
   size_t within;
   if (chunks_.empty()) {
     chunks_.emplace_back();
     c = 0;
     within = 0;
-  } else if (compareValues(key(chunks_.back().back().get()), k) <= 0) {
+  } else if (chunks_.back().back()->compare(info_->keyField, k) <= 0) {
     // The common case: appended in key order.
     c = chunks_.size() - 1;
     within = chunks_[c].size();
@@ -139,14 +393,13 @@ size_t RowSet::insert(std::unique_ptr<Row> row) {
     // First chunk whose last key is greater than the new key.
     auto it = std::upper_bound(chunks_.begin(), chunks_.end(), k,
                                [this](const Value& kk, const Chunk& ch) {
-                                 return compareValues(kk, key(ch.back().get())) < 0;
+                                 return ch.back()->compare(info_->keyField, kk) > 0;
                                });
     c = static_cast<size_t>(it - chunks_.begin());
     auto& ch = chunks_[c];
-    auto pos = std::upper_bound(ch.begin(), ch.end(), k,
-                                [this](const Value& kk, const std::unique_ptr<Row>& r) {
-                                  return compareValues(kk, key(r.get())) < 0;
-                                });
+    auto pos = std::upper_bound(ch.begin(), ch.end(), k, [this](const Value& kk, const RowPtr& r) {
+      return r->compare(info_->keyField, kk) > 0;
+    });
     within = static_cast<size_t>(pos - ch.begin());
   }
   const size_t start = chunkStart(c);
@@ -170,11 +423,11 @@ void RowSet::split(size_t c) {
   chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(c) + 1, std::move(tail));
 }
 
-std::unique_ptr<Row> RowSet::take(size_t pos) {
+RowPtr RowSet::take(size_t pos) {
   if (pos >= size_) return nullptr;
   auto [c, start] = locate(pos);
   auto& ch = chunks_[c];
-  std::unique_ptr<Row> row = std::move(ch[pos - start]);
+  RowPtr row = std::move(ch[pos - start]);
   ch.erase(ch.begin() + static_cast<std::ptrdiff_t>(pos - start));
   if (ch.empty()) chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(c));
   --size_;
@@ -205,28 +458,26 @@ void RowSet::swap(RowSet& other) {
 size_t RowSet::lowerBound(const Value& k) const {
   auto it =
       std::lower_bound(chunks_.begin(), chunks_.end(), k, [this](const Chunk& ch, const Value& kk) {
-        return compareValues(key(ch.back().get()), kk) < 0;
+        return ch.back()->compare(info_->keyField, kk) < 0;
       });
   if (it == chunks_.end()) return size_;
   const size_t c = static_cast<size_t>(it - chunks_.begin());
-  auto pos = std::lower_bound(it->begin(), it->end(), k,
-                              [this](const std::unique_ptr<Row>& r, const Value& kk) {
-                                return compareValues(key(r.get()), kk) < 0;
-                              });
+  auto pos = std::lower_bound(it->begin(), it->end(), k, [this](const RowPtr& r, const Value& kk) {
+    return r->compare(info_->keyField, kk) < 0;
+  });
   return chunkStart(c) + static_cast<size_t>(pos - it->begin());
 }
 
 size_t RowSet::upperBound(const Value& k) const {
   auto it =
       std::upper_bound(chunks_.begin(), chunks_.end(), k, [this](const Value& kk, const Chunk& ch) {
-        return compareValues(kk, key(ch.back().get())) < 0;
+        return ch.back()->compare(info_->keyField, kk) > 0;
       });
   if (it == chunks_.end()) return size_;
   const size_t c = static_cast<size_t>(it - chunks_.begin());
-  auto pos = std::upper_bound(it->begin(), it->end(), k,
-                              [this](const Value& kk, const std::unique_ptr<Row>& r) {
-                                return compareValues(kk, key(r.get())) < 0;
-                              });
+  auto pos = std::upper_bound(it->begin(), it->end(), k, [this](const Value& kk, const RowPtr& r) {
+    return r->compare(info_->keyField, kk) > 0;
+  });
   return chunkStart(c) + static_cast<size_t>(pos - it->begin());
 }
 
@@ -234,7 +485,7 @@ size_t RowSet::find(const Row* row, const Value& k) const {
   for (size_t p = lowerBound(k); p < size_; ++p) {
     const Row* r = at(p);
     if (r == row) return p;
-    if (compareValues(key(r), k) != 0) break;
+    if (r->compare(info_->keyField, k) != 0) break;
   }
   return npos;
 }

@@ -5,22 +5,31 @@
 #include "schema.h"
 #include "value.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
 namespace velmora::model {
 
 class RowSet;
+class Row;
 
 // What the engine needs to know about a table, derived once from its schema definition.
 struct TableInfo {
   const DatasetDef* def = nullptr;
   int fieldCount = 0;
   int keyField = 0;
-  std::vector<int> nestedSlot;              // per field: slot in Row::nested, or -1
+  std::vector<int> nestedSlot;              // per field: slot in nestedFields, or -1
   std::vector<int> nestedFields;            // per slot: the field
   std::vector<const TableInfo*> nestedInfo; // per slot: the child table
   std::vector<Value> defaults;              // a new row's values
+
+  // How a row is laid out in memory (see Row): where each field's cell sits, after the row
+  // header, and the bytes of a new row with its defaults and every other field null.
+  std::vector<quint32> cellOffset;
+  size_t nullOffset = 0;
+  size_t rowBytes = 0;
+  std::vector<unsigned char> newRowImage;
 };
 
 // The TableInfo of every dataset of the schema.
@@ -29,13 +38,90 @@ inline const TableInfo& tableInfo(int ds) {
   return tableInfo(static_cast<Ds>(ds));
 }
 
-struct Row {
-  explicit Row(const TableInfo& info);
-  std::unique_ptr<Value[]> values;
-  std::unique_ptr<std::unique_ptr<RowSet>[]> nested; // one child table per nested field
-  quint64 serial;                                    // unique for the life of the process
+// A text stored once and shared by every cell that holds it (equal texts read from a file
+// share one copy). Cells hold a counted pointer to it; an empty text is no pointer at all.
+template <typename T> struct SharedText {
+  explicit SharedText(T t) : text(std::move(t)) {}
+  std::atomic<int> refs{1};
+  const T text;
+};
 
-  RowSet& child(const TableInfo& info, int field) const { return *nested[info.nestedSlot[field]]; }
+// A counted handle on a SharedText, for code that stores the same text in many cells.
+template <typename T> class TextRef {
+public:
+  TextRef() = default;
+  explicit TextRef(T text) : node_(text.isEmpty() ? nullptr : new SharedText<T>(std::move(text))) {}
+  TextRef(const TextRef& o) : node_(o.node_) { retain(); }
+  TextRef& operator=(const TextRef& o) {
+    TextRef copy(o);
+    std::swap(node_, copy.node_);
+    return *this;
+  }
+  ~TextRef() { release(node_); }
+
+  SharedText<T>* node() const { return node_; }
+  static void retain(SharedText<T>* n) {
+    if (n) n->refs.fetch_add(1, std::memory_order_relaxed);
+  }
+  static void release(SharedText<T>* n) {
+    if (n && n->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete n;
+  }
+
+private:
+  void retain() const { retain(node_); }
+  SharedText<T>* node_ = nullptr;
+};
+using WideText = TextRef<QString>;
+using NarrowText = TextRef<QByteArray>;
+
+struct RowDeleter {
+  void operator()(Row* row) const;
+};
+using RowPtr = std::unique_ptr<Row, RowDeleter>;
+
+// One row of a table, in a single allocation: this header, then one cell per field at the
+// offset its TableInfo gives (4 bytes for integers and times, 1 for booleans, 8 for dates,
+// date-times, texts and child tables), then a bit per field that is set when the field is
+// null. A catalogue holds over a million rows, so a row costs what its fields need and no more.
+class Row {
+public:
+  static RowPtr create(const TableInfo& info);
+  Row(const Row&) = delete;
+  Row& operator=(const Row&) = delete;
+
+  const TableInfo& info() const { return *info_; }
+  // The field's value; null fields give a null Value. Nested fields give null too.
+  Value get(int field) const;
+  bool isNull(int field) const;
+  // Stores a value of the field's type (or null). A value of another kind is stored as null;
+  // the table engine converts every value before it gets here.
+  void set(int field, const Value& value);
+  // Stores a shared text in a text field without copying it.
+  void setText(int field, const WideText& text);
+  void setText(int field, const NarrowText& text);
+  // Orders this row's field against another row's (same table) or a value: null first.
+  int compare(int field, const Row& other) const;
+  int compare(int field, const Value& value) const;
+
+  RowSet& child(int field) const;
+  RowSet& child(const TableInfo&, int field) const { return child(field); }
+
+  const quint64 serial; // unique for the life of the process
+
+private:
+  friend struct RowDeleter;
+  explicit Row(const TableInfo& info);
+  ~Row();
+  unsigned char* cell(int field) {
+    return reinterpret_cast<unsigned char*>(this) + info_->cellOffset[field];
+  }
+  const unsigned char* cell(int field) const {
+    return reinterpret_cast<const unsigned char*>(this) + info_->cellOffset[field];
+  }
+  void setNullBit(int field, bool null);
+  void clearCell(int field);
+
+  const TableInfo* info_;
 };
 
 // Rows ordered by the table's key field; rows with equal keys keep their insertion order.
@@ -53,11 +139,11 @@ public:
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   Row* at(size_t pos) const;
-  const Value& key(const Row* r) const { return r->values[info_->keyField]; }
+  Value key(const Row* r) const { return r->get(info_->keyField); }
 
   // Inserts by key after any rows with an equal key; returns the position.
-  size_t insert(std::unique_ptr<Row> row);
-  std::unique_ptr<Row> take(size_t pos);
+  size_t insert(RowPtr row);
+  RowPtr take(size_t pos);
   void clear();
   // Exchanges the rows of two sets of the same table.
   void swap(RowSet& other);
@@ -73,7 +159,7 @@ public:
   void touch();
 
 private:
-  using Chunk = std::vector<std::unique_ptr<Row>>;
+  using Chunk = std::vector<RowPtr>;
   // Chunk index and the position of its first row, for a position < size.
   std::pair<size_t, size_t> locate(size_t pos) const;
   size_t chunkStart(size_t chunk) const;

@@ -67,7 +67,7 @@ QString storedText(const Value& v) {
 // Puts a cursor on a stored row (posting a pending edit first); false when the row is not
 // among the rows the cursor shows.
 bool gotoRow(DataSet& t, Row* r) {
-  return t.gotoBookmark(Bookmark{r, r->serial, r->values[t.info().keyField]});
+  return t.gotoBookmark(Bookmark{r, r->serial, r->get(t.info().keyField)});
 }
 
 // The stored rows of a table (under its parent's current row) whose field equals n.
@@ -75,7 +75,7 @@ std::vector<Row*> rowsWhere(const DataSet& t, int field, int n) {
   std::vector<Row*> out;
   if (RowSet* rows = t.rows())
     for (size_t i = 0; i < rows->size(); ++i)
-      if (isInt(rows->at(i)->values[field], n)) out.push_back(rows->at(i));
+      if (isInt(rows->at(i)->get(field), n)) out.push_back(rows->at(i));
   return out;
 }
 
@@ -130,7 +130,7 @@ bool anyLinked(const DataSet& devices, const Channels& ch, int n) {
   if (RowSet* rows = devices.rows())
     for (size_t i = 0; i < rows->size(); ++i)
       for (int f : ch.in)
-        if (isInt(rows->at(i)->values[f], n)) return true;
+        if (isInt(rows->at(i)->get(f), n)) return true;
   return false;
 }
 
@@ -360,7 +360,7 @@ private:
       for (int k = 1; k <= count; ++k) {
         const size_t p = rows->lowerBound(qint32(k));
         if (p >= rows->size() || !isInt(rows->key(rows->at(p)), k)) continue;
-        if (k != self && storedText(rows->at(p)->values[U::Codice]) == code) {
+        if (k != self && storedText(rows->at(p)->get(U::Codice)) == code) {
           prompter_.warning(rules::kDuplicateCodeWarning);
           break;
         }
@@ -430,7 +430,7 @@ private:
     for (size_t i = 0; i < rows->size(); ++i) {
       Row* r = rows->at(i);
       for (int k = 0; k < 4; ++k)
-        if (isInt(r->values[index[k]], w)) {
+        if (isInt(r->get(index[k]), w)) {
           hits.push_back(r);
           break;
         }

@@ -628,7 +628,7 @@ void rebuildMessageList(DataSet& messaggi) {
     // Record order is the table's index order; reading the stored rows keeps the cursor.
     words.reserve(static_cast<qsizetype>(rows->size()));
     for (size_t i = 0; i < rows->size(); ++i)
-      words << valueText(FieldType::WideString, rows->at(i)->values[f::Messaggi::Messaggio]);
+      words << valueText(FieldType::WideString, rows->at(i)->get(f::Messaggi::Messaggio));
   }
   currentMessageList() = ValueList(std::move(words));
 }

@@ -1,11 +1,11 @@
 // The catalogue file: the table tree written as a data packet reads back equal; files of
 // another structure or damaged files are refused and leave the tables and the disk untouched.
 #include "model/catalogueio.h"
+#include "model/cds_schema.h"
+#include "model/localeformat.h"
 #include "model/models.h"
 #include "model/prompter.h"
 #include "model/rules.h"
-#include "model/cds_schema.h"
-#include "model/localeformat.h"
 
 #include <gtest/gtest.h>
 
@@ -73,10 +73,11 @@ QStringList flatten(const RowSet& set, const QString& path) {
           QStringLiteral("%1[%2].%3").arg(path).arg(i).arg(QLatin1StringView(fd.name));
       if (fd.type == FieldType::Nested)
         out += flatten(r->child(info, f), where);
-      else
-        out << where + QLatin1Char('=') + QString::number(r->values[f].index()) + QLatin1Char(':') +
-                   (isNull(r->values[f]) ? QString()
-                                         : QVariant::fromStdVariant(r->values[f]).toString());
+      else {
+        const Value v = r->get(f);
+        out << where + QLatin1Char('=') + QString::number(v.index()) + QLatin1Char(':') +
+                   (isNull(v) ? QString() : QVariant::fromStdVariant(v).toString());
+      }
     }
   }
   return out;
@@ -132,8 +133,7 @@ TEST_F(CatalogueFile, EveryPanelModelSurvivesTheFile) {
   DataModule a;
   RecordingPrompter prompter;
   installRules(a, prompter);
-  for (int model = 1; model <= 7; ++model)
-    addDataSet(a, model);
+  for (int model = 1; model <= 7; ++model) addDataSet(a, model);
   QString error;
   ASSERT_TRUE(saveCatalogueFile(a, path, &error)) << error.toStdString();
   DataModule b;
