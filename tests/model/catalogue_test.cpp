@@ -57,6 +57,7 @@ void fill(DataModule& dm) {
     DataSet& pv = dm[Ds::ParVari];
     pv.append();
     pv.setInt(f::ParVari::ID, 1);
+    pv.setNull(f::ParVari::PausaSirena); // null where new rows get a default
     pv.post();
   }
 }

@@ -332,6 +332,63 @@ TEST_F(Engine, DefaultsFillNewRows) {
   EXPECT_EQ(dm[Ds::Parziali].state(), DataSetState::Browse);
 }
 
+// Every kind of field keeps exactly what was written, through a post and a move away and
+// back; null stays null even where the field has a default; a text written to many rows
+// stays whole when one of them is deleted.
+TEST_F(Engine, RowsKeepEveryKindOfValue) {
+  namespace L = f::Log;
+  addInstallation(1);
+  DataSet& log = dm[Ds::Log];
+  const QDateTime when = makeDateTime(QDate(2031, 3, 30), QTime(2, 30, 15, 250));
+  const struct {
+    int field;
+    Value value;
+  } cases[] = {
+      {L::ID, qint32(-2147483647 - 1)},
+      {L::Arg, qint32(2147483647)},
+      {L::Reading, true},
+      {L::Categoria1, QStringLiteral("Allarme — zona €")},
+      {L::Data1, QDate(1, 1, 1)},
+      {L::Ora1, QTime(23, 59, 59, 999)},
+      {L::DataOra1, when},
+  };
+  log.append();
+  for (const auto& c : cases) log.setValue(c.field, c.value);
+  log.post();
+  log.append();
+  log.setInt(L::ID, 5);
+  log.post();
+  ASSERT_TRUE(log.locate(L::DataOra1, when));
+  for (const auto& c : cases) {
+    EXPECT_EQ(log.value(c.field), c.value) << log.def().fields[c.field].name;
+    log.setNull(c.field);
+  }
+  log.post();
+  ASSERT_EQ(log.recordCount(), 2);
+  ASSERT_TRUE(log.locate(L::ID, Value()));
+  for (const auto& c : cases) EXPECT_TRUE(log.isNull(c.field)) << log.def().fields[c.field].name;
+
+  DataSet& m = dm.master();
+  m.setValue(f::Velmora::Nota, QByteArray("riga 1\r\nriga 2 \x80"));
+  m.post();
+  EXPECT_EQ(m.value(f::Velmora::Nota), Value(QByteArray("riga 1\r\nriga 2 \x80")));
+
+  DataSet& pv = dm[Ds::ParVari];
+  pv.append();
+  pv.setNull(f::ParVari::PausaSirena);
+  pv.post();
+  EXPECT_TRUE(pv.isNull(f::ParVari::PausaSirena));
+
+  DataSet& in = dm[Ds::Ingressi];
+  addRows(in, {1, 2, 3}, f::Ingressi::Nome);
+  in.first();
+  const Value shared = in.value(f::Ingressi::Nome);
+  for (in.first(); !in.eof(); in.next()) in.setValue(f::Ingressi::Nome, shared);
+  in.first();
+  in.deleteRecord();
+  for (in.first(); !in.eof(); in.next()) EXPECT_EQ(in.value(f::Ingressi::Nome), shared);
+}
+
 TEST_F(Engine, RulesAndHooksRunForEveryCursor) {
   addInstallation(1);
   DataSet& in = dm[Ds::Ingressi];
