@@ -115,7 +115,7 @@ CdsRows rowsToCds(const RowSet& set) {
     row.values.reserve(def.fieldCount);
     for (int f = 0; f < def.fieldCount; ++f) {
       if (def.fields[f].type == FieldType::Nested)
-        row.values.emplace_back(rowsToCds(r->child(info, f)));
+        row.values.emplace_back(rowsToCds(r->child(f)));
       else
         row.values.push_back(toCds(def.fields[f], r->get(f)));
     }
@@ -198,7 +198,7 @@ bool rowsFromCds(const CdsRows& rows, RowSet& set, QString* error) {
                          .arg(QLatin1StringView(def.name), QLatin1StringView(fd.name));
           return false;
         }
-        if (!rowsFromCds(*kids, row->child(info, f), error)) return false;
+        if (!rowsFromCds(*kids, row->child(f), error)) return false;
       } else if (fromCds(fd, cr.values[f], v)) {
         row->set(f, v);
       } else {
@@ -295,7 +295,7 @@ struct StreamWriter {
         const FieldDef& fd = def.fields[k];
         const CdsField& f = level.fields[k];
         if (fd.type == FieldType::Nested) {
-          const RowSet& kids = r->child(info, k);
+          const RowSet& kids = r->child(k);
           putN(buf, kids.size(), 4);
           rows(f.nested, kids, false);
           continue;
@@ -364,7 +364,7 @@ struct StreamWriter {
 };
 
 // Reads the rows of a catalogue packet whose field definitions matched the schema, straight
-// from the file a block at a time: a catalogue runs to tens of megabytes, and holding all of
+// from the file 64 kB at a time: a catalogue runs to tens of megabytes, and holding all of
 // it while its rows are built would double the memory an opening needs.
 class StreamReader {
 public:
@@ -419,7 +419,7 @@ public:
   const QString& error() const { return error_; }
 
 private:
-  static constexpr qint64 kBlock = 1 << 20;
+  static constexpr qint64 kBlock = 64 << 10;
 
   bool fail(const QString& why) {
     if (error_.isEmpty()) error_ = QStringLiteral("%1 (at byte %2)").arg(why).arg(pos_);

@@ -23,7 +23,7 @@ bool catalogueFromPacket(DataModule& dm, DataPacket packet, QString* error = nul
 
 // Reads a catalogue from the bytes of a data packet (binary or XML form); the tables are left as
 // they were when it fails.
-bool catalogueFromBytes(DataModule &dm, QByteArrayView bytes, QString *error = nullptr);
+bool catalogueFromBytes(DataModule& dm, QByteArrayView bytes, QString* error = nullptr);
 
 // Reads a catalogue file (binary or XML packet). On any failure the tables are left as they
 // were and error names the cause.

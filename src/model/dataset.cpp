@@ -79,7 +79,7 @@ void DataSet::bind() const {
   if (pr == boundParent_ && (!pr || pr->serial == boundParentSerial_)) return;
   boundParent_ = pr;
   boundParentSerial_ = pr ? pr->serial : 0;
-  bound_ = pr ? &pr->child(parent_->info(), def().parentField) : nullptr;
+  bound_ = pr ? &pr->child(def().parentField) : nullptr;
   // A new parent row: the cursor starts on the first child.
   cur_ = nullptr;
   pos_ = 0;

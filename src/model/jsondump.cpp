@@ -109,8 +109,7 @@ void appendRow(QByteArray& out, const TableInfo& info, const Row& row, int depth
     appendString(out, QString::fromLatin1(fd.name));
     out += ": ";
     if (fd.type == FieldType::Nested) {
-      const int slot = info.nestedSlot[f];
-      appendRows(out, *info.nestedInfo[slot], &row.child(f), depth + 1);
+      appendRows(out, *info.nestedInfo[info.nestedSlot[f]], &row.child(f), depth + 1);
     } else {
       appendValue(out, fd.type, row.get(f));
     }
@@ -168,10 +167,9 @@ std::vector<const Row*> rowsOfTable(const std::vector<const Row*>& masterRows, D
   const DatasetDef& def = datasetDef(table);
   if (def.parent < 0) return masterRows;
   const std::vector<const Row*> parents = rowsOfTable(masterRows, static_cast<Ds>(def.parent));
-  const TableInfo& parentInfo = tableInfo(def.parent);
   std::vector<const Row*> out;
   for (const Row* p : parents) {
-    const RowSet& children = p->child(parentInfo, def.parentField);
+    const RowSet& children = p->child(def.parentField);
     for (size_t i = 0; i < children.size(); ++i) out.push_back(children.at(i));
   }
   return out;

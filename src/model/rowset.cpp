@@ -330,10 +330,14 @@ int Row::compare(int f, const Row& o) const {
 
 int Row::compare(int f, const Value& v) const {
   if (isNull(f)) return model::isNull(v) ? 0 : -1;
-  // The index keys (integers and date-times) are compared without building a value.
-  if (const qint32* i = std::get_if<qint32>(&v);
-      i && info_->def->fields[f].type == FieldType::Integer)
+  // The index keys (integers, and date-times in the event log) are compared without
+  // building a value from the cell.
+  const FieldType t = info_->def->fields[f].type;
+  if (const qint32* i = std::get_if<qint32>(&v); i && t == FieldType::Integer)
     return cmp(load<qint32>(cell(f)), *i);
+  if (const QDateTime* dt = std::get_if<QDateTime>(&v);
+      dt && dt->isValid() && dt->timeSpec() == Qt::UTC && t == FieldType::DateTime)
+    return cmp(load<qint64>(cell(f)), dt->toMSecsSinceEpoch());
   return compareValues(get(f), v);
 }
 

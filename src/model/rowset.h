@@ -104,7 +104,6 @@ public:
   int compare(int field, const Value& value) const;
 
   RowSet& child(int field) const;
-  RowSet& child(const TableInfo&, int field) const { return child(field); }
 
   const quint64 serial; // unique for the life of the process
 

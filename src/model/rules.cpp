@@ -380,12 +380,10 @@ private:
     DataSet& links = dm_[Ds::UserLink];
     RowSet* outRows = outputs.rows();
     if (!outRows) return;
-    const TableInfo& outInfo = outputs.info();
     int rec = -1;
     for (size_t i = 0; i < outRows->size(); ++i) {
       Row* out = outRows->at(i);
-      const std::vector<Row*> linked =
-          rowsWithId(&out->child(outInfo, f::Uscite::Uscita_Utente), id);
+      const std::vector<Row*> linked = rowsWithId(&out->child(f::Uscite::Uscita_Utente), id);
       if (linked.empty()) continue;
       if (rec < 0) {
         outputs.checkBrowseMode();

@@ -73,7 +73,7 @@ QStringList flatten(const RowSet& set, const QString& path) {
       const QString where =
           QStringLiteral("%1[%2].%3").arg(path).arg(i).arg(QLatin1StringView(fd.name));
       if (fd.type == FieldType::Nested)
-        out += flatten(r->child(info, f), where);
+        out += flatten(r->child(f), where);
       else {
         const Value v = r->get(f);
         out << where + QLatin1Char('=') + QString::number(v.index()) + QLatin1Char(':') +

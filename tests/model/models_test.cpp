@@ -101,7 +101,7 @@ TEST_F(Installation, EveryModelHasItsRowCountsNumberedInOrder) {
       const auto parents = rowsOfTable({fresh.master().currentRow()}, Ds(def.parent));
       const int first = (d == int(Ds::Messaggi) || d == int(Ds::ZoneRadio)) ? 0 : 1;
       for (const Row* p : parents) {
-        const RowSet& children = p->child(tableInfo(def.parent), def.parentField);
+        const RowSet& children = p->child(def.parentField);
         for (size_t i = 0; i < children.size(); ++i)
           ASSERT_EQ(compareValues(children.key(children.at(i)), qint32(first + int(i))), 0)
               << def.name;
