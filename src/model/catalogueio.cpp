@@ -300,37 +300,51 @@ struct StreamWriter {
           rows(f.nested, kids, false);
           continue;
         }
-        const Value v = r->get(k);
-        const bool invalidDate =
-            (std::holds_alternative<QDate>(v) && !std::get<QDate>(v).isValid()) ||
-            (std::holds_alternative<QTime>(v) && !std::get<QTime>(v).isValid()) ||
-            (std::holds_alternative<QDateTime>(v) && !std::get<QDateTime>(v).isValid());
-        if (isNull(v) || invalidDate) {
+        // A null field, or a date or time that is not valid, is stored as a blank.
+        auto blank = [&] {
           buf[bitsAt + k / 4] = char(buf[bitsAt + k / 4] | (cds::BlankNull << (2 * (k % 4))));
+        };
+        if (r->isNull(k)) {
+          blank();
           continue;
         }
         switch (fd.type) {
         case FieldType::Integer:
-          putN(buf, quint64(qint64(std::get<qint32>(v))), f.size);
+          putN(buf, quint64(qint64(r->intValue(k))), f.size);
           break;
         case FieldType::Boolean:
-          putN(buf, std::get<bool>(v) ? 1 : 0, f.size);
+          putN(buf, r->intValue(k) ? 1 : 0, f.size);
           break;
-        case FieldType::Date:
-          putN(buf, quint64(cdsDayFromDate(std::get<QDate>(v))), f.size);
+        case FieldType::Date: {
+          const QDate d = std::get<QDate>(r->get(k));
+          if (d.isValid())
+            putN(buf, quint64(cdsDayFromDate(d)), f.size);
+          else
+            blank();
           break;
-        case FieldType::Time:
-          putN(buf, quint64(cdsMsFromTime(std::get<QTime>(v))), f.size);
+        }
+        case FieldType::Time: {
+          const QTime t = std::get<QTime>(r->get(k));
+          if (t.isValid())
+            putN(buf, quint64(cdsMsFromTime(t)), f.size);
+          else
+            blank();
           break;
+        }
         case FieldType::DateTime: {
-          const double ms = cdsTimestampFromDateTime(std::get<QDateTime>(v));
+          const QDateTime dt = std::get<QDateTime>(r->get(k));
+          if (!dt.isValid()) {
+            blank();
+            break;
+          }
+          const double ms = cdsTimestampFromDateTime(dt);
           quint64 bits;
           std::memcpy(&bits, &ms, 8);
           putN(buf, bits, 8);
           break;
         }
         case FieldType::WideString: {
-          const QString& t = std::get<QString>(v);
+          const QString& t = r->wideText(k);
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
           // The file stores UTF-16 little-endian, which is how the text is held here.
           lengthAndBytes(f, reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
@@ -347,7 +361,7 @@ struct StreamWriter {
         }
         case FieldType::String:
         case FieldType::Memo: {
-          const QByteArray& b = std::get<QByteArray>(v);
+          const QByteArray& b = r->narrowText(k);
           if (b.isEmpty() && f.code() == cds::ZString)
             lengthAndBytes(f, "", 1); // an empty 8-bit string is stored as its NUL
           else

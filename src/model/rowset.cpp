@@ -171,9 +171,21 @@ void RowDeleter::operator()(Row* r) const {
   ::operator delete(r);
 }
 
-bool Row::isNull(int f) const {
-  const auto* bits = reinterpret_cast<const unsigned char*>(this) + info_->nullOffset;
-  return (bits[f / 8] >> (f % 8)) & 1;
+qint32 Row::intValue(int f) const {
+  Q_ASSERT(info_->def->fields[f].type == FieldType::Integer ||
+           info_->def->fields[f].type == FieldType::Boolean);
+  return info_->def->fields[f].type == FieldType::Boolean ? *cell(f) : load<qint32>(cell(f));
+}
+
+const QString& Row::wideText(int f) const {
+  Q_ASSERT(info_->def->fields[f].type == FieldType::WideString);
+  return textOf<QString>(cell(f));
+}
+
+const QByteArray& Row::narrowText(int f) const {
+  Q_ASSERT(info_->def->fields[f].type == FieldType::String ||
+           info_->def->fields[f].type == FieldType::Memo);
+  return textOf<QByteArray>(cell(f));
 }
 
 void Row::setNullBit(int f, bool null) {

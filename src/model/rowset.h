@@ -92,7 +92,15 @@ public:
   const TableInfo& info() const { return *info_; }
   // The field's value; null fields give a null Value. Nested fields give null too.
   Value get(int field) const;
-  bool isNull(int field) const;
+  bool isNull(int field) const {
+    const auto* bits = reinterpret_cast<const unsigned char*>(this) + info_->nullOffset;
+    return (bits[field / 8] >> (field % 8)) & 1;
+  }
+  // Reads for code that knows the field's type and has checked it is not null, without
+  // building a Value: integers and booleans (as 0/1), wide texts, 8-bit texts and memos.
+  qint32 intValue(int field) const;
+  const QString& wideText(int field) const;
+  const QByteArray& narrowText(int field) const;
   // Stores a value of the field's type (or null). A value of another kind is stored as null;
   // the table engine converts every value before it gets here.
   void set(int field, const Value& value);
