@@ -109,7 +109,7 @@ void appendRow(QByteArray& out, const TableInfo& info, const Row& row, int depth
     appendString(out, QString::fromLatin1(fd.name));
     out += ": ";
     if (fd.type == FieldType::Nested) {
-      appendRows(out, *info.nestedInfo[info.nestedSlot[f]], &row.child(f), depth + 1);
+      appendRows(out, row.child(f).info(), &row.child(f), depth + 1);
     } else {
       appendValue(out, fd.type, row.get(f));
     }

@@ -72,16 +72,8 @@ std::array<TableInfo, kDatasetCount> buildInfos() {
     ti.def = &def;
     ti.fieldCount = def.fieldCount;
     ti.keyField = def.keyField;
-    ti.nestedSlot.assign(def.fieldCount, -1);
-    ti.defaults.resize(def.fieldCount);
-    for (int f = 0; f < def.fieldCount; ++f) {
-      const FieldDef& fd = def.fields[f];
-      if (fd.type == FieldType::Nested) {
-        ti.nestedSlot[f] = static_cast<int>(ti.nestedFields.size());
-        ti.nestedFields.push_back(f);
-      }
-      if (fd.hasDefault) ti.defaults[f] = static_cast<qint32>(fd.defaultValue);
-    }
+    for (int f = 0; f < def.fieldCount; ++f)
+      if (def.fields[f].type == FieldType::Nested) ti.nestedFields.push_back(f);
     layOut(ti);
   }
   for (int d = 0; d < kDatasetCount; ++d)
@@ -293,21 +285,22 @@ void Row::set(int f, const Value& v) {
   setNullBit(f, !stored);
 }
 
+template <typename T> void Row::storeText(int f, SharedText<T>* node) {
+  clearCell(f);
+  TextRef<T>::retain(node);
+  store(cell(f), node);
+  setNullBit(f, false);
+}
+
 void Row::setText(int f, const WideText& text) {
   Q_ASSERT(info_->def->fields[f].type == FieldType::WideString);
-  clearCell(f);
-  TextRef<QString>::retain(text.node());
-  store(cell(f), text.node());
-  setNullBit(f, false);
+  storeText(f, text.node());
 }
 
 void Row::setText(int f, const NarrowText& text) {
   Q_ASSERT(info_->def->fields[f].type == FieldType::String ||
            info_->def->fields[f].type == FieldType::Memo);
-  clearCell(f);
-  TextRef<QByteArray>::retain(text.node());
-  store(cell(f), text.node());
-  setNullBit(f, false);
+  storeText(f, text.node());
 }
 
 RowSet& Row::child(int f) const {

@@ -19,10 +19,8 @@ struct TableInfo {
   const DatasetDef* def = nullptr;
   int fieldCount = 0;
   int keyField = 0;
-  std::vector<int> nestedSlot;              // per field: slot in nestedFields, or -1
-  std::vector<int> nestedFields;            // per slot: the field
-  std::vector<const TableInfo*> nestedInfo; // per slot: the child table
-  std::vector<Value> defaults;              // a new row's values
+  std::vector<int> nestedFields;            // the nested fields, in field order
+  std::vector<const TableInfo*> nestedInfo; // the child table of each nested field
 
   // How a row is laid out in memory (see Row): where each field's cell sits, after the row
   // header, and the bytes of a new row with its defaults and every other field null.
@@ -51,7 +49,7 @@ template <typename T> class TextRef {
 public:
   TextRef() = default;
   explicit TextRef(T text) : node_(text.isEmpty() ? nullptr : new SharedText<T>(std::move(text))) {}
-  TextRef(const TextRef& o) : node_(o.node_) { retain(); }
+  TextRef(const TextRef& o) : node_(o.node_) { retain(node_); }
   TextRef& operator=(const TextRef& o) {
     TextRef copy(o);
     std::swap(node_, copy.node_);
@@ -68,7 +66,6 @@ public:
   }
 
 private:
-  void retain() const { retain(node_); }
   SharedText<T>* node_ = nullptr;
 };
 using WideText = TextRef<QString>;
@@ -127,6 +124,7 @@ private:
   }
   void setNullBit(int field, bool null);
   void clearCell(int field);
+  template <typename T> void storeText(int field, SharedText<T>* node);
 
   const TableInfo* info_;
 };
