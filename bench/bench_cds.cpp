@@ -1,8 +1,8 @@
 // Reading and writing a large nested data packet shaped like a full catalogue: 300 top rows with
 // wide strings, memos and booleans, each holding about 2 300 nested rows in four tables, one of
 // them three levels deep.
-#include "model/cds.h"
-#include "model/cds_schema.h"
+#include "packet/packet.h"
+#include "packet/packet_schema.h"
 
 #include <benchmark/benchmark.h>
 

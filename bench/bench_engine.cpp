@@ -1,6 +1,7 @@
 // Table engine throughput: appends in and against index order, locate, ranges over nested
 // children and filters.
 #include "model/datamodule.h"
+#include "model/schema_data.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Creating and deleting installations: addDataSet per panel model (with every field rule and
 // cascade installed, as the catalogue runs it) and deleteMasterRecord of the largest model.
-#include "model/localeformat.h"
+#include "engine/localeformat.h"
 #include "model/models.h"
 #include "model/rules.h"
 

@@ -1,8 +1,8 @@
 // libFuzzer target: the data-packet reader (binary and XML forms) and the writer on whatever the
 // reader accepts. A binary packet that reads must write, and its written form must read back and
 // write to the same bytes again.
-#include "model/cds.h"
-#include "model/cds_json.h"
+#include "packet/packet.h"
+#include "packet/packet_json.h"
 
 #include <cstdint>
 #include <cstdlib>

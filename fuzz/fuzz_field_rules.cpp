@@ -4,7 +4,7 @@
 //
 // Input: a run of operations of at least three bytes: operation, row number, text length,
 // then that many text bytes (Latin-1).
-#include "model/localeformat.h"
+#include "engine/localeformat.h"
 #include "model/models.h"
 #include "model/rules.h"
 #include "model/schedulerflags.h"

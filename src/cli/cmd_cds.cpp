@@ -1,8 +1,8 @@
 // velmora-cli cds-dump FILE: any data packet (binary or XML) as JSON, for support work.
 #include "command.h"
 
-#include "model/cds.h"
-#include "model/cds_json.h"
+#include "packet/packet.h"
+#include "packet/packet_json.h"
 
 #include <QJsonDocument>
 

@@ -5,6 +5,7 @@
 #include "model/jsondump.h"
 #include "model/models.h"
 #include "model/rules.h"
+#include "model/schema_data.h"
 
 namespace velmora::cli {
 
@@ -15,8 +16,7 @@ int dump(const QStringList& args, Io& io) {
   const bool fromCatalogue = a.has(QStringLiteral("--installation"));
   const long long installationNo = a.integer(QStringLiteral("--installation"), 0);
   CatalogueAccess cat;
-  if (fromCatalogue && !cat.open(a, io))
-    return 2;
+  if (fromCatalogue && !cat.open(a, io)) return 2;
   const long long model = fromCatalogue ? 1 : a.integer(QStringLiteral("--new-model"), 0);
   const QString tableName = a.value(QStringLiteral("--table"));
   QString error = a.error();

@@ -1,8 +1,9 @@
 // velmora-cli schema: the configuration schema as JSON, one object per dataset.
 #include "command.h"
 
-#include "model/jsontext.h"
-#include "model/schema.h"
+#include "engine/jsontext.h"
+#include "engine/schema.h"
+#include "model/schema_data.h"
 
 using namespace velmora::model;
 

@@ -6,8 +6,8 @@
 #include "command.h"
 #include "link_options.h"
 
+#include "engine/localeformat.h"
 #include "model/fields.h"
-#include "model/localeformat.h"
 #include "model/models.h"
 #include "model/rules.h"
 #include "programming/eventlog_csv.h"

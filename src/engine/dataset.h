@@ -1,4 +1,4 @@
-// The table engine's cursor: one table of the configuration tree with its current row, edit
+// The table engine's cursor: one table of a table tree with its current row, edit
 // state, ordering, range and filter.
 #pragma once
 

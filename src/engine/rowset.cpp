@@ -1,7 +1,6 @@
 #include "rowset.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <climits>
 #include <cstring>
@@ -64,11 +63,13 @@ void layOut(TableInfo& ti) {
   }
 }
 
-std::array<TableInfo, kDatasetCount> buildInfos() {
-  std::array<TableInfo, kDatasetCount> infos;
-  for (int d = 0; d < kDatasetCount; ++d) {
+} // namespace
+
+std::unique_ptr<TableInfo[]> buildTableInfos(const DatasetDef* defs, int count) {
+  auto infos = std::make_unique<TableInfo[]>(count);
+  for (int d = 0; d < count; ++d) {
     TableInfo& ti = infos[d];
-    const DatasetDef& def = kDatasets[d];
+    const DatasetDef& def = defs[d];
     ti.def = &def;
     ti.fieldCount = def.fieldCount;
     ti.keyField = def.keyField;
@@ -76,17 +77,10 @@ std::array<TableInfo, kDatasetCount> buildInfos() {
       if (def.fields[f].type == FieldType::Nested) ti.nestedFields.push_back(f);
     layOut(ti);
   }
-  for (int d = 0; d < kDatasetCount; ++d)
+  for (int d = 0; d < count; ++d)
     for (int f : infos[d].nestedFields)
-      infos[d].nestedInfo.push_back(&infos[kDatasets[d].fields[f].nestedTable]);
+      infos[d].nestedInfo.push_back(&infos[defs[d].fields[f].nestedTable]);
   return infos;
-}
-
-} // namespace
-
-const TableInfo& tableInfo(Ds ds) {
-  static const std::array<TableInfo, kDatasetCount> infos = buildInfos();
-  return infos[static_cast<int>(ds)];
 }
 
 int compareValues(const Value& a, const Value& b) {

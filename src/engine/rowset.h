@@ -30,11 +30,9 @@ struct TableInfo {
   std::vector<unsigned char> newRowImage;
 };
 
-// The TableInfo of every dataset of the schema.
-const TableInfo& tableInfo(Ds ds);
-inline const TableInfo& tableInfo(int ds) {
-  return tableInfo(static_cast<Ds>(ds));
-}
+// The TableInfo of every dataset of a schema, in the order of `defs`; nested fields point to
+// the child table's info by the `nestedTable` index into the same array.
+std::unique_ptr<TableInfo[]> buildTableInfos(const DatasetDef* defs, int count);
 
 // A text stored once and shared by every cell that holds it (equal texts read from a file
 // share one copy). Cells hold a counted pointer to it; an empty text is no pointer at all.

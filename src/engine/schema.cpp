@@ -4,12 +4,6 @@
 
 namespace velmora::model {
 
-int findDataset(QStringView name) {
-  for (int i = 0; i < kDatasetCount; ++i)
-    if (name == QLatin1StringView(kDatasets[i].name)) return i;
-  return -1;
-}
-
 int findField(const DatasetDef& ds, QStringView name) {
   for (int i = 0; i < ds.fieldCount; ++i)
     if (name == QLatin1StringView(ds.fields[i].name)) return i;

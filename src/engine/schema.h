@@ -1,7 +1,5 @@
-// The configuration schema as data: one definition per dataset, fields in stored order.
+// Schema types of the table engine: one definition per dataset, fields in stored order.
 #pragma once
-
-#include "fields.h"
 
 #include <QStringView>
 
@@ -30,25 +28,18 @@ struct FieldDef {
   bool hasDefault; // a default expression fills new rows
   int defaultValue;
   bool rule;       // the field has a change rule
-  int nestedTable; // Ds index of the child dataset, or -1
+  int nestedTable; // index of the child dataset in its schema, or -1
 };
 
 struct DatasetDef {
   const char* name;
-  int parent;      // Ds index of the parent dataset, or -1 for the master table
+  int parent;      // index of the parent dataset in its schema, or -1 for the master table
   int parentField; // the parent's nested field holding this dataset, or -1
   const FieldDef* fields;
   int fieldCount;
   int keyField; // the field of the table's index (_ID, or _DataOra1 for the event log)
 };
 
-extern const DatasetDef kDatasets[kDatasetCount];
-
-inline const DatasetDef& datasetDef(Ds ds) {
-  return kDatasets[static_cast<int>(ds)];
-}
-// The dataset with this name, or -1.
-int findDataset(QStringView name);
 // The field with this name in the dataset, or -1.
 int findField(const DatasetDef& ds, QStringView name);
 // The type's name as the schema listing prints it: integer, widestring, string, boolean, memo,

@@ -1,6 +1,6 @@
 #include "cloud_connect.h"
 
-#include "model/dataset.h"
+#include "engine/dataset.h"
 #include "model/fields.h"
 
 namespace velmora::link {

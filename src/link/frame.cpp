@@ -1,6 +1,6 @@
 #include "frame.h"
 
-#include "model/cp1252.h"
+#include "engine/cp1252.h"
 
 #include <cstring>
 

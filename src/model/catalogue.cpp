@@ -1,6 +1,7 @@
 #include "catalogue.h"
 
 #include "catalogueio.h"
+#include "schema_data.h"
 #include "settings.h"
 
 #include <QDir>

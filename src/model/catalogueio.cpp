@@ -1,6 +1,7 @@
 #include "catalogueio.h"
 
-#include "cds_schema.h"
+#include "packet/packet_schema.h"
+#include "schema_data.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -2,8 +2,8 @@
 // tables) as one data packet, and back.
 #pragma once
 
-#include "cds.h"
 #include "datamodule.h"
+#include "packet/packet.h"
 
 namespace velmora::model {
 

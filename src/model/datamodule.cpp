@@ -1,4 +1,5 @@
 #include "datamodule.h"
+#include "schema_data.h"
 
 namespace velmora::model {
 

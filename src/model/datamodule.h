@@ -2,7 +2,8 @@
 // each nested cursor following its parent's current row.
 #pragma once
 
-#include "dataset.h"
+#include "engine/dataset.h"
+#include "fields.h"
 
 #include <array>
 #include <memory>

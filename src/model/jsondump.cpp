@@ -1,6 +1,7 @@
 #include "jsondump.h"
 
-#include "cp1252.h"
+#include "engine/cp1252.h"
+#include "schema_data.h"
 
 namespace velmora::model {
 

@@ -5,7 +5,8 @@
 // spaces per level.
 #pragma once
 
-#include "rowset.h"
+#include "engine/rowset.h"
+#include "fields.h"
 
 #include <QByteArray>
 

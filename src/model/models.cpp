@@ -1,6 +1,6 @@
 #include "models.h"
 
-#include "localeformat.h"
+#include "engine/localeformat.h"
 #include "valuelists.h"
 
 #include <array>

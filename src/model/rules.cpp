@@ -1,6 +1,6 @@
 #include "rules.h"
 
-#include "localeformat.h"
+#include "engine/localeformat.h"
 #include "models.h"
 #include "schedulerflags.h"
 #include "valuelists.h"

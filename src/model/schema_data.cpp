@@ -1,7 +1,9 @@
 // The configuration schema: every dataset and its fields in stored order, with type, size,
 // input mask, range, default value, change-rule mark and nesting. The table engine builds the
 // tables from this, the catalogue file checks stored files against it.
-#include "schema.h"
+#include "schema_data.h"
+
+#include <QLatin1StringView>
 
 namespace velmora::model {
 
@@ -874,5 +876,16 @@ const DatasetDef kDatasets[kDatasetCount] = {
     {"CDSet_Adattamento", static_cast<int>(Ds::Velmora), 31, kAdattamento,
      static_cast<int>(std::size(kAdattamento)), 0},
 };
+
+int findDataset(QStringView name) {
+  for (int i = 0; i < kDatasetCount; ++i)
+    if (name == QLatin1StringView(kDatasets[i].name)) return i;
+  return -1;
+}
+
+const TableInfo& tableInfo(Ds ds) {
+  static const std::unique_ptr<TableInfo[]> infos = buildTableInfos(kDatasets, kDatasetCount);
+  return infos[static_cast<int>(ds)];
+}
 
 } // namespace velmora::model

@@ -1,5 +1,5 @@
 #include "settings.h"
-#include "cp1252.h"
+#include "engine/cp1252.h"
 
 #include <QDir>
 #include <QFile>

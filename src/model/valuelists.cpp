@@ -1,8 +1,8 @@
 #include "valuelists.h"
 
-#include "dataset.h"
+#include "engine/dataset.h"
+#include "engine/filter.h"
 #include "fields.h"
-#include "filter.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // Binary data packet: reader, writer and the small helpers around the in-memory form.
-#include "cds.h"
+#include "packet.h"
 
 #include <QFile>
 

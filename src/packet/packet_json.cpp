@@ -1,5 +1,5 @@
-#include "cds_json.h"
-#include "cp1252.h"
+#include "packet_json.h"
+#include "engine/cp1252.h"
 
 #include <QJsonArray>
 

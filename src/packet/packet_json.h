@@ -2,7 +2,7 @@
 // nested rows inline.
 #pragma once
 
-#include "cds.h"
+#include "packet.h"
 
 #include <QJsonObject>
 

@@ -1,4 +1,4 @@
-#include "cds_schema.h"
+#include "packet_schema.h"
 
 namespace velmora::model {
 

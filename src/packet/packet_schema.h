@@ -2,7 +2,7 @@
 // type words and properties the dataset library itself writes for such columns.
 #pragma once
 
-#include "cds.h"
+#include "packet.h"
 
 namespace velmora::model {
 

@@ -1,7 +1,7 @@
 // Reader of the XML form of the data packet. It builds the same in-memory form as the binary
 // reader, with the type words and properties the binary form would carry for the same table.
-#include "cds.h"
-#include "cp1252.h"
+#include "engine/cp1252.h"
+#include "packet.h"
 
 #include <QXmlStreamReader>
 

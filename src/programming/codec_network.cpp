@@ -2,9 +2,10 @@
 // stations over IP (55) sections: one master-record field group per page, no gathering.
 #include "section2_util.h"
 
+#include "engine/schema.h"
 #include "link/encodings.h"
 #include "model/fields.h"
-#include "model/schema.h"
+#include "model/schema_data.h"
 
 #include <algorithm>
 

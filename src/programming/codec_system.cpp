@@ -4,7 +4,7 @@
 
 #include "section2_util.h"
 
-#include "model/cp1252.h"
+#include "engine/cp1252.h"
 #include "model/fields.h"
 
 #include <array>

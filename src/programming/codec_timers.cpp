@@ -3,8 +3,8 @@
 // area, user and output links; each exchange is built or decoded on its own.
 #include "section2_util.h"
 
+#include "engine/localeformat.h"
 #include "model/fields.h"
-#include "model/localeformat.h"
 
 namespace velmora::programming {
 

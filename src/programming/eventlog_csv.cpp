@@ -1,7 +1,7 @@
 #include "eventlog_csv.h"
 
+#include "engine/localeformat.h"
 #include "model/fields.h"
-#include "model/localeformat.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // The event log as a CSV file and as a plain-text table.
 #pragma once
 
-#include "model/dataset.h"
+#include "engine/dataset.h"
 
 #include <QByteArray>
 #include <QString>

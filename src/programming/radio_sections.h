@@ -4,7 +4,7 @@
 
 #include "section2_util.h"
 
-#include "model/dataset.h"
+#include "engine/dataset.h"
 
 namespace velmora::programming::radio {
 

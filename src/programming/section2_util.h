@@ -4,7 +4,7 @@
 
 #include "section_codec.h"
 
-#include "model/dataset.h"
+#include "engine/dataset.h"
 #include "model/valuelists.h"
 
 #include <QString>

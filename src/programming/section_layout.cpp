@@ -1,7 +1,7 @@
 #include "section_layout.h"
 
+#include "engine/localeformat.h"
 #include "model/fields.h"
-#include "model/localeformat.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The table engine: cursor, states, nesting, index order, ranges, filters, clones, bookmarks,
 // field conversions and observers, over the real configuration schema.
+#include "engine/localeformat.h"
 #include "model/datamodule.h"
-#include "model/localeformat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The catalogue file: the table tree written as a data packet reads back equal; files of
 // another structure or damaged files are refused and leave the tables and the disk untouched.
+#include "engine/localeformat.h"
 #include "model/catalogueio.h"
-#include "model/cds_schema.h"
-#include "model/localeformat.h"
 #include "model/models.h"
 #include "model/prompter.h"
 #include "model/rules.h"
+#include "packet/packet_schema.h"
 
 #include <gtest/gtest.h>
 

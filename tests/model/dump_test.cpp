@@ -2,7 +2,8 @@
 #include "model/datamodule.h"
 #include "model/jsondump.h"
 
-#include "qt_print.h"
+#include "model/qt_print.h"
+#include "model/schema_data.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

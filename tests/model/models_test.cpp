@@ -1,11 +1,12 @@
 // New installations: row counts per model, the defaults that matter, numbering, insert limits
 // and deleting an installation.
+#include "engine/localeformat.h"
 #include "model/jsondump.h"
-#include "model/localeformat.h"
 #include "model/models.h"
 #include "model/rules.h"
 
-#include "qt_print.h"
+#include "model/qt_print.h"
+#include "model/schema_data.h"
 
 #include <gtest/gtest.h>
 

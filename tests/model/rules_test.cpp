@@ -1,12 +1,13 @@
 // Field rules and their cascades, on a new model 3 installation (and model 1 where the input
 // expansion rule acts), and the delete rules.
+#include "engine/localeformat.h"
 #include "model/jsondump.h"
-#include "model/localeformat.h"
 #include "model/models.h"
 #include "model/rules.h"
 #include "model/schedulerflags.h"
 
-#include "qt_print.h"
+#include "model/qt_print.h"
+#include "model/schema_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The schema table and the field constants code uses to reach it must agree.
-#include "model/schema.h"
+#include "engine/schema.h"
+#include "model/schema_data.h"
 
 #include <gtest/gtest.h>
 

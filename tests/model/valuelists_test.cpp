@@ -2,7 +2,7 @@
 #include "model/datamodule.h"
 #include "model/valuelists.h"
 
-#include "qt_print.h"
+#include "model/qt_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The data-packet reader and writer against real files written by the dataset library.
-#include "model/cds.h"
+#include "packet/packet.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Data packets of our own making: nested tables and wide strings (which no sample file has),
 // every column type of the configuration tables, the writer's refusals and damaged input.
-#include "model/cds.h"
-#include "model/cds_json.h"
-#include "model/cds_schema.h"
+#include "packet/packet.h"
+#include "packet/packet_json.h"
+#include "packet/packet_schema.h"
 
 #include <QJsonArray>
 

@@ -2,8 +2,8 @@
 // loaded configuration), its CSV file, and a read from the simulated panel.
 #include "rig.h"
 
+#include "engine/localeformat.h"
 #include "model/fields.h"
-#include "model/localeformat.h"
 #include "model/schedulerflags.h"
 #include "programming/eventlog.h"
 #include "programming/eventlog_csv.h"

@@ -2,8 +2,8 @@
 // list, durations as HH:MM:SS, the link masks, and a duration that is not a time.
 #include "section1_rig.h"
 
+#include "engine/localeformat.h"
 #include "model/fields.h"
-#include "model/localeformat.h"
 
 using namespace velmora;
 using namespace velmora::programming;

@@ -2,7 +2,7 @@
 // dates and holiday links.
 #include "section2_rig.h"
 
-#include "model/localeformat.h"
+#include "engine/localeformat.h"
 
 using namespace velmora;
 using model::Ds;

@@ -3,8 +3,8 @@
 // page sequence of a full receive and send is the command catalogue's.
 #include "rig.h"
 
+#include "engine/localeformat.h"
 #include "link/frame.h"
-#include "model/localeformat.h"
 #include "model/schedulerflags.h"
 #include "programming/codec_system.h"
 #include "programming/scheduler.h"
