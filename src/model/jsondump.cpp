@@ -49,6 +49,11 @@ void appendString(QByteArray& out, const QString& text) {
   out += '"';
 }
 
+// Seconds, and milliseconds only where a time has them, so that the text reads back equal.
+QString timeText(QTime t) {
+  return t.toString(t.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss"));
+}
+
 void indent(QByteArray& out, int depth) {
   out.append(depth * 2, ' ');
 }
@@ -81,7 +86,7 @@ void appendValue(QByteArray& out, FieldType type, const Value& v) {
   case 6: {
     const QTime t = std::get<QTime>(v);
     if (t.isValid())
-      appendString(out, t.toString(QStringLiteral("HH:mm:ss")));
+      appendString(out, timeText(t));
     else
       out += "null";
     return;
@@ -89,8 +94,7 @@ void appendValue(QByteArray& out, FieldType type, const Value& v) {
   case 7: {
     const QDateTime dt = std::get<QDateTime>(v);
     if (dt.isValid())
-      appendString(out, dt.date().toString(Qt::ISODate) + QLatin1Char('T') +
-                            dt.time().toString(QStringLiteral("HH:mm:ss")));
+      appendString(out, dt.date().toString(Qt::ISODate) + QLatin1Char('T') + timeText(dt.time()));
     else
       out += "null";
     return;

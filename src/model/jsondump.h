@@ -1,7 +1,8 @@
 // JSON text of configuration rows: a row is an object with every field in schema order, a
 // nested-table field the array of its child rows in index order (recursively). Null is null,
 // integers are numbers, booleans true/false, texts and memos strings, dates "YYYY-MM-DD",
-// times "HH:MM:SS" and date-times "YYYY-MM-DDTHH:MM:SS". The output is UTF-8, indented by two
+// times "HH:MM:SS" and date-times "YYYY-MM-DDTHH:MM:SS" (with ".mmm" when a time has
+// milliseconds). The output is UTF-8, indented by two
 // spaces per level.
 #pragma once
 

@@ -1,0 +1,276 @@
+#include "jsonimport.h"
+
+#include "engine/cp1252.h"
+#include "models.h"
+#include "schema_data.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <set>
+
+namespace velmora::model {
+
+namespace {
+
+// Rows a table may hold under one parent row for a panel model: what a new installation of
+// that model has, or for the tables the installer fills (links, event log) the number of things
+// they can name.
+class RowLimits {
+public:
+  explicit RowLimits(int model) {
+    limits_.fill(kUnbounded);
+    const Capacities* c = modelCapacities(model);
+    if (!c) return; // no model named: only the general bound applies
+    const int previous = selectedSystem();
+    DataModule fresh;
+    addDataSet(fresh, model);
+    selectSystem(previous);
+    std::array<int, kDatasetCount> most{};
+    countRows(fresh.masterRows().at(0), most);
+    for (int d = 1; d < kDatasetCount; ++d)
+      if (most[d] > 0) limits_[d] = most[d];
+    limits_[int(Ds::Zone)] = c->inputs;
+    limits_[int(Ds::InLink)] = c->inputs;
+    limits_[int(Ds::UserLink)] = c->users;
+    limits_[int(Ds::Partial)] = c->areas;
+    limits_[int(Ds::ZoneRadio)] = c->inputs + 1; // every input made "Radio", after row 0
+    for (int d = 1; d < kDatasetCount; ++d)
+      if (most[d] == 0) {
+        const int insert = insertLimit(static_cast<Ds>(d), *c);
+        if (insert > 0 && limits_[d] == kUnbounded) limits_[d] = insert;
+      }
+  }
+  int operator[](int table) const { return limits_[table]; }
+
+  // The limits of a model, worked out once per process.
+  static const RowLimits& of(int model) {
+    static std::mutex lock;
+    static std::array<std::unique_ptr<RowLimits>, kModelCount> known;
+    if (model < 0 || model >= kModelCount) model = 0;
+    const std::lock_guard<std::mutex> hold(lock);
+    if (!known[model]) known[model] = std::make_unique<RowLimits>(model);
+    return *known[model];
+  }
+
+  // Any table: more rows than any panel holds is a damaged or hostile file.
+  static constexpr int kUnbounded = 100000;
+
+private:
+  static void countRows(const Row* row, std::array<int, kDatasetCount>& most) {
+    const TableInfo& info = row->info();
+    for (size_t k = 0; k < info.nestedFields.size(); ++k) {
+      const RowSet& kids = row->child(info.nestedFields[k]);
+      const int table = int(kids.info().def - kDatasets);
+      most[table] = std::max(most[table], int(kids.size()));
+      for (size_t i = 0; i < kids.size(); ++i) countRows(kids.at(i), most);
+    }
+  }
+  std::array<int, kDatasetCount> limits_;
+};
+
+class Reader {
+public:
+  explicit Reader(const RowLimits& limits) : limits_(limits) {}
+
+  RowPtr row(const TableInfo& info, const QJsonObject& object, const QString& path) {
+    const DatasetDef& def = *info.def;
+    for (auto it = object.begin(); it != object.end(); ++it)
+      if (findField(def, it.key()) < 0)
+        return fail(path + QLatin1Char('.') + it.key(), QStringLiteral("unknown field"));
+    RowPtr out = Row::create(info);
+    size_t nested = 0;
+    for (int f = 0; f < def.fieldCount; ++f) {
+      const FieldDef& fd = def.fields[f];
+      const QString fieldPath = path + QLatin1Char('.') + QLatin1StringView(fd.name);
+      const QJsonValue v = object.value(QLatin1StringView(fd.name));
+      if (fd.type == FieldType::Nested) {
+        const TableInfo& child = *info.nestedInfo[nested++];
+        if (!rows(child, v, path, out->child(f))) return nullptr;
+        continue;
+      }
+      Value value;
+      if (!v.isUndefined() && !v.isNull() && !convert(fd, v, fieldPath, value)) return nullptr;
+      out->set(f, value);
+    }
+    return out;
+  }
+
+  QString error;
+
+private:
+  // Keeps the first fault only: the one the person should mend first.
+  RowPtr fail(const QString& path, const QString& message) {
+    if (error.isEmpty()) error = path + QStringLiteral(": ") + message;
+    return nullptr;
+  }
+  bool failed(const QString& path, const QString& message) {
+    fail(path, message);
+    return false;
+  }
+
+  bool rows(const TableInfo& info, const QJsonValue& v, const QString& parentPath, RowSet& set) {
+    const QString name = QLatin1StringView(info.def->name);
+    const QString tablePath = parentPath.isEmpty() || parentPath == QLatin1String("CDSet_Velmora")
+                                  ? name
+                                  : parentPath + QLatin1Char('.') + name;
+    if (v.isUndefined() || v.isNull()) return true;
+    if (!v.isArray()) return failed(tablePath, QStringLiteral("expected an array of rows"));
+    const QJsonArray array = v.toArray();
+    const int table = int(info.def - kDatasets);
+    if (array.size() > limits_[table])
+      return failed(tablePath, QStringLiteral("%1 rows, more than the panel model allows (%2)")
+                                   .arg(array.size())
+                                   .arg(limits_[table]));
+    std::set<qint32> ids;
+    for (qsizetype i = 0; i < array.size(); ++i) {
+      const QString rowPath = tablePath + QStringLiteral("[%1]").arg(i);
+      if (!array[i].isObject()) return failed(rowPath, QStringLiteral("expected an object"));
+      RowPtr r = row(info, array[i].toObject(), rowPath);
+      if (!r) return false;
+      const Value key = r->get(info.keyField);
+      if (const qint32* id = std::get_if<qint32>(&key);
+          id && info.keyField == 0 && !ids.insert(*id).second)
+        return failed(rowPath + QStringLiteral("._ID"),
+                      QStringLiteral("%1 appears twice in this table").arg(*id));
+      set.insert(std::move(r));
+    }
+    return true;
+  }
+
+  bool convert(const FieldDef& fd, const QJsonValue& v, const QString& path, Value& out) {
+    auto wrong = [&](const char* expected) {
+      return failed(path, QStringLiteral("expected %1").arg(QLatin1StringView(expected)));
+    };
+    switch (fd.type) {
+    case FieldType::Integer: {
+      if (!v.isDouble()) return wrong("an integer");
+      const double d = v.toDouble();
+      if (d != std::floor(d) || d < std::numeric_limits<qint32>::min() ||
+          d > std::numeric_limits<qint32>::max())
+        return wrong("an integer");
+      const auto n = static_cast<qint32>(d);
+      if (fd.hasRange && (n < fd.rangeLo || n > fd.rangeHi)) {
+        return failed(
+            path, QStringLiteral("%1 is outside %2..%3").arg(n).arg(fd.rangeLo).arg(fd.rangeHi));
+      }
+      out = n;
+      return true;
+    }
+    case FieldType::Boolean:
+      if (!v.isBool()) return wrong("true or false");
+      out = v.toBool();
+      return true;
+    case FieldType::WideString:
+    case FieldType::String:
+    case FieldType::Memo: {
+      if (!v.isString()) return wrong("a text");
+      const QString text = v.toString();
+      if (fd.size > 0 && fd.type != FieldType::Memo && text.size() > fd.size) {
+        return failed(path, QStringLiteral("text longer than %1 characters").arg(fd.size));
+      }
+      if (fd.type == FieldType::WideString) {
+        out = text;
+        return true;
+      }
+      for (const QChar c : text) {
+        bool ok = true;
+        toCp1252Char(c, &ok);
+        if (!ok)
+          return failed(path, QStringLiteral("the character U+%1 cannot be stored in this field")
+                                  .arg(c.unicode(), 4, 16, QLatin1Char('0')));
+      }
+      out = toCp1252(text);
+      return true;
+    }
+    case FieldType::Date: {
+      const QDate d = v.isString() ? QDate::fromString(v.toString(), Qt::ISODate) : QDate();
+      if (!d.isValid()) return wrong("a date YYYY-MM-DD");
+      out = d;
+      return true;
+    }
+    case FieldType::Time: {
+      const QTime t = v.isString() ? parseTime(v.toString()) : QTime();
+      if (!t.isValid()) return wrong("a time HH:MM:SS");
+      out = t;
+      return true;
+    }
+    case FieldType::DateTime: {
+      const QString s = v.isString() ? v.toString() : QString();
+      const qsizetype t = s.indexOf(QLatin1Char('T'));
+      const QDate d = t == 10 ? QDate::fromString(s.left(10), Qt::ISODate) : QDate();
+      const QTime time = t == 10 ? parseTime(s.mid(11)) : QTime();
+      if (!d.isValid() || !time.isValid()) return wrong("a date-time YYYY-MM-DDTHH:MM:SS");
+      out = makeDateTime(d, time);
+      return true;
+    }
+    case FieldType::Nested:
+      break;
+    }
+    return wrong("a value");
+  }
+
+  static QTime parseTime(const QString& s) {
+    if (s.size() == 8) return QTime::fromString(s, QStringLiteral("HH:mm:ss"));
+    if (s.size() == 12) return QTime::fromString(s, QStringLiteral("HH:mm:ss.zzz"));
+    return QTime();
+  }
+
+  const RowLimits& limits_;
+};
+
+} // namespace
+
+RowPtr installationFromJson(const QByteArray& json, QString* error) {
+  QJsonParseError parseError;
+  const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+  if (doc.isNull()) {
+    if (error)
+      *error = QStringLiteral("not valid JSON at offset %1: %2")
+                   .arg(parseError.offset)
+                   .arg(parseError.errorString());
+    return nullptr;
+  }
+  if (!doc.isObject()) {
+    if (error) *error = QStringLiteral("expected one installation: a JSON object");
+    return nullptr;
+  }
+  const QJsonObject root = doc.object();
+  // The table sizes follow the model the file names.
+  const QJsonValue model = root.value(QLatin1StringView("_TipoCentrale"));
+  Reader reader(RowLimits::of(model.isString() ? systemTypeOf(model.toString()) : 0));
+  RowPtr row = reader.row(tableInfo(Ds::Velmora), root, QStringLiteral("CDSet_Velmora"));
+  if (!row && error) *error = reader.error;
+  return row;
+}
+
+int nextInstallationId(DataModule& dm) {
+  dm.master().checkBrowseMode();
+  const RowSet& rows = dm.masterRows();
+  const int count = static_cast<int>(rows.size());
+  bool countTaken = false;
+  int largest = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Row* r = rows.at(i);
+    if (r->isNull(f::Velmora::ID)) continue;
+    const int id = r->intValue(f::Velmora::ID);
+    largest = std::max(largest, id);
+    countTaken |= id == count + 1;
+  }
+  return countTaken ? largest + 1 : count + 1;
+}
+
+void addInstallation(DataModule& dm, RowPtr installation, int id) {
+  dm.checkBrowseModeAll();
+  installation->set(f::Velmora::ID, Value(qint32(id)));
+  dm.masterRows().insert(std::move(installation));
+  dm.master().locate(f::Velmora::ID, Value(qint32(id)));
+}
+
+} // namespace velmora::model

@@ -1,0 +1,187 @@
+// Installations as JSON from the command line: export, import, copy, get and set, as a script
+// that keeps configurations under version control or applies one change to many sites would.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct CliRun {
+  int code;
+  QString out, err;
+};
+
+CliRun cli(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral(VELMORA_BIN_DIR "/src/cli/velmora-cli"), args);
+  p.waitForFinished(60000);
+  return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+QByteArray fileHash(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+QJsonObject withoutId(QJsonObject o) {
+  o.remove(QStringLiteral("_ID"));
+  return o;
+}
+
+// Every model: fields of several tables changed with set survive export, import into another
+// catalogue and export again, apart from the installation number.
+TEST(JsonCli, RoundTripForEveryModel) {
+  QTemporaryDir dir;
+  const QString a = dir.filePath("a.cds"), b = dir.filePath("b.cds");
+  for (int model = 1; model <= 7; ++model) {
+    SCOPED_TRACE(model);
+    const CliRun created = cli({"new", "--model", QString::number(model), "--customer",
+                                "Cliente " + QString::number(model), "--catalogue", a});
+    ASSERT_EQ(created.code, 0) << created.err.toStdString();
+    const QString k = created.out.trimmed();
+    const QStringList on{"--installation", k, "--catalogue", a};
+    const QList<QStringList> edits = {
+        {"--table", "CDSet_Utenti", "--record", "2", "--field", "_Nome", "--value", "MARIO ROSSI"},
+        {"--table", "CDSet_Ingressi", "--record", "1", "--field", "_Nome", "--value", "Porta",
+         "--field", "_TipoIngresso", "--value", "Radio"},
+        {"--table", "CDSet_Uscite", "--record", "1", "--field", "_Nome", "--value", "Sirena"},
+        {"--table", "CDSet_Velmora", "--field", "_IndirizzoCliente", "--value", "Via Roma 1"},
+    };
+    for (const QStringList& e : edits) {
+      const CliRun r = cli(QStringList{"set", "--yes"} + on + e);
+      ASSERT_EQ(r.code, 0) << e.join(' ').toStdString() << ": " << r.err.toStdString();
+    }
+    const QString first = dir.filePath(QStringLiteral("m%1.json").arg(model));
+    ASSERT_EQ(cli(QStringList{"export-json", "-o", first} + on).code, 0);
+    const CliRun imported = cli({"import-json", first, "--catalogue", b});
+    ASSERT_EQ(imported.code, 0) << imported.err.toStdString();
+    const CliRun again =
+        cli({"export-json", "--installation", imported.out.trimmed(), "--catalogue", b});
+    ASSERT_EQ(again.code, 0);
+
+    QFile f(first);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QJsonObject before = QJsonDocument::fromJson(f.readAll()).object();
+    const QJsonObject after = QJsonDocument::fromJson(again.out.toUtf8()).object();
+    EXPECT_EQ(before.value("_Utenti").toArray()[1].toObject().value("_Nome").toString(),
+              "MARIO ROSSI");
+    EXPECT_EQ(withoutId(before), withoutId(after));
+    const auto dumped = [](const QStringList& args) {
+      return withoutId(
+          QJsonDocument::fromJson(cli(QStringList{"dump"} + args).out.toUtf8()).object());
+    };
+    EXPECT_EQ(dumped(on), dumped({"--installation", imported.out.trimmed(), "--catalogue", b}));
+  }
+}
+
+// set runs the field rules with their cascades, exactly as an edit in the window does.
+TEST(JsonCli, SetRunsTheFieldRules) {
+  QTemporaryDir dir;
+  const QString cat = dir.filePath("c.cds"), json = dir.filePath("c.json");
+  ASSERT_EQ(cli({"new", "--model", "3", "--catalogue", cat}).code, 0);
+  const QStringList on{"--installation", "1", "--catalogue", cat};
+  // Link user 2 to output 1 through the JSON form, as the editor's "Aggiungi" would.
+  QJsonObject inst =
+      QJsonDocument::fromJson(cli(QStringList{"export-json"} + on).out.toUtf8()).object();
+  QJsonArray outputs = inst.value("_Uscite").toArray();
+  QJsonObject out1 = outputs[0].toObject();
+  out1.insert("_Uscita_Utente",
+              QJsonArray{QJsonObject{{"_ID", 2}, {"_Nome", "UTENTE 2"}, {"_Enable", true}}});
+  outputs[0] = out1;
+  inst.insert("_Uscite", outputs);
+  QFile f(json);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QJsonDocument(inst).toJson());
+  f.close();
+  const CliRun added = cli({"import-json", json, "--catalogue", cat});
+  ASSERT_EQ(added.code, 0) << added.err.toStdString();
+  const QStringList on2{"--installation", added.out.trimmed(), "--catalogue", cat};
+
+  ASSERT_EQ(cli(QStringList{"set", "--table", "CDSet_Utenti", "--record", "2", "--field", "_Nome",
+                            "--value", "MARIO ROSSI"} +
+                on2)
+                .code,
+            0);
+  EXPECT_EQ(
+      cli(QStringList{"get", "--table", "CDSet_UserLink", "--record", "1/2", "--field", "_Nome"} +
+          on2)
+          .out,
+      "\"MARIO ROSSI\"\n");
+
+  // An input made "Radio" joins the radio zone list.
+  const auto radioZones = [&] {
+    return QJsonDocument::fromJson(
+               cli(QStringList{"get", "--table", "CDSet_ZoneRadio"} + on2).out.toUtf8())
+        .array()
+        .size();
+  };
+  const qsizetype zonesBefore = radioZones();
+  ASSERT_EQ(cli(QStringList{"set", "--table", "CDSet_Ingressi", "--record", "3", "--field",
+                            "_TipoIngresso", "--value", "Radio"} +
+                on2)
+                .code,
+            0);
+  EXPECT_EQ(radioZones(), zonesBefore + 1);
+
+  // The engine's refusal is printed; nothing is saved, not even the edits before it.
+  const QByteArray hash = fileHash(cat);
+  const CliRun refused =
+      cli(QStringList{"set", "--table", "CDSet_Utenti", "--record", "2", "--field", "_Nome",
+                      "--value", "X", "--field", "_ID", "--value", "abc"} +
+          on2);
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_TRUE(refused.err.contains("not a valid integer")) << refused.err.toStdString();
+  EXPECT_EQ(fileHash(cat), hash);
+}
+
+// A file that is not a whole, valid installation is refused with the JSON path of its fault, and
+// the catalogue stays byte for byte as it was.
+TEST(JsonCli, MalformedFilesLeaveTheCatalogueAlone) {
+  QTemporaryDir dir;
+  const QString cat = dir.filePath("c.cds");
+  ASSERT_EQ(cli({"new", "--model", "1", "--catalogue", cat}).code, 0);
+  const QByteArray good =
+      cli({"export-json", "--installation", "1", "--catalogue", cat}).out.toUtf8();
+  const QByteArray hash = fileHash(cat);
+
+  QJsonObject inst = QJsonDocument::fromJson(good).object();
+  QJsonArray inputs = inst.value("_Ingressi").toArray();
+  QJsonObject input = inputs[12].toObject();
+  input.insert("_TipoIngresso", QString(65, 'x'));
+  inputs[12] = input;
+  QJsonObject longText = inst;
+  longText.insert("_Ingressi", inputs);
+
+  const struct {
+    const char* name;
+    QByteArray json;
+    const char* message;
+  } cases[] = {
+      {"truncated", good.left(good.size() / 2), "not valid JSON"},
+      {"not an object", "[1, 2]", "expected one installation"},
+      {"oversize text", QJsonDocument(longText).toJson(),
+       "CDSet_Ingressi[12]._TipoIngresso: text longer than 64 characters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QStringLiteral("%1.json").arg(c.name));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.json);
+    f.close();
+    const CliRun r = cli({"import-json", path, "--catalogue", cat});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+    EXPECT_EQ(fileHash(cat), hash);
+  }
+}
+
+} // namespace
