@@ -77,9 +77,13 @@ std::unique_ptr<TableInfo[]> buildTableInfos(const DatasetDef* defs, int count) 
       if (def.fields[f].type == FieldType::Nested) ti.nestedFields.push_back(f);
     layOut(ti);
   }
-  for (int d = 0; d < count; ++d)
-    for (int f : infos[d].nestedFields)
+  for (int d = 0; d < count; ++d) {
+    infos[d].childInfo.assign(defs[d].fieldCount, nullptr);
+    for (int f : infos[d].nestedFields) {
       infos[d].nestedInfo.push_back(&infos[defs[d].fields[f].nestedTable]);
+      infos[d].childInfo[f] = infos[d].nestedInfo.back();
+    }
+  }
   return infos;
 }
 
@@ -137,10 +141,7 @@ RowPtr Row::create(const TableInfo& info) {
   Row* r = new (mem) Row(info);
   std::memcpy(reinterpret_cast<unsigned char*>(r) + sizeof(Row),
               info.newRowImage.data() + sizeof(Row), info.rowBytes - sizeof(Row));
-  RowPtr row(r);
-  for (size_t s = 0; s < info.nestedFields.size(); ++s)
-    store(r->cell(info.nestedFields[s]), new RowSet(*info.nestedInfo[s]));
-  return row;
+  return RowPtr(r); // child tables are made when first reached (see child())
 }
 
 void RowDeleter::operator()(Row* r) const {
@@ -299,7 +300,20 @@ void Row::setText(int f, const NarrowText& text) {
 
 RowSet& Row::child(int f) const {
   Q_ASSERT(info_->def->fields[f].type == FieldType::Nested);
-  return *load<RowSet*>(cell(f));
+  // A row's child tables exist from the first time they are reached: most rows of a catalogue
+  // have none, and a row read from a file with every field blank then costs only its cells.
+  unsigned char* c = const_cast<unsigned char*>(cell(f));
+  RowSet* set = load<RowSet*>(c);
+  if (!set) {
+    set = new RowSet(*info_->childInfo[f]);
+    store(c, set);
+  }
+  return *set;
+}
+
+const RowSet* Row::childIfMade(int f) const {
+  Q_ASSERT(info_->def->fields[f].type == FieldType::Nested);
+  return load<RowSet*>(cell(f));
 }
 
 int Row::compare(int f, const Row& o) const {

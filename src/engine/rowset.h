@@ -21,6 +21,7 @@ struct TableInfo {
   int keyField = 0;
   std::vector<int> nestedFields;            // the nested fields, in field order
   std::vector<const TableInfo*> nestedInfo; // the child table of each nested field
+  std::vector<const TableInfo*> childInfo;  // the same by field index (nullptr: not nested)
 
   // How a row is laid out in memory (see Row): where each field's cell sits, after the row
   // header, and the bytes of a new row with its defaults and every other field null.
@@ -106,7 +107,10 @@ public:
   int compare(int field, const Row& other) const;
   int compare(int field, const Value& value) const;
 
+  // The child table of a nested field, made empty the first time it is reached.
   RowSet& child(int field) const;
+  // The child table if it was ever reached, else nullptr (an empty table), without making it.
+  const RowSet* childIfMade(int field) const;
 
   const quint64 serial; // unique for the life of the process
 

@@ -8,12 +8,29 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSaveFile>
 
 namespace velmora::model {
 
 QString withCdsExtension(const QString& name) {
   return name.right(4) == QLatin1String(".cds") ? name : name + QLatin1String(".cds");
 }
+
+namespace {
+
+// Copies a file so that the target name only ever holds the whole copy: the bytes go to a
+// temporary file beside it, which is renamed over the target once complete.
+bool copyWhole(const QString& from, const QString& to) {
+  QFile in(from);
+  QSaveFile out(to);
+  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return false;
+  QByteArray block;
+  while (!(block = in.read(1 << 16)).isEmpty())
+    if (out.write(block) != block.size()) return false;
+  return in.error() == QFileDevice::NoError && out.commit();
+}
+
+} // namespace
 
 Catalogue::Catalogue(DataModule& dm, QString folder) : dm_(dm), folder_(std::move(folder)) {}
 
@@ -88,7 +105,7 @@ bool Catalogue::importFile(const QString& chosen, QStringList* messages) {
       if (messages)
         *messages << QStringLiteral("The file is already in the directory ") + folder_ +
                          QStringLiteral(" Will not be moved ");
-    } else if (!QFile::copy(chosen, inFolder)) {
+    } else if (!copyWhole(chosen, inFolder)) {
       if (messages)
         *messages << QStringLiteral("Error could not copy the file to the directory ") + folder_;
     } else if (!loadCatalogueFile(dm_, inFolder)) {

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -255,6 +256,13 @@ void putN(QByteArray& out, quint64 v, int n) {
   out.append(b, n);
 }
 
+// Why a write failed, in the system's words ("No space left on device"): the file's own error
+// text is only "Unknown error" when the disk fills up part-way through a write.
+QString writeFailure(const QFileDevice& file, int systemError) {
+  if (systemError != 0) return QString::fromLocal8Bit(std::strerror(systemError));
+  return file.errorString();
+}
+
 struct StreamWriter {
   QSaveFile& file;
   QByteArray buf;
@@ -263,9 +271,12 @@ struct StreamWriter {
 
   void flushIfLarge(bool force = false) {
     if (!ok || (!force && buf.size() < (4 << 20))) return;
+    errno = 0;
     if (file.write(buf) != buf.size()) {
+      const int systemError = errno;
       ok = false;
-      error = QStringLiteral("the file could not be written (%1)").arg(file.errorString());
+      error =
+          QStringLiteral("the file could not be written (%1)").arg(writeFailure(file, systemError));
     }
     buf.clear();
   }
@@ -296,9 +307,9 @@ struct StreamWriter {
         const FieldDef& fd = def.fields[k];
         const CdsField& f = level.fields[k];
         if (fd.type == FieldType::Nested) {
-          const RowSet& kids = r->child(k);
-          putN(buf, kids.size(), 4);
-          rows(f.nested, kids, false);
+          const RowSet* kids = r->childIfMade(k); // reading makes no empty tables
+          putN(buf, kids ? kids->size() : 0, 4);
+          if (kids) rows(f.nested, *kids, false);
           continue;
         }
         // A null field, or a date or time that is not valid, is stored as a blank.
@@ -383,7 +394,8 @@ struct StreamWriter {
 // it while its rows are built would double the memory an opening needs.
 class StreamReader {
 public:
-  StreamReader(QIODevice& dev, qint64 size, qint64 pos) : dev_(dev), size_(size), pos_(pos) {
+  StreamReader(QIODevice& dev, qint64 size, qint64 pos)
+      : dev_(dev), size_(size), pos_(pos), budget_(16 * size + (48 << 20)) {
     winStart_ = pos;
   }
 
@@ -398,7 +410,14 @@ public:
       return fail(QStringLiteral("%1 rows announced in %2, the file is too short for them")
                       .arg(count)
                       .arg(QLatin1StringView(def.name)));
+    if (depth == 0) announced_ = count;
     for (quint32 i = 0; i < count; ++i) {
+      // Rows cost memory in proportion to the fields a table has, not to the bytes they take
+      // in the file (a row of blank fields is a few bytes there): stop at a bound of the file's
+      // size instead of running out of memory.
+      used_ += qint64(info.rowBytes) + kRowOverhead;
+      if (used_ > budget_)
+        return fail(QStringLiteral("the catalogue is too large to open: %1 rows").arg(announced_));
       if (!need(1 + nflags)) return false;
       // The status byte is not kept: there is no change log. The null flags are copied, as
       // the window moves while the nested rows are read.
@@ -416,6 +435,8 @@ public:
           if (n & 0x80000000u)
             return fail(QStringLiteral("the rows of %1 are not in the file")
                             .arg(QLatin1StringView(fd.name)));
+          if (n == 0) continue; // an empty child table is made only when reached
+          used_ += qint64(sizeof(RowSet)) + kRowOverhead;
           if (depth >= cds::MaxDepth || !rows(f.nested, row->child(k), n, depth + 1)) return false;
           continue;
         }
@@ -435,6 +456,7 @@ public:
 
 private:
   static constexpr qint64 kBlock = 64 << 10;
+  static constexpr qint64 kRowOverhead = 48; // allocation and the row set's slot
 
   bool fail(const QString& why) {
     if (error_.isEmpty()) error_ = QStringLiteral("%1 (at byte %2)").arg(why).arg(pos_);
@@ -552,9 +574,13 @@ private:
   }
 
   QIODevice& dev_;
+  quint32 announced_ = 0; // installations the file announces
+  qint64 used_ = 0;       // memory of the rows read so far, roughly
+
   const qint64 size_;
   qint64 pos_;
-  QByteArray win_; // the bytes from winStart_ on that have been read
+  const qint64 budget_; // the most the rows may take: a bound of the file's size
+  QByteArray win_;      // the bytes from winStart_ on that have been read
   qint64 winStart_ = 0;
   QString error_;
   Pool<WideText> wide_;
@@ -651,10 +677,13 @@ bool saveCatalogueFile(DataModule& dm, const QString& path, QString* error) {
   w.buf.reserve(5 << 20);
   w.rows(catalogueLevel(), dm.masterRows());
   w.flushIfLarge(true);
+  errno = 0;
   if (!w.ok || !file.commit()) {
+    const int systemError = errno;
     if (error)
       *error = QStringLiteral("%1: %2").arg(
-          path, w.ok ? QStringLiteral("the file could not be written (%1)").arg(file.errorString())
+          path, w.ok ? QStringLiteral("the file could not be written (%1)")
+                           .arg(writeFailure(file, systemError))
                      : w.error);
     file.cancelWriting();
     return false;

@@ -151,7 +151,9 @@ bool IniFile::WriteString(const QString& Section, const QString& Ident, const QS
   doc.setValue(Section, Ident, Value);
   const QFileInfo info(fileName_);
   QSaveFile out(fileName_);
+  // The file holds the program password: readable by its owner only, however it was made.
   if ((info.exists() && !info.isWritable()) || !out.open(QIODevice::WriteOnly) ||
+      !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
       out.write(doc.toBytes()) < 0 || !out.commit()) {
     setError(QStringLiteral("Unable to write to %1").arg(fileName_));
     return false;
@@ -285,6 +287,7 @@ QString TCryptingIni::ReadString(const QString& Section, const QString& Ident,
   const QString stored = IniFile::ReadString(Section, Ident, FEncryptProc(Default, FKey, nullptr));
   QString e;
   const QString plain = FDecryptProc(stored, FKey, &e);
+  lastReadError_ = e;
   if (!e.isEmpty()) {
     setError(e);
     return Default;
@@ -309,14 +312,30 @@ TIni::TIni(const QString& iniFilePath) : IniFilePath(iniFilePath) {
   TCryptingIni ini(iniFilePath);
   ini.UseInternalVersion(kSettingsKey);
   if (QFileInfo::exists(iniFilePath)) {
-    DBIni.Version = ini.ReadString(kSect1, QStringLiteral("VER"), QString());
-    DBIni.DatabasePathFile = ini.ReadString(kSect2, QStringLiteral("PATH"), QString());
-    DBIni.Login = ini.ReadString(kSect3, QStringLiteral("VALUE"), QString());
-    DBIni.Placement.top = ini.ReadInteger(kSect4, QStringLiteral("Top"), 0);
-    DBIni.Placement.left = ini.ReadInteger(kSect5, QStringLiteral("left"), 0);
-    DBIni.Placement.Widh = ini.ReadInteger(kSect6, QStringLiteral("Widh"), 0);
-    DBIni.Placement.Height = ini.ReadInteger(kSect7, QStringLiteral("Height"), 0);
-    DBIni.Timeout = ini.ReadInteger(kSect8, QStringLiteral("value"), kDefaultTimeout);
+    // Each key is read on its own, so a damaged value is reported with its key and only stops
+    // the programs that need it.
+    auto note = [&](const QString& section, const QString& key, bool core) {
+      if (ini.lastReadError().isEmpty()) return;
+      keyErrors_.push_back({section, key, ini.lastReadError(), core});
+    };
+    auto readString = [&](const QString& section, const QString& key, bool core) {
+      const QString v = ini.ReadString(section, key, QString());
+      note(section, key, core);
+      return v;
+    };
+    auto readInteger = [&](const QString& section, const QString& key, int def) {
+      const int v = ini.ReadInteger(section, key, def);
+      note(section, key, false);
+      return v;
+    };
+    DBIni.Version = readString(kSect1, QStringLiteral("VER"), false);
+    DBIni.DatabasePathFile = readString(kSect2, QStringLiteral("PATH"), true);
+    DBIni.Login = readString(kSect3, QStringLiteral("VALUE"), true);
+    DBIni.Placement.top = readInteger(kSect4, QStringLiteral("Top"), 0);
+    DBIni.Placement.left = readInteger(kSect5, QStringLiteral("left"), 0);
+    DBIni.Placement.Widh = readInteger(kSect6, QStringLiteral("Widh"), 0);
+    DBIni.Placement.Height = readInteger(kSect7, QStringLiteral("Height"), 0);
+    DBIni.Timeout = readInteger(kSect8, QStringLiteral("value"), kDefaultTimeout);
   } else {
     DBIni = t_Ini{
         FileVersion(), QString(), QStringLiteral("qorvu"), {0, 0, 1078, 710}, kDefaultTimeout};
@@ -328,8 +347,16 @@ TIni::TIni(const QString& iniFilePath) : IniFilePath(iniFilePath) {
     ini.WriteInteger(kSect6, QStringLiteral("Widh"), DBIni.Placement.Widh);
     ini.WriteInteger(kSect7, QStringLiteral("Height"), DBIni.Placement.Height);
     ini.WriteInteger(kSect8, QStringLiteral("VALUE"), DBIni.Timeout);
+    writeError_ = ini.error();
   }
-  error_ = ini.error();
+}
+
+QString TIni::describe(bool coreOnly) const {
+  if (!writeError_.isEmpty()) return writeError_;
+  for (const KeyError& e : keyErrors_)
+    if (e.core || !coreOnly)
+      return QStringLiteral("%1: [%2] %3: %4").arg(IniFilePath, e.section, e.key, e.message);
+  return QString();
 }
 
 bool TIni::WriteString(const QString& section, const QString& key, const QString& value) {
@@ -337,7 +364,7 @@ bool TIni::WriteString(const QString& section, const QString& key, const QString
   TCryptingIni ini(IniFilePath);
   ini.UseInternalVersion(kSettingsKey);
   const bool ok = ini.WriteString(section, key, value);
-  if (!ok && error_.isEmpty()) error_ = ini.error();
+  if (!ok && writeError_.isEmpty()) writeError_ = ini.error();
   return ok;
 }
 
@@ -387,16 +414,34 @@ QString settingsFileName() {
                           VELMORA_VERSION_BUILD);
 }
 
-QString settingsFolder(const QString& programFolder, const QString& appDataFolder) {
+QString settingsFolder(const QString& programFolder, const QString& appDataFolder,
+                       QString* notice) {
   QTemporaryFile probe(QDir(programFolder).filePath(QStringLiteral(".velmora-probe-XXXXXX")));
   if (probe.open()) return QDir(programFolder).absolutePath();
   QDir().mkpath(appDataFolder);
-  return QDir(appDataFolder).absolutePath();
+  const QString folder = QDir(appDataFolder).absolutePath();
+  const QString copy = QDir(folder).filePath(settingsFileName());
+  if (QFileInfo::exists(copy)) return folder; // moved there on an earlier run
+  // The settings the installer made in the program's folder go on from where they were: their
+  // password, working file and placement are copied, and changes are written to the copy.
+  QFile original(QDir(programFolder).filePath(settingsFileName()));
+  if (original.open(QIODevice::ReadOnly)) {
+    QSaveFile out(copy);
+    if (out.open(QIODevice::WriteOnly) &&
+        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+        out.write(original.readAll()) >= 0 && out.commit())
+      return folder;
+  }
+  if (notice)
+    *notice = QStringLiteral("La cartella del programma non è scrivibile: le impostazioni sono "
+                             "ora in %1")
+                  .arg(folder);
+  return folder;
 }
 
-QString settingsFolder(const QString& programFolder) {
+QString settingsFolder(const QString& programFolder, QString* notice) {
   return settingsFolder(programFolder,
-                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), notice);
 }
 
 } // namespace velmora::model

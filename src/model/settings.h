@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace velmora::model {
 
@@ -86,8 +87,11 @@ public:
 
   QString ReadString(const QString& Section, const QString& Ident, const QString& Default) override;
   bool WriteString(const QString& Section, const QString& Ident, const QString& Value) override;
+  // Why the last read gave its default instead of the stored value (empty when it did not).
+  const QString& lastReadError() const { return lastReadError_; }
 
 private:
+  QString lastReadError_;
   CryptingProc FEncryptProc = nullptr;
   CryptingProc FDecryptProc = nullptr;
   quint16 FKey = 0;
@@ -122,9 +126,12 @@ public:
   // destroit: nothing is held open between operations.
   ~TIni() = default;
 
-  // Empty when creation went well; otherwise the text of what failed (a value that cannot be
-  // unscrambled, a file that cannot be written).
-  const QString& error() const { return error_; }
+  // Empty when creation went well; otherwise the text of what failed: the file that cannot be
+  // written, or a value that cannot be unscrambled with the file, section and key named.
+  QString error() const { return describe(false); }
+  // The same for what every program needs (the working file and the password); the window
+  // placement and the connection time-out matter to the desktop program only.
+  QString coreError() const { return describe(true); }
 
   QString PathDatabase() const { return DBIni.DatabasePathFile; }
   QString Login() const { return DBIni.Login; }
@@ -148,15 +155,24 @@ public:
   QString IniFilePath;
 
 private:
-  QString error_;
+  struct KeyError {
+    QString section, key, message;
+    bool core;
+  };
+  QString describe(bool coreOnly) const;
+  std::vector<KeyError> keyErrors_;
+  QString writeError_;
 };
 
 // "<major>_<minor>_<release>_<build>_IT_VMR.ini"; without arguments, of this build.
 QString settingsFileName();
 QString settingsFileName(int major, int minor, int release, int build);
 // The folder for the settings and working files: the program's folder when files can be made
-// there, else the user's application-data folder (created when missing).
-QString settingsFolder(const QString& programFolder, const QString& appDataFolder);
-QString settingsFolder(const QString& programFolder);
+// there, else the user's application-data folder (created when missing). On the first run
+// there, a settings file in the program's folder is copied over, so its password and working
+// file still hold; when there was none to copy, `notice` says once where the settings now live.
+QString settingsFolder(const QString& programFolder, const QString& appDataFolder,
+                       QString* notice = nullptr);
+QString settingsFolder(const QString& programFolder, QString* notice = nullptr);
 
 } // namespace velmora::model

@@ -1,6 +1,8 @@
 // The settings file: scrambled values, the eight keys and their defaults, the INI layer.
 #include "model/settings.h"
 
+#include "small_mount.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -111,7 +113,7 @@ TEST(Settings, MissingOrDamagedKeysTakeTheirDefaults) {
 
   // A value that cannot be unscrambled reaches the caller.
   writeText(path, "[SECT3]\nVALUE=$1C$00$1\n[SECT2]\nPATH=abcdef\n");
-  EXPECT_EQ(TIni(path).error(), "'abc' is not a valid integer value");
+  EXPECT_EQ(TIni(path).error(), path + ": [SECT2] PATH: 'abc' is not a valid integer value");
 }
 
 TEST(Settings, IntegerTexts) {
@@ -191,3 +193,73 @@ TEST(Settings, FolderFallsBackToApplicationData) {
   EXPECT_EQ(settingsFolder(dir.filePath("no/such/folder"), appData), appData);
   EXPECT_TRUE(QDir(appData).exists());
 }
+
+namespace {
+
+// Read and write for the owner, nothing for group and others.
+bool ownerOnly(const QString& path) {
+  const QFileDevice::Permissions p = QFile::permissions(path);
+  const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                      QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+  return (p & others) == 0 && (p & QFileDevice::ReadOwner) && (p & QFileDevice::WriteOwner);
+}
+
+// A damaged key is named with its file, and only stops what needs that key: the window placement
+// and the time-out matter to the desktop program, not to the command line.
+TEST(Settings, DamagedKeysAreNamedAndOnlyBlockWhatNeedsThem) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("s.ini");
+  { TIni create(path); }
+  QString text = readText(path);
+  text.replace(QRegularExpression("Top=[^\\r\\n]*"), "Top=%%%");
+  writeText(path, text.toLatin1());
+  const TIni ini(path);
+  EXPECT_EQ(ini.coreError(), "");
+  EXPECT_EQ(ini.Login(), "qorvu");
+  EXPECT_EQ(ini.error(), path + ": [SECT4] Top: '%%%' is not a valid integer value");
+}
+
+TEST(Settings, FileIsReadableByItsOwnerOnly) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("s.ini");
+  TIni ini(path);
+  EXPECT_TRUE(ownerOnly(path));
+  QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOther); // an older file
+  ASSERT_TRUE(ini.SetLogin("s3cret"));
+  EXPECT_TRUE(ownerOnly(path));
+}
+
+// A program folder that cannot be written but holds the installer's settings: they go on from
+// the copy in the application-data folder, password included.
+TEST(Settings, ReadOnlyFolderKeepsTheInstallersSettings) {
+  SmallMount program(QStringLiteral("1m"));
+  SKIP_UNLESS_MOUNTED(program);
+  const QString mine = program.filePath(settingsFileName());
+  {
+    TIni ini(mine);
+    ini.SetLogin(QStringLiteral("s3cret"));
+    ini.SetPathDatabase(program.filePath("clienti.cds"));
+  }
+  ASSERT_TRUE(program.makeReadOnly());
+  QTemporaryDir home;
+  const QString appData = home.filePath("appdata");
+  QString notice;
+  EXPECT_EQ(settingsFolder(program.path(), appData, &notice), appData);
+  EXPECT_EQ(notice, ""); // nothing to say: the settings were found
+  const TIni copy(QDir(appData).filePath(settingsFileName()));
+  EXPECT_EQ(copy.Login(), "s3cret");
+  EXPECT_EQ(copy.PathDatabase(), program.filePath("clienti.cds"));
+  EXPECT_TRUE(ownerOnly(copy.IniFilePath));
+
+  // With nothing to read, the person is told once where the settings now live.
+  QTemporaryDir other;
+  const QString elsewhere = other.filePath("appdata");
+  EXPECT_EQ(settingsFolder(other.filePath("no/such/folder"), elsewhere, &notice), elsewhere);
+  EXPECT_TRUE(notice.contains(elsewhere));
+  { TIni create(QDir(elsewhere).filePath(settingsFileName())); }
+  notice.clear();
+  settingsFolder(other.filePath("no/such/folder"), elsewhere, &notice);
+  EXPECT_EQ(notice, "");
+}
+
+} // namespace

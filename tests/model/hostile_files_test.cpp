@@ -1,0 +1,89 @@
+// Catalogue files made to hurt: rows that cost far more memory than file bytes, counts that
+// promise more than the file holds, and a disk that fills up while saving.
+#include "model/catalogueio.h"
+#include "model/datamodule.h"
+#include "model/models.h"
+#include "model/schema_data.h"
+
+#include "small_mount.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmora::model;
+
+namespace {
+
+QByteArray emptyCatalogue() {
+  QTemporaryDir dir;
+  DataModule dm;
+  const QString path = dir.filePath("empty.cds");
+  EXPECT_TRUE(saveCatalogueFile(dm, path));
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A valid header announcing `rows` installations, each a status byte and every field blank.
+QByteArray blankRows(quint32 rows, quint32 announced) {
+  QByteArray bytes = emptyCatalogue();
+  for (int i = 0; i < 4; ++i) bytes[14 + i] = char((announced >> (8 * i)) & 0xFF);
+  const qsizetype nflags = (tableInfo(Ds::Velmora).fieldCount + 3) / 4;
+  QByteArray row(1 + nflags, char(0xFF));
+  row[0] = 0;
+  bytes.reserve(bytes.size() + row.size() * rows);
+  for (quint32 i = 0; i < rows; ++i) bytes += row;
+  return bytes;
+}
+
+TEST(HostileFiles, MemoryStaysBoundedByTheFileSize) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    const char* error; // nullptr: the file opens
+  } cases[] = {
+      {"100k blank installations open", blankRows(100000, 100000), nullptr},
+      {"1M blank installations are refused", blankRows(1000000, 1000000),
+       "the catalogue is too large to open: 1000000 rows"},
+      {"a count the file cannot hold", blankRows(10, 0xFFFFFFF0u), "the file is too short"},
+      {"rows cut short", blankRows(10, 11), "the file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataModule dm;
+    QString error;
+    const bool ok = catalogueFromBytes(dm, c.bytes, &error);
+    if (!c.error) {
+      ASSERT_TRUE(ok) << error.toStdString();
+      EXPECT_EQ(dm.masterRows().size(), 100000u);
+    } else {
+      EXPECT_FALSE(ok);
+      EXPECT_TRUE(error.contains(QLatin1StringView(c.error))) << error.toStdString();
+    }
+  }
+}
+
+TEST(HostileFiles, FullDiskSaysSoAndKeepsTheOldFile) {
+  SmallMount disk(QStringLiteral("256k"));
+  SKIP_UNLESS_MOUNTED(disk);
+  const QString path = disk.filePath("clienti.cds");
+  DataModule dm;
+  addDataSet(dm, 1);
+  ASSERT_TRUE(saveCatalogueFile(dm, path));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray before = f.readAll();
+  f.close();
+
+  for (int i = 0; i < 3; ++i) addDataSet(dm, 7); // far more than the disk has room for
+  QString error;
+  EXPECT_FALSE(saveCatalogueFile(dm, path, &error));
+  EXPECT_TRUE(error.contains("No space left on device", Qt::CaseInsensitive))
+      << error.toStdString();
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), before);
+}
+
+} // namespace
