@@ -44,6 +44,13 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int pix
   return l;
 }
 
+// Window opacity where the platform has it; the offscreen and minimal platforms have none.
+void applyOpacity(QWidget* w, int opacity) {
+  static const bool supported = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                                QGuiApplication::platformName() != QLatin1String("minimal");
+  if (supported) w->setWindowOpacity(opacity / 255.0);
+}
+
 } // namespace
 
 StartupWindow::StartupWindow(QWidget* parent)
@@ -69,8 +76,8 @@ StartupWindow::StartupWindow(QWidget* parent)
         QRect(110, 18, 330, 40));
   version_ = label(this, QStringLiteral("Version"), QString(), 13, false, QRect(112, 60, 330, 20));
   label(this, QStringLiteral("Models"),
-        QStringLiteral("MODEL TALVI A - MODEL TALVI B - MODEL TALVI C\n"
-                       "MODEL RUSKA A - MODEL RUSKA B - MODEL RUSKA C - MODEL RUSKA D"),
+        QStringLiteral("MODEL TALVI A, TALVI B, TALVI C\n"
+                       "MODEL RUSKA A, RUSKA B, RUSKA C, RUSKA D"),
         11, false, QRect(112, 92, 335, 44));
   label(this, QStringLiteral("Comments"),
         QStringLiteral("Programmazione delle centrali antintrusione"), 12, true,
@@ -103,7 +110,7 @@ void StartupWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (done_) return;
   opacity_ = kFirstOpacity;
-  setWindowOpacity(opacity_ / 255.0);
+  applyOpacity(this, opacity_);
   version_->setText(versionText());
   startTimer_->start();
 }
@@ -117,8 +124,8 @@ void StartupWindow::fadeTick() {
   const int next = opacity_ - kFadeStep;
   if (next >= 0) {
     opacity_ = next;
-    // Platforms without window opacity ignore this; the timing stays the same.
-    setWindowOpacity(opacity_ / 255.0);
+    // Platforms without window opacity skip it; the timing stays the same.
+    applyOpacity(this, opacity_);
     return;
   }
   fadeTimer_->stop();

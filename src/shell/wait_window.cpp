@@ -48,6 +48,11 @@ bool AvvioAttesa(const QString& message, QWidget* centreOn, QWidget* owner) {
   font.setBold(true);
   font.setPixelSize(13);
   label->setFont(font);
+  // The window is disabled so it takes no input, but its message must stay readable.
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::Disabled, QPalette::WindowText,
+               pal.color(QPalette::Active, QPalette::WindowText));
+  label->setPalette(pal);
   auto* layout = new QVBoxLayout(w);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(label);
