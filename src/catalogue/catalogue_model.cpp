@@ -107,6 +107,7 @@ bool CatalogueModel::setData(const QModelIndex& index, const QVariant& value, in
     return false;
   }
   emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+  emit edited(index.row());
   return true;
 }
 

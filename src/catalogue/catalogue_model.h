@@ -31,6 +31,10 @@ public:
   // One installation's fields changed.
   void rowChanged(int row);
 
+signals:
+  // A cell was edited in the grid (the boxes show the new value).
+  void edited(int row);
+
 private:
   QString text(int row, int column) const;
   model::DataModule& dm_;

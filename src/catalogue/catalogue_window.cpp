@@ -136,6 +136,7 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
   grid_ = new QTableView(gridSplitter_);
   grid_->setObjectName(QStringLiteral("DBGrid1"));
   grid_->setModel(model_);
+  connect(model_, &CatalogueModel::edited, this, [this] { loadBoxes(); });
   connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
             if (!current.isValid() || !catalogue_.isOpen()) return;
@@ -163,8 +164,20 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
                  QColor(kGridBackground[0], kGridBackground[1], kGridBackground[2]));
     grid_->setPalette(pal);
   }
-  for (int c = 0; c < CatalogueModel::ColumnCount; ++c)
-    grid_->setColumnWidth(c, std::max(minimumColumnWidth(c), 100));
+  grid_->setWordWrap(false);
+  grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
+  // Starting widths by content; the fitting then shares out the rest of the width.
+  {
+    const QFontMetrics fm(grid_->font());
+    const int widths[CatalogueModel::ColumnCount] = {
+        fm.horizontalAdvance(QStringLiteral("Ferrari Costruzioni Srl")) + 16,
+        fm.horizontalAdvance(QStringLiteral("Telefono Telegestione")) + 16,
+        fm.horizontalAdvance(QStringLiteral("000000")) + 24,
+        fm.horizontalAdvance(QStringLiteral("Sistema")) + 16,
+        fm.horizontalAdvance(QStringLiteral("MODEL RUSKA D")) + 16};
+    for (int c = 0; c < CatalogueModel::ColumnCount; ++c)
+      grid_->setColumnWidth(c, std::max(minimumColumnWidth(c), widths[c]));
+  }
   gridSplitter_->addWidget(grid_);
 
   auto* lower = new QWidget(gridSplitter_);
@@ -298,6 +311,9 @@ int CatalogueWindow::minimumColumnWidth(int column) const {
 }
 
 void CatalogueWindow::fitColumns() {
+  // A hidden grid has no width of its own yet: fitting to it would squeeze every column to
+  // its minimum.
+  if (!grid_->isVisible()) return;
   const int n = CatalogueModel::ColumnCount;
   int sum = 0;
   for (int c = 0; c < n; ++c) sum += grid_->columnWidth(c);

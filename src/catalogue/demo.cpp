@@ -15,7 +15,7 @@ namespace velmora::catalogue {
 namespace fv = model::f::Velmora;
 
 QString demoPasswordHint() {
-  return QStringLiteral("Versione dimostrativa: la password è \"%1\"")
+  return QStringLiteral("Versione demo, password: %1")
       .arg(QString::fromLatin1(shell::kDefaultPassword));
 }
 
