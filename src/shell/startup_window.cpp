@@ -2,7 +2,7 @@
 
 #include "version.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -14,7 +14,10 @@ namespace {
 
 // A plain emblem for the two pictures: a rounded square with a letter.
 QPixmap emblem(const QColor& colour, const QString& letter, int size) {
-  QPixmap pm(size, size);
+  // Drawn at the screen's pixel density so it stays sharp when the interface is scaled.
+  const qreal dpr = qApp->devicePixelRatio();
+  QPixmap pm(qRound(size * dpr), qRound(size * dpr));
+  pm.setDevicePixelRatio(dpr);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
