@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -356,10 +357,11 @@ void CatalogueWindow::showCatalogue() {
   main_.setEnabled(false);
   refresh();
   setButtonStatesOnShow();
-  if (main_.isVisible()) {
-    const QRect area = main_.frameGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
+  // Centred on the main window, or on the screen while that is hidden.
+  QRect area = main_.isVisible() ? main_.frameGeometry() : QRect();
+  if (!area.isValid())
+    if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+  if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
   show();
   raise();
   activateWindow();

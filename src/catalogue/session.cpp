@@ -11,13 +11,24 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 namespace velmora::catalogue {
 
-QString catalogueInUseText(const QString& path, const QString& detail) {
-  return QStringLiteral("Il catalogo\r\n%1\r\nè già aperto da un altro programma (%2).\r\n"
+QString catalogueInUseText(const QString& path) {
+  // Who holds it, from the lock file's own record.
+  QLockFile file(QFileInfo(path).absoluteFilePath() + QStringLiteral(".lock"));
+  qint64 pid = 0;
+  QString host, program;
+  QString who = QStringLiteral("un altro programma");
+  if (file.getLockInfo(&pid, &host, &program))
+    who = QStringLiteral("%1 (processo %2%3)")
+              .arg(program.isEmpty() ? QStringLiteral("un altro programma") : program)
+              .arg(pid)
+              .arg(host.isEmpty() ? QString() : QStringLiteral(" su ") + host);
+  return QStringLiteral("Il catalogo\r\n%1\r\nè già aperto da %2.\r\n"
                         "Chiudere l'altro programma e riprovare.")
-      .arg(QDir::toNativeSeparators(path), detail);
+      .arg(QDir::toNativeSeparators(path), who);
 }
 
 Session::Session(QString folder, model::Prompter& prompter, QObject* parent)
@@ -42,7 +53,7 @@ bool Session::lockCatalogue(const QString& path) {
   if (lock_ && lock_->isLocked() && lock_->lockFilePath() == wanted) return true;
   auto next = std::make_unique<model::CatalogueLock>(path);
   if (!next->lock()) {
-    prompter_.warning(next->inUse() ? catalogueInUseText(path, next->error()) : next->error());
+    prompter_.warning(next->inUse() ? catalogueInUseText(path) : next->error());
     return false;
   }
   lock_ = std::move(next); // the previous lock is released here
@@ -64,7 +75,7 @@ bool Session::adoptImport(const QString& chosen) {
   model::CatalogueLock probe(working);
   if (!probe.lock()) {
     if (probe.inUse()) {
-      prompter_.warning(catalogueInUseText(working, probe.error()));
+      prompter_.warning(catalogueInUseText(working));
       return false;
     }
   }

@@ -77,7 +77,8 @@ private:
   bool exiting_ = false;
 };
 
-// "Il catalogo ... è in uso" text for a lock held by another program.
-QString catalogueInUseText(const QString& path, const QString& detail);
+// What the person is told when another program holds the catalogue's lock: the file, and the
+// program and process that hold it.
+QString catalogueInUseText(const QString& path);
 
 } // namespace velmora::catalogue

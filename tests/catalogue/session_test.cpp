@@ -84,7 +84,8 @@ TEST_F(SessionTest, ASecondProgramOnTheSameCatalogueSaysWhoHasIt) {
   EXPECT_FALSE(second.start());
   EXPECT_EQ(bytesOf(workingFile()), before);
   ASSERT_EQ(prompter.warnings.size(), 1);
-  EXPECT_TRUE(prompter.warnings[0].contains(QStringLiteral("già aperto")));
+  EXPECT_TRUE(prompter.warnings[0].contains(QStringLiteral("già aperto da ") +
+                                            QCoreApplication::applicationName()));
   EXPECT_TRUE(prompter.warnings[0].contains(QString::number(QCoreApplication::applicationPid())))
       << prompter.warnings[0].toStdString();
   EXPECT_EQ(second.mainWindow(), nullptr) << "no windows for the second one";

@@ -6,8 +6,10 @@
 //   velmora --screenshots DIR  every window rendered into PNG files, then exit
 #include "screenshots.h"
 
+#include "catalogue/catalogue_window.h"
 #include "catalogue/demo.h"
 #include "catalogue/program.h"
+#include "catalogue/session.h"
 #include "model/settings.h"
 #include "shell/simulated_panel.h"
 #include "shell/version.h"
@@ -82,6 +84,14 @@ int main(int argc, char** argv) {
   catalogue::Program program(options, prompter);
   QObject::connect(&program, &catalogue::Program::finished, &app,
                    [](int code) { QCoreApplication::exit(code); });
+  if (demoPanel) {
+    // The simulated panel answers as the model of the installation being edited.
+    QObject::connect(&program, &catalogue::Program::sessionStarted, &program, [&] {
+      QObject::connect(program.session()->catalogueWindow(),
+                       &catalogue::CatalogueWindow::installationOpened, program.session(),
+                       [&](int model) { demoPanel->setModel(model); });
+    });
+  }
   program.start();
   const int code = app.exec();
   shell::setSimulatedPanel(nullptr);
