@@ -133,3 +133,17 @@ TEST_F(SessionTest, TheRightPasswordLeadsToTheCatalogue) {
   EXPECT_EQ(shell::waitWindow(), nullptr);
   QTRY_COMPARE(program.passwordDialog(), nullptr); // destroyed after the correct password
 }
+
+TEST_F(SessionTest, LeavingFromTheCatalogueRunsTheExitRoutine) {
+  startSession(); // empty: the main window is hidden
+  const QString working = session->catalogue().workingPath();
+  QSignalSpy finished(session.get(), &catalogue::Session::finished);
+  prompter.answerYes = true;
+  cat().close();
+  EXPECT_EQ(prompter.questions, QStringList{QStringLiteral("Vuoi uscire da programma?")});
+  ASSERT_EQ(finished.count(), 1);
+  EXPECT_EQ(finished[0][0].toInt(), 0);
+  EXPECT_FALSE(cat().isVisible());
+  EXPECT_EQ(model::TIni(settings()).PathDatabase(), working);
+  EXPECT_FALSE(QFile::exists(working + QStringLiteral(".lock")));
+}
