@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
@@ -314,7 +315,10 @@ int CatalogueWindow::minimumColumnWidth(int column) const {
 void CatalogueWindow::fitColumns() {
   // A hidden grid has no width of its own yet: fitting to it would squeeze every column to
   // its minimum.
-  if (!grid_->isVisible()) return;
+  if (!grid_->isVisible() || fitting_) return;
+  // Widths that bring in or take away a scroll bar resize the viewport again.
+  fitting_ = true;
+  const auto done = qScopeGuard([this] { fitting_ = false; });
   const int n = CatalogueModel::ColumnCount;
   int sum = 0;
   for (int c = 0; c < n; ++c) sum += grid_->columnWidth(c);
@@ -574,9 +578,7 @@ bool CatalogueWindow::openInstallation() {
     for (QTabWidget* tabs : page->findChildren<QTabWidget*>()) tabs->setCurrentIndex(0);
   model::selectSystem(system);
 
-  opening_ = true;
   hide();
-  opening_ = false;
   main_.setEnabled(true);
   main_.setWindowTitle(mainWindowTitle(m.asString(fv::NomeCliente), m.asString(fv::TipoCentrale)));
   main_.show();

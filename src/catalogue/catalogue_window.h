@@ -140,7 +140,7 @@ private:
   int hoverRow_ = -1;
   bool loading_ = false;
   bool nameHighlighted_ = false;
-  bool opening_ = false;
+  bool fitting_ = false;
 };
 
 } // namespace velmora::catalogue

@@ -160,13 +160,19 @@ bool Session::exitRoutine() {
 
 bool Session::eventFilter(QObject* watched, QEvent* event) {
   if (watched == main_.get() && event->type() == QEvent::Close && !exiting_) {
+    // The main window answers its close request first (it may refuse it); only a close it
+    // accepts ends the run.
     exiting_ = true;
+    static_cast<QObject*>(main_.get())->event(event);
+    if (!event->isAccepted()) {
+      exiting_ = false;
+      return true;
+    }
     exitRoutine();
-    event->accept();
     catalogueWindow_->hide();
     picker_->hide();
     emit finished(0);
-    return false;
+    return true;
   }
   return QObject::eventFilter(watched, event);
 }
