@@ -25,9 +25,9 @@ ModelPicker::ModelPicker(QWidget* parent)
   for (int m = 0; m < model::kModelCount; ++m) list_->addItem(model::modelName(m));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   const int rowHeight = list_->sizeHintForRow(1) > 0 ? list_->sizeHintForRow(1) : 18;
-  list_->setMinimumHeight(rowHeight * model::kModelCount + 2 * list_->frameWidth() + 4);
+  list_->setFixedHeight(rowHeight * model::kModelCount + 2 * list_->frameWidth() + 4);
   list_->setMinimumWidth(list_->sizeHintForColumn(0) + 40);
-  layout->addWidget(list_, 1);
+  layout->addWidget(list_);
   auto* buttons = new QHBoxLayout;
   cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
   cancel_->setObjectName(QStringLiteral("CancelBtn"));
@@ -42,7 +42,7 @@ ModelPicker::ModelPicker(QWidget* parent)
   connect(cancel_, &QPushButton::clicked, this, &ModelPicker::cancelClicked);
   connect(list_, &QListWidget::itemDoubleClicked, this, &ModelPicker::okClicked);
   clearSelection();
-  resize(sizeHint());
+  resize(std::max(sizeHint().width(), 240), sizeHint().height());
 }
 
 int ModelPicker::selectedModel() const {
