@@ -1,0 +1,124 @@
+#include "catalogue_model.h"
+
+#include "model/fields.h"
+
+namespace velmora::catalogue {
+
+namespace fv = model::f::Velmora;
+
+CatalogueModel::CatalogueModel(model::DataModule& dm, QObject* parent)
+    : QAbstractTableModel(parent), dm_(dm) {}
+
+int CatalogueModel::fieldOf(int column) {
+  switch (column) {
+  case NomeCliente:
+    return fv::NomeCliente;
+  case Telefono:
+    return fv::TelTelegestione;
+  case Password:
+    return fv::PswTeleGestione;
+  case Sistema:
+    return fv::IDCentrale;
+  case Modello:
+    return fv::TipoCentrale;
+  default:
+    return -1;
+  }
+}
+
+int CatalogueModel::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid()) return 0;
+  const model::RowSet* rows = dm_.master().rows();
+  return rows ? int(rows->size()) : 0;
+}
+
+int CatalogueModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString CatalogueModel::text(int row, int column) const {
+  model::DataSet& master = dm_.master();
+  const int field = fieldOf(column);
+  // The row being edited shows its edit buffer.
+  if (master.state() != model::DataSetState::Browse && master.recNo() == row + 1)
+    return master.asString(field);
+  const model::RowSet* rows = master.rows();
+  if (!rows || size_t(row) >= rows->size()) return {};
+  const model::Row* r = rows->at(size_t(row));
+  if (r->isNull(field)) return {};
+  if (column == Sistema) return QString::number(r->intValue(field));
+  return r->wideText(field);
+}
+
+QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  switch (role) {
+  case Qt::DisplayRole:
+  case Qt::EditRole:
+    return text(index.row(), index.column());
+  case Qt::TextAlignmentRole:
+    if (index.column() == Sistema || index.column() == Modello) return int(Qt::AlignCenter);
+    return int(Qt::AlignLeft | Qt::AlignVCenter);
+  default:
+    return {};
+  }
+}
+
+QVariant CatalogueModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Vertical) {
+    if (role == Qt::DisplayRole) return QString();
+    return {};
+  }
+  if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+  if (role != Qt::DisplayRole) return {};
+  switch (section) {
+  case NomeCliente:
+    return QStringLiteral("Nome Cliente");
+  case Telefono:
+    return QStringLiteral("Telefono Telegestione");
+  case Password:
+    return QStringLiteral("Password");
+  case Sistema:
+    return QStringLiteral("Sistema");
+  case Modello:
+    return QStringLiteral("Modello");
+  default:
+    return {};
+  }
+}
+
+Qt::ItemFlags CatalogueModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (isEditable(index.column())) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+bool CatalogueModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole || !isEditable(index.column())) return false;
+  model::DataSet& master = dm_.master();
+  master.setRecNo(index.row() + 1);
+  if (master.recNo() != index.row() + 1) return false;
+  try {
+    master.setString(fieldOf(index.column()), value.toString());
+    master.post();
+  } catch (const model::DataError&) {
+    master.cancel();
+    return false;
+  }
+  emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+  emit edited(index.row());
+  return true;
+}
+
+void CatalogueModel::reload() {
+  beginResetModel();
+  endResetModel();
+}
+
+void CatalogueModel::rowChanged(int row) {
+  if (row < 0 || row >= rowCount()) return;
+  emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+} // namespace velmora::catalogue

@@ -1,0 +1,146 @@
+// The installation catalogue window (Form_Anagrafica): lists the installations, edits their
+// identification, creates, deletes, imports and exports them, and opens one in the main window.
+// While it is shown the main window is disabled.
+#pragma once
+
+#include "model/catalogue.h"
+#include "model/datamodule.h"
+#include "model/prompter.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QTableView;
+
+namespace velmora::editor {
+class MainWindow;
+}
+
+namespace velmora::catalogue {
+
+class CatalogueModel;
+class ModelPicker;
+
+inline constexpr char kNoInstallations[] = "Non ci sono configurazioni attive";
+inline constexpr char kConfirmDelete[] = "Eliminare la configurazione selezionata?";
+inline constexpr char kConfirmExit[] = "Vuoi uscire da programma?";
+inline constexpr char kWaitCreate[] = "ATTENDERE\nCONFIGURAZIONE IN CORSO...";
+inline constexpr char kWaitDelete[] = "ATTENDERE\nEliminazione della Configurazione in corso...";
+inline constexpr int kGridBackground[3] = {237, 242, 252};
+
+// The main window's title for the current installation.
+QString mainWindowTitle(const QString& customer, const QString& model);
+
+class CatalogueWindow : public QMainWindow {
+  Q_OBJECT
+public:
+  CatalogueWindow(model::DataModule& dm, model::Catalogue& catalogue, editor::MainWindow& main,
+                  ModelPicker& picker, model::Prompter& prompter, QWidget* parent = nullptr);
+  ~CatalogueWindow() override;
+
+  // File dialogs; tests put their own answers here. An empty text means cancelled.
+  std::function<QString()> chooseImportFile;
+  std::function<QString()> chooseExportFile;
+  // Asked before an import makes `path` the working file; false stops the import (the program
+  // uses it to take the catalogue lock of the new working file).
+  std::function<bool(const QString& path)> beforeImport;
+
+  // The buttons and menu items.
+  void newInstallation();    // "NUOVO"
+  void deleteInstallation(); // "CANCELLA"
+  bool openInstallation();   // "OK": false when the installation could not be opened
+  void importCatalogue();    // "Importa DB"
+  void exportCatalogue();    // "Esporta DB"
+  void newCatalogue();       // "nuova config."
+  void pickerOk();
+  void pickerCancel();
+
+  // Shows the catalogue over the main window (start-up, "ANAGRAFICA").
+  void showCatalogue();
+  // Re-reads the table into the grid and the boxes.
+  void refresh();
+  // Re-fits the grid's columns to its width.
+  void fitColumns();
+
+  QTableView* grid() const { return grid_; }
+  CatalogueModel* gridModel() const { return model_; }
+  QLineEdit* nameBox() const { return name_; }
+  QLineEdit* passwordBox() const { return password_; }
+  QLineEdit* phoneBox() const { return phone_; }
+  QPlainTextEdit* addressMemo() const { return address_; }
+  QPlainTextEdit* noteMemo() const { return note_; }
+  QWidget* editGroup() const { return editGroup_; }
+  QWidget* memoGroup() const { return memoGroup_; }
+  QPushButton* newButton() const { return new_; }
+  QPushButton* deleteButton() const { return delete_; }
+  QPushButton* okButton() const { return ok_; }
+  QAction* importAction() const { return import_; }
+  QAction* exportAction() const { return export_; }
+  QAction* newCatalogueAction() const { return newCatalogue_; }
+  // The row under the mouse pointer, or -1.
+  int hoverRow() const { return hoverRow_; }
+  // The minimum width of a grid column.
+  int minimumColumnWidth(int column) const;
+
+signals:
+  // "Vuoi uscire da programma?" answered Yes: the program ends through the main window.
+  void exitRequested();
+  // An installation was opened in the main window (model number 0..7).
+  void installationOpened(int model);
+  // The working file changed (import).
+  void workingPathChanged(const QString& path);
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  bool hasInstallations() const;
+  void setButtonStatesOnShow();
+  void setEditGroupsEnabled(bool on);
+  void updateMainWindowVisibility();
+  void loadBoxes();
+  void writeBox(int field, const QString& text, bool post);
+  void selectCurrentRow();
+  void clearNameHighlight();
+  void setHoverRow(int row);
+  void updateStatusPath();
+
+  model::DataModule& dm_;
+  model::Catalogue& catalogue_;
+  editor::MainWindow& main_;
+  ModelPicker& picker_;
+  model::Prompter& prompter_;
+
+  CatalogueModel* model_ = nullptr;
+  QTableView* grid_ = nullptr;
+  QLineEdit* name_ = nullptr;
+  QLineEdit* password_ = nullptr;
+  QLineEdit* phone_ = nullptr;
+  QPlainTextEdit* address_ = nullptr;
+  QPlainTextEdit* note_ = nullptr;
+  QWidget* editGroup_ = nullptr;
+  QWidget* memoGroup_ = nullptr;
+  QSplitter* gridSplitter_ = nullptr;
+  QSplitter* memoSplitter_ = nullptr;
+  QPushButton* new_ = nullptr;
+  QPushButton* delete_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QAction* import_ = nullptr;
+  QAction* export_ = nullptr;
+  QAction* newCatalogue_ = nullptr;
+  int hoverRow_ = -1;
+  bool loading_ = false;
+  bool nameHighlighted_ = false;
+  bool fitting_ = false;
+};
+
+} // namespace velmora::catalogue

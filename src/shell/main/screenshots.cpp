@@ -1,0 +1,98 @@
+#include "screenshots.h"
+
+#include "catalogue/catalogue_window.h"
+#include "catalogue/demo.h"
+#include "catalogue/model_picker.h"
+#include "catalogue/session.h"
+#include "editor/main_window.h"
+#include "model/prompter.h"
+#include "model/settings.h"
+#include "shell/password_dialog.h"
+#include "shell/startup_window.h"
+#include "shell/wait_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace velmora::app {
+
+namespace {
+
+bool save(QWidget* w, const QString& dir, const QString& name, QStringList* written) {
+  QApplication::processEvents();
+  const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+  if (!w->grab().save(path)) return false;
+  *written << path;
+  return true;
+}
+
+} // namespace
+
+int renderScreenshots(const QString& dir) {
+  QTextStream err(stderr);
+  QDir().mkpath(dir);
+  QTemporaryDir temp;
+  QString error;
+  if (!temp.isValid() || !catalogue::prepareDemoFolder(temp.path(), &error)) {
+    err << "cannot prepare the demo folder: " << error << "\n";
+    return 1;
+  }
+  model::RecordingPrompter prompter;
+  QStringList written;
+  bool ok = true;
+
+  shell::StartupWindow startup;
+  startup.show();
+  ok &= save(&startup, dir, QStringLiteral("01-startup"), &written);
+  startup.hide();
+
+  shell::PasswordDialog password(QDir(temp.path()).filePath(model::settingsFileName()), prompter);
+  password.setHint(catalogue::demoPasswordHint());
+  password.show();
+  ok &= save(&password, dir, QStringLiteral("02-password"), &written);
+  password.hide();
+
+  shell::AvvioAttesa(QStringLiteral("ATTENDERE PREGO..."));
+  ok &= save(shell::waitWindow(), dir, QStringLiteral("03-wait"), &written);
+  shell::AttesaSetMsg(QStringLiteral("ATTENDERE\nCONFIGURAZIONE IN CORSO..."));
+  ok &= save(shell::waitWindow(), dir, QStringLiteral("04-wait-create"), &written);
+  shell::FineAttesa();
+
+  catalogue::Session session(temp.path(), prompter);
+  if (!session.start()) {
+    err << "the demo session did not start\n";
+    return 1;
+  }
+  catalogue::CatalogueWindow* cat = session.catalogueWindow();
+  ok &= save(cat, dir, QStringLiteral("05-catalogue"), &written);
+
+  cat->newInstallation(); // no model chosen: the picker comes up
+  ok &= save(session.picker(), dir, QStringLiteral("06-picker"), &written);
+  cat->pickerCancel();
+
+  editor::MainWindow* main = session.mainWindow();
+  main->resize(1078, 710);
+  session.dm().master().setRecNo(4);
+  cat->refresh();
+  cat->openInstallation();
+  for (int i = 0; i < editor::MainWindow::kPageCount; ++i) {
+    if (!main->pageControl()->isTabVisible(i)) continue;
+    main->pageControl()->setCurrentIndex(i);
+    ok &= save(main, dir, QStringLiteral("10-main-%1").arg(i, 2, 10, QLatin1Char('0')), &written);
+  }
+  main->pageControl()->setCurrentIndex(0);
+  // The catalogue as the main window's "ANAGRAFICA" shows it, over an open installation.
+  emit main->catalogueRequested();
+  ok &= save(cat, dir, QStringLiteral("07-catalogue-again"), &written);
+
+  QTextStream out(stdout);
+  for (const QString& p : written) out << p << "\n";
+  if (!ok) err << "some screenshots could not be written\n";
+  session.lock()->unlock();
+  return ok ? 0 : 1;
+}
+
+} // namespace velmora::app

@@ -1,0 +1,11 @@
+#include "version.h"
+
+#include "model/settings.h"
+
+namespace velmora::shell {
+
+QString versionText() {
+  return model::TIni::FileVersion();
+}
+
+} // namespace velmora::shell

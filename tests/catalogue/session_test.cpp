@@ -1,0 +1,149 @@
+// The run as a whole: the exit routine, reopening, one writer per catalogue, and the way in
+// through the start-up window and the password dialog.
+#include "fixture.h"
+
+#include "catalogue/program.h"
+#include "shell/password_dialog.h"
+#include "shell/startup_window.h"
+#include "shell/wait_window.h"
+
+#include "catalogue/catalogue_model.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using namespace fixture;
+
+TEST_F(SessionTest, ClosingTheMainWindowWritesSettingsAndCatalogueAndReopeningShowsThem) {
+  prepare({{QStringLiteral("Rossi"), 1}, {QStringLiteral("Bianchi"), 6}});
+  {
+    model::TIni ini(settings());
+    ini.SetTimeout(350);
+    ini.SetPathDatabase(QString()); // rewritten at exit with the working file
+  }
+  QFile::remove(workingFile());
+  startSession();
+  const QString working = session->catalogue().workingPath();
+  EXPECT_NE(working, workingFile()) << "a new working file, since the settings named none";
+  picker().setSelectedModel(4);
+  cat().pickerOk();
+  main().setGeometry(40, 50, 900, 640);
+  QSignalSpy finished(session.get(), &catalogue::Session::finished);
+  EXPECT_TRUE(main().close());
+  ASSERT_EQ(finished.count(), 1);
+  EXPECT_EQ(finished[0][0].toInt(), 0);
+  EXPECT_FALSE(QFile::exists(working + QStringLiteral(".lock"))) << "the lock is released";
+
+  model::TIni ini(settings());
+  EXPECT_EQ(ini.PathDatabase(), working);
+  EXPECT_EQ(ini.Placem(), (model::t_Placement{40, 50, 900, 640}));
+  EXPECT_EQ(ini.Timeout(), 180) << "no connection dialog yet";
+
+  session.reset();
+  prompter.clear();
+  startSession();
+  EXPECT_EQ(session->catalogue().workingPath(), working);
+  EXPECT_EQ(master().recordCount(), 1) << "the installation added in the first run";
+}
+
+TEST_F(SessionTest, ReopeningShowsTheSameInstallations) {
+  prepare({{QStringLiteral("Rossi"), 1}, {QStringLiteral("Bianchi"), 6}});
+  startSession();
+  // Typed in the boxes, then "NUOVO" with a model already chosen: the edits go with it.
+  QTest::keyClick(cat().nameBox(), Qt::Key_End);
+  QTest::keyClicks(cat().nameBox(), QStringLiteral(" Mario"));
+  QTest::keyClicks(cat().addressMemo(), QStringLiteral("Via Roma 1"));
+  picker().setSelectedModel(4);
+  cat().nameBox()->setFocus();
+  QTest::mouseClick(cat().newButton(), Qt::LeftButton);
+  ASSERT_FALSE(picker().isVisible());
+  ASSERT_EQ(master().recordCount(), 3);
+  master().setString(fv::NomeCliente, QStringLiteral("Nuovo Cliente"));
+  session->connectionTimeout = [] { return 420; };
+  main().close();
+  EXPECT_EQ(model::TIni(settings()).Timeout(), 420);
+
+  session.reset();
+  startSession();
+  ASSERT_EQ(master().recordCount(), 3);
+  QStringList names;
+  for (int r = 0; r < 3; ++r) names << cat().gridModel()->index(r, 0).data().toString();
+  EXPECT_EQ(names, (QStringList{QStringLiteral("Rossi Mario"), QStringLiteral("Bianchi"),
+                                QStringLiteral("Nuovo Cliente")}));
+  master().first();
+  EXPECT_EQ(master().asString(fv::IndirizzoCliente), QStringLiteral("Via Roma 1"));
+}
+
+TEST_F(SessionTest, ASecondProgramOnTheSameCatalogueSaysWhoHasIt) {
+  prepare({{QStringLiteral("Rossi"), 1}});
+  startSession();
+  const QByteArray before = bytesOf(workingFile());
+  catalogue::Session second(folder(), prompter);
+  EXPECT_FALSE(second.start());
+  EXPECT_EQ(bytesOf(workingFile()), before);
+  ASSERT_EQ(prompter.warnings.size(), 1);
+  EXPECT_TRUE(prompter.warnings[0].contains(QStringLiteral("già aperto da ") +
+                                            QCoreApplication::applicationName()));
+  EXPECT_TRUE(prompter.warnings[0].contains(QString::number(QCoreApplication::applicationPid())))
+      << prompter.warnings[0].toStdString();
+  EXPECT_EQ(second.mainWindow(), nullptr) << "no windows for the second one";
+  main().close();
+  // Once the first one has gone, the catalogue opens again.
+  catalogue::Session third(folder(), prompter);
+  EXPECT_TRUE(third.start());
+  EXPECT_EQ(third.dm().master().recordCount(), 1);
+}
+
+TEST_F(SessionTest, CancellingThePasswordEndsWithCodeZeroAndTouchesNothing) {
+  prepare({{QStringLiteral("Rossi"), 1}});
+  const QByteArray catalogueBytes = bytesOf(workingFile());
+  const QByteArray settingsBytes = bytesOf(settings());
+  catalogue::Program program({folder(), QString(), 5, 1}, prompter);
+  QSignalSpy finished(&program, &catalogue::Program::finished);
+  program.start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return program.passwordDialog() != nullptr; }, 5000));
+  EXPECT_TRUE(program.startupWindow()->isHidden());
+  shell::PasswordDialog* pw = program.passwordDialog();
+  QTest::keyClicks(pw->passwordBox(), QStringLiteral("sbagliata"));
+  QTest::mouseClick(pw->okButton(), Qt::LeftButton);
+  EXPECT_EQ(prompter.informations, QStringList{QStringLiteral("Password errata")});
+  QTest::mouseClick(pw->cancelButton(), Qt::LeftButton);
+  ASSERT_EQ(finished.count(), 1);
+  EXPECT_EQ(finished[0][0].toInt(), 0);
+  EXPECT_EQ(program.session(), nullptr);
+  EXPECT_EQ(bytesOf(workingFile()), catalogueBytes);
+  EXPECT_EQ(bytesOf(settings()), settingsBytes);
+  EXPECT_FALSE(QFile::exists(workingFile() + QStringLiteral(".lock")));
+}
+
+TEST_F(SessionTest, TheRightPasswordLeadsToTheCatalogue) {
+  prepare({{QStringLiteral("Rossi"), 1}});
+  catalogue::Program program({folder(), QStringLiteral("prova"), 5, 1}, prompter);
+  QSignalSpy started(&program, &catalogue::Program::sessionStarted);
+  program.showPasswordDialog();
+  ASSERT_NE(program.passwordDialog(), nullptr);
+  QTest::keyClicks(program.passwordDialog()->passwordBox(), QStringLiteral("qorvu"));
+  QTest::keyClick(program.passwordDialog()->passwordBox(), Qt::Key_Return);
+  ASSERT_EQ(started.count(), 1);
+  ASSERT_NE(program.session(), nullptr);
+  EXPECT_TRUE(program.session()->catalogueWindow()->isVisible());
+  EXPECT_EQ(program.session()->mainWindow()->statusText(8), workingFile());
+  EXPECT_EQ(shell::waitWindow(), nullptr);
+  QTRY_COMPARE(program.passwordDialog(), nullptr); // destroyed after the correct password
+}
+
+TEST_F(SessionTest, LeavingFromTheCatalogueRunsTheExitRoutine) {
+  startSession(); // empty: the main window is hidden
+  const QString working = session->catalogue().workingPath();
+  QSignalSpy finished(session.get(), &catalogue::Session::finished);
+  prompter.answerYes = true;
+  cat().close();
+  EXPECT_EQ(prompter.questions, QStringList{QStringLiteral("Vuoi uscire da programma?")});
+  ASSERT_EQ(finished.count(), 1);
+  EXPECT_EQ(finished[0][0].toInt(), 0);
+  EXPECT_FALSE(cat().isVisible());
+  EXPECT_EQ(model::TIni(settings()).PathDatabase(), working);
+  EXPECT_FALSE(QFile::exists(working + QStringLiteral(".lock")));
+}
