@@ -81,7 +81,7 @@ private:
 QString sectionName(int command) {
   const CommandInfo* info = commandInfo(command);
   QString text = info ? QString::fromLatin1(info->logText).trimmed() : QString();
-  if (text.endsWith(u':')) text.chop(1);
+  while (text.endsWith(u':')) text.chop(1);
   if (text.startsWith(QStringLiteral("Configuration: "))) text = text.mid(15);
   return QStringLiteral("%1 (%2)").arg(command).arg(text);
 }
@@ -169,7 +169,11 @@ public:
       partialOf_ = sectionMax;
     }
     if (lines_) return;
+    // Redrawn at most ten times a second, and whenever the section changes.
     const qint64 ms = clock_.elapsed();
+    if (drawn_ && command == drawnCommand_ && ms - drawnAt_ < 100 && done_ < total_) return;
+    drawnCommand_ = command;
+    drawnAt_ = ms;
     const int total = std::max(total_, done_);
     QString text = QStringLiteral("%1: page %2 of %3, %4 elapsed")
                        .arg(sectionName(command))
@@ -221,6 +225,8 @@ private:
   bool lines_;
   bool json_;
   bool drawn_ = false;
+  int drawnCommand_ = -1;
+  qint64 drawnAt_ = 0;
   QElapsedTimer clock_;
   int total_ = 0;
   int done_ = 0;
@@ -318,6 +324,8 @@ struct Session {
       io.err << name << ": no transfer for request " << code << "\n";
       return kExitUsage;
     }
+    io.err.flush();
+    io.out.flush();
     interrupt::clear();
     {
       interrupt::Deferred firstCtrlCWaitsForThePage;

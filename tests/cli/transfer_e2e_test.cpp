@@ -168,7 +168,7 @@ TEST_F(TransferCli, FailuresSayWhatWasSeen) {
        {},
        1,
        "seen: the panel refused the remote-management code (answer 0x80)"},
-      {{"--refusal", "130"},
+      {{"--code", "111111", "--refusal", "130"},
        "3",
        {},
        1,
@@ -224,34 +224,42 @@ TEST_F(TransferCli, LinkMistakes) {
 // catalogue is byte for byte as it was.
 TEST_F(TransferCli, CtrlCEndsAtThePageBoundary) {
   // 19200 baud: a page (request and 71-byte answer) takes about 45 ms on the line.
-  const int pageMs = 45, timeoutMs = 180;
+  const int lineMs = 45, timeoutMs = 180;
   struct Case {
     QStringList what;
-    QString says; // in standard error after the interruption
+    int answerDelayMs; // the panel's extra delay before each answer
+    QString says;      // in standard error after the interruption
   };
   const Case cases[] = {
-      {{"receive", "--all", "--yes"}, "nothing saved, the catalogue is as it was"},
-      {{"send", "--all"}, "sections already written to the panel: 2 (Periferal part)"},
-      {{"log"}, "nothing saved"},
-      {{"test-command", "62", "--receive"}, "interrupted after "},
+      {{"receive", "--all", "--yes"}, 0, "nothing saved, the catalogue is as it was"},
+      {{"send", "--all"}, 0, "sections already written to the panel: 2 (Periferal part)"},
+      // The empty event log is one page: slow answers leave time to interrupt it.
+      {{"log"}, 300, "nothing saved"},
+      {{"test-command", "62", "--receive"}, 0, "interrupted after "},
   };
-  SimProgram sim({}, "19200");
-  ASSERT_FALSE(sim.pty.isEmpty());
   for (const Case& c : cases) {
+    SimProgram sim({"--delay-ms", QString::number(c.answerDelayMs)}, "19200");
+    ASSERT_FALSE(sim.pty.isEmpty());
     const std::string name = c.what.first().toStdString();
     const QByteArray before = digest(catalogue);
     QProcess p;
     p.start(kBin + "velmora-cli", c.what + common(sim.pty, "19200"));
+    ASSERT_TRUE(p.waitForStarted()) << name;
     p.closeWriteChannel();
-    // Wait for a few pages to have gone through.
+    // Let a few pages go through.
     QByteArray err;
     QElapsedTimer wait;
     wait.start();
-    while (err.count("part:") < 4 && wait.elapsed() < 20000) {
-      p.waitForReadyRead(200);
-      err += p.readAllStandardError();
+    if (c.answerDelayMs > 0) {
+      QThread::msleep(1200);
+    } else {
+      while (err.count("part:") < 4 && wait.elapsed() < 20000) {
+        p.waitForReadyRead(200);
+        err += p.readAllStandardError();
+      }
+      ASSERT_GE(err.count("part:"), 4) << name << ": " << err.toStdString();
     }
-    ASSERT_GE(err.count("part:"), 4) << name << ": " << err.toStdString();
+    ASSERT_EQ(p.state(), QProcess::Running) << name;
     QElapsedTimer clock;
     clock.start();
     ::kill(pid_t(p.processId()), SIGINT);
@@ -261,13 +269,31 @@ TEST_F(TransferCli, CtrlCEndsAtThePageBoundary) {
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << name;
     EXPECT_EQ(p.exitCode(), 130) << name;
     // One page plus the time-out, and room for a loaded machine.
-    EXPECT_LT(ms, pageMs + timeoutMs + 400) << name;
+    EXPECT_LT(ms, lineMs + c.answerDelayMs + timeoutMs + 400) << name;
     std::printf("[ figures  ] %s: ended %lld ms after SIGINT\n", name.c_str(), ms);
     EXPECT_TRUE(err.contains(c.says.toUtf8())) << name << ": " << err.toStdString();
     EXPECT_FALSE(p.readAllStandardOutput().contains("Operazione conclusa")) << name;
     EXPECT_EQ(digest(catalogue), before) << name;
     EXPECT_FALSE(QFile::exists(catalogue + ".lock")) << name;
   }
+
+  // A live-status watch is meant to run until Ctrl-C: it then ends as a success.
+  SimProgram sim({}, "19200");
+  QProcess watch;
+  watch.start(kBin + "velmora-cli", QStringList{"status", "--watch"} + common(sim.pty, "19200"));
+  watch.closeWriteChannel();
+  QByteArray out;
+  QElapsedTimer wait;
+  wait.start();
+  while (out.count("Ver. FW:") < 2 && wait.elapsed() < 20000) {
+    watch.waitForReadyRead(200);
+    out += watch.readAllStandardOutput();
+  }
+  ::kill(pid_t(watch.processId()), SIGINT);
+  ASSERT_TRUE(watch.waitForFinished(10000));
+  out += watch.readAllStandardOutput();
+  EXPECT_EQ(watch.exitCode(), 0);
+  EXPECT_TRUE(out.endsWith("Operazione conclusa con successo\n")) << out.toStdString();
 }
 
 // A second Ctrl-C does not wait for the page: here the panel takes 3 s to answer.
