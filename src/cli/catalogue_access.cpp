@@ -83,22 +83,24 @@ bool CatalogueAccess::readPassword(Io& io, QString* password) {
     return false;
   }
   interrupt::Immediate ctrlCEndsNow;
-  io.err << "Immettere la password: ";
-  io.err.flush();
+  // Echo goes off before the prompt shows, so nothing typed after it is echoed.
   termios saved{};
   const bool hide = ::tcgetattr(STDIN_FILENO, &saved) == 0;
   if (hide) {
     termios quiet = saved;
     quiet.c_lflag &= ~tcflag_t(ECHO);
     interrupt::rememberTerminal(STDIN_FILENO, saved);
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
   }
+  io.err << "Immettere la password: ";
+  io.err.flush();
   *password = io.in.readLine();
   if (hide) {
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
     interrupt::forgetTerminal();
   }
   io.err << "\n";
+  io.err.flush();
   return true;
 }
 
