@@ -392,3 +392,27 @@ TEST_F(TransferCli, StatusLogAndTestCommands) {
   EXPECT_EQ(ok.errLines().first(),
             QStringLiteral("Configuration: Varie Parameters part:  1  ........Ok"));
 }
+
+// A writer killed outright leaves its lock file behind; the next writer takes it over.
+TEST_F(TransferCli, LockOfAKilledWriterIsTakenOver) {
+  SimProgram sim({}, "19200");
+  ASSERT_FALSE(sim.pty.isEmpty());
+  const QByteArray before = digest(catalogue);
+  QProcess rx;
+  rx.start(kBin + "velmora-cli", QStringList{"receive", "--page", "11"} + common(sim.pty, "19200"));
+  rx.closeWriteChannel();
+  QByteArray err;
+  QElapsedTimer wait;
+  wait.start();
+  while (!err.contains("part:") && wait.elapsed() < 10000) {
+    rx.waitForReadyRead(100);
+    err += rx.readAllStandardError();
+  }
+  ::kill(pid_t(rx.processId()), SIGKILL);
+  ASSERT_TRUE(rx.waitForFinished(5000));
+  EXPECT_TRUE(QFile::exists(catalogue + ".lock"));
+  EXPECT_EQ(digest(catalogue), before);
+  const CliRun next = cli({"new", "--model", "1", "--catalogue", catalogue});
+  EXPECT_EQ(next.code, 0) << next.err.toStdString();
+  EXPECT_EQ(next.out, QStringList{"2"});
+}
