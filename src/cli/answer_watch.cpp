@@ -13,21 +13,29 @@ AnswerWatch::Seen AnswerWatch::seen() const {
   return s;
 }
 
-qint64 AnswerWatch::send(const char* data, qint64 size) {
-  if (!inner_) return 0;
+void AnswerWatch::noteRequest(int command) {
   if (seen_.requests > 0 && !answered_) ++seen_.silent;
   ++seen_.requests;
   answered_ = false;
-  command_ = size > kOffCommand2 ? quint8(data[kOffCommand2]) : -1;
+  command_ = command;
+}
+
+qint64 AnswerWatch::send(const char* data, qint64 size) {
+  if (!inner_) return 0;
+  noteRequest(size > kOffCommand2 ? quint8(data[kOffCommand2]) : -1);
   return inner_->send(data, size);
 }
 
 int AnswerWatch::receive(char* buffer, int maxBytes, int gapMs, ReceiveEnd end) {
   if (!inner_) return 0;
   const int n = inner_->receive(buffer, maxBytes, gapMs, end);
-  if (n <= 0) return n;
+  if (n > 0) noteAnswer(reinterpret_cast<const quint8*>(buffer), n);
+  return n;
+}
+
+void AnswerWatch::noteAnswer(const quint8* b, int n) {
+  if (n <= 0) return;
   answered_ = true;
-  const auto* b = reinterpret_cast<const quint8*>(buffer);
   const AnswerCheck check = checkSerialAnswer(b, n);
   if (check.accepted) {
     if (command_ == 0) seen_.logInAnswer = n > kOffData ? b[kOffData] : -1;
@@ -37,6 +45,16 @@ int AnswerWatch::receive(char* buffer, int maxBytes, int gapMs, ReceiveEnd end) 
   } else {
     ++seen_.malformed;
   }
+}
+
+int CloudAnswerWatch::SendCmd(QByteArrayView bytes, bool text) {
+  if (bytes.size() == kEnvelopeSize) notes_->noteRequest(quint8(bytes[kOffData + kOffCommand2]));
+  return inner_->SendCmd(bytes, text);
+}
+
+int CloudAnswerWatch::ReceiveData(quint8* destination, int capacity, int seconds) {
+  const int n = inner_->ReceiveData(destination, capacity, seconds);
+  notes_->noteAnswer(destination, n);
   return n;
 }
 
@@ -67,13 +85,15 @@ QString describeSeen(const AnswerWatch::Seen& s) {
     }
   }
   if (s.requests > 0 && s.silent == s.requests)
-    parts << QStringLiteral("no byte at all came from the panel within the time-out (%1 %2)")
+    parts << (s.cloud ? QStringLiteral("no answer at all came through the relay within the "
+                                       "interval (%1 %2)")
+                      : QStringLiteral("no byte at all came from the panel within the time-out "
+                                       "(%1 %2)"))
                  .arg(s.requests)
                  .arg(s.requests == 1 ? QStringLiteral("request") : QStringLiteral("requests"));
   else if (s.silent > 0)
-    parts << QStringLiteral("%1 of %2 requests got no byte within the time-out")
-                 .arg(s.silent)
-                 .arg(s.requests);
+    parts
+        << QStringLiteral("%1 of %2 requests got no answer in time").arg(s.silent).arg(s.requests);
   if (s.badChecksum > 0)
     parts << QStringLiteral("%1 %2 with a wrong checksum")
                  .arg(s.badChecksum)

@@ -387,8 +387,8 @@ struct Session {
       parts << QStringLiteral("model mismatch: %1%2")
                    .arg(prompter->mismatch(),
                         prompter->refused() ? QStringLiteral(" (not accepted)") : QString());
-    if (const AnswerWatch* watch = linkOptions.watch())
-      if (const QString seen = describeSeen(watch->seen()); !seen.isEmpty()) parts << seen;
+    if (const QString seen = describeSeen(linkOptions.watch().seen()); !seen.isEmpty())
+      parts << seen;
     if (!parts.isEmpty()) io.err << "seen: " << parts.join(QStringLiteral("; ")) << "\n";
   }
 

@@ -91,7 +91,11 @@ bool LinkOptions::attach(link::Exchange& exchange, const model::DataSet& master,
     link::takeInstallationCodes(master, &s);
     if (!uid_.isEmpty()) s.uid = uid_;
     cloudLink_ = link::openCloudLink(s, exchange, prompter, &error_);
-    return cloudLink_ != nullptr;
+    if (!cloudLink_) return false;
+    watch_.setCloud(true);
+    cloudWatch_ = std::make_unique<CloudAnswerWatch>(cloudLink_.get(), &watch_);
+    exchange.setCloudLink(cloudWatch_.get());
+    return true;
   }
   serial_ = std::make_unique<link::SerialLink>(port_, baud_);
   if (!serial_->open()) {

@@ -41,8 +41,8 @@ public:
   // After a failed attach: whether the serial device could not be opened (a file error), as
   // opposed to a relay that could not be reached.
   bool deviceError() const { return deviceError_; }
-  // What the serial panel sent back (nothing on the cloud link).
-  const AnswerWatch* watch() const { return cloud_ ? nullptr : &watch_; }
+  // What the panel sent back.
+  const AnswerWatch& watch() const { return watch_; }
 
 private:
   QString error_;
@@ -58,6 +58,7 @@ private:
   std::unique_ptr<link::SerialLink> serial_;
   programming::AnswerGuardLink guard_;
   AnswerWatch watch_;
+  std::unique_ptr<CloudAnswerWatch> cloudWatch_;
 };
 
 } // namespace velmora::cli
