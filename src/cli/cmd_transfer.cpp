@@ -52,8 +52,7 @@ public:
       return true;
     }
     const Answer a =
-        ask(io_, text, detail,
-            modelQuestion ? QStringLiteral("--accept-other-model") : QStringLiteral("no option"));
+        ask(io_, text, detail, modelQuestion ? QStringLiteral("--accept-other-model") : QString());
     if (a != Answer::Yes) refused_ = true;
     return a == Answer::Yes;
   }

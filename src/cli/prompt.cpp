@@ -12,7 +12,10 @@ Answer ask(Io& io, const QString& question, const QString& detail, const QString
   io.err << terminalText(question) << "\n";
   if (!detail.isEmpty()) io.err << "  " << detail << "\n";
   if (!io.inTerminal) {
-    io.err << "no terminal to answer this question: " << option << " answers it\n";
+    if (option.isEmpty())
+      io.err << "no terminal to answer this question: taken as no\n";
+    else
+      io.err << "no terminal to answer this question: " << option << " answers it\n";
     io.err.flush();
     return Answer::Unanswered;
   }

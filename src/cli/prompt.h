@@ -12,7 +12,8 @@ enum class Answer { Yes, No, Unanswered };
 // Panel and catalogue texts carry "\r\n" line breaks; a terminal wants "\n".
 QString terminalText(QString text);
 
-// Asks `question` (with `detail` on the line below when given) and reads s/n.
+// Asks `question` (with `detail` on the line below when given) and reads s/n. `option` is the
+// option that answers it in a script (empty: none).
 Answer ask(Io& io, const QString& question, const QString& detail, const QString& option);
 
 } // namespace velmora::cli
