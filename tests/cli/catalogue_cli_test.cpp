@@ -20,6 +20,9 @@
 #include <map>
 #include <memory>
 
+#include <pty.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace velmora;
@@ -91,6 +94,47 @@ TEST(CatalogueCli, NewListDumpDelete) {
   EXPECT_EQ(cli(QStringList{"new", "--model", "9"} + cat).code, 2);
   EXPECT_EQ(cli(QStringList{"list", "--catalogue", dir.filePath("missing.cds")}).code, 3);
   EXPECT_EQ(cli(QStringList{"list"} + cat).out, "2\t\tMODEL TALVI A\n");
+}
+
+// On a terminal, delete asks and does what the answer says.
+TEST(CatalogueCli, DeleteAsksOnATerminal) {
+  struct Case {
+    QByteArray typed;
+    int code;
+    QString out;
+    int left; // installations left
+  };
+  const Case cases[] = {
+      {"n\n", 1, "", 1},
+      {"\n", 1, "", 1},
+      {"s\n", 0, "deleted installation 1 (Rossi, MODEL TALVI C)\n", 0},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("c.cds");
+    ASSERT_EQ(cli({"new", "--model", "3", "--customer", "Rossi", "--catalogue", file}).code, 0);
+    int master = -1, slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+    QProcess p;
+    p.setStandardInputFile(QString::fromLocal8Bit(name));
+    p.start(kCli, {"delete", "--installation", "1", "--catalogue", file});
+    QByteArray err;
+    for (int i = 0; i < 100 && !err.contains("[s/n]"); ++i) {
+      p.waitForReadyRead(50);
+      err += p.readAllStandardError();
+    }
+    EXPECT_TRUE(err.contains("Eliminare la configurazione selezionata?\n"
+                             "  installation 1 (Rossi, MODEL TALVI C)\n[s/n] "))
+        << err.toStdString();
+    [[maybe_unused]] const ssize_t n = ::write(master, c.typed.constData(), size_t(c.typed.size()));
+    EXPECT_TRUE(p.waitForFinished(20000));
+    ::close(slave);
+    ::close(master);
+    EXPECT_EQ(p.exitCode(), c.code) << c.typed.toStdString();
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), c.out);
+    EXPECT_EQ(int(listed(file).size()), c.left);
+  }
 }
 
 // The number a new installation gets, for the numbers already there: the count + 1 unless an
