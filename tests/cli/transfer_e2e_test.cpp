@@ -12,6 +12,8 @@
 #include <QThread>
 
 #include <csignal>
+#include <pty.h>
+#include <unistd.h>
 
 namespace {
 
@@ -415,4 +417,34 @@ TEST_F(TransferCli, LockOfAKilledWriterIsTakenOver) {
   const CliRun next = cli({"new", "--model", "1", "--catalogue", catalogue});
   EXPECT_EQ(next.code, 0) << next.err.toStdString();
   EXPECT_EQ(next.out, QStringList{"2"});
+}
+
+// With standard error on a terminal the progress is one line redrawn in place; --verbose
+// brings back a line per page.
+TEST_F(TransferCli, ProgressOnATerminal) {
+  SimProgram sim({});
+  ASSERT_FALSE(sim.pty.isEmpty());
+  for (const bool verbose : {false, true}) {
+    int master = -1, slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+    QProcess p;
+    p.setStandardErrorFile(QString::fromLocal8Bit(name));
+    p.start(kBin + "velmora-cli", QStringList{"receive", "--page", "3"} + common(sim.pty) +
+                                      (verbose ? QStringList{"--verbose"} : QStringList{}));
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ::close(slave);
+    QByteArray shown;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(master, buf, sizeof buf)) > 0;) shown.append(buf, n);
+    ::close(master);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(p.readAllStandardOutput(), "Operazione conclusa con successo\n");
+    EXPECT_EQ(shown.contains("\r\x1b[K2 (Periferal part): page 2 of 2, 0:00 elapsed"), !verbose)
+        << shown.toStdString();
+    EXPECT_EQ(shown.contains("Configuration: Periferal part:  1\r\n"), verbose)
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains("catalogue saved: ")) << shown.toStdString();
+  }
 }
