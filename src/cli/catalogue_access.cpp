@@ -1,72 +1,211 @@
 #include "catalogue_access.h"
 
+#include "engine/printable.h"
+
+#include "interrupt.h"
+
 #include "model/catalogueio.h"
+#include "model/fields.h"
 #include "model/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
+#include <termios.h>
+#include <unistd.h>
+
 namespace velmora::cli {
 
-bool CatalogueAccess::open(Args& args, Io& io, bool mayCreate) {
+namespace {
+
+const char kPasswordVariable[] = "VELMORA_PASSWORD";
+
+} // namespace
+
+QString CatalogueAccess::usage(bool withInstallation, bool writes) {
+  QString u;
+  if (withInstallation) u += QStringLiteral("--installation K | --record N ");
+  u += QStringLiteral("[--catalogue FILE | --password TEXT]");
+  if (writes) u += QStringLiteral(" [--wait SECONDS]");
+  return u;
+}
+
+bool CatalogueAccess::parse(Args& args, bool writes, bool withInstallation) {
   file_ = args.value(QStringLiteral("--catalogue"));
-  const bool hasPassword = args.has(QStringLiteral("--password"));
-  QString password = args.value(QStringLiteral("--password"));
-  if (!args.error().isEmpty()) {
-    io.err << args.error() << "\n";
+  hasPassword_ = args.has(QStringLiteral("--password"));
+  password_ = args.value(QStringLiteral("--password"));
+  if (writes) waitSeconds_ = args.integer(QStringLiteral("--wait"), 0);
+  if (withInstallation) {
+    const bool byNumber = args.has(QStringLiteral("--installation"));
+    const bool byPosition = args.has(QStringLiteral("--record"));
+    installation_ = args.integer(QStringLiteral("--installation"), -1);
+    record_ = args.integer(QStringLiteral("--record"), -1);
+    if (args.error().isEmpty()) {
+      if (byNumber && byPosition)
+        error_ = QStringLiteral("give --installation K or --record N, not both");
+      else if (!byNumber && !byPosition)
+        error_ = QStringLiteral("give --installation K (the number list prints)");
+    }
+  }
+  if (error_.isEmpty()) error_ = args.error();
+  if (error_.isEmpty() && (waitSeconds_ < 0 || waitSeconds_ > 24 * 3600))
+    error_ = QStringLiteral("--wait takes 0 to 86400 seconds, not %1").arg(waitSeconds_);
+  if (error_.isEmpty() && !file_.isEmpty() && hasPassword_)
+    error_ = QStringLiteral("--password opens the working catalogue: give it or --catalogue");
+  return error_.isEmpty();
+}
+
+QString CatalogueAccess::path() const {
+  return working_ ? working_->workingPath() : file_;
+}
+
+int CatalogueAccess::lock(const QString& path, Io& io) {
+  lock_ = std::make_unique<model::CatalogueLock>(path);
+  if (lock_->lock(int(waitSeconds_ * 1000))) return kExitOk;
+  io.err << lock_->error() << "\n";
+  if (lock_->inUse() && waitSeconds_ == 0) io.err << "(--wait SECONDS waits for it to be free)\n";
+  lock_.reset();
+  return kExitFile;
+}
+
+bool CatalogueAccess::readPassword(Io& io, QString* password) {
+  if (hasPassword_) {
+    *password = password_;
+    return true;
+  }
+  if (qEnvironmentVariableIsSet(kPasswordVariable)) {
+    *password = qEnvironmentVariable(kPasswordVariable);
+    return true;
+  }
+  if (!io.inTerminal) {
+    io.err << "the working catalogue needs the program password: give --password TEXT or set "
+           << kPasswordVariable << " (no terminal to ask it on)\n";
     return false;
   }
+  interrupt::Immediate ctrlCEndsNow;
+  // Echo goes off before the prompt shows, so nothing typed after it is echoed.
+  termios saved{};
+  const bool hide = ::tcgetattr(STDIN_FILENO, &saved) == 0;
+  if (hide) {
+    termios quiet = saved;
+    quiet.c_lflag &= ~tcflag_t(ECHO);
+    interrupt::rememberTerminal(STDIN_FILENO, saved);
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+  }
+  io.err << "Immettere la password: ";
+  io.err.flush();
+  *password = io.in.readLine();
+  if (hide) {
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    interrupt::forgetTerminal();
+  }
+  io.err << "\n";
+  io.err.flush();
+  return true;
+}
+
+int CatalogueAccess::open(Io& io, Mode mode) {
+  const bool writes = mode != Mode::Read;
   if (!file_.isEmpty()) {
+    if (writes) {
+      if (const int rc = lock(file_, io); rc != kExitOk) return rc;
+    }
     if (!QFileInfo::exists(file_)) {
-      if (mayCreate) return true;
+      if (mode == Mode::Create) return kExitOk;
       io.err << file_ << ": no such catalogue file\n";
-      return false;
+      return kExitFile;
     }
     QString error;
     if (!model::loadCatalogueFile(dm_, file_, &error)) {
-      io.err << model::kCatalogueMismatch << "\n" << error << "\n";
-      return false;
+      io.err << model::kCatalogueMismatch << "\n"
+             << file_ << ": " << model::printable(error) << "\n";
+      return kExitFile;
     }
-    return true;
+    return kExitOk;
   }
-  const QString folder = model::settingsFolder(QCoreApplication::applicationDirPath());
-  model::TIni ini(QDir(folder).filePath(model::settingsFileName()));
-  if (!ini.error().isEmpty()) {
-    io.err << ini.error() << "\n";
-    return false;
+  QString notice;
+  const QString folder = model::settingsFolder(QCoreApplication::applicationDirPath(), &notice);
+  if (!notice.isEmpty()) io.err << notice << "\n";
+  QString stored;
+  {
+    // Keys the command line does not use (the window placement) never stop it.
+    model::TIni ini(QDir(folder).filePath(model::settingsFileName()));
+    if (!ini.coreError().isEmpty()) {
+      io.err << model::printable(ini.coreError()) << "\n";
+      return kExitFile;
+    }
+    QString password;
+    if (!readPassword(io, &password)) return kExitUsage;
+    if (password != ini.Login()) {
+      io.err << "Password errata\n";
+      return kExitUsage;
+    }
+    stored = ini.PathDatabase();
   }
-  if (!hasPassword) {
-    io.err << "Immettere la password: ";
-    io.err.flush();
-    password = io.in.readLine();
-  }
-  if (password != ini.Login()) {
-    io.err << "Password errata\n";
-    return false;
+  if (writes && !stored.isEmpty()) {
+    if (const int rc = lock(stored, io); rc != kExitOk) return rc;
   }
   working_ = std::make_unique<model::Catalogue>(dm_, folder);
   QStringList messages;
   const bool ok = working_->openAtStartup(&messages);
   for (const QString& m : messages) io.err << m << "\n";
-  return ok;
+  if (!ok) return kExitFile;
+  // A fresh working file (none was named, or the named one could not be read).
+  if (writes && (!lock_ || QFileInfo(working_->workingPath()).absoluteFilePath() !=
+                               QFileInfo(stored).absoluteFilePath())) {
+    if (const int rc = lock(working_->workingPath(), io); rc != kExitOk) return rc;
+  }
+  return kExitOk;
 }
 
 bool CatalogueAccess::save(Io& io) {
   QString error;
   const bool ok = working_ ? working_->save(&error) : model::saveCatalogueFile(dm_, file_, &error);
-  if (!ok) io.err << error << "\n";
+  if (!ok) io.err << path() << ": " << error << "\n";
   return ok;
 }
 
-bool CatalogueAccess::gotoInstallation(long long k, Io& io) {
+int CatalogueAccess::gotoSelected(Io& io) {
   model::DataSet& m = dm_.master();
-  if (k < 1 || k > m.recordCount()) {
-    io.err << "no installation " << k << " (the catalogue has " << m.recordCount() << ")\n";
-    return false;
+  if (record_ >= 0) {
+    if (record_ < 1 || record_ > m.recordCount()) {
+      io.err << "no record " << record_ << " (the catalogue holds " << m.recordCount()
+             << " installations)\n";
+      return kExitFailed;
+    }
+    m.setRecNo(int(record_));
+    return kExitOk;
   }
-  m.setRecNo(static_cast<int>(k));
-  return true;
+  const QList<int> at = model::installationPositions(dm_, int(installation_));
+  if (installation_ > INT_MAX || at.isEmpty()) {
+    io.err << "no installation " << installation_ << " (velmora-cli list shows the numbers)\n";
+    return kExitFailed;
+  }
+  if (at.size() > 1) {
+    QStringList positions, options;
+    for (int p : at) {
+      positions << QString::number(p);
+      options << QStringLiteral("--record %1").arg(p);
+    }
+    io.err << "installation number " << installation_
+           << " is not unique in this catalogue: the installations at positions "
+           << positions.join(QStringLiteral(", ")) << " all have it; choose one with "
+           << options.join(QStringLiteral(" or ")) << "\n";
+    return kExitFailed;
+  }
+  m.setRecNo(at.first());
+  return kExitOk;
+}
+
+QString CatalogueAccess::describeCurrent() {
+  model::DataSet& m = dm_.master();
+  const QString customer = model::printable(m.asString(model::f::Velmora::NomeCliente));
+  return QStringLiteral("installation %1 (%2, %3)")
+      .arg(m.asInt(model::f::Velmora::ID))
+      .arg(customer.isEmpty() ? QStringLiteral("no customer name") : customer,
+           m.asString(model::f::Velmora::TipoCentrale));
 }
 
 } // namespace velmora::cli

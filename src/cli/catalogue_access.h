@@ -1,10 +1,12 @@
 // How CLI commands reach a catalogue: a file given with --catalogue, or the working catalogue
 // named in the settings file after the program password, exactly as the desktop program does.
+// A command that writes the catalogue holds its lock from reading it to saving it.
 #pragma once
 
 #include "command.h"
 
 #include "model/catalogue.h"
+#include "model/catalogue_lock.h"
 #include "model/datamodule.h"
 
 #include <memory>
@@ -13,20 +15,53 @@ namespace velmora::cli {
 
 class CatalogueAccess {
 public:
-  // Takes --catalogue and --password from the arguments. With `mayCreate`, a --catalogue file
-  // that does not exist yet starts as an empty catalogue.
-  bool open(Args& args, Io& io, bool mayCreate = false);
+  enum class Mode {
+    Read,   // the catalogue must exist; no lock
+    Write,  // the catalogue must exist; locked until this object goes
+    Create, // locked; a --catalogue file that does not exist yet starts as an empty catalogue
+  };
+
+  static QString usage(bool withInstallation, bool writes);
+
+  // Takes --catalogue, --password and, for a writing command, --wait SECONDS; with
+  // `withInstallation` also --installation K (the installation number) or --record N (its
+  // position in the file). False with a message in error() for a usage mistake.
+  bool parse(Args& args, bool writes, bool withInstallation = false);
+  QString error() const { return error_; }
+  bool hasInstallation() const { return installation_ >= 0 || record_ >= 0; }
+
+  // Opens the catalogue (taking the lock first for Write and Create). Returns kExitOk, or the
+  // exit status after printing why not.
+  int open(Io& io, Mode mode);
   model::DataModule& dm() { return dm_; }
   // The working catalogue (only without --catalogue).
   model::Catalogue* working() { return working_.get(); }
+  // The file the catalogue is read from and saved to.
+  QString path() const;
+  // Writes the catalogue; false after printing why not.
   bool save(Io& io);
-  // Moves the master cursor to record number k (1-based), reporting a bad number.
-  bool gotoInstallation(long long k, Io& io);
+
+  // Moves the master cursor to the installation chosen by --installation or --record. Returns
+  // kExitOk, or kExitFailed after printing why not (no such installation, or a number that
+  // several installations share).
+  int gotoSelected(Io& io);
+  // The master cursor's installation as the person knows it: number, customer and model.
+  QString describeCurrent();
 
 private:
+  int lock(const QString& path, Io& io);
+  bool readPassword(Io& io, QString* password);
+
   model::DataModule dm_;
   QString file_;
+  QString password_;
+  bool hasPassword_ = false;
+  long long waitSeconds_ = 0;
+  long long installation_ = -1;
+  long long record_ = -1;
+  QString error_;
   std::unique_ptr<model::Catalogue> working_;
+  std::unique_ptr<model::CatalogueLock> lock_;
 };
 
 } // namespace velmora::cli

@@ -1,111 +1,221 @@
 // Catalogue commands: new, list, delete, import, export.
 #include "catalogue_access.h"
+#include "prompt.h"
 
+#include "engine/printable.h"
+#include "model/catalogue.h"
+#include "model/fields.h"
 #include "model/models.h"
 #include "model/prompter.h"
 #include "model/rules.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <map>
 
 namespace velmora::cli {
 
 namespace {
 
-bool finishArgs(Args& a, Io& io, const char* cmd, int positional = 0) {
-  QString e = a.error();
-  if (e.isEmpty()) e = a.leftoverError();
-  if (e.isEmpty() && a.positional().size() != positional)
-    e = positional ? QStringLiteral("needs a file name")
-                   : QStringLiteral("unexpected argument %1").arg(a.positional().value(0));
-  if (!e.isEmpty()) io.err << cmd << ": " << e << "\n";
-  return e.isEmpty();
+namespace F = model::f::Velmora;
+
+const QString kDeleteQuestion = QStringLiteral("Eliminare la configurazione selezionata?");
+
+// Usage mistakes end the command before the catalogue is opened or a password asked.
+bool usageOk(const QString& error, Io& io, const char* cmd) {
+  if (!error.isEmpty()) io.err << cmd << ": " << error << "\n";
+  return error.isEmpty();
 }
 
 int cmdNew(const QStringList& args, Io& io) {
   Args a(args);
-  bool ok = true;
-  const long long modelNo = a.integer(QStringLiteral("--model"), 0, &ok);
+  const long long modelNo = a.integer(QStringLiteral("--model"), 0);
+  const bool haveModel = a.has(QStringLiteral("--model"));
   const QString customer = a.value(QStringLiteral("--customer"));
   CatalogueAccess cat;
-  if (!cat.open(a, io, true) || !finishArgs(a, io, "new")) return 2;
-  if (modelNo < 1 || modelNo > 7) {
-    io.err << "new: --model takes a panel model from 1 to 7\n";
-    return 2;
-  }
+  cat.parse(a, true);
+  QString error = cat.error().isEmpty() ? a.firstError() : cat.error();
+  if (error.isEmpty() && (!haveModel || modelNo < 1 || modelNo > 7))
+    error = QStringLiteral("--model takes a panel model from 1 to 7");
+  if (!usageOk(error, io, "new")) return kExitUsage;
+  if (const int rc = cat.open(io, CatalogueAccess::Mode::Create); rc != kExitOk) return rc;
   model::RecordingPrompter prompter;
   model::installRules(cat.dm(), prompter);
   model::installInsertLimits(cat.dm());
-  model::addDataSet(cat.dm(), static_cast<int>(modelNo));
+  model::addInstallation(cat.dm(), static_cast<int>(modelNo));
   model::DataSet& m = cat.dm().master();
   if (!customer.isEmpty()) {
-    m.setString(model::f::Velmora::NomeCliente, customer);
+    m.setString(F::NomeCliente, customer);
     m.post();
   }
-  const int id = m.asInt(model::f::Velmora::ID);
-  if (!cat.save(io)) return 1;
+  const int id = m.asInt(F::ID);
+  if (!cat.save(io)) return kExitFile;
   io.out << id << "\n";
-  return 0;
+  return kExitOk;
 }
 
 int cmdList(const QStringList& args, Io& io) {
   Args a(args);
+  const bool json = a.flag(QStringLiteral("--json"));
   CatalogueAccess cat;
-  if (!cat.open(a, io) || !finishArgs(a, io, "list")) return 2;
+  cat.parse(a, false);
+  if (!usageOk(cat.error().isEmpty() ? a.firstError() : cat.error(), io, "list")) return kExitUsage;
+  if (const int rc = cat.open(io, CatalogueAccess::Mode::Read); rc != kExitOk) return rc;
   model::DataSet& m = cat.dm().master();
-  for (m.first(); !m.eof(); m.next())
-    io.out << m.asInt(model::f::Velmora::ID) << "\t" << m.asString(model::f::Velmora::NomeCliente)
-           << "\t" << m.asString(model::f::Velmora::TipoCentrale) << "\n";
-  return 0;
+  QJsonArray rows;
+  std::map<int, QList<int>> positions;
+  for (m.first(); !m.eof(); m.next()) {
+    const int id = m.asInt(F::ID);
+    positions[id] << m.recNo();
+    if (json)
+      rows.append(QJsonObject{{"_ID", id},
+                              {"record", m.recNo()},
+                              {"_NomeCliente", m.asString(F::NomeCliente)},
+                              {"_TipoCentrale", m.asString(F::TipoCentrale)}});
+    else
+      io.out << id << "\t" << model::printable(m.asString(F::NomeCliente)) << "\t"
+             << model::printable(m.asString(F::TipoCentrale))
+             << "\n";
+  }
+  if (json) io.out << QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Indented));
+  for (const auto& [id, at] : positions) {
+    if (at.size() < 2) continue;
+    QStringList options;
+    for (int p : at) options << QStringLiteral("--record %1").arg(p);
+    io.err << "warning: installation number " << id << " is repeated; reach each with "
+           << options.join(QStringLiteral(" or ")) << "\n";
+  }
+  return kExitOk;
 }
 
 int cmdDelete(const QStringList& args, Io& io) {
   Args a(args);
-  const long long k = a.integer(QStringLiteral("--installation"), 0);
+  const bool yes = a.flag(QStringLiteral("--yes"));
   CatalogueAccess cat;
-  if (!cat.open(a, io) || !finishArgs(a, io, "delete")) return 2;
+  cat.parse(a, true, true);
+  if (!usageOk(cat.error().isEmpty() ? a.firstError() : cat.error(), io, "delete"))
+    return kExitUsage;
+  if (const int rc = cat.open(io, CatalogueAccess::Mode::Write); rc != kExitOk) return rc;
+  if (const int rc = cat.gotoSelected(io); rc != kExitOk) return rc;
+  const QString what = cat.describeCurrent();
+  if (!yes) {
+    switch (ask(io, kDeleteQuestion, what, QStringLiteral("--yes"))) {
+    case Answer::Yes:
+      break;
+    case Answer::No:
+      io.err << "nothing deleted\n";
+      return kExitFailed;
+    case Answer::Unanswered:
+      return kExitUsage;
+    }
+  }
   model::RecordingPrompter prompter;
   model::installRules(cat.dm(), prompter);
-  if (!cat.gotoInstallation(k, io)) return 1;
   model::deleteMasterRecord(cat.dm());
-  return cat.save(io) ? 0 : 1;
+  if (!cat.save(io)) return kExitFile;
+  io.out << "deleted " << what << "\n";
+  return kExitOk;
 }
 
 int cmdImport(const QStringList& args, Io& io) {
   Args a(args);
-  CatalogueAccess cat;
   if (a.has(QStringLiteral("--catalogue"))) {
     io.err << "import: works on the working catalogue (no --catalogue)\n";
-    return 2;
+    return kExitUsage;
   }
-  if (!cat.open(a, io) || !finishArgs(a, io, "import", 1)) return 2;
+  CatalogueAccess cat;
+  cat.parse(a, true);
+  if (!usageOk(cat.error().isEmpty() ? a.firstError(1) : cat.error(), io, "import"))
+    return kExitUsage;
+  if (const int rc = cat.open(io, CatalogueAccess::Mode::Write); rc != kExitOk) return rc;
   QStringList messages;
   const bool ok = cat.working()->importFile(a.positional().first(), &messages);
   for (const QString& m : messages) io.err << m << "\n";
+  if (!ok) return kExitFile;
   io.out << cat.working()->workingPath() << "\n";
-  return ok ? 0 : 1;
+  return kExitOk;
 }
 
 int cmdExport(const QStringList& args, Io& io) {
   Args a(args);
-  CatalogueAccess cat;
   if (a.has(QStringLiteral("--catalogue"))) {
     io.err << "export: works on the working catalogue (no --catalogue)\n";
-    return 2;
+    return kExitUsage;
   }
-  if (!cat.open(a, io) || !finishArgs(a, io, "export", 1)) return 2;
-  return cat.working()->exportTo(a.positional().first()) ? 0 : 1;
+  CatalogueAccess cat;
+  cat.parse(a, false);
+  if (!usageOk(cat.error().isEmpty() ? a.firstError(1) : cat.error(), io, "export"))
+    return kExitUsage;
+  if (const int rc = cat.open(io, CatalogueAccess::Mode::Read); rc != kExitOk) return rc;
+  if (!cat.working()->exportTo(a.positional().first())) {
+    io.err << "export: cannot copy " << cat.working()->workingPath() << " to "
+           << model::withCdsExtension(a.positional().first()) << "\n";
+    return kExitFile;
+  }
+  return kExitOk;
 }
 
 } // namespace
 
 VELMORA_CLI_COMMAND(
-    "new", "--model N [--customer NAME] [--catalogue FILE | --password TEXT]",
-    "append an installation of panel model N to the catalogue and save; prints its _ID", cmdNew);
-VELMORA_CLI_COMMAND("list", "[--catalogue FILE | --password TEXT]",
-                    "one line per installation: _ID, customer name, panel model", cmdList);
-VELMORA_CLI_COMMAND("delete", "--installation K [--catalogue FILE | --password TEXT]",
-                    "delete installation K (record number) with all its tables", cmdDelete);
-VELMORA_CLI_COMMAND("import", "FILE [--password TEXT]",
-                    "make FILE the working catalogue (copied into the program folder)", cmdImport);
+    "new", "--model N [--customer NAME] " + CatalogueAccess::usage(false, true),
+    "append an installation of panel model N to the catalogue and save; prints its number",
+    "options:\n"
+    "  --model N          panel model: 1-3 MODEL TALVI A-C, 4-7 MODEL RUSKA A-D\n"
+    "  --customer NAME    the customer name (_NomeCliente)\n"
+    "  --catalogue FILE   a catalogue file (made when missing) instead of the working catalogue\n"
+    "  --password TEXT    the program password, for the working catalogue (or VELMORA_PASSWORD)\n"
+    "  --wait SECONDS     wait up to SECONDS for a catalogue another program holds (default 0)\n"
+    "The new installation's number is one no other installation of the catalogue has; it is\n"
+    "what --installation takes in every command.\n\n"
+    "example:\n"
+    "  velmora-cli new --model 3 --customer \"Rossi Mario\" --catalogue impianti.cds",
+    cmdNew);
+VELMORA_CLI_COMMAND("list", "[--json] " + CatalogueAccess::usage(false, false),
+                    "one line per installation: number, customer name, panel model",
+                    "options:\n"
+                    "  --json             a JSON array of {_ID, record, _NomeCliente, "
+                    "_TipoCentrale}\n"
+                    "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
+                    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+                    "record is the installation's position in the file (--record N).\n\n"
+                    "example:\n"
+                    "  velmora-cli list --json --catalogue impianti.cds",
+                    cmdList);
+VELMORA_CLI_COMMAND(
+    "delete", "[--yes] " + CatalogueAccess::usage(true, true),
+    "delete an installation with all its tables, after asking",
+    "options:\n"
+    "  --installation K   the installation numbered K (as list prints it)\n"
+    "  --record N         the installation at position N of the file, for a catalogue whose\n"
+    "                     numbers repeat\n"
+    "  --yes              delete without asking (needed when there is no terminal)\n"
+    "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
+    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+    "  --wait SECONDS     wait up to SECONDS for a catalogue another program holds (default 0)\n"
+    "Prints the installation it deleted. The other installations keep their numbers.\n\n"
+    "example:\n"
+    "  velmora-cli delete --installation 2 --yes --catalogue impianti.cds",
+    cmdDelete);
+VELMORA_CLI_COMMAND("import", "FILE [--password TEXT] [--wait SECONDS]",
+                    "make FILE the working catalogue (copied into the program folder)",
+                    "options:\n"
+                    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+                    "  --wait SECONDS     wait up to SECONDS for a catalogue another program "
+                    "holds\n"
+                    "Prints the path of the working catalogue afterwards.\n\n"
+                    "example:\n"
+                    "  velmora-cli import /media/usb/clienti.cds",
+                    cmdImport);
 VELMORA_CLI_COMMAND("export", "FILE [--password TEXT]",
-                    "copy the working catalogue file to FILE(.cds)", cmdExport);
+                    "copy the working catalogue file to FILE(.cds)",
+                    "options:\n"
+                    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+                    "The copy is of the file as last saved.\n\n"
+                    "example:\n"
+                    "  velmora-cli export /media/usb/clienti",
+                    cmdExport);
 
 } // namespace velmora::cli

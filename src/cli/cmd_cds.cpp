@@ -16,20 +16,20 @@ int cdsDump(const QStringList& args, Io& io) {
   const bool merge = a.flag("--merge");
   const bool compact = a.flag("--compact");
   const QStringList files = a.positional();
-  if (const QString e = a.leftoverError(); !e.isEmpty()) {
+  if (const QString e = a.error().isEmpty() ? a.leftoverError() : a.error(); !e.isEmpty()) {
     io.err << "cds-dump: " << e << "\n";
-    return 2;
+    return kExitUsage;
   }
   if (files.size() != 1) {
     io.err << "usage: velmora-cli cds-dump FILE [--merge] [--compact]\n";
-    return 2;
+    return kExitUsage;
   }
   QString error;
   auto packet = readDataPacketFile(files[0], &error);
   if (packet && merge && !mergeChangeLog(*packet, &error)) packet.reset();
   if (!packet) {
     io.err << "cds-dump: " << files[0] << ": " << error << "\n";
-    return 1;
+    return kExitFile;
   }
   io.out << QString::fromUtf8(
       QJsonDocument(cdsToJson(*packet))
@@ -43,4 +43,9 @@ int cdsDump(const QStringList& args, Io& io) {
 VELMORA_CLI_COMMAND("cds-dump", "FILE [--merge] [--compact]",
                     "print any data packet (.cds or its XML form) as JSON; --merge resolves a "
                     "change log to the current rows",
+                    "options:\n"
+                    "  --merge     apply the packet's change log and print the current rows\n"
+                    "  --compact   one line of JSON instead of indented JSON\n\n"
+                    "example:\n"
+                    "  velmora-cli cds-dump --merge impianti.cds",
                     cdsDump);

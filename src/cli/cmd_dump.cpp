@@ -13,16 +13,14 @@ namespace {
 
 int dump(const QStringList& args, Io& io) {
   Args a(args);
-  const bool fromCatalogue = a.has(QStringLiteral("--installation"));
-  const long long installationNo = a.integer(QStringLiteral("--installation"), 0);
+  const bool fromCatalogue =
+      a.has(QStringLiteral("--installation")) || a.has(QStringLiteral("--record"));
   CatalogueAccess cat;
-  if (fromCatalogue && !cat.open(a, io)) return 2;
+  if (fromCatalogue) cat.parse(a, false, true);
   const long long model = fromCatalogue ? 1 : a.integer(QStringLiteral("--new-model"), 0);
   const QString tableName = a.value(QStringLiteral("--table"));
-  QString error = a.error();
-  if (error.isEmpty()) error = a.leftoverError();
-  if (error.isEmpty() && !a.positional().isEmpty())
-    error = QStringLiteral("unexpected argument %1").arg(a.positional().first());
+  QString error = cat.error();
+  if (error.isEmpty()) error = a.firstError();
   if (error.isEmpty() && !fromCatalogue && !a.has(QStringLiteral("--new-model")))
     error = QStringLiteral("give --new-model N or --installation K");
   if (error.isEmpty() && (model < 1 || model > 7))
@@ -37,13 +35,16 @@ int dump(const QStringList& args, Io& io) {
   }
   if (!error.isEmpty()) {
     io.err << "dump: " << error << "\n";
-    return 2;
+    return kExitUsage;
+  }
+  if (fromCatalogue) {
+    if (const int rc = cat.open(io, CatalogueAccess::Mode::Read); rc != kExitOk) return rc;
   }
 
   model::DataModule fresh;
   model::DataModule& dm = fromCatalogue ? cat.dm() : fresh;
   if (fromCatalogue) {
-    if (!cat.gotoInstallation(installationNo, io)) return 1;
+    if (const int rc = cat.gotoSelected(io); rc != kExitOk) return rc;
   } else {
     model::RecordingPrompter prompter;
     model::installRules(dm, prompter);
@@ -59,16 +60,24 @@ int dump(const QStringList& args, Io& io) {
     json = model::rowsJson(model::tableInfo(table),
                            model::rowsOfTable(installation, static_cast<model::Ds>(table)));
   io.out << QString::fromUtf8(json) << "\n";
-  return 0;
+  return kExitOk;
 }
 
 } // namespace
 
-VELMORA_CLI_COMMAND("dump",
-                    "--new-model N | --installation K [--catalogue FILE | --password TEXT] "
-                    "[--table NAME]",
-                    "print a new installation of panel model N (1-7), or installation K of the "
-                    "catalogue, as JSON, or the rows of one of its tables",
-                    dump);
+VELMORA_CLI_COMMAND(
+    "dump", "--new-model N | " + CatalogueAccess::usage(true, false) + " [--table NAME]",
+    "print a new installation of panel model N (1-7), or an installation of the catalogue, as "
+    "JSON, or the rows of one of its tables",
+    "options:\n"
+    "  --new-model N      a new installation of panel model N, with every default\n"
+    "  --installation K   the installation numbered K (as list prints it)\n"
+    "  --record N         the installation at position N of the file\n"
+    "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
+    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+    "  --table NAME       only the rows of one table (CDSet_Ingressi, or its field _Ingressi)\n\n"
+    "example:\n"
+    "  velmora-cli dump --installation 1 --catalogue impianti.cds --table CDSet_Ingressi",
+    dump);
 
 } // namespace velmora::cli

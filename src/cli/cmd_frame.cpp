@@ -139,7 +139,21 @@ int runTrace(const QStringList& argv, Io& io) {
 } // namespace
 
 VELMORA_CLI_COMMAND("frame", "--command C --page P [--write HEX | --data HEX] [--cloud]",
-                    "print a request frame in hex (--cloud: its envelope)", runFrame);
-VELMORA_CLI_COMMAND("trace", "HEX", "trace a captured frame or envelope and check it", runTrace);
+                    "print a request frame in hex (--cloud: its envelope)",
+                    "options:\n"
+                    "  --command C   the command number\n"
+                    "  --page P      the page number, 0 to 127\n"
+                    "  --write HEX   a write request carrying these bytes\n"
+                    "  --data HEX    a read request carrying these bytes (default 00)\n"
+                    "  --cloud       the 263-byte cloud envelope and its sum\n\n"
+                    "example:\n"
+                    "  velmora-cli frame --command 2 --page 1",
+                    runFrame);
+VELMORA_CLI_COMMAND("trace", "HEX", "trace a captured frame or envelope and check it",
+                    "HEX is the captured bytes, with blanks, commas or colons between them "
+                    "if wished.\n\n"
+                    "example:\n"
+                    "  velmora-cli trace 02 00 01 00 00 00 03 03",
+                    runTrace);
 
 } // namespace velmora::cli

@@ -2,6 +2,10 @@
 #include "catalogue_access.h"
 #include "command.h"
 
+#include "prompt.h"
+
+#include "engine/printable.h"
+#include "model/catalogue.h"
 #include "model/jsondump.h"
 #include "model/jsonimport.h"
 #include "model/models.h"
@@ -17,17 +21,10 @@ namespace {
 
 namespace F = model::f::Velmora;
 
-// Exit statuses shared by the commands.
-constexpr int kFailed = 1, kUsage = 2, kFileError = 3;
-
-bool argsDone(Args& a, Io& io, const char* cmd, int positional = 0) {
-  QString e = a.error();
-  if (e.isEmpty()) e = a.leftoverError();
-  if (e.isEmpty() && a.positional().size() != positional)
-    e = positional ? QStringLiteral("needs a file name")
-                   : QStringLiteral("unexpected argument %1").arg(a.positional().value(0));
-  if (!e.isEmpty()) io.err << cmd << ": " << e << "\n";
-  return e.isEmpty();
+// Usage mistakes end the command before the catalogue is opened or a password asked.
+bool usageOk(const QString& error, Io& io, const char* cmd) {
+  if (!error.isEmpty()) io.err << cmd << ": " << error << "\n";
+  return error.isEmpty();
 }
 
 // The JSON text of the master table's current row.
@@ -38,77 +35,77 @@ QByteArray currentInstallationJson(model::DataModule& dm) {
 
 int exportJson(const QStringList& args, Io& io) {
   Args a(args);
-  const long long k = a.integer(QStringLiteral("--installation"), 0);
   const QString output = a.value(QStringLiteral("-o"), a.value(QStringLiteral("--output")));
-  if (!a.has(QStringLiteral("--installation"))) {
-    io.err << "export-json: give --installation K\n";
-    return kUsage;
-  }
   CatalogueAccess cat;
-  if (!cat.open(a, io)) return kFileError;
-  if (!argsDone(a, io, "export-json")) return kUsage;
-  if (!cat.gotoInstallation(k, io)) return kFailed;
+  cat.parse(a, false, true);
+  QString error = cat.error().isEmpty() ? a.firstError() : cat.error();
+  if (error.isEmpty() && !cat.hasInstallation()) error = QStringLiteral("give --installation K");
+  if (!usageOk(error, io, "export-json")) return kExitUsage;
+  if (const int rc = cat.open(io, CatalogueAccess::Mode::Read); rc != kExitOk) return rc;
+  if (const int rc = cat.gotoSelected(io); rc != kExitOk) return rc;
   const QByteArray json = currentInstallationJson(cat.dm());
   if (output.isEmpty()) {
     io.out << QString::fromUtf8(json);
-    return 0;
+    return kExitOk;
   }
   QSaveFile file(output);
   if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
     io.err << "export-json: " << output << ": " << file.errorString() << "\n";
-    return kFileError;
+    return kExitFile;
   }
-  return 0;
+  return kExitOk;
 }
 
 // Adds a checked installation with the next number, saves once, and prints the number.
 int addAndSave(CatalogueAccess& cat, model::RowPtr installation, Io& io) {
-  const int id = model::nextInstallationId(cat.dm());
-  model::addInstallation(cat.dm(), std::move(installation), id);
-  if (!cat.save(io)) return kFileError;
+  const int id = model::insertInstallation(cat.dm(), std::move(installation));
+  if (!cat.save(io)) return kExitFile;
   io.out << id << "\n";
-  return 0;
+  return kExitOk;
 }
 
 int importJson(const QStringList& args, Io& io) {
   Args a(args);
   CatalogueAccess cat;
-  if (!cat.open(a, io, true)) return kFileError;
-  if (!argsDone(a, io, "import-json", 1)) return kUsage;
+  cat.parse(a, true);
+  QString error = cat.error().isEmpty() ? a.firstError(1) : cat.error();
+  if (error.isEmpty() && a.positional().size() != 1) error = QStringLiteral("needs a file name");
+  if (!usageOk(error, io, "import-json")) return kExitUsage;
   const QString path = a.positional().first();
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     io.err << "import-json: " << path << ": " << file.errorString() << "\n";
-    return kFileError;
+    return kExitFile;
   }
-  QString error;
-  model::RowPtr installation = model::installationFromJson(file.readAll(), &error);
+  QString why;
+  model::RowPtr installation = model::installationFromJson(file.readAll(), &why);
   if (!installation) {
-    io.err << "import-json: " << path << ": " << error << "\n";
-    return kFailed;
+    io.err << "import-json: " << path << ": " << model::printable(why) << "\n";
+    return kExitFailed;
   }
+  if (const int rc = cat.open(io, CatalogueAccess::Mode::Create); rc != kExitOk) return rc;
   return addAndSave(cat, std::move(installation), io);
 }
 
 int copy(const QStringList& args, Io& io) {
   Args a(args);
-  const long long k = a.integer(QStringLiteral("--installation"), 0);
   const bool rename = a.has(QStringLiteral("--customer"));
   const QString customer = a.value(QStringLiteral("--customer"));
   CatalogueAccess cat;
-  if (!cat.open(a, io)) return kFileError;
-  if (!argsDone(a, io, "copy")) return kUsage;
-  if (!cat.gotoInstallation(k, io)) return kFailed;
-  QString error;
-  model::RowPtr twin = model::installationFromJson(currentInstallationJson(cat.dm()), &error);
+  cat.parse(a, true, true);
+  QString error = cat.error().isEmpty() ? a.firstError() : cat.error();
+  if (error.isEmpty() && !cat.hasInstallation()) error = QStringLiteral("give --installation K");
+  if (!usageOk(error, io, "copy")) return kExitUsage;
+  if (const int rc = cat.open(io, CatalogueAccess::Mode::Write); rc != kExitOk) return rc;
+  if (const int rc = cat.gotoSelected(io); rc != kExitOk) return rc;
+  QString why;
+  model::RowPtr twin = model::installationFromJson(currentInstallationJson(cat.dm()), &why);
   if (!twin) { // the catalogue holds something its own JSON form cannot carry
-    io.err << "copy: " << error << "\n";
-    return kFailed;
+    io.err << "copy: " << model::printable(why) << "\n";
+    return kExitFailed;
   }
-  if (rename)
-    twin->set(F::NomeCliente,
-              model::Value(customer.left(
-                  model::datasetDef(model::Ds::Velmora).fields[F::NomeCliente].size)));
+  const int nameSize = model::datasetDef(model::Ds::Velmora).fields[F::NomeCliente].size;
+  if (rename) twin->set(F::NomeCliente, model::Value(customer.left(nameSize)));
   return addAndSave(cat, std::move(twin), io);
 }
 
@@ -151,168 +148,235 @@ bool gotoRecord(model::DataModule& dm, int table, const QString& record, Io& io)
   return true;
 }
 
-struct TableArgs {
-  long long installation = 0;
+// What get and set are pointed at. `--record` names a record of the table by its `_ID` (the
+// installation is named by --installation alone), so it is taken out before the catalogue
+// options are read.
+struct Target {
   int table = -1;
   QString record;
 };
 
-bool readTableArgs(Args& a, Io& io, const char* cmd, TableArgs& t, bool needRecord) {
-  t.installation = a.integer(QStringLiteral("--installation"), 0);
+QStringList takeRecord(const QStringList& args, QString* record, QString* error) {
+  QStringList rest;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    QString value;
+    if (args[i] == u"--record") {
+      if (i + 1 >= args.size()) {
+        *error = QStringLiteral("option --record needs a value");
+        return rest;
+      }
+      value = args[++i];
+    } else if (args[i].startsWith(u"--record=")) {
+      value = args[i].mid(9);
+    } else {
+      rest << args[i];
+      continue;
+    }
+    if (!record->isNull()) *error = QStringLiteral("option --record given twice");
+    *record = value;
+  }
+  return rest;
+}
+
+// Reads --table and checks what the command needs; the error, or empty.
+QString readTarget(Args& a, Target& t, bool needRecord) {
   const QString name = a.value(QStringLiteral("--table"));
-  t.record = a.value(QStringLiteral("--record"));
-  QString e;
-  if (!a.has(QStringLiteral("--installation")))
-    e = QStringLiteral("give --installation K");
-  else if (name.isEmpty())
-    e = QStringLiteral("give --table NAME");
-  else if ((t.table = tableNamed(name)) < 0)
-    e = QStringLiteral("no table %1").arg(name);
-  else if (needRecord && t.table != 0 && t.record.isEmpty())
-    e = QStringLiteral("give --record ID (the record's _ID)");
-  if (!e.isEmpty()) io.err << cmd << ": " << e << "\n";
-  return e.isEmpty();
+  if (name.isEmpty()) return QStringLiteral("give --table NAME");
+  if ((t.table = tableNamed(name)) < 0) return QStringLiteral("no table %1").arg(name);
+  if (needRecord && t.table != 0 && t.record.isEmpty())
+    return QStringLiteral("give --record ID (the record's _ID)");
+  return QString();
 }
 
 int get(const QStringList& args, Io& io) {
-  Args a(args);
-  TableArgs t;
+  Target t;
+  QString error;
+  Args a(takeRecord(args, &t.record, &error));
   const QString field = a.value(QStringLiteral("--field"));
-  if (!readTableArgs(a, io, "get", t, !field.isEmpty())) return kUsage;
   CatalogueAccess cat;
-  if (!cat.open(a, io)) return kFileError;
-  if (!argsDone(a, io, "get")) return kUsage;
+  cat.parse(a, false, true);
+  if (error.isEmpty()) error = readTarget(a, t, !field.isEmpty());
+  if (error.isEmpty()) error = cat.error().isEmpty() ? a.firstError() : cat.error();
+  if (!usageOk(error, io, "get")) return kExitUsage;
+  if (const int rc = cat.open(io, CatalogueAccess::Mode::Read); rc != kExitOk) return rc;
+  if (const int rc = cat.gotoSelected(io); rc != kExitOk) return rc;
   model::DataModule& dm = cat.dm();
-  if (!cat.gotoInstallation(t.installation, io)) return kFailed;
   const model::TableInfo& info = model::tableInfo(t.table);
   if (t.table != 0 && t.record.isEmpty()) { // every row of the table under this installation
     const std::vector<const model::Row*> master{dm.master().currentRow()};
     io.out << QString::fromUtf8(model::rowsJson(
                   info, model::rowsOfTable(master, static_cast<model::Ds>(t.table))))
            << "\n";
-    return 0;
+    return kExitOk;
   }
-  if (t.table != 0 && !gotoRecord(dm, t.table, t.record, io)) return kFailed;
+  if (t.table != 0 && !gotoRecord(dm, t.table, t.record, io)) return kExitFailed;
   const model::DataSet& ds = dm[static_cast<model::Ds>(t.table)];
   if (field.isEmpty()) {
     io.out << QString::fromUtf8(model::rowJson(info, *ds.currentRow())) << "\n";
-    return 0;
+    return kExitOk;
   }
   const int f = ds.fieldIndex(field);
   if (f < 0 || info.def->fields[f].type == model::FieldType::Nested) {
     io.err << "get: no field " << field << " in " << info.def->name << "\n";
-    return kUsage;
+    return kExitUsage;
   }
   io.out << QString::fromUtf8(model::valueJson(info.def->fields[f].type, ds.value(f))) << "\n";
-  return 0;
+  return kExitOk;
 }
 
-// Rules' questions are answered by --yes / --no, or asked on the terminal; their warnings and
-// messages go to the error stream.
+// The field rules' questions are answered by --yes / --no, or on the terminal; their warnings
+// and messages go to the error stream.
 class EditPrompter final : public model::Prompter {
 public:
   EditPrompter(Io& io, int preset) : io_(io), preset_(preset) {}
-  void information(const QString& text) override { io_.err << plain(text) << "\n"; }
-  void warning(const QString& text) override { io_.err << "warning: " << plain(text) << "\n"; }
+  void information(const QString& text) override {
+    io_.err << model::printable(terminalText(text)) << "\n";
+  }
+  void warning(const QString& text) override {
+    io_.err << "warning: " << model::printable(terminalText(text)) << "\n";
+  }
   bool question(const QString& text) override {
-    io_.err << plain(text) << " [s/n] ";
     if (preset_ != 0) {
-      io_.err << (preset_ > 0 ? "s" : "n") << "\n";
+      io_.err << terminalText(text) << "\n" << (preset_ > 0 ? "--yes: s" : "--no: n") << "\n";
       return preset_ > 0;
     }
-    io_.err.flush();
-    const QString answer = io_.in.readLine().trimmed().toLower();
-    return answer == u"s" || answer == u"si" || answer == u"y" || answer == u"yes";
+    return ask(io_, text, QString(), QStringLiteral("--yes or --no")) == Answer::Yes;
   }
-  std::optional<QString> textInput(const QString&, const QString& prompt,
-                                   const QString& initial) override {
-    io_.err << plain(prompt) << " ";
-    io_.err.flush();
-    const QString line = io_.in.readLine();
-    return line.isNull() ? std::optional<QString>() : (line.isEmpty() ? initial : line);
+  std::optional<QString> textInput(const QString&, const QString&, const QString&) override {
+    return std::nullopt; // no field rule asks for a text
   }
 
 private:
-  static QString plain(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  }
   Io& io_;
-  int preset_;
+  int preset_; // 1 yes, -1 no, 0 ask
 };
 
 int set(const QStringList& args, Io& io) {
   // --field F --value V pairs, in order; the rest goes through the common reader.
+  Target t;
+  QString error;
   QStringList rest;
   QList<std::pair<QString, QString>> edits;
-  for (qsizetype i = 0; i < args.size(); ++i) {
-    if (args[i] == u"--field" && i + 3 < args.size() && args[i + 2] == u"--value") {
-      edits.append({args[i + 1], args[i + 3]});
+  const QStringList withoutRecord = takeRecord(args, &t.record, &error);
+  for (qsizetype i = 0; i < withoutRecord.size(); ++i) {
+    const QString& arg = withoutRecord[i];
+    if (arg == u"--field" && i + 3 < withoutRecord.size() && withoutRecord[i + 2] == u"--value") {
+      edits.append({withoutRecord[i + 1], withoutRecord[i + 3]});
       i += 3;
-    } else if (args[i] == u"--field" || args[i] == u"--value") {
-      io.err << "set: every --field F must be followed by --value V\n";
-      return kUsage;
+    } else if (arg == u"--field" || arg == u"--value") {
+      if (error.isEmpty()) error = QStringLiteral("every --field F must be followed by --value V");
     } else {
-      rest << args[i];
+      rest << arg;
     }
   }
   Args a(rest);
-  TableArgs t;
   const bool yes = a.flag(QStringLiteral("--yes")), no = a.flag(QStringLiteral("--no"));
-  if (!readTableArgs(a, io, "set", t, true)) return kUsage;
-  if (edits.isEmpty()) {
-    io.err << "set: give at least one --field F --value V\n";
-    return kUsage;
-  }
   CatalogueAccess cat;
-  if (!cat.open(a, io)) return kFileError;
-  if (!argsDone(a, io, "set")) return kUsage;
+  cat.parse(a, true, true);
+  if (error.isEmpty()) error = readTarget(a, t, true);
+  if (error.isEmpty()) error = cat.error().isEmpty() ? a.firstError() : cat.error();
+  if (error.isEmpty() && edits.isEmpty()) error = QStringLiteral("give --field F --value V");
+  if (error.isEmpty() && yes && no) error = QStringLiteral("give --yes or --no, not both");
+  if (!usageOk(error, io, "set")) return kExitUsage;
+  if (const int rc = cat.open(io, CatalogueAccess::Mode::Write); rc != kExitOk) return rc;
   model::DataModule& dm = cat.dm();
   EditPrompter prompter(io, yes ? 1 : (no ? -1 : 0));
   model::installRules(dm, prompter);
-  if (!cat.gotoInstallation(t.installation, io)) return kFailed;
+  if (const int rc = cat.gotoSelected(io); rc != kExitOk) return rc;
   model::selectSystem(model::getSystemType(dm));
-  if (t.table != 0 && !gotoRecord(dm, t.table, t.record, io)) return kFailed;
+  if (t.table != 0 && !gotoRecord(dm, t.table, t.record, io)) return kExitFailed;
   model::DataSet& ds = dm[static_cast<model::Ds>(t.table)];
   for (const auto& [name, text] : edits) {
     const int f = ds.fieldIndex(name);
     if (f < 0 || ds.def().fields[f].type == model::FieldType::Nested) {
       io.err << "set: no field " << name << " in " << ds.name() << "\n";
-      return kUsage;
+      return kExitUsage;
     }
     try {
       ds.setValue(f, model::Value(text));
       ds.post();
     } catch (const model::DataError& e) {
-      io.err << "set: " << e.message() << "\n"; // nothing is saved
-      return kFailed;
+      io.err << "set: " << model::printable(e.message()) << "\n"; // nothing is saved
+      return kExitFailed;
     }
   }
-  return cat.save(io) ? 0 : kFileError;
+  return cat.save(io) ? kExitOk : kExitFile;
 }
 
 } // namespace
 
-VELMORA_CLI_COMMAND("export-json",
-                    "--installation K [--catalogue FILE | --password TEXT] [-o FILE]",
-                    "write installation K with every table as JSON (to FILE, or stdout)",
-                    exportJson);
-VELMORA_CLI_COMMAND("import-json", "FILE [--catalogue FILE | --password TEXT]",
-                    "add the installation of a JSON file (as export-json writes it) with the "
-                    "next number; the file is checked whole before anything changes",
-                    importJson);
-VELMORA_CLI_COMMAND("copy",
-                    "--installation K [--customer NAME] [--catalogue FILE | --password TEXT]",
-                    "duplicate installation K as a new installation", copy);
-VELMORA_CLI_COMMAND("get",
-                    "--installation K --table NAME [--record ID[/ID...]] [--field NAME] "
-                    "[--catalogue FILE | --password TEXT]",
-                    "print a table, a record (by its _ID) or a field of installation K as JSON",
-                    get);
-VELMORA_CLI_COMMAND("set",
-                    "--installation K --table NAME --record ID[/ID...] --field NAME --value TEXT "
-                    "[--field NAME --value TEXT ...] [--yes | --no] "
-                    "[--catalogue FILE | --password TEXT]",
-                    "change fields of a record through the editor's field rules, then save once",
-                    set);
+VELMORA_CLI_COMMAND(
+    "export-json", CatalogueAccess::usage(true, false) + " [-o FILE]",
+    "write an installation with every table as JSON (to FILE, or standard output)",
+    "options:\n"
+    "  --installation K   the installation numbered K (as list prints it)\n"
+    "  --record N         the installation at position N of the file\n"
+    "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
+    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+    "  -o, --output FILE  write the JSON to FILE\n\n"
+    "example:\n"
+    "  velmora-cli export-json --installation 3 --catalogue impianti.cds -o rossi.json",
+    exportJson);
+VELMORA_CLI_COMMAND(
+    "import-json", "FILE " + CatalogueAccess::usage(false, true),
+    "add the installation of a JSON file (as export-json writes it) with the next number; the "
+    "file is checked whole before anything changes",
+    "options:\n"
+    "  --catalogue FILE   a catalogue file (made when missing) instead of the working catalogue\n"
+    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+    "  --wait SECONDS     wait that long for a catalogue another program is writing\n\n"
+    "A file that is not a whole installation is refused with the JSON path of its first fault,\n"
+    "for example CDSet_Ingressi[12]._TipoIngresso (rows count from 0).\n\n"
+    "example:\n"
+    "  velmora-cli import-json rossi.json --catalogue impianti.cds",
+    importJson);
+VELMORA_CLI_COMMAND(
+    "copy", CatalogueAccess::usage(true, true) + " [--customer NAME]",
+    "duplicate an installation as a new one with the next number",
+    "options:\n"
+    "  --installation K   the installation numbered K (as list prints it)\n"
+    "  --record N         the installation at position N of the file\n"
+    "  --customer NAME    the customer name of the copy (else the original's)\n"
+    "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
+    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+    "  --wait SECONDS     wait that long for a catalogue another program is writing\n\n"
+    "example:\n"
+    "  velmora-cli copy --installation 3 --customer \"Bianchi Srl\" --catalogue impianti.cds",
+    copy);
+VELMORA_CLI_COMMAND(
+    "get",
+    "--installation K --table NAME [--record ID[/ID...]] [--field NAME] "
+    "[--catalogue FILE | --password TEXT]",
+    "print a table, a record or a field of an installation as JSON",
+    "options:\n"
+    "  --installation K   the installation numbered K (as list prints it)\n"
+    "  --table NAME       the table (CDSet_Utenti, or CDSet_Velmora for the installation)\n"
+    "  --record ID        the record with that _ID; for a nested table the _IDs from the top,\n"
+    "                     for example 2/5 for output 2's input link 5\n"
+    "  --field NAME       only that field of the record\n"
+    "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
+    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n\n"
+    "example:\n"
+    "  velmora-cli get --installation 1 --table CDSet_Utenti --record 2 --field _Nome",
+    get);
+VELMORA_CLI_COMMAND(
+    "set",
+    "--installation K --table NAME --record ID[/ID...] --field NAME --value TEXT "
+    "[--field NAME --value TEXT ...] [--yes | --no] [--catalogue FILE | --password TEXT]",
+    "change fields of a record through the editor's field rules, then save once",
+    "options:\n"
+    "  --installation K   the installation numbered K (as list prints it)\n"
+    "  --table NAME       the table (CDSet_Velmora for the installation's own fields)\n"
+    "  --record ID        the record with that _ID (for nested tables the _IDs from the top)\n"
+    "  --field F --value V  a change; several pairs apply in order\n"
+    "  --yes, --no        the answer to the field rules' questions\n"
+    "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
+    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+    "  --wait SECONDS     wait that long for a catalogue another program is writing\n\n"
+    "A value the field refuses ends the command with nothing saved.\n\n"
+    "example:\n"
+    "  velmora-cli set --installation 1 --table CDSet_Utenti --record 2 --field _Nome \\\n"
+    "      --value \"MARIO ROSSI\"",
+    set);
 
 } // namespace velmora::cli

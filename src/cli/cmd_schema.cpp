@@ -56,4 +56,4 @@ int runSchema(const QStringList& args, velmora::cli::Io& io) {
 
 VELMORA_CLI_COMMAND("schema", "",
                     "print the configuration schema as JSON (datasets and fields in stored order)",
-                    runSchema);
+                    "example:\n  velmora-cli schema > schema.json", runSchema);

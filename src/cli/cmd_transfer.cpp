@@ -1,12 +1,14 @@
 // velmora-cli transfers with a panel: receive, send, log, status and test-command. Each runs
-// the transfer scheduler from a loop, one page per step with events processed in between,
-// prints the progress lines as the progress dialog lists them and, at the end, the end state's
-// message. The exit status is 0 only for a successful end.
+// the transfer scheduler from a loop, one page per step with events processed in between, shows
+// the progress (one updating line on a terminal, the progress lines otherwise) and, at the end,
+// the end state's message with a line on what was seen when it failed. Ctrl-C ends the transfer
+// at the next page boundary as interrupted; nothing is saved then.
 #include "catalogue_access.h"
 #include "command.h"
+#include "interrupt.h"
 #include "link_options.h"
+#include "prompt.h"
 
-#include "engine/localeformat.h"
 #include "model/fields.h"
 #include "model/models.h"
 #include "model/rules.h"
@@ -14,9 +16,10 @@
 #include "programming/scheduler.h"
 
 #include <QCoreApplication>
-#include <QFile>
-
-#include <csignal>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace velmora::cli {
 
@@ -27,68 +30,214 @@ using namespace programming;
 const QString kOverwriteQuestion =
     QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?");
 
-QString terminalText(QString text) {
-  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+QString modelText(int type) {
+  const QString name = model::modelName(type);
+  return name.isEmpty() ? QStringLiteral("panel type %1").arg(type) : name;
 }
 
-// Questions are answered by --yes / --no, or asked on the terminal.
+// The model question is answered by --accept-other-model or on the terminal, never by --yes.
 class TerminalPrompter final : public model::Prompter {
 public:
-  TerminalPrompter(Io& io, int preset) : io_(io), preset_(preset) {}
-  void information(const QString& text) override { io_.out << terminalText(text) << "\n"; }
+  TerminalPrompter(Io& io, bool acceptOtherModel, std::function<QString()> modelDetail)
+      : io_(io), acceptOtherModel_(acceptOtherModel), modelDetail_(std::move(modelDetail)) {}
+  void information(const QString& text) override { io_.err << terminalText(text) << "\n"; }
   void warning(const QString& text) override { io_.err << terminalText(text) << "\n"; }
   bool question(const QString& text) override {
-    io_.err << terminalText(text) << " [s/n] ";
-    if (preset_ != 0) {
-      io_.err << (preset_ > 0 ? "s" : "n") << "\n";
+    const bool modelQuestion = text == kModelQuestion;
+    const QString detail = modelQuestion ? modelDetail_() : QString();
+    if (modelQuestion) mismatch_ = detail;
+    if (modelQuestion && acceptOtherModel_) {
+      io_.err << terminalText(text) << "\n  " << detail << "\n--accept-other-model: s\n";
       io_.err.flush();
-      return preset_ > 0;
+      return true;
     }
-    io_.err.flush();
-    const QString answer = io_.in.readLine().trimmed().toLower();
-    return answer == u"s" || answer == u"si" || answer == u"y" || answer == u"yes";
+    const Answer a =
+        ask(io_, text, detail, modelQuestion ? QStringLiteral("--accept-other-model") : QString());
+    if (a != Answer::Yes) refused_ = true;
+    return a == Answer::Yes;
   }
   std::optional<QString> textInput(const QString&, const QString& prompt,
                                    const QString& initial) override {
+    if (!io_.inTerminal) return std::nullopt;
+    interrupt::Immediate ctrlCEndsNow;
     io_.err << terminalText(prompt) << " ";
     io_.err.flush();
     const QString line = io_.in.readLine();
     return line.isNull() ? std::optional<QString>() : (line.isEmpty() ? initial : line);
   }
+  // The model mismatch seen, and whether the question about it was refused.
+  QString mismatch() const { return mismatch_; }
+  bool refused() const { return refused_; }
 
 private:
   Io& io_;
-  int preset_; // 1 yes, -1 no, 0 ask
+  bool acceptOtherModel_;
+  std::function<QString()> modelDetail_;
+  QString mismatch_;
+  bool refused_ = false;
 };
+
+QString sectionName(int command) {
+  const CommandInfo* info = commandInfo(command);
+  QString text = info ? QString::fromLatin1(info->logText).trimmed() : QString();
+  while (text.endsWith(u':')) text.chop(1);
+  if (text.startsWith(QStringLiteral("Configuration: "))) text = text.mid(15);
+  return QStringLiteral("%1 (%2)").arg(command).arg(text);
+}
+
+QString clock(qint64 ms) {
+  const qint64 s = ms / 1000;
+  return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QJsonObject statusJson(const PanelStatus& s) {
+  auto bools = [](const auto& values, int n) {
+    QJsonArray a;
+    for (int i = 0; i < n; ++i) a.append(bool(values[size_t(i)]));
+    return a;
+  };
+  QJsonArray radio433;
+  for (int d = 0; d < 64; ++d) {
+    const Radio433& r = s.radio433[size_t(d)];
+    radio433.append(QJsonObject{{"present", r.present},
+                                {"inputs", bools(r.inputs, 5)},
+                                {"noSupervision", r.noSupervision},
+                                {"tamper", r.tamper},
+                                {"battery", r.battery.text},
+                                {"signal", r.signal.text}});
+  }
+  auto group = [](const Group868& g, int n) {
+    QJsonArray a;
+    for (int i = 0; i < n; ++i) {
+      const Flags868& f = g.flags[size_t(i)];
+      QJsonArray inputs;
+      for (int k = 2; k < 7; ++k) inputs.append(f[size_t(k)] == kFlagOn);
+      a.append(QJsonObject{{"tamper", f[0] == kFlagOn},
+                           {"supervision", f[1] == kFlagOn},
+                           {"inputs", inputs},
+                           {"battery", g.battery[size_t(i)]},
+                           {"signal", g.signal[size_t(i)]}});
+    }
+    return a;
+  };
+  return QJsonObject{
+      {"panelType", s.panelType},
+      {"model", model::modelName(s.panelType)},
+      {"firmware", s.firmware},
+      {"hardware", s.hardware},
+      {"inputs", bools(s.inputs, 64)},
+      {"outputs", bools(s.outputs, 17)},
+      {"panelTamper", s.panelState[0]},
+      {"lineTamper", s.panelState[1]},
+      {"peripheralTamper", s.panelState[2]},
+      {"mainsFailure", s.panelState[3]},
+      {"operator", s.operatorName},
+      {"credit", s.credit},
+      {"gsmSignal", s.gsmSignal},
+      {"battery", s.battery},
+      {"radio433", radio433},
+      {"remotes868", group(s.remotes, 40)},
+      {"sirens868", group(s.sirens, 8)},
+      {"devices868", group(s.devices, 64)},
+      {"keypads868", group(s.keypads, 8)},
+  };
+}
 
 class TerminalView final : public link::TransferView, public StatusSink {
 public:
-  explicit TerminalView(Io& io) : io_(io) {}
-  void addProgressLine(const QString& line, bool) override {
-    io_.out << line << "\n";
-    io_.out.flush();
+  TerminalView(Io& io, bool verbose, bool json)
+      : io_(io), lines_(verbose || !io.errTerminal), json_(json) {}
+
+  void start(int totalPages) {
+    total_ = totalPages;
+    clock_.start();
   }
-  void transferEnded(int, const QString& message) override {
-    io_.out << terminalText(message) << "\n";
-    io_.out.flush();
+  void addProgressLine(const QString& line, bool) override {
+    if (!lines_) return;
+    io_.err << line << "\n";
+    io_.err.flush();
+  }
+  void setProgressBars(int, int command, int sectionMax, int sectionPos) override {
+    ++done_;
+    if (sectionPos >= sectionMax) {
+      written_ << command;
+      partial_ = -1;
+    } else {
+      partial_ = command;
+      partialPages_ = sectionPos;
+      partialOf_ = sectionMax;
+    }
+    if (lines_) return;
+    // Redrawn at most ten times a second, and whenever the section changes.
+    const qint64 ms = clock_.elapsed();
+    if (drawn_ && command == drawnCommand_ && ms - drawnAt_ < 100 && done_ < total_) return;
+    drawnCommand_ = command;
+    drawnAt_ = ms;
+    const int total = std::max(total_, done_);
+    QString text = QStringLiteral("%1: page %2 of %3, %4 elapsed")
+                       .arg(sectionName(command))
+                       .arg(done_)
+                       .arg(total)
+                       .arg(clock(ms));
+    if (done_ > 0 && total > done_)
+      text += QStringLiteral(", %1 left").arg(clock(ms * (total - done_) / done_));
+    io_.err << "\r\033[K" << text;
+    io_.err.flush();
+    drawn_ = true;
+  }
+  void transferEnded(int endState, const QString& message) override {
+    clearLine();
+    // The success message is the result; a failure is an error. With --json the standard
+    // output carries only JSON.
+    QTextStream& s = endState == kEndMarker && !json_ ? io_.out : io_.err;
+    s << terminalText(message) << "\n";
+    s.flush();
   }
   void statusDecoded(const PanelStatus& status) override {
-    for (const QString& line : statusLines(status)) io_.out << line << "\n";
-    io_.out << "\n";
+    clearLine();
+    if (json_) {
+      io_.out << QString::fromUtf8(QJsonDocument(statusJson(status)).toJson(QJsonDocument::Compact))
+              << "\n";
+    } else {
+      for (const QString& line : statusLines(status)) io_.out << line << "\n";
+      io_.out << "\n";
+    }
     io_.out.flush();
   }
+  void clearLine() {
+    if (!drawn_) return;
+    io_.err << "\r\033[K";
+    io_.err.flush();
+    drawn_ = false;
+  }
+
+  int pagesDone() const { return done_; }
+  int totalPages() const { return total_; }
+  // Sections whose every page went through, and the one left half-way (-1: none).
+  const QList<int>& completed() const { return written_; }
+  int partial() const { return partial_; }
+  int partialPages() const { return partialPages_; }
+  int partialOf() const { return partialOf_; }
 
 private:
   Io& io_;
+  bool lines_;
+  bool json_;
+  bool drawn_ = false;
+  int drawnCommand_ = -1;
+  qint64 drawnAt_ = 0;
+  QElapsedTimer clock_;
+  int total_ = 0;
+  int done_ = 0;
+  QList<int> written_;
+  int partial_ = -1;
+  int partialPages_ = 0;
+  int partialOf_ = 0;
 };
-
-volatile std::sig_atomic_t interrupted = 0;
-extern "C" void onInterrupt(int) {
-  interrupted = 1;
-}
 
 struct Session {
   Io& io;
+  const char* name;
   Args a;
   CatalogueAccess cat;
   LinkOptions linkOptions;
@@ -97,80 +246,149 @@ struct Session {
   std::unique_ptr<link::Exchange> exchange;
   std::unique_ptr<Dispatcher> dispatcher;
   std::unique_ptr<TransferScheduler> scheduler;
-  bool yes = false;
+  bool interrupted = false;
 
-  Session(const QStringList& args, Io& io_) : io(io_), a(args) {}
+  Session(const char* name_, const QStringList& args, Io& io_) : io(io_), name(name_), a(args) {}
 
-  // Reads the common options, opens the catalogue on the installation and the link. `extra`
-  // reads the command's own options first (false: a message was printed).
-  bool open(const char* name, const std::function<bool(Args&, QString*)>& extra) {
+  // Reads the options (the command's own through `extra`), opens the catalogue on the
+  // installation and the link. Returns kExitOk or the exit status, with the reason printed.
+  int open(bool writes, const std::function<bool(Args&, QString*)>& extra, bool json = false) {
     QString error;
-    yes = a.flag(QStringLiteral("--yes"));
-    const bool no = a.flag(QStringLiteral("--no"));
-    const long long k = a.integer(QStringLiteral("--installation"), 0);
-    const bool haveInstallation = a.has(QStringLiteral("--installation"));
-    if (!extra(a, &error)) {
+    const bool verbose = a.flag(QStringLiteral("--verbose"));
+    const bool acceptOtherModel = a.flag(QStringLiteral("--accept-other-model"));
+    cat.parse(a, writes, true);
+    if (!cat.error().isEmpty()) {
+      error = cat.error();
+    } else if (!extra(a, &error)) {
     } else if (!linkOptions.parse(a)) {
       error = linkOptions.error();
-    } else if (!a.error().isEmpty()) {
-      error = a.error();
-    } else if (yes && no) {
-      error = QStringLiteral("give --yes or --no, not both");
-    } else if (!haveInstallation) {
-      error = QStringLiteral("give --installation K");
+    } else {
+      error = a.firstError();
     }
     if (!error.isEmpty()) {
-      io.err << name << ": " << error << "\n";
-      return false;
+      io.err << name << ": " << error << " (velmora-cli " << name << " --help)\n";
+      return kExitUsage;
     }
-    if (!cat.open(a, io)) return false;
-    error = a.leftoverError();
-    if (error.isEmpty() && !a.positional().isEmpty())
-      error = QStringLiteral("unexpected argument %1").arg(a.positional().first());
-    if (!error.isEmpty()) {
-      io.err << name << ": " << error << "\n";
-      return false;
-    }
-    if (!cat.gotoInstallation(k, io)) return false;
+    if (const int rc =
+            cat.open(io, writes ? CatalogueAccess::Mode::Write : CatalogueAccess::Mode::Read);
+        rc != kExitOk)
+      return rc;
+    if (const int rc = cat.gotoSelected(io); rc != kExitOk) return rc;
 
-    prompter = std::make_unique<TerminalPrompter>(io, yes ? 1 : no ? -1 : 0);
-    view = std::make_unique<TerminalView>(io);
     model::DataModule& dm = cat.dm();
+    prompter = std::make_unique<TerminalPrompter>(io, acceptOtherModel, [this] {
+      return QStringLiteral("the panel is %1, the installation is %2")
+          .arg(modelText(dispatcher->panelType()), modelText(model::getSystemType(cat.dm())));
+    });
+    view = std::make_unique<TerminalView>(io, verbose, json);
     model::installRules(dm, *prompter);
     model::selectSystem(model::getSystemType(dm));
     exchange = std::make_unique<link::Exchange>();
     if (!linkOptions.attach(*exchange, dm.master(), prompter.get())) {
       io.err << name << ": " << linkOptions.error() << "\n";
-      return false;
+      return linkOptions.deviceError() ? kExitFile : kExitFailed;
     }
     dispatcher = std::make_unique<Dispatcher>(dm, *exchange, panelImage());
     dispatcher->setPrompter(prompter.get());
     dispatcher->setView(view.get());
     scheduler = std::make_unique<TransferScheduler>(*dispatcher, *prompter, view.get());
-    return true;
+    return kExitOk;
   }
 
-  // Runs a request to its end. Returns the exit status: 0 for a successful end.
+  // The pages a transfer of the request will exchange, for the time left.
+  int plannedPages(int code, int direction) const {
+    const bool knownModel = model::getSystemType(const_cast<CatalogueAccess&>(cat).dm()) >= 1 &&
+                            model::getSystemType(const_cast<CatalogueAccess&>(cat).dm()) <= 7;
+    int pages = 0;
+    for (quint8 c : scheduler->queueFor(code)) {
+      const CommandInfo* info = commandInfo(c);
+      if (!info || info->kind == CommandKind::LogIn || info->kind == CommandKind::LiveStatus)
+        continue;
+      if (info->needsKnownModel && !knownModel) continue;
+      if (direction == kWrite &&
+          (info->write == WriteRule::SkippedOnWrite || !dispatcher->sendable(c)))
+        continue;
+      pages += info->pages;
+    }
+    return pages;
+  }
+
+  // Runs a request to its end, or to the page boundary after a Ctrl-C. `polls` > 0: a live
+  // status watch ends after that many status reads; 0: it runs until Ctrl-C, which then ends
+  // it as a success. Returns the exit status.
   int run(int code, int direction, int polls = -1) {
     if (direction == kWrite) noteUnsendable(code);
+    view->start(plannedPages(code, direction));
     if (!scheduler->RecicleCommand(code, direction)) {
-      io.err << "no transfer for request " << code << "\n";
-      return 2;
+      io.err << name << ": no transfer for request " << code << "\n";
+      return kExitUsage;
     }
-    interrupted = 0;
-    auto previous = std::signal(SIGINT, onInterrupt);
-    int statusReads = 0;
-    while (scheduler->active()) {
-      scheduler->Tick();
-      QCoreApplication::processEvents();
-      if (scheduler->liveStatusChecked()) {
-        if (scheduler->position() == 0 && scheduler->pageCounter() == 0) ++statusReads;
-        if (interrupted || (polls > 0 && statusReads >= polls))
-          scheduler->setLiveStatusChecked(false);
+    io.err.flush();
+    io.out.flush();
+    interrupt::clear();
+    {
+      interrupt::Deferred firstCtrlCWaitsForThePage;
+      int statusReads = 0;
+      bool watchStopped = false;
+      while (scheduler->active()) {
+        scheduler->Tick();
+        QCoreApplication::processEvents();
+        const bool watching = polls >= 0 && scheduler->liveStatusChecked();
+        if (interrupt::requested() && !watching && !watchStopped) {
+          interrupted = true;
+          break;
+        }
+        if (watching) {
+          if (scheduler->position() == 0 && scheduler->pageCounter() == 0) ++statusReads;
+          if (interrupt::requested() || (polls > 0 && statusReads >= polls)) {
+            watchStopped = true;
+            scheduler->setLiveStatusChecked(false);
+          }
+        }
       }
     }
-    std::signal(SIGINT, previous);
-    return scheduler->lastEndState() == kEndMarker ? 0 : 1;
+    if (interrupted) {
+      if (exchange->link()) exchange->link()->close();
+      view->clearLine();
+      reportInterrupted(direction);
+      return kExitInterrupted;
+    }
+    if (scheduler->lastEndState() == kEndMarker) return kExitOk;
+    reportSeen();
+    return kExitFailed;
+  }
+
+  void reportInterrupted(int direction) {
+    io.err << name << ": interrupted after " << view->pagesDone() << " of "
+           << std::max(view->totalPages(), view->pagesDone()) << " pages";
+    if (direction == kRead) {
+      io.err << "; nothing saved, the catalogue is as it was\n";
+      return;
+    }
+    QStringList written;
+    for (int c : view->completed()) written << sectionName(c);
+    if (written.isEmpty() && view->partial() < 0) {
+      io.err << "; nothing was written to the panel\n";
+      return;
+    }
+    io.err << "\nsections already written to the panel: "
+           << (written.isEmpty() ? QStringLiteral("none") : written.join(QStringLiteral(", ")))
+           << "\n";
+    if (view->partial() >= 0)
+      io.err << "partly written: " << sectionName(view->partial()) << ", " << view->partialPages()
+             << " of " << view->partialOf() << " pages\n";
+  }
+
+  // One line on what was seen, besides the end message.
+  void reportSeen() {
+    QStringList parts;
+    if (!prompter->mismatch().isEmpty())
+      parts << QStringLiteral("model mismatch: %1%2")
+                   .arg(prompter->mismatch(),
+                        prompter->refused() ? QStringLiteral(" (not accepted)") : QString());
+    if (const QString seen = describeSeen(linkOptions.watch().seen()); !seen.isEmpty())
+      parts << seen;
+    if (!parts.isEmpty()) io.err << "seen: " << parts.join(QStringLiteral("; ")) << "\n";
   }
 
   // Sections a send cannot build from the tables yet are left out; say which.
@@ -186,7 +404,11 @@ struct Session {
              << "\n";
   }
 
-  bool save() { return cat.save(io); }
+  bool save() {
+    if (!cat.save(io)) return false;
+    io.err << "catalogue saved: " << cat.path() << "\n";
+    return true;
+  }
 };
 
 // --all or --page N (a main-window page index).
@@ -203,57 +425,95 @@ bool readTarget(Args& a, QString* error, int* code) {
 }
 
 int receive(const QStringList& args, Io& io) {
-  Session s(args, io);
+  Session s("receive", args, io);
   int code = 0;
-  if (!s.open("receive", [&](Args& a, QString* e) { return readTarget(a, e, &code); })) return 2;
+  bool yes = false, no = false;
+  if (const int rc = s.open(true,
+                            [&](Args& a, QString* e) {
+                              yes = a.flag(QStringLiteral("--yes"));
+                              no = a.flag(QStringLiteral("--no"));
+                              if (yes && no)
+                                return *e = QStringLiteral("give --yes or --no, not both"), false;
+                              return readTarget(a, e, &code);
+                            });
+      rc != kExitOk)
+    return rc;
   if (code < 0) {
     code = kReceiveAll;
-    if (!s.prompter->question(kOverwriteQuestion)) return 1;
+    const QString what = QStringLiteral("overwrites ") + s.cat.describeCurrent();
+    if (no) {
+      io.err << terminalText(kOverwriteQuestion) << "\n  " << what << "\n--no: n\n";
+      return kExitFailed;
+    }
+    if (yes) {
+      io.err << terminalText(kOverwriteQuestion) << "\n  " << what << "\n--yes: s\n";
+    } else {
+      switch (ask(io, kOverwriteQuestion, what, QStringLiteral("--yes"))) {
+      case Answer::Yes:
+        break;
+      case Answer::No:
+        return kExitFailed;
+      case Answer::Unanswered:
+        return kExitUsage;
+      }
+    }
   }
   const int rc = s.run(code, kRead);
-  if (rc == 0 && !s.save()) return 1;
+  if (rc == kExitOk && !s.save()) return kExitFile;
   return rc;
 }
 
 int send(const QStringList& args, Io& io) {
-  Session s(args, io);
+  Session s("send", args, io);
   int code = 0;
-  if (!s.open("send", [&](Args& a, QString* e) { return readTarget(a, e, &code); })) return 2;
+  if (const int rc = s.open(false, [&](Args& a, QString* e) { return readTarget(a, e, &code); });
+      rc != kExitOk)
+    return rc;
   return s.run(code < 0 ? kSendAll : code, kWrite);
 }
 
 int log(const QStringList& args, Io& io) {
-  Session s(args, io);
+  Session s("log", args, io);
   QString csv;
-  if (!s.open("log", [&](Args& a, QString*) {
-        csv = a.value(QStringLiteral("--csv"));
-        return true;
-      }))
-    return 2;
+  if (const int rc = s.open(true,
+                            [&](Args& a, QString*) {
+                              csv = a.value(QStringLiteral("--csv"));
+                              return true;
+                            });
+      rc != kExitOk)
+    return rc;
   const int rc = s.run(kReadEventLog, kRead);
-  if (rc != 0) return rc;
-  if (!s.save()) return 1;
+  if (rc != kExitOk) return rc;
+  if (!s.save()) return kExitFile;
   model::DataSet& events = s.cat.dm()[model::Ds::Log];
   io.out << programming::eventLogTable(events);
   QString error;
   if (!csv.isEmpty() && !programming::writeEventLogCsv(events, csv, &error)) {
     io.err << "log: " << error << "\n";
-    return 1;
+    return kExitFile;
   }
-  return 0;
+  return kExitOk;
 }
 
 int status(const QStringList& args, Io& io) {
-  Session s(args, io);
-  bool watch = false;
-  long long count = -1;
-  if (!s.open("status", [&](Args& a, QString* e) {
-        watch = a.flag(QStringLiteral("--watch"));
-        count = a.integer(QStringLiteral("--count"), -1);
-        if (!a.error().isEmpty()) return *e = a.error(), false;
-        return true;
-      }))
-    return 2;
+  Session s("status", args, io);
+  bool watch = false, json = false;
+  long long count = 0;
+  if (const int rc = s.open(
+          false,
+          [&](Args& a, QString* e) {
+            watch = a.flag(QStringLiteral("--watch"));
+            json = a.flag(QStringLiteral("--json"));
+            const bool haveCount = a.has(QStringLiteral("--count"));
+            count = a.integer(QStringLiteral("--count"), 0);
+            if (!a.error().isEmpty()) return *e = a.error(), false;
+            if (haveCount && (!watch || count < 1))
+              return *e = QStringLiteral("--count N (1 or more) goes with --watch"), false;
+            return true;
+          },
+          args.contains(QStringLiteral("--json")));
+      rc != kExitOk)
+    return rc;
   s.dispatcher->setStatusSink(s.view.get());
   s.scheduler->setLiveStatusChecked(watch);
   return s.run(kStartLiveStatus, kRead, watch ? int(count) : -1);
@@ -264,38 +524,96 @@ int testCommand(const QStringList& args, Io& io) {
   const QString number = args.value(0);
   if (number.startsWith(QStringLiteral("--")) || number.isEmpty()) {
     io.err << "test-command: give the command number first\n";
-    return 2;
+    return kExitUsage;
   }
-  Session s(args.mid(1), io);
+  Session s("test-command", args.mid(1), io);
   bool write = false;
-  if (!s.open("test-command", [&](Args& a, QString* e) {
-        const bool read = a.flag(QStringLiteral("--receive"));
-        write = a.flag(QStringLiteral("--send"));
-        if (read == write) return *e = QStringLiteral("give --receive or --send"), false;
-        return true;
-      }))
-    return 2;
-  if (!s.scheduler->setTestCommand(number)) return 2;
+  if (const int rc = s.open(false,
+                            [&](Args& a, QString* e) {
+                              const bool read = a.flag(QStringLiteral("--receive"));
+                              write = a.flag(QStringLiteral("--send"));
+                              if (read == write)
+                                return *e = QStringLiteral("give --receive or --send"), false;
+                              return true;
+                            });
+      rc != kExitOk)
+    return rc;
+  if (!s.scheduler->setTestCommand(number)) return kExitUsage;
   return s.run(write ? kTestSend : kTestReceive, write ? kWrite : kRead);
 }
 
-const QString kCommon =
-    QStringLiteral("--installation K [--catalogue FILE | --password TEXT] ") + LinkOptions::usage();
+const QString kCommon = QStringLiteral(
+    "  --installation K     the installation numbered K (as list prints it)\n"
+    "  --record N           the installation at position N of the file, for a catalogue whose\n"
+    "                       numbers repeat\n"
+    "  --catalogue FILE     a catalogue file instead of the working catalogue\n"
+    "  --password TEXT      the program password (or VELMORA_PASSWORD; asked when missing)\n"
+    "  --accept-other-model go on when the panel is another model than the installation's\n"
+    "                       (without a terminal the question is otherwise refused)\n"
+    "  --verbose            one progress line per page even on a terminal\n");
+const QString kWait =
+    QStringLiteral("  --wait SECONDS       wait up to SECONDS for a catalogue another program "
+                   "holds (default 0)\n");
+const QString kCtrlC =
+    QStringLiteral("Ctrl-C ends the transfer after the current page (status 130); a second "
+                   "Ctrl-C ends at once.\n");
+
+QString usage(const char* own, bool writes) {
+  return QString::fromLatin1(own) + CatalogueAccess::usage(true, writes) +
+         QStringLiteral(" [--accept-other-model] [--verbose] ") + LinkOptions::usage();
+}
+
+QString help(const char* own, bool writes, const char* note, const char* example) {
+  return QStringLiteral("options:\n") + QString::fromUtf8(own) + kCommon + (writes ? kWait : "") +
+         LinkOptions::help() + QString::fromUtf8(note) + kCtrlC + QStringLiteral("\nexample:\n  ") +
+         QString::fromUtf8(example);
+}
 
 } // namespace
 
-VELMORA_CLI_COMMAND("receive", QStringLiteral("--all | --page N [--yes | --no] ") + kCommon,
-                    "receive everything (asking first unless --yes) or one main-window page "
-                    "from the panel and save the catalogue",
-                    receive);
-VELMORA_CLI_COMMAND("send", QStringLiteral("--all | --page N [--yes | --no] ") + kCommon,
-                    "send everything or one main-window page to the panel", send);
-VELMORA_CLI_COMMAND("log", QStringLiteral("[--csv FILE] [--yes | --no] ") + kCommon,
-                    "read the panel's event log into the installation (and a CSV file)", log);
-VELMORA_CLI_COMMAND("status", QStringLiteral("[--watch [--count N]] [--yes | --no] ") + kCommon,
-                    "print the panel's live status, repeatedly with --watch until Ctrl-C", status);
-VELMORA_CLI_COMMAND("test-command",
-                    QStringLiteral("N --receive | --send [--yes | --no] ") + kCommon,
-                    "run command N (0-62) alone after the log-in, reading or writing", testCommand);
+VELMORA_CLI_COMMAND(
+    "receive", usage("--all | --page N [--yes | --no] ", true),
+    "receive everything (asking first) or one main-window page from the panel, then save",
+    help("  --all                everything (asks before overwriting the installation)\n"
+         "  --page N             one main-window page (0-18 but 13 and 15)\n"
+         "  --yes | --no         answer the overwrite question\n",
+         true,
+         "Nothing is saved unless the transfer succeeds; the catalogue stays locked meanwhile.\n",
+         "velmora-cli receive --all --yes --installation 1 --catalogue impianti.cds "
+         "--serial /dev/ttyUSB0 --baud 115200"),
+    receive);
+VELMORA_CLI_COMMAND("send", usage("--all | --page N ", false),
+                    "send everything or one main-window page to the panel",
+                    help("  --all                everything\n"
+                         "  --page N             one main-window page (0-18 but 13 and 15)\n",
+                         false, "An interrupted send lists the sections already written.\n",
+                         "velmora-cli send --all --installation 1 --catalogue impianti.cds "
+                         "--serial /dev/ttyUSB0"),
+                    send);
+VELMORA_CLI_COMMAND("log", usage("[--csv FILE] ", true),
+                    "read the panel's event log into the installation (and a CSV file)",
+                    help("  --csv FILE           also write the log as a CSV file\n", true,
+                         "Prints the log as a table; saves the catalogue.\n",
+                         "velmora-cli log --csv eventi.csv --installation 1 --catalogue "
+                         "impianti.cds --serial /dev/ttyUSB0"),
+                    log);
+VELMORA_CLI_COMMAND(
+    "status", usage("[--watch [--count N]] [--json] ", false),
+    "print the panel's live status, repeatedly with --watch until Ctrl-C",
+    help("  --watch              read the status again and again; Ctrl-C ends it (status 0)\n"
+         "  --count N            with --watch: stop after N reads\n"
+         "  --json               the decoded status as one JSON object per read\n",
+         false, "",
+         "velmora-cli status --json --installation 1 --catalogue impianti.cds "
+         "--serial /dev/ttyUSB0"),
+    status);
+VELMORA_CLI_COMMAND("test-command", usage("N --receive | --send ", false),
+                    "run command N (0-62) alone after the log-in, reading or writing",
+                    help("  N                    the command number, first\n"
+                         "  --receive | --send   the direction\n",
+                         false, "",
+                         "velmora-cli test-command 29 --receive --installation 1 --catalogue "
+                         "impianti.cds --serial /dev/ttyUSB0"),
+                    testCommand);
 
 } // namespace velmora::cli

@@ -11,10 +11,19 @@
 
 namespace velmora::cli {
 
+// Exit statuses, the same for every command.
+inline constexpr int kExitOk = 0;            // success
+inline constexpr int kExitFailed = 1;        // the operation ran and failed
+inline constexpr int kExitUsage = 2;         // usage error: nothing was done
+inline constexpr int kExitFile = 3;          // a file or the catalogue lock could not be used
+inline constexpr int kExitInterrupted = 130; // Ctrl-C
+
 struct Io {
-  QTextStream& out;
-  QTextStream& err;
+  QTextStream& out; // results
+  QTextStream& err; // progress, questions, warnings and errors
   QTextStream& in;
+  bool inTerminal = false;  // questions can be asked: standard input is a terminal
+  bool errTerminal = false; // progress can be drawn as one updating line
 };
 
 using CommandFn = std::function<int(const QStringList& args, Io& io)>;
@@ -23,18 +32,24 @@ struct Command {
   QString name;
   QString usage;   // one line: arguments
   QString summary; // one line: what it does
+  QString help;    // the options, one per line, then an example
   CommandFn run;
 };
 
 std::vector<Command>& commands();
+const Command* findCommand(const QString& name);
+// The full help of one command: usage, what it does, options, example, exit statuses.
+QString commandHelp(const Command& c);
 
 struct Registrar {
-  Registrar(QString name, QString usage, QString summary, CommandFn fn) {
-    commands().push_back({std::move(name), std::move(usage), std::move(summary), std::move(fn)});
+  Registrar(QString name, QString usage, QString summary, QString help, CommandFn fn) {
+    commands().push_back(
+        {std::move(name), std::move(usage), std::move(summary), std::move(help), std::move(fn)});
   }
 };
 
-// Small argument reader shared by the commands: "--name value", "--name=value" and flags.
+// Small argument reader shared by the commands: "--name value", "--name=value" and flags. An
+// option given twice is an error.
 class Args {
 public:
   explicit Args(const QStringList& args) : args_(args) {}
@@ -49,8 +64,14 @@ public:
   // Unknown options left over, reported as an error by the command.
   QString leftoverError() const;
   QString error() const { return error_; }
+  // The first of error(), leftoverError() and, with `positional` >= 0, a count of positional
+  // arguments other than `positional`; empty when all is well.
+  QString firstError(int positional = 0) const;
 
 private:
+  void setError(const QString& e) {
+    if (error_.isEmpty()) error_ = e;
+  }
   QStringList args_;
   QList<bool> used_ = QList<bool>(args_.size(), false);
   QString error_;
@@ -60,6 +81,6 @@ private:
 
 #define VELMORA_CLI_CONCAT2(a, b) a##b
 #define VELMORA_CLI_CONCAT(a, b) VELMORA_CLI_CONCAT2(a, b)
-#define VELMORA_CLI_COMMAND(name, usage, summary, fn)                                              \
+#define VELMORA_CLI_COMMAND(name, usage, summary, help, fn)                                        \
   static ::velmora::cli::Registrar VELMORA_CLI_CONCAT(velmoraCliReg_, __LINE__)(name, usage,       \
-                                                                                summary, fn)
+                                                                                summary, help, fn)

@@ -3,8 +3,21 @@
 namespace velmora::cli {
 
 QString LinkOptions::usage() {
-  return QStringLiteral("--serial PORT [--fast] [--timeout MS] [--adaptive] | --cloud HOST[:PORT] "
-                        "[--uid UID] [--ca FILE] [--interval SECONDS]");
+  return QStringLiteral("--serial PORT [--baud 19200|115200] [--timeout MS] [--adaptive] | "
+                        "--cloud HOST[:PORT] [--uid UID] [--ca FILE] [--interval SECONDS]");
+}
+
+QString LinkOptions::help() {
+  return QStringLiteral(
+      "  --serial PORT       the serial device the panel is on (/dev/ttyUSB0, a pseudo-terminal)\n"
+      "  --baud N            line speed, 19200 (the default) or 115200\n"
+      "  --fast              the same as --baud 115200\n"
+      "  --timeout MS        serial answer time-out, 50 to 600 ms (default 180)\n"
+      "  --adaptive          adjust the time-out after every exchange\n"
+      "  --cloud HOST[:PORT] reach the panel through the cloud relay over TLS\n"
+      "  --uid UID           the panel identifier on the relay (default: the installation's)\n"
+      "  --ca FILE           an extra certificate authority for the relay\n"
+      "  --interval SECONDS  cloud answer time-out, 1 to 10 seconds (default 5)\n");
 }
 
 bool LinkOptions::parse(Args& args) {
@@ -32,7 +45,23 @@ bool LinkOptions::parse(Args& args) {
     return link::parseCloudAddress(address, &cloudSettings_, &error_);
   }
   port_ = args.value(QStringLiteral("--serial"));
-  fast_ = args.flag(QStringLiteral("--fast"));
+  const bool fast = args.flag(QStringLiteral("--fast"));
+  const bool haveBaud = args.has(QStringLiteral("--baud"));
+  const long long baud = args.integer(QStringLiteral("--baud"), link::kBaudSlow);
+  if (args.error().isEmpty()) {
+    if (fast && haveBaud) {
+      error_ = QStringLiteral("give --baud or --fast, not both");
+      return false;
+    }
+    if (baud != link::kBaudSlow && baud != link::kBaudFast) {
+      error_ = QStringLiteral("--baud takes %1 or %2, not %3")
+                   .arg(link::kBaudSlow)
+                   .arg(link::kBaudFast)
+                   .arg(baud);
+      return false;
+    }
+  }
+  baud_ = fast ? link::kBaudFast : int(baud);
   adaptive_ = args.flag(QStringLiteral("--adaptive"));
   bool ok = true;
   const long long timeout = args.integer(QStringLiteral("--timeout"), link::kTimeoutDefaultMs, &ok);
@@ -62,15 +91,21 @@ bool LinkOptions::attach(link::Exchange& exchange, const model::DataSet& master,
     link::takeInstallationCodes(master, &s);
     if (!uid_.isEmpty()) s.uid = uid_;
     cloudLink_ = link::openCloudLink(s, exchange, prompter, &error_);
-    return cloudLink_ != nullptr;
+    if (!cloudLink_) return false;
+    watch_.setCloud(true);
+    cloudWatch_ = std::make_unique<CloudAnswerWatch>(cloudLink_.get(), &watch_);
+    exchange.setCloudLink(cloudWatch_.get());
+    return true;
   }
-  serial_ = std::make_unique<link::SerialLink>(port_, fast_ ? link::kBaudFast : link::kBaudSlow);
+  serial_ = std::make_unique<link::SerialLink>(port_, baud_);
   if (!serial_->open()) {
     error_ = QStringLiteral("%1: %2").arg(port_, serial_->lastErrorText());
+    deviceError_ = true;
     return false;
   }
   guard_.setInner(serial_.get());
-  exchange.setLink(&guard_, link::Exchange::LinkKind::Serial);
+  watch_.setInner(&guard_);
+  exchange.setLink(&watch_, link::Exchange::LinkKind::Serial);
   exchange.setTimeoutMs(timeoutMs_);
   exchange.setAdaptiveTimeout(adaptive_);
   return true;

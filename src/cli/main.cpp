@@ -1,11 +1,16 @@
 // velmora-cli: the installer tool's engine without windows.
 #include "command.h"
 
+#include "interrupt.h"
+
+#include "model/settings.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 namespace velmora::cli {
 
@@ -14,39 +19,75 @@ std::vector<Command>& commands() {
   return list;
 }
 
+namespace {
+
+bool matches(const QString& arg, const QString& name) {
+  return arg == name || arg.startsWith(name + u'=');
+}
+
+} // namespace
+
+const Command* findCommand(const QString& name) {
+  for (const Command& c : commands())
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+const char kExitStatuses[] =
+    "exit status (the same for every command):\n"
+    "  0    success\n"
+    "  1    the operation ran and failed (the panel did not answer or refused, no such\n"
+    "       installation, a question was answered no)\n"
+    "  2    usage error: unknown command or option, missing or bad value; nothing was done\n"
+    "  3    file or lock error: missing, unreadable or unwritable file, catalogue in use,\n"
+    "       serial port that cannot be opened\n"
+    "  130  interrupted with Ctrl-C\n"
+    "Results go to standard output; progress, questions, warnings and errors to standard "
+    "error.\n";
+
+QString commandHelp(const Command& c) {
+  QString text = QStringLiteral("usage: velmora-cli %1 %2\n\n%3\n").arg(c.name, c.usage, c.summary);
+  if (!c.help.isEmpty()) text += u'\n' + c.help + (c.help.endsWith(u'\n') ? "" : "\n");
+  return text + u'\n' + QLatin1String(kExitStatuses);
+}
+
 bool Args::has(const QString& name) const {
   for (const QString& a : args_)
-    if (a == name || a.startsWith(name + "=")) return true;
+    if (matches(a, name)) return true;
   return false;
 }
 
 bool Args::flag(const QString& name) {
-  bool found = false;
+  int found = 0;
   for (qsizetype i = 0; i < args_.size(); ++i)
     if (args_[i] == name) {
       used_[i] = true;
-      found = true;
+      ++found;
     }
-  return found;
+  if (found > 1) setError(QStringLiteral("option %1 given twice").arg(name));
+  return found > 0;
 }
 
 QString Args::value(const QString& name, const QString& def) {
+  QString result = def;
+  int found = 0;
   for (qsizetype i = 0; i < args_.size(); ++i) {
-    if (args_[i].startsWith(name + "=")) {
-      used_[i] = true;
-      return args_[i].mid(name.size() + 1);
+    if (used_[i] || !matches(args_[i], name)) continue;
+    used_[i] = true;
+    if (++found > 1) {
+      setError(QStringLiteral("option %1 given twice").arg(name));
+      continue;
     }
-    if (args_[i] == name) {
-      used_[i] = true;
-      if (i + 1 >= args_.size()) {
-        error_ = QStringLiteral("option %1 needs a value").arg(name);
-        return def;
-      }
-      used_[i + 1] = true;
-      return args_[i + 1];
+    if (args_[i] != name) {
+      result = args_[i].mid(name.size() + 1);
+    } else if (i + 1 >= args_.size()) {
+      setError(QStringLiteral("option %1 needs a value").arg(name));
+    } else {
+      used_[++i] = true;
+      result = args_[i];
     }
   }
-  return def;
+  return result;
 }
 
 long long Args::integer(const QString& name, long long def, bool* ok) {
@@ -56,7 +97,7 @@ long long Args::integer(const QString& name, long long def, bool* ok) {
   bool good = false;
   const long long v = text.toLongLong(&good, 0);
   if (!good) {
-    error_ = QStringLiteral("option %1 needs a number, not \"%2\"").arg(name, text);
+    setError(QStringLiteral("option %1 needs a number, not \"%2\"").arg(name, text));
     if (ok) *ok = false;
     return def;
   }
@@ -73,7 +114,17 @@ QStringList Args::positional() const {
 QString Args::leftoverError() const {
   for (qsizetype i = 0; i < args_.size(); ++i)
     if (!used_[i] && args_[i].startsWith("--"))
-      return QStringLiteral("unknown option %1").arg(args_[i]);
+      return QStringLiteral("unknown option %1").arg(args_[i].section(u'=', 0, 0));
+  return QString();
+}
+
+QString Args::firstError(int positional) const {
+  if (!error_.isEmpty()) return error_;
+  if (QString e = leftoverError(); !e.isEmpty()) return e;
+  const QStringList rest = this->positional();
+  if (positional >= 0 && rest.size() > positional)
+    return QStringLiteral("unexpected argument %1").arg(rest.value(positional));
+  if (positional >= 0 && rest.size() < positional) return QStringLiteral("missing argument");
   return QString();
 }
 
@@ -82,32 +133,66 @@ QString Args::leftoverError() const {
 using namespace velmora::cli;
 
 static void printHelp(QTextStream& out) {
-  out << "usage: velmora-cli COMMAND [options]\n\ncommands:\n";
+  out << "usage: velmora-cli COMMAND [options]\n"
+         "       velmora-cli help COMMAND | COMMAND --help   the usage of one command\n"
+         "       velmora-cli --version\n\n"
+         "Options take their value as --name VALUE or --name=VALUE.\n\ncommands:\n";
   auto list = commands();
   std::sort(list.begin(), list.end(),
             [](const Command& a, const Command& b) { return a.name < b.name; });
   for (const Command& c : list)
     out << "  " << c.name << " " << c.usage << "\n      " << c.summary << "\n";
+  out << "\nThe catalogue is a file given with --catalogue FILE, or the working catalogue of the\n"
+         "desktop program, opened with the program password (--password, the VELMORA_PASSWORD\n"
+         "environment variable, or asked without echo).\n\n"
+      << kExitStatuses;
 }
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // Names the holder of the catalogue lock.
   QCoreApplication::setApplicationName("velmora-cli");
+  interrupt::install();
   QTextStream out(stdout), err(stderr), in(stdin);
-  Io io{out, err, in};
+  Io io{out, err, in, ::isatty(STDIN_FILENO) == 1, ::isatty(STDERR_FILENO) == 1};
   QStringList args = app.arguments().mid(1);
-  if (args.isEmpty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+  auto finish = [&](int rc) {
+    out.flush();
+    err.flush();
+    return rc;
+  };
+  if (args.isEmpty()) {
+    printHelp(err);
+    return finish(kExitUsage);
+  }
+  if (args[0] == "--help" || args[0] == "-h" || (args[0] == "help" && args.size() == 1)) {
     printHelp(out);
-    return args.isEmpty() ? 2 : 0;
+    return finish(kExitOk);
+  }
+  if (args[0] == "--version") {
+    out << "velmora-cli " << velmora::model::TIni::FileVersion() << "\n";
+    return finish(kExitOk);
+  }
+  if (args[0] == "help") {
+    const Command* c = findCommand(args[1]);
+    if (!c || args.size() > 2) {
+      err << "velmora-cli: no command \"" << args.mid(1).join(u' ')
+          << "\" (see velmora-cli --help)\n";
+      return finish(kExitUsage);
+    }
+    out << commandHelp(*c);
+    return finish(kExitOk);
   }
   const QString name = args.takeFirst();
-  for (const Command& c : commands())
-    if (c.name == name) {
-      const int rc = c.run(args, io);
-      out.flush();
-      err.flush();
-      return rc;
-    }
-  err << "velmora-cli: unknown command \"" << name << "\" (see velmora-cli --help)\n";
-  return 2;
+  const Command* c = findCommand(name);
+  if (!c) {
+    err << "velmora-cli: unknown command \"" << name << "\" (see velmora-cli --help)\n";
+    return finish(kExitUsage);
+  }
+  // Help comes before anything is opened or asked.
+  if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+    out << commandHelp(*c);
+    return finish(kExitOk);
+  }
+  return finish(c->run(args, io));
 }

@@ -1,6 +1,8 @@
 #include "catalogue.h"
 
 #include "catalogueio.h"
+#include "fields.h"
+#include "models.h"
 #include "schema_data.h"
 #include "settings.h"
 
@@ -9,6 +11,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace velmora::model {
 
@@ -30,7 +34,42 @@ bool copyWhole(const QString& from, const QString& to) {
   return in.error() == QFileDevice::NoError && out.commit();
 }
 
+// Every installation's `_ID` in master order, read through a cursor of its own so the master
+// table's current row and state stay as they are.
+std::vector<int> installationIds(const DataModule& dm) {
+  std::vector<int> ids;
+  const std::unique_ptr<DataSet> cursor = dm[Ds::Velmora].cloneCursor();
+  for (cursor->first(); !cursor->eof(); cursor->next())
+    ids.push_back(cursor->asInt(f::Velmora::ID));
+  return ids;
+}
+
 } // namespace
+
+int newInstallationId(const DataModule& dm) {
+  const std::vector<int> ids = installationIds(dm);
+  const int byCount = static_cast<int>(ids.size()) + 1;
+  if (std::find(ids.begin(), ids.end(), byCount) == ids.end()) return byCount;
+  return *std::max_element(ids.begin(), ids.end()) + 1;
+}
+
+void addInstallation(DataModule& dm, int model) {
+  const int id = newInstallationId(dm);
+  addDataSet(dm, model);
+  DataSet& m = dm.master();
+  if (m.asInt(f::Velmora::ID) != id) {
+    m.setInt(f::Velmora::ID, id);
+    m.post();
+  }
+}
+
+QList<int> installationPositions(const DataModule& dm, int id) {
+  QList<int> positions;
+  const std::vector<int> ids = installationIds(dm);
+  for (size_t i = 0; i < ids.size(); ++i)
+    if (ids[i] == id) positions << static_cast<int>(i) + 1;
+  return positions;
+}
 
 Catalogue::Catalogue(DataModule& dm, QString folder) : dm_(dm), folder_(std::move(folder)) {}
 

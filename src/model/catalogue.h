@@ -57,4 +57,18 @@ private:
 // A target name with ".cds" appended when its last four characters differ from it.
 QString withCdsExtension(const QString& name);
 
+// The `_ID` a new installation gets: the row count + 1 while no installation has that number,
+// otherwise the largest `_ID` + 1. Counting alone would repeat a number after a deletion, and
+// every look-up of an installation by its number would then find two.
+int newInstallationId(const DataModule& dm);
+
+// Creates a complete installation of model 1 to 7 (addDataSet) numbered with
+// newInstallationId, leaving the master cursor on it. Every program that adds installations
+// goes through here. Raises DataError for another model number.
+void addInstallation(DataModule& dm, int model);
+
+// The positions (1-based record numbers of the master table) of the installations whose
+// `_ID` is `id`: none, one, or several in a catalogue written elsewhere.
+QList<int> installationPositions(const DataModule& dm, int id);
+
 } // namespace velmora::model

@@ -1,6 +1,7 @@
 #include "catalogue_lock.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 namespace velmora::model {
 
@@ -18,20 +19,28 @@ bool CatalogueLock::lock(int waitMs) {
   inUse_ = false;
   error_.clear();
   if (file_->isLocked()) return true;
-  if (file_->tryLock(waitMs)) return true;
-  switch (file_->error()) {
-  case QLockFile::LockFailedError: {
-    inUse_ = true;
+  // The holder's lock file can be caught between its creation and its contents, or gone
+  // right after a failed try: look again a few times before naming no one.
+  for (int attempt = 0;; ++attempt) {
+    if (file_->tryLock(attempt == 0 ? waitMs : 0)) return true;
+    if (file_->error() != QLockFile::LockFailedError) break;
     qint64 pid = 0;
     QString host, program;
-    if (file_->getLockInfo(&pid, &host, &program))
+    if (file_->getLockInfo(&pid, &host, &program) && pid > 0) {
+      inUse_ = true;
       error_ = QStringLiteral("catalogue in use by %1 (pid %2)")
                    .arg(program.isEmpty() ? QStringLiteral("another program") : program)
                    .arg(pid);
-    else
+      return false;
+    }
+    if (attempt == 20) {
+      inUse_ = true;
       error_ = QStringLiteral("catalogue in use by another program");
-    break;
+      return false;
+    }
+    QThread::msleep(5);
   }
+  switch (file_->error()) {
   case QLockFile::PermissionError:
     error_ = QStringLiteral("cannot create the lock file %1: permission denied").arg(path_);
     break;

@@ -1,5 +1,6 @@
 #include "jsonimport.h"
 
+#include "catalogue.h"
 #include "engine/cp1252.h"
 #include "models.h"
 #include "schema_data.h"
@@ -250,27 +251,13 @@ RowPtr installationFromJson(const QByteArray& json, QString* error) {
   return row;
 }
 
-int nextInstallationId(DataModule& dm) {
-  dm.master().checkBrowseMode();
-  const RowSet& rows = dm.masterRows();
-  const int count = static_cast<int>(rows.size());
-  bool countTaken = false;
-  int largest = 0;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const Row* r = rows.at(i);
-    if (r->isNull(f::Velmora::ID)) continue;
-    const int id = r->intValue(f::Velmora::ID);
-    largest = std::max(largest, id);
-    countTaken |= id == count + 1;
-  }
-  return countTaken ? largest + 1 : count + 1;
-}
-
-void addInstallation(DataModule& dm, RowPtr installation, int id) {
+int insertInstallation(DataModule& dm, RowPtr installation) {
   dm.checkBrowseModeAll();
+  const int id = newInstallationId(dm);
   installation->set(f::Velmora::ID, Value(qint32(id)));
   dm.masterRows().insert(std::move(installation));
   dm.master().locate(f::Velmora::ID, Value(qint32(id)));
+  return id;
 }
 
 } // namespace velmora::model

@@ -1,13 +1,33 @@
 // velmora-cli on a catalogue file, as support staff script it.
+#include "model/catalogue.h"
+#include "model/catalogue_lock.h"
+#include "model/catalogueio.h"
+#include "model/fields.h"
+#include "model/models.h"
+
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <map>
+#include <memory>
+
+#include <pty.h>
+#include <unistd.h>
 
 namespace {
+
+using namespace velmora;
+
+const QString kCli = QStringLiteral(VELMORA_BIN_DIR "/src/cli/velmora-cli");
 
 struct CliResult {
   int code;
@@ -16,10 +36,27 @@ struct CliResult {
 
 CliResult cli(const QStringList& args) {
   QProcess p;
-  p.start(QStringLiteral(VELMORA_BIN_DIR "/src/cli/velmora-cli"), args);
+  p.start(kCli, args);
+  p.closeWriteChannel(); // no terminal, nothing to read: a question must not wait
   p.waitForFinished(60000);
   return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
           QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The installations `list` prints: number -> customer.
+std::map<int, QString> listed(const QString& file) {
+  std::map<int, QString> rows;
+  for (const QString& line :
+       cli({"list", "--catalogue", file}).out.split('\n', Qt::SkipEmptyParts)) {
+    const QStringList cells = line.split('\t');
+    rows[cells.value(0).toInt()] = cells.value(1);
+  }
+  return rows;
+}
+
+QString customerOf(const QStringList& selection, const QString& file) {
+  const CliResult r = cli(QStringList{"dump"} + selection + QStringList{"--catalogue", file});
+  return QJsonDocument::fromJson(r.out.toUtf8()).object().value("_NomeCliente").toString();
 }
 
 TEST(CatalogueCli, NewListDumpDelete) {
@@ -38,14 +75,312 @@ TEST(CatalogueCli, NewListDumpDelete) {
   EXPECT_EQ(o.value("_NomeCliente").toString(), QStringLiteral("Rossi Mario"));
   EXPECT_EQ(o.value("_Utenti").toArray().size(), 64);
 
-  EXPECT_EQ(cli(QStringList{"delete", "--installation", "1"} + cat).code, 0);
+  // Without a terminal the question is not asked: --yes answers it.
+  const CliResult unanswered = cli(QStringList{"delete", "--installation", "1"} + cat);
+  EXPECT_EQ(unanswered.code, 2);
+  EXPECT_TRUE(unanswered.err.contains("Eliminare la configurazione selezionata?"));
+  EXPECT_TRUE(unanswered.err.contains("installation 1 (Rossi Mario, MODEL RUSKA D)"));
+  EXPECT_TRUE(unanswered.err.contains("--yes answers it"));
+  EXPECT_EQ(cli(QStringList{"list"} + cat).out,
+            "1\tRossi Mario\tMODEL RUSKA D\n2\t\tMODEL TALVI A\n");
+
+  const CliResult deleted = cli(QStringList{"delete", "--installation", "1", "--yes"} + cat);
+  EXPECT_EQ(deleted.code, 0);
+  EXPECT_EQ(deleted.out, "deleted installation 1 (Rossi Mario, MODEL RUSKA D)\n");
   EXPECT_EQ(cli(QStringList{"list"} + cat).out, "2\t\tMODEL TALVI A\n");
 
   // Mistakes are reported, never acted on.
-  EXPECT_NE(cli(QStringList{"delete", "--installation", "5"} + cat).code, 0);
-  EXPECT_NE(cli(QStringList{"new", "--model", "9"} + cat).code, 0);
-  EXPECT_NE(cli(QStringList{"list", "--catalogue", dir.filePath("missing.cds")}).code, 0);
+  EXPECT_EQ(cli(QStringList{"delete", "--installation", "5", "--yes"} + cat).code, 1);
+  EXPECT_EQ(cli(QStringList{"new", "--model", "9"} + cat).code, 2);
+  EXPECT_EQ(cli(QStringList{"list", "--catalogue", dir.filePath("missing.cds")}).code, 3);
   EXPECT_EQ(cli(QStringList{"list"} + cat).out, "2\t\tMODEL TALVI A\n");
+}
+
+// On a terminal, delete asks and does what the answer says.
+TEST(CatalogueCli, DeleteAsksOnATerminal) {
+  struct Case {
+    QByteArray typed;
+    int code;
+    QString out;
+    int left; // installations left
+  };
+  const Case cases[] = {
+      {"n\n", 1, "", 1},
+      {"\n", 1, "", 1},
+      {"s\n", 0, "deleted installation 1 (Rossi, MODEL TALVI C)\n", 0},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("c.cds");
+    ASSERT_EQ(cli({"new", "--model", "3", "--customer", "Rossi", "--catalogue", file}).code, 0);
+    int master = -1, slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+    QProcess p;
+    p.setStandardInputFile(QString::fromLocal8Bit(name));
+    p.start(kCli, {"delete", "--installation", "1", "--catalogue", file});
+    QByteArray err;
+    for (int i = 0; i < 100 && !err.contains("[s/n]"); ++i) {
+      p.waitForReadyRead(50);
+      err += p.readAllStandardError();
+    }
+    EXPECT_TRUE(err.contains("Eliminare la configurazione selezionata?\n"
+                             "  installation 1 (Rossi, MODEL TALVI C)\n[s/n] "))
+        << err.toStdString();
+    [[maybe_unused]] const ssize_t n = ::write(master, c.typed.constData(), size_t(c.typed.size()));
+    EXPECT_TRUE(p.waitForFinished(20000));
+    ::close(slave);
+    ::close(master);
+    EXPECT_EQ(p.exitCode(), c.code) << c.typed.toStdString();
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), c.out);
+    EXPECT_EQ(int(listed(file).size()), c.left);
+  }
+}
+
+// The number a new installation gets, for the numbers already there: the count + 1 unless an
+// installation has it, then the largest + 1.
+TEST(CatalogueNumbers, NewNumberIsUnused) {
+  struct Case {
+    std::vector<int> ids;
+    int expected;
+  };
+  const Case cases[] = {
+      {{}, 1},     {{1, 2}, 3},    {{2}, 3},    {{3}, 2},
+      {{1, 3}, 4}, {{1, 2, 5}, 4}, {{4, 4}, 3}, {{1, 1}, 3},
+  };
+  for (const Case& c : cases) {
+    model::DataModule dm;
+    for (int id : c.ids) {
+      model::addDataSet(dm, 1);
+      dm.master().setInt(model::f::Velmora::ID, id);
+      dm.master().post();
+    }
+    EXPECT_EQ(model::newInstallationId(dm), c.expected) << ::testing::PrintToString(c.ids);
+    model::addInstallation(dm, 2);
+    EXPECT_EQ(dm.master().asInt(model::f::Velmora::ID), c.expected);
+    EXPECT_EQ(model::installationPositions(dm, c.expected).size(), 1);
+  }
+}
+
+// Each step is a command; after each, every number list prints reaches through
+// --installation the customer list printed beside it.
+TEST(CatalogueCli, OneNumberEverywhere) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("impianti.cds");
+  const QStringList cat{"--catalogue", file};
+  const QStringList steps[] = {
+      {"new", "--model", "3", "--customer", "Bianchi"},
+      {"new", "--model", "5", "--customer", "Verdi"},
+      {"delete", "--installation", "1", "--yes"},
+      {"new", "--model", "1", "--customer", "Neri"},
+      {"new", "--model", "2", "--customer", "Gialli"},
+  };
+  QList<int> printed;
+  for (const QStringList& step : steps) {
+    const CliResult r = cli(step + cat);
+    ASSERT_EQ(r.code, 0) << step.join(' ').toStdString() << ": " << r.err.toStdString();
+    if (step.first() == "new") printed << r.out.trimmed().toInt();
+    for (const auto& [number, customer] : listed(file))
+      EXPECT_EQ(customerOf({"--installation", QString::number(number)}, file), customer)
+          << "after " << step.join(' ').toStdString() << ", installation " << number;
+  }
+  EXPECT_EQ(printed, (QList<int>{1, 2, 3, 4}));
+  const std::map<int, QString> expected{{2, "Verdi"}, {3, "Neri"}, {4, "Gialli"}};
+  EXPECT_EQ(listed(file), expected);
+
+  const CliResult json = cli(QStringList{"list", "--json"} + cat);
+  ASSERT_EQ(json.code, 0);
+  const QJsonArray rows = QJsonDocument::fromJson(json.out.toUtf8()).array();
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[1].toObject()["_ID"].toInt(), 3);
+  EXPECT_EQ(rows[1].toObject()["record"].toInt(), 2);
+  EXPECT_EQ(rows[1].toObject()["_NomeCliente"].toString(), "Neri");
+  EXPECT_EQ(rows[1].toObject()["_TipoCentrale"].toString(), "MODEL TALVI A");
+}
+
+// A catalogue written elsewhere whose numbers repeat: the repeated number is refused with the
+// positions that hold it, and --record reaches each.
+TEST(CatalogueCli, RepeatedNumberIsRefusedAndRecordReachesEach) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("doppio.cds");
+  {
+    model::DataModule dm;
+    const std::pair<int, const char*> rows[] = {{1, "Primo"}, {1, "Secondo"}, {2, "Terzo"}};
+    for (const auto& [id, customer] : rows) {
+      model::addDataSet(dm, 3);
+      dm.master().setInt(model::f::Velmora::ID, id);
+      dm.master().setString(model::f::Velmora::NomeCliente, QString::fromLatin1(customer));
+      dm.master().post();
+    }
+    ASSERT_TRUE(model::saveCatalogueFile(dm, file));
+  }
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray before = f.readAll();
+  f.close();
+
+  for (const QStringList& cmd : {QStringList{"dump"}, QStringList{"delete", "--yes"}}) {
+    const CliResult r = cli(cmd + QStringList{"--installation", "1", "--catalogue", file});
+    EXPECT_EQ(r.code, 1) << cmd.first().toStdString();
+    EXPECT_TRUE(r.err.contains("positions 1, 2")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("--record 1 or --record 2")) << r.err.toStdString();
+  }
+  EXPECT_EQ(customerOf({"--record", "1"}, file), "Primo");
+  EXPECT_EQ(customerOf({"--record", "2"}, file), "Secondo");
+  EXPECT_EQ(customerOf({"--installation", "2"}, file), "Terzo");
+  EXPECT_TRUE(cli({"list", "--catalogue", file}).err.contains("--record 1 or --record 2"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), before) << "nothing was deleted";
+  f.close();
+
+  // A new installation gets a number none has.
+  EXPECT_EQ(cli({"new", "--model", "1", "--catalogue", file}).out, "4\n");
+  const CliResult second = cli({"delete", "--record", "2", "--yes", "--catalogue", file});
+  EXPECT_EQ(second.out, "deleted installation 1 (Secondo, MODEL TALVI C)\n");
+  EXPECT_EQ(customerOf({"--installation", "1"}, file), "Primo");
+}
+
+// Two `new` started together, twenty times: each either adds its installation or says the
+// catalogue is in use; none is ever lost.
+TEST(CatalogueCli, ConcurrentNewNeverLosesAnInstallation) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("insieme.cds");
+  ASSERT_EQ(cli({"new", "--model", "1", "--catalogue", file}).code, 0);
+  int added = 1, refused = 0;
+  QElapsedTimer clock;
+  clock.start();
+  for (int round = 0; round < 20; ++round) {
+    QProcess a, b;
+    const QStringList args{"new", "--model", "1", "--catalogue", file};
+    a.start(kCli, args);
+    b.start(kCli, args);
+    for (QProcess* p : {&a, &b}) {
+      p->closeWriteChannel();
+      ASSERT_TRUE(p->waitForFinished(20000)) << "round " << round;
+      const QString err = QString::fromUtf8(p->readAllStandardError());
+      if (p->exitCode() == 0) {
+        ++added;
+      } else {
+        EXPECT_EQ(p->exitCode(), 3) << err.toStdString();
+        EXPECT_TRUE(err.startsWith("catalogue in use by velmora-cli (pid ")) << err.toStdString();
+        ++refused;
+      }
+    }
+  }
+  EXPECT_LT(clock.elapsed(), 120000);
+  std::printf("[ figures  ] 40 new: %d added, %d refused as in use, %lld ms\n", added - 1, refused,
+              clock.elapsed());
+  const std::map<int, QString> rows = listed(file);
+  EXPECT_EQ(int(rows.size()), added) << refused << " refused";
+  EXPECT_EQ(rows.rbegin()->first, added) << "numbers 1.." << added << " without a gap";
+  EXPECT_FALSE(QFile::exists(file + ".lock"));
+}
+
+// A writer waits for the lock with --wait, and is refused at once without it.
+TEST(CatalogueCli, WaitsForTheLockWhenAsked) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("attesa.cds");
+  ASSERT_EQ(cli({"new", "--model", "1", "--catalogue", file}).code, 0);
+  auto holder = std::make_unique<model::CatalogueLock>(file);
+  ASSERT_TRUE(holder->lock());
+
+  const CliResult busy = cli({"new", "--model", "1", "--catalogue", file});
+  EXPECT_EQ(busy.code, 3);
+  EXPECT_TRUE(busy.err.contains(QStringLiteral("catalogue in use by ")));
+  EXPECT_TRUE(busy.err.contains(QStringLiteral("(pid %1)").arg(QCoreApplication::applicationPid())))
+      << busy.err.toStdString();
+  // Readers do not need the lock.
+  EXPECT_EQ(cli({"list", "--catalogue", file}).code, 0);
+
+  QProcess waiting;
+  waiting.start(kCli, {"new", "--model", "2", "--wait=10", "--catalogue", file});
+  waiting.closeWriteChannel();
+  ASSERT_TRUE(waiting.waitForStarted());
+  QThread::msleep(700);
+  EXPECT_EQ(waiting.state(), QProcess::Running) << "it waits for the lock";
+  holder->unlock();
+  ASSERT_TRUE(waiting.waitForFinished(15000));
+  EXPECT_EQ(waiting.exitCode(), 0) << waiting.readAllStandardError().toStdString();
+  EXPECT_EQ(waiting.readAllStandardOutput(), "2\n");
+}
+
+// Exit statuses and messages of mistakes, the same for every command.
+TEST(CatalogueCli, UsageAndFileErrors) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("c.cds");
+  ASSERT_EQ(cli({"new", "--model", "3", "--catalogue", file}).code, 0);
+  const QString garbage = dir.filePath("rotto.cds");
+  {
+    QFile g(garbage);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("not a catalogue at all");
+  }
+  struct Case {
+    QStringList args;
+    int code;
+    QString err; // part of standard error
+  };
+  const Case cases[] = {
+      {{"frobnicate"}, 2, "unknown command \"frobnicate\""},
+      {{"list", "--bogus", "--catalogue", file}, 2, "unknown option --bogus"},
+      {{"new", "--model", "1", "--model", "2", "--catalogue", file}, 2, "--model given twice"},
+      {{"list", "--catalogue", file, "--catalogue", file}, 2, "--catalogue given twice"},
+      {{"new", "--model", "x", "--catalogue", file}, 2, "--model needs a number"},
+      {{"new", "--catalogue", file}, 2, "--model takes a panel model from 1 to 7"},
+      {{"dump", "--installation", "1", "--record", "1", "--catalogue", file}, 2, "not both"},
+      {{"delete", "--yes", "--catalogue", file}, 2, "give --installation K"},
+      {{"list", "--catalogue", dir.filePath("none.cds")}, 3, "no such catalogue file"},
+      {{"list", "--catalogue", garbage}, 3, "Il catalogo non corrisponde alle tabelle presenti"},
+      {{"delete", "--installation", "1", "--yes", "--catalogue", garbage}, 3, "Il catalogo"},
+      {{"cds-dump", dir.filePath("none.cds")}, 3, "cds-dump: "},
+      {{"dump", "--installation", "7", "--catalogue", file}, 1, "no installation 7"},
+      {{"dump", "--record", "2", "--catalogue", file}, 1, "no record 2"},
+  };
+  for (const Case& c : cases) {
+    const CliResult r = cli(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString() << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(c.err))
+        << c.args.join(' ').toStdString() << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty()) << c.args.join(' ').toStdString();
+  }
+  // --name=value is the same as --name value.
+  EXPECT_EQ(cli({"new", "--model=2", "--customer=Blu", "--catalogue=" + file}).out, "2\n");
+  EXPECT_EQ(customerOf({"--installation=2"}, file), "Blu");
+}
+
+TEST(CatalogueCli, HelpForEveryCommandWithoutAPrompt) {
+  const CliResult all = cli({"--help"});
+  ASSERT_EQ(all.code, 0);
+  EXPECT_TRUE(all.out.contains("130  interrupted"));
+  QStringList names; // "  NAME usage" lines between "commands:" and the next blank line
+  const QString list = all.out.section("commands:\n", 1).section("\n\n", 0, 0);
+  for (const QString& line : list.split('\n'))
+    if (line.startsWith("  ") && line.size() > 2 && line[2] != ' ')
+      names << line.mid(2).section(' ', 0, 0);
+  for (const char* expected :
+       {"new", "list", "delete", "import", "export", "dump", "cds-dump", "schema", "frame", "trace",
+        "receive", "send", "log", "status", "test-command"})
+    EXPECT_TRUE(names.contains(QLatin1String(expected))) << expected;
+
+  for (const QString& name : names) {
+    // Without --catalogue these would ask for the program password: help comes first.
+    const CliResult r = cli({name, "--installation", "1", "--help"});
+    EXPECT_EQ(r.code, 0) << name.toStdString();
+    EXPECT_TRUE(r.out.startsWith("usage: velmora-cli " + name + " ")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("example:\n  velmora-cli " + name)) << name.toStdString();
+    EXPECT_TRUE(r.out.contains("exit status")) << name.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << name.toStdString() << ": " << r.err.toStdString();
+    EXPECT_EQ(cli({"help", name}).out, r.out) << name.toStdString();
+  }
+  EXPECT_TRUE(cli({"help", "receive"}).out.contains("--baud N"));
+  EXPECT_TRUE(
+      cli({"help", "receive"}).out.contains("--fast              the same as --baud 115200"));
+
+  const CliResult version = cli({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out,
+            QString::asprintf("velmora-cli V%d.%d.%d build %d\n", VELMORA_VERSION_MAJOR,
+                              VELMORA_VERSION_MINOR, VELMORA_VERSION_PATCH, VELMORA_VERSION_BUILD));
 }
 
 } // namespace

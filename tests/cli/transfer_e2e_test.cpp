@@ -2,9 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <pty.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,11 +23,13 @@ struct CliRun {
   int code;
   QStringList out;
   QString err;
+  QStringList errLines() const { return err.split('\n', Qt::SkipEmptyParts); }
 };
 
 CliRun cli(const QStringList& args, int timeoutMs = 280000) {
   QProcess p;
   p.start(kBin + "velmora-cli", args);
+  p.closeWriteChannel();
   p.waitForFinished(timeoutMs);
   return {p.exitCode(),
           QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
@@ -29,9 +40,10 @@ CliRun cli(const QStringList& args, int timeoutMs = 280000) {
 struct SimProgram {
   QProcess p;
   QString pty;
-  explicit SimProgram(const QStringList& extra) {
-    p.start(kBin + "velmora-panel-sim", QStringList{"--pty", "--baud", "115200", "--turnaround",
-                                                    "1", "--model", "3", "--code", "258314"} +
+  explicit SimProgram(const QStringList& extra, const QString& baud = "115200",
+                      const QString& model = "3") {
+    p.start(kBin + "velmora-panel-sim", QStringList{"--pty", "--baud", baud, "--turnaround", "1",
+                                                    "--model", model, "--code", "258314"} +
                                             extra);
     if (p.waitForReadyRead(10000)) pty = QString::fromUtf8(p.readLine()).trimmed();
   }
@@ -54,15 +66,15 @@ struct TransferCli : ::testing::Test {
     catalogue = dir.filePath("impianti.cds");
     ASSERT_EQ(cli({"new", "--model", "3", "--catalogue", catalogue}).code, 0);
   }
-  CliRun transfer(const QString& pty, const QStringList& what) {
-    return cli(what + QStringList{"--installation", "1", "--catalogue", catalogue, "--serial", pty,
-                                  "--fast", "--yes"});
+  QStringList common(const QString& pty, const QString& baud = "115200") const {
+    return {"--installation", "1", "--catalogue", catalogue, "--serial", pty, "--baud", baud};
   }
+  CliRun transfer(const QString& pty, const QStringList& what) { return cli(what + common(pty)); }
 };
 
 // Progress lines that close a section ("...  ........Ok").
-int sectionsDone(const CliRun& r) {
-  return int(r.out.filter(QStringLiteral("  ........Ok")).size());
+int sectionsDone(const QStringList& lines) {
+  return int(lines.filter(QStringLiteral("  ........Ok")).size());
 }
 
 } // namespace
@@ -70,33 +82,46 @@ int sectionsDone(const CliRun& r) {
 TEST_F(TransferCli, ReceiveAndSendEverything) {
   SimProgram sim({});
   ASSERT_FALSE(sim.pty.isEmpty());
-  const CliRun rx = transfer(sim.pty, {"receive", "--all"});
+  // Without a terminal the progress comes one line per page, on standard error.
+  const CliRun rx = transfer(sim.pty, {"receive", "--all", "--yes"});
   ASSERT_EQ(rx.code, 0) << rx.err.toStdString();
-  EXPECT_EQ(rx.out.last(), QStringLiteral("Operazione conclusa con successo"));
-  EXPECT_EQ(sectionsDone(rx), 60) << "every section but the event log, 48 and 49 included";
-  EXPECT_EQ(rx.out.first(), QStringLiteral("Configuration: Periferal part:  1"));
-  EXPECT_TRUE(rx.err.contains(QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?")));
+  EXPECT_EQ(rx.out, QStringList{"Operazione conclusa con successo"});
+  EXPECT_EQ(sectionsDone(rx.errLines()), 60)
+      << "every section but the event log, 48 and 49 included";
+  EXPECT_TRUE(rx.err.contains(QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?\n"
+                                             "  overwrites installation 1 (no customer name, "
+                                             "MODEL TALVI C)")));
+  EXPECT_TRUE(rx.errLines().contains(QStringLiteral("Configuration: Periferal part:  1")));
+  EXPECT_EQ(rx.errLines().last(), QStringLiteral("catalogue saved: ") + catalogue);
 
   const CliRun tx = transfer(sim.pty, {"send", "--all"});
   ASSERT_EQ(tx.code, 0) << tx.err.toStdString();
-  EXPECT_EQ(tx.out.last(), QStringLiteral("Operazione conclusa con successo"));
+  EXPECT_EQ(tx.out, QStringList{"Operazione conclusa con successo"});
 
-  const CliRun page = transfer(sim.pty, {"receive", "--page", "3"});
+  const CliRun page = cli(QStringList{"receive", "--page", "3", "--installation", "1",
+                                      "--catalogue", catalogue, "--serial", sim.pty, "--fast"});
   EXPECT_EQ(page.code, 0);
-  EXPECT_EQ(page.out, (QStringList{"Configuration: Periferal part:  1",
-                                   "Configuration: Periferal part:  2  ........Ok",
-                                   "Operazione conclusa con successo"}));
-  EXPECT_NE(transfer(sim.pty, {"receive", "--page", "13"}).code, 0) << "page TEST has no transfer";
+  EXPECT_EQ(page.out, QStringList{"Operazione conclusa con successo"});
+  EXPECT_EQ(page.errLines().mid(0, 2),
+            (QStringList{"Configuration: Periferal part:  1",
+                         "Configuration: Periferal part:  2  ........Ok"}));
+  EXPECT_EQ(transfer(sim.pty, {"receive", "--page", "13"}).code, 2) << "page TEST has no transfer";
+  // The overwrite question has no terminal to be asked on: --yes answers it.
+  const QByteArray before = digest(catalogue);
+  const CliRun unanswered = transfer(sim.pty, {"receive", "--all"});
+  EXPECT_EQ(unanswered.code, 2);
+  EXPECT_TRUE(unanswered.err.contains("--yes answers it"));
+  EXPECT_EQ(digest(catalogue), before);
 }
 
 TEST_F(TransferCli, ReceiveCompletesThroughDroppedAndCorruptedAnswers) {
   SimProgram sim({"--drop", "0.05", "--corrupt", "0.05", "--seed", "7"});
   ASSERT_FALSE(sim.pty.isEmpty());
-  const CliRun rx = transfer(sim.pty, {"receive", "--all"});
+  const CliRun rx = transfer(sim.pty, {"receive", "--all", "--yes", "--verbose"});
   ASSERT_EQ(rx.code, 0) << rx.err.toStdString() << rx.out.join('\n').toStdString();
   EXPECT_EQ(rx.out.last(), QStringLiteral("Operazione conclusa con successo"));
-  EXPECT_EQ(sectionsDone(rx), 60);
-  EXPECT_GT(rx.out.count(QStringLiteral("retry to send...")), 10);
+  EXPECT_EQ(sectionsDone(rx.errLines()), 60);
+  EXPECT_GT(rx.errLines().count(QStringLiteral("retry to send...")), 10);
 }
 
 TEST_F(TransferCli, SendCompletesThroughDroppedAndCorruptedAnswers) {
@@ -111,18 +136,221 @@ TEST_F(TransferCli, SilentPanelEndsWithoutTouchingTheCatalogue) {
   SimProgram sim({"--drop", "1"});
   ASSERT_FALSE(sim.pty.isEmpty());
   const QByteArray before = digest(catalogue);
-  for (const char* what : {"receive", "send"}) {
-    const CliRun r = transfer(sim.pty, {what, "--all"});
-    EXPECT_NE(r.code, 0) << what;
-    ASSERT_GE(r.out.size(), 5) << what;
-    EXPECT_EQ(r.out.mid(r.out.size() - 5),
+  for (const QStringList& what : {QStringList{"receive", "--all", "--yes"}, {"send", "--all"}}) {
+    const CliRun r = transfer(sim.pty, what);
+    const std::string name = what.first().toStdString();
+    EXPECT_EQ(r.code, 1) << name;
+    EXPECT_TRUE(r.out.isEmpty()) << name;
+    const QStringList err = r.errLines();
+    ASSERT_GE(err.size(), 6) << name;
+    EXPECT_EQ(err.mid(err.size() - 6),
               (QStringList{"La centrale non risponde!!!", "1) Controllare il collegamento seriale.",
                            "2) Aumentare il valore di timeout se necessario.",
                            "3) Abilitare la telegestione sulla centrale.",
-                           "4) Assicurarsi di essere uscito dal menù della centrale."}))
-        << what;
-    EXPECT_EQ(digest(catalogue), before) << what;
+                           "4) Assicurarsi di essere uscito dal menù della centrale.",
+                           "seen: no byte at all came from the panel within the time-out "
+                           "(1 request)"}))
+        << name;
+    EXPECT_EQ(digest(catalogue), before) << name;
   }
+}
+
+// What a failed transfer says beside its end message, and its exit status.
+TEST_F(TransferCli, FailuresSayWhatWasSeen) {
+  struct Case {
+    QStringList sim; // options of the simulated panel
+    QString model;   // the panel's model
+    QStringList extra;
+    int code;
+    QString seen; // the last line of standard error ("" for a success)
+  };
+  const Case cases[] = {
+      {{"--code", "111111"},
+       "3",
+       {},
+       1,
+       "seen: the panel refused the remote-management code (answer 0x80)"},
+      {{"--code", "111111", "--refusal", "130"},
+       "3",
+       {},
+       1,
+       "seen: remote management is not enabled on the panel (answer 0x82)"},
+      {{},
+       "1",
+       {},
+       1,
+       "seen: model mismatch: the panel is MODEL TALVI A, the installation is MODEL TALVI C "
+       "(not accepted)"},
+      {{}, "1", {"--accept-other-model"}, 0, ""},
+      {{"--corrupt", "1", "--seed", "4"}, "3", {}, 1, "seen: 1 answer with a wrong checksum"},
+  };
+  for (const Case& c : cases) {
+    SimProgram sim(c.sim, "115200", c.model);
+    ASSERT_FALSE(sim.pty.isEmpty());
+    const QByteArray before = digest(catalogue);
+    const CliRun r = transfer(sim.pty, QStringList{"receive", "--page", "3"} + c.extra);
+    const std::string name = (c.sim + c.extra).join(' ').toStdString();
+    EXPECT_EQ(r.code, c.code) << name << ": " << r.err.toStdString();
+    if (!c.seen.isEmpty()) {
+      EXPECT_EQ(r.errLines().value(r.errLines().size() - 1), c.seen) << name;
+    }
+    if (c.code != 0) {
+      EXPECT_EQ(digest(catalogue), before) << name;
+    }
+  }
+}
+
+TEST_F(TransferCli, LinkMistakes) {
+  struct Case {
+    QStringList args;
+    int code;
+    QString err;
+  };
+  const Case cases[] = {
+      {{"--serial", dir.filePath("no-such-port")}, 3, "no-such-port"},
+      {{"--serial", "/dev/null", "--baud", "9600"}, 2, "--baud takes 19200 or 115200, not 9600"},
+      {{"--serial", "/dev/null", "--baud", "19200", "--fast"}, 2, "give --baud or --fast"},
+      {{"--serial", "/dev/null", "--serial", "/dev/null"}, 2, "--serial given twice"},
+      {{"--serial", "/dev/null", "--yes"}, 2, "unknown option --yes"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r =
+        cli(QStringList{"send", "--page", "3", "--installation", "1", "--catalogue", catalogue} +
+            c.args);
+    EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString() << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(c.err)) << r.err.toStdString();
+  }
+}
+
+// Ctrl-C: the current page ends, the transfer ends as interrupted with status 130 and the
+// catalogue is byte for byte as it was.
+TEST_F(TransferCli, CtrlCEndsAtThePageBoundary) {
+  // 19200 baud: a page (request and 71-byte answer) takes about 45 ms on the line.
+  const int lineMs = 45, timeoutMs = 180;
+  struct Case {
+    QStringList what;
+    int answerDelayMs; // the panel's extra delay before each answer
+    QString says;      // in standard error after the interruption
+  };
+  const Case cases[] = {
+      {{"receive", "--all", "--yes"}, 0, "nothing saved, the catalogue is as it was"},
+      {{"send", "--all"}, 0, "sections already written to the panel: 2 (Periferal part)"},
+      // The empty event log is one page: slow answers leave time to interrupt it.
+      {{"log"}, 300, "nothing saved"},
+      {{"test-command", "62", "--receive"}, 0, "interrupted after "},
+  };
+  for (const Case& c : cases) {
+    SimProgram sim({"--delay-ms", QString::number(c.answerDelayMs)}, "19200");
+    ASSERT_FALSE(sim.pty.isEmpty());
+    const std::string name = c.what.first().toStdString();
+    const QByteArray before = digest(catalogue);
+    QProcess p;
+    p.start(kBin + "velmora-cli", c.what + common(sim.pty, "19200"));
+    ASSERT_TRUE(p.waitForStarted()) << name;
+    p.closeWriteChannel();
+    // Let a few pages go through.
+    QByteArray err;
+    QElapsedTimer wait;
+    wait.start();
+    if (c.answerDelayMs > 0) {
+      QThread::msleep(1200);
+    } else {
+      while (err.count("part:") < 4 && wait.elapsed() < 20000) {
+        p.waitForReadyRead(200);
+        err += p.readAllStandardError();
+      }
+      ASSERT_GE(err.count("part:"), 4) << name << ": " << err.toStdString();
+    }
+    ASSERT_EQ(p.state(), QProcess::Running) << name;
+    QElapsedTimer clock;
+    clock.start();
+    ::kill(pid_t(p.processId()), SIGINT);
+    ASSERT_TRUE(p.waitForFinished(10000)) << name;
+    const qint64 ms = clock.elapsed();
+    err += p.readAllStandardError();
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << name;
+    EXPECT_EQ(p.exitCode(), 130) << name;
+    // One page plus the time-out, and room for a loaded machine.
+    EXPECT_LT(ms, lineMs + c.answerDelayMs + timeoutMs + 400) << name;
+    std::printf("[ figures  ] %s: ended %lld ms after SIGINT\n", name.c_str(), ms);
+    EXPECT_TRUE(err.contains(c.says.toUtf8())) << name << ": " << err.toStdString();
+    EXPECT_FALSE(p.readAllStandardOutput().contains("Operazione conclusa")) << name;
+    EXPECT_EQ(digest(catalogue), before) << name;
+    EXPECT_FALSE(QFile::exists(catalogue + ".lock")) << name;
+  }
+
+  // A live-status watch is meant to run until Ctrl-C: it then ends as a success.
+  SimProgram sim({}, "19200");
+  QProcess watch;
+  watch.start(kBin + "velmora-cli", QStringList{"status", "--watch"} + common(sim.pty, "19200"));
+  watch.closeWriteChannel();
+  QByteArray out;
+  QElapsedTimer wait;
+  wait.start();
+  while (out.count("Ver. FW:") < 2 && wait.elapsed() < 20000) {
+    watch.waitForReadyRead(200);
+    out += watch.readAllStandardOutput();
+  }
+  ::kill(pid_t(watch.processId()), SIGINT);
+  ASSERT_TRUE(watch.waitForFinished(10000));
+  out += watch.readAllStandardOutput();
+  EXPECT_EQ(watch.exitCode(), 0);
+  EXPECT_TRUE(out.endsWith("Operazione conclusa con successo\n")) << out.toStdString();
+}
+
+// A second Ctrl-C does not wait for the page: here the panel takes 3 s to answer.
+TEST_F(TransferCli, SecondCtrlCEndsAtOnce) {
+  SimProgram sim({"--delay-ms", "3000"});
+  ASSERT_FALSE(sim.pty.isEmpty());
+  const QByteArray before = digest(catalogue);
+  QProcess p;
+  p.start(kBin + "velmora-cli", QStringList{"receive", "--all", "--yes"} + common(sim.pty));
+  p.closeWriteChannel();
+  QByteArray err;
+  QElapsedTimer wait;
+  wait.start();
+  while (!err.contains("--yes: s") && wait.elapsed() < 10000) {
+    p.waitForReadyRead(100);
+    err += p.readAllStandardError();
+  }
+  ASSERT_TRUE(err.contains("--yes: s")) << err.toStdString();
+  QThread::msleep(300); // the log-in request is out, its answer 3 s away
+  ::kill(pid_t(p.processId()), SIGINT);
+  EXPECT_FALSE(p.waitForFinished(500)) << "the first Ctrl-C waits for the page";
+  QElapsedTimer clock;
+  clock.start();
+  ::kill(pid_t(p.processId()), SIGINT);
+  ASSERT_TRUE(p.waitForFinished(5000));
+  EXPECT_LT(clock.elapsed(), 500);
+  EXPECT_EQ(p.exitCode(), 130);
+  err += p.readAllStandardError();
+  EXPECT_TRUE(err.contains("interrupting after the current page")) << err.toStdString();
+  EXPECT_EQ(digest(catalogue), before);
+}
+
+// A receive holds the catalogue: a `new` meanwhile is refused instead of being lost when the
+// receive saves.
+TEST_F(TransferCli, WriterDuringAReceiveIsRefused) {
+  SimProgram sim({}, "19200");
+  ASSERT_FALSE(sim.pty.isEmpty());
+  QProcess rx;
+  rx.start(kBin + "velmora-cli", QStringList{"receive", "--page", "11"} + common(sim.pty, "19200"));
+  rx.closeWriteChannel();
+  QByteArray err;
+  QElapsedTimer wait;
+  wait.start();
+  while (!err.contains("part:") && wait.elapsed() < 10000) {
+    rx.waitForReadyRead(100);
+    err += rx.readAllStandardError();
+  }
+  const CliRun during = cli({"new", "--model", "1", "--catalogue", catalogue});
+  EXPECT_EQ(during.code, 3);
+  EXPECT_TRUE(during.err.startsWith(
+      QStringLiteral("catalogue in use by velmora-cli (pid %1)").arg(rx.processId())))
+      << during.err.toStdString();
+  ASSERT_TRUE(rx.waitForFinished(60000));
+  EXPECT_EQ(rx.exitCode(), 0);
+  EXPECT_EQ(cli({"new", "--model", "1", "--catalogue", catalogue}).out, QStringList{"2"});
 }
 
 TEST_F(TransferCli, StatusLogAndTestCommands) {
@@ -133,15 +361,25 @@ TEST_F(TransferCli, StatusLogAndTestCommands) {
   EXPECT_EQ(st.out.count(QStringLiteral("Ver. FW: 2.10 HW: 1.00")), 2);
   EXPECT_EQ(st.out.last(), QStringLiteral("Operazione conclusa con successo"));
 
+  const CliRun json = transfer(sim.pty, {"status", "--json"});
+  EXPECT_EQ(json.code, 0) << json.err.toStdString();
+  ASSERT_EQ(json.out.size(), 1) << "standard output carries only the JSON";
+  const QJsonObject status = QJsonDocument::fromJson(json.out[0].toUtf8()).object();
+  EXPECT_EQ(status["panelType"].toInt(), 3);
+  EXPECT_EQ(status["model"].toString(), "MODEL TALVI C");
+  EXPECT_EQ(status["firmware"].toString(), "2.10");
+  EXPECT_EQ(status["inputs"].toArray().size(), 64);
+  EXPECT_EQ(status["devices868"].toArray().size(), 64);
+  EXPECT_TRUE(json.err.contains("Operazione conclusa con successo"));
+
   const QString csv = dir.filePath("eventi.csv");
   const CliRun log = transfer(sim.pty, {"log", "--csv", csv});
   EXPECT_EQ(log.code, 0) << log.err.toStdString();
-  // The progress and the end message, then the decoded log as a table (here only its header).
-  const qsizetype end = log.out.indexOf(QStringLiteral("Operazione conclusa con successo"));
-  ASSERT_GE(end, 1) << log.out.join('\n').toStdString();
-  EXPECT_EQ(log.out[end - 1], QStringLiteral("Log Events Part:  143  ........Ok"));
-  EXPECT_EQ(log.out.mid(end + 1).size(), 1);
-  EXPECT_TRUE(log.out.value(end + 1).startsWith(QStringLiteral("N°  DATA/ORA")));
+  // The end message, then the decoded log as a table (here only its header).
+  ASSERT_EQ(log.out.size(), 2) << log.out.join('\n').toStdString();
+  EXPECT_EQ(log.out[0], QStringLiteral("Operazione conclusa con successo"));
+  EXPECT_TRUE(log.out[1].startsWith(QStringLiteral("N°  DATA/ORA")));
+  EXPECT_TRUE(log.errLines().contains(QStringLiteral("Log Events Part:  143  ........Ok")));
   QFile file(csv);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(
@@ -153,5 +391,60 @@ TEST_F(TransferCli, StatusLogAndTestCommands) {
   EXPECT_TRUE(bad.err.contains(QStringLiteral("Numero di comando non valido")));
   const CliRun ok = transfer(sim.pty, {"test-command", "29", "--receive"});
   EXPECT_EQ(ok.code, 0);
-  EXPECT_EQ(ok.out.first(), QStringLiteral("Configuration: Varie Parameters part:  1  ........Ok"));
+  EXPECT_EQ(ok.errLines().first(),
+            QStringLiteral("Configuration: Varie Parameters part:  1  ........Ok"));
+}
+
+// A writer killed outright leaves its lock file behind; the next writer takes it over.
+TEST_F(TransferCli, LockOfAKilledWriterIsTakenOver) {
+  SimProgram sim({}, "19200");
+  ASSERT_FALSE(sim.pty.isEmpty());
+  const QByteArray before = digest(catalogue);
+  QProcess rx;
+  rx.start(kBin + "velmora-cli", QStringList{"receive", "--page", "11"} + common(sim.pty, "19200"));
+  rx.closeWriteChannel();
+  QByteArray err;
+  QElapsedTimer wait;
+  wait.start();
+  while (!err.contains("part:") && wait.elapsed() < 10000) {
+    rx.waitForReadyRead(100);
+    err += rx.readAllStandardError();
+  }
+  ::kill(pid_t(rx.processId()), SIGKILL);
+  ASSERT_TRUE(rx.waitForFinished(5000));
+  EXPECT_TRUE(QFile::exists(catalogue + ".lock"));
+  EXPECT_EQ(digest(catalogue), before);
+  const CliRun next = cli({"new", "--model", "1", "--catalogue", catalogue});
+  EXPECT_EQ(next.code, 0) << next.err.toStdString();
+  EXPECT_EQ(next.out, QStringList{"2"});
+}
+
+// With standard error on a terminal the progress is one line redrawn in place; --verbose
+// brings back a line per page.
+TEST_F(TransferCli, ProgressOnATerminal) {
+  SimProgram sim({});
+  ASSERT_FALSE(sim.pty.isEmpty());
+  for (const bool verbose : {false, true}) {
+    int master = -1, slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+    QProcess p;
+    p.setStandardErrorFile(QString::fromLocal8Bit(name));
+    p.start(kBin + "velmora-cli", QStringList{"receive", "--page", "3"} + common(sim.pty) +
+                                      (verbose ? QStringList{"--verbose"} : QStringList{}));
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ::close(slave);
+    QByteArray shown;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(master, buf, sizeof buf)) > 0;) shown.append(buf, n);
+    ::close(master);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(p.readAllStandardOutput(), "Operazione conclusa con successo\n");
+    EXPECT_EQ(shown.contains("\r\x1b[K2 (Periferal part): page 2 of 2, 0:00 elapsed"), !verbose)
+        << shown.toStdString();
+    EXPECT_EQ(shown.contains("Configuration: Periferal part:  1\r\n"), verbose)
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains("catalogue saved: ")) << shown.toStdString();
+  }
 }

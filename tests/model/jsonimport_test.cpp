@@ -106,11 +106,9 @@ TEST(JsonImport, AcceptedRowsReadBackEqualAndTakeTheNextNumber) {
   addDataSet(dm, 1);
   addDataSet(dm, 1);
   addDataSet(dm, 1);
-  EXPECT_EQ(nextInstallationId(dm), 4);
   dm.master().setRecNo(2);
   deleteMasterRecord(dm); // numbers 1 and 3 are left: count + 1 is taken, so largest + 1
-  EXPECT_EQ(nextInstallationId(dm), 4);
-  addInstallation(dm, std::move(row), 4);
+  EXPECT_EQ(insertInstallation(dm, std::move(row)), 4);
   EXPECT_EQ(dm.master().asInt(f::Velmora::ID), 4);
   EXPECT_EQ(dm.master().asString(f::Velmora::TipoCentrale), modelName(7));
 }

@@ -1,0 +1,108 @@
+#include "answer_watch.h"
+
+#include "link/exchange.h"
+#include "link/frame.h"
+
+namespace velmora::cli {
+
+using namespace link;
+
+AnswerWatch::Seen AnswerWatch::seen() const {
+  Seen s = seen_;
+  if (s.requests > 0 && !answered_) ++s.silent; // the last request
+  return s;
+}
+
+void AnswerWatch::noteRequest(int command) {
+  if (seen_.requests > 0 && !answered_) ++seen_.silent;
+  ++seen_.requests;
+  answered_ = false;
+  command_ = command;
+}
+
+qint64 AnswerWatch::send(const char* data, qint64 size) {
+  if (!inner_) return 0;
+  noteRequest(size > kOffCommand2 ? quint8(data[kOffCommand2]) : -1);
+  return inner_->send(data, size);
+}
+
+int AnswerWatch::receive(char* buffer, int maxBytes, int gapMs, ReceiveEnd end) {
+  if (!inner_) return 0;
+  const int n = inner_->receive(buffer, maxBytes, gapMs, end);
+  if (n > 0) noteAnswer(reinterpret_cast<const quint8*>(buffer), n);
+  return n;
+}
+
+void AnswerWatch::noteAnswer(const quint8* b, int n) {
+  if (n <= 0) return;
+  answered_ = true;
+  const AnswerCheck check = checkSerialAnswer(b, n);
+  if (check.accepted) {
+    if (command_ == 0) seen_.logInAnswer = n > kOffData ? b[kOffData] : -1;
+  } else if (n >= kFrameOverhead && b[0] == kStx && b[n - 1] == kEtx &&
+             b[kOffLength] + kFrameOverhead == n && CalchekByte(b, n) != b[n - 2]) {
+    ++seen_.badChecksum;
+  } else {
+    ++seen_.malformed;
+  }
+}
+
+int CloudAnswerWatch::SendCmd(QByteArrayView bytes, bool text) {
+  if (bytes.size() == kEnvelopeSize) notes_->noteRequest(quint8(bytes[kOffData + kOffCommand2]));
+  return inner_->SendCmd(bytes, text);
+}
+
+int CloudAnswerWatch::ReceiveData(quint8* destination, int capacity, int seconds) {
+  const int n = inner_->ReceiveData(destination, capacity, seconds);
+  notes_->noteAnswer(destination, n);
+  return n;
+}
+
+QString describeSeen(const AnswerWatch::Seen& s) {
+  QStringList parts;
+  if (s.logInAnswer > 0) {
+    const QString byte = QStringLiteral("0x%1").arg(s.logInAnswer, 2, 16, QLatin1Char('0'));
+    switch (s.logInAnswer) {
+    case 0x80:
+      parts << QStringLiteral("the panel refused the remote-management code (answer %1)").arg(byte);
+      break;
+    case 0x01:
+      parts << QStringLiteral("the panel granted limited access only (answer %1)").arg(byte);
+      break;
+    case 0x81:
+      parts << QStringLiteral("a user is at the panel's keypad (answer %1)").arg(byte);
+      break;
+    case 0x82:
+      parts
+          << QStringLiteral("remote management is not enabled on the panel (answer %1)").arg(byte);
+      break;
+    case 0x83:
+      parts << QStringLiteral("the panel found the log-in data invalid (answer %1)").arg(byte);
+      break;
+    default:
+      parts << QStringLiteral("the panel refused the log-in (answer %1)").arg(byte);
+      break;
+    }
+  }
+  if (s.requests > 0 && s.silent == s.requests)
+    parts << (s.cloud ? QStringLiteral("no answer at all came through the relay within the "
+                                       "interval (%1 %2)")
+                      : QStringLiteral("no byte at all came from the panel within the time-out "
+                                       "(%1 %2)"))
+                 .arg(s.requests)
+                 .arg(s.requests == 1 ? QStringLiteral("request") : QStringLiteral("requests"));
+  else if (s.silent > 0)
+    parts
+        << QStringLiteral("%1 of %2 requests got no answer in time").arg(s.silent).arg(s.requests);
+  if (s.badChecksum > 0)
+    parts << QStringLiteral("%1 %2 with a wrong checksum")
+                 .arg(s.badChecksum)
+                 .arg(s.badChecksum == 1 ? QStringLiteral("answer") : QStringLiteral("answers"));
+  if (s.malformed > 0)
+    parts << QStringLiteral("%1 incomplete or malformed %2")
+                 .arg(s.malformed)
+                 .arg(s.malformed == 1 ? QStringLiteral("answer") : QStringLiteral("answers"));
+  return parts.join(QStringLiteral("; "));
+}
+
+} // namespace velmora::cli

@@ -1,0 +1,72 @@
+// Watches what the panel sent back, request by request, so that a failed transfer can say in
+// one line what was seen besides its end message: a refused log-in with its answer byte,
+// requests that got no answer at all, answers with a wrong checksum. AnswerWatch stands between
+// the exchange and a serial link, CloudAnswerWatch between the exchange and the cloud link.
+#pragma once
+
+#include "link/cloud_link.h"
+#include "link/link.h"
+
+namespace velmora::cli {
+
+class AnswerWatch final : public link::Link {
+public:
+  void setInner(link::Link* inner) { inner_ = inner; }
+
+  struct Seen {
+    int requests = 0;
+    int silent = 0;       // requests after which not one byte arrived
+    int badChecksum = 0;  // answers whose framing was right but whose checksum was not
+    int malformed = 0;    // other answers the exchange could not accept
+    int logInAnswer = -1; // first payload byte of the last accepted log-in answer
+    bool cloud = false;   // the answers came through the cloud relay
+  };
+  Seen seen() const;
+  // A request for `command` went out; an answer of `count` bytes (a panel frame) came back.
+  void noteRequest(int command);
+  void noteAnswer(const quint8* frame, int count);
+  void setCloud(bool cloud) { seen_.cloud = cloud; }
+
+  bool isOpen() const override { return inner_ && inner_->isOpen(); }
+  bool open() override { return inner_ && inner_->open(); }
+  void close() override {
+    if (inner_) inner_->close();
+  }
+  qint64 send(const char* data, qint64 size) override;
+  int receive(char* buffer, int maxBytes, int gapMs, link::ReceiveEnd end) override;
+  void flush() override {
+    if (inner_) inner_->flush();
+  }
+  void markExchangeStart() override {
+    if (inner_) inner_->markExchangeStart();
+  }
+  bool elapsed(int ms) const override { return !inner_ || inner_->elapsed(ms); }
+  int lastError() const override { return inner_ ? inner_->lastError() : 0; }
+  QString lastErrorText() const override { return inner_ ? inner_->lastErrorText() : QString(); }
+  void clearError() override {
+    if (inner_) inner_->clearError();
+  }
+
+private:
+  link::Link* inner_ = nullptr;
+  Seen seen_;
+  int command_ = -1;
+  bool answered_ = true; // the current request got at least one byte
+};
+
+// The cloud link's counterpart: notes the envelopes' requests and answers in an AnswerWatch.
+class CloudAnswerWatch final : public link::CloudLink {
+public:
+  CloudAnswerWatch(link::CloudLink* inner, AnswerWatch* notes) : inner_(inner), notes_(notes) {}
+  int SendCmd(QByteArrayView bytes, bool text) override;
+  int ReceiveData(quint8* destination, int capacity, int seconds) override;
+
+private:
+  link::CloudLink* inner_;
+  AnswerWatch* notes_;
+};
+
+// The line that says what was seen, or an empty text when nothing stands out.
+QString describeSeen(const AnswerWatch::Seen& seen);
+
+} // namespace velmora::cli

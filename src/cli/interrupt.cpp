@@ -1,0 +1,78 @@
+#include "interrupt.h"
+
+#include "command.h"
+
+#include <csignal>
+#include <termios.h>
+#include <unistd.h>
+
+namespace velmora::cli::interrupt {
+
+namespace {
+
+volatile std::sig_atomic_t deferred = 0;
+volatile std::sig_atomic_t pressed = 0;
+volatile std::sig_atomic_t terminalFd = -1;
+termios terminalSettings{};
+
+void say(const char* text, size_t size) {
+  // Only async-signal-safe calls here.
+  [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, text, size);
+}
+
+extern "C" void onInterrupt(int) {
+  if (deferred && !pressed) {
+    pressed = 1;
+    static const char kNote[] =
+        "\nvelmora-cli: interrupting after the current page (Ctrl-C again ends at once)\n";
+    say(kNote, sizeof kNote - 1);
+    return;
+  }
+  if (terminalFd >= 0) ::tcsetattr(terminalFd, TCSANOW, &terminalSettings);
+  static const char kNow[] = "\nvelmora-cli: interrupted\n";
+  say(kNow, sizeof kNow - 1);
+  ::_exit(kExitInterrupted);
+}
+
+} // namespace
+
+void install() {
+  struct sigaction sa {};
+  sa.sa_handler = onInterrupt;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART; // a blocked read or wait goes on; the loop looks at the flag
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+void rememberTerminal(int fd, const termios& settings) {
+  terminalSettings = settings;
+  terminalFd = fd;
+}
+
+void forgetTerminal() {
+  terminalFd = -1;
+}
+
+bool requested() {
+  return pressed != 0;
+}
+
+void clear() {
+  pressed = 0;
+}
+
+Deferred::Deferred() : previous_(deferred != 0) {
+  deferred = 1;
+}
+Deferred::~Deferred() {
+  deferred = previous_ ? 1 : 0;
+}
+
+Immediate::Immediate() : previous_(deferred != 0) {
+  deferred = 0;
+}
+Immediate::~Immediate() {
+  deferred = previous_ ? 1 : 0;
+}
+
+} // namespace velmora::cli::interrupt

@@ -1,0 +1,30 @@
+#include "prompt.h"
+
+#include "interrupt.h"
+
+namespace velmora::cli {
+
+QString terminalText(QString text) {
+  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+Answer ask(Io& io, const QString& question, const QString& detail, const QString& option) {
+  io.err << terminalText(question) << "\n";
+  if (!detail.isEmpty()) io.err << "  " << detail << "\n";
+  if (!io.inTerminal) {
+    if (option.isEmpty())
+      io.err << "no terminal to answer this question: taken as no\n";
+    else
+      io.err << "no terminal to answer this question: " << option << " answers it\n";
+    io.err.flush();
+    return Answer::Unanswered;
+  }
+  io.err << "[s/n] ";
+  io.err.flush();
+  interrupt::Immediate ctrlCEndsNow;
+  const QString answer = io.in.readLine().trimmed().toLower();
+  return answer == u"s" || answer == u"si" || answer == u"y" || answer == u"yes" ? Answer::Yes
+                                                                                 : Answer::No;
+}
+
+} // namespace velmora::cli
