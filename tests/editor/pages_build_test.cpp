@@ -277,6 +277,7 @@ TEST(PagesBuild, EditsThroughTheGridsReachTheTablesAndTheirRules) {
   edit->clear();
   QTest::keyClicks(edit, longName);
   QTest::keyClick(edit, Qt::Key_Return);
+  QApplication::processEvents(); // the delegate commits on Enter through a queued call
   EXPECT_EQ(inst.text(Ds::Ingressi, 4, "_Nome"), longName.left(30));
 
   // Choosing an input type from the drop-down stores the list's text.
@@ -380,4 +381,16 @@ TEST(PagesBuild, ClickOnATitleSortsAlternately) {
   EXPECT_EQ(std::get<qint32>(m->value(0, id)), m->rowCount());
   m->sort(col);
   EXPECT_EQ(std::get<qint32>(m->value(0, id)), 1);
+}
+
+// Writes the page pictures when VELMORA_SCREENSHOT_DIR names a folder (for looking at them).
+TEST(PagesBuild, Screenshots) {
+  const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VELMORA_SCREENSHOT_DIR not set";
+  for (int model : {3, 7}) {
+    model::RecordingPrompter prompter;
+    model::DataModule dm;
+    model::installRules(dm, prompter);
+    EXPECT_GT(savePageScreenshots(dir, dm, model), 30);
+  }
 }
