@@ -152,10 +152,20 @@ public:
 
   void build() {
     for (const PageDesc& page : pageDescriptions()) {
-      QWidget* host = w_.page(page.index);
-      auto* layout = static_cast<QVBoxLayout*>(host->layout());
+      // A page larger than the window scrolls instead of widening the window (site laptops
+      // have 1366 x 768 screens).
+      QWidget* page_ = w_.page(page.index);
+      static_cast<QVBoxLayout*>(page_->layout())->setContentsMargins(0, 0, 0, 0);
+      auto* scroll = new QScrollArea(page_);
+      scroll->setObjectName(QStringLiteral("ScrollPage%1").arg(page.index));
+      scroll->setWidgetResizable(true);
+      scroll->setFrameShape(QFrame::NoFrame);
+      auto* host = new QWidget(scroll);
+      auto* layout = new QVBoxLayout(host);
       layout->setContentsMargins(4, 4, 4, 4);
       buildPane(page.pane, host, layout, QStringLiteral("PageControl%1").arg(page.index));
+      scroll->setWidget(host);
+      page_->layout()->addWidget(scroll);
     }
     // A grid with a row filter sets it on its table whenever its sub-page comes into view
     // (and leaves it set), so the rest of the program sees the rows the installer sees.
@@ -812,7 +822,8 @@ int savePageScreenshots(const QString& dir, DataModule& dm, int model) {
                              .arg(p, 2, 10, QLatin1Char('0'))
                              .arg(fileSafe(pages->tabText(p)));
     QList<QTabWidget*> inner =
-        pages->widget(p)->findChildren<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        pages->widget(p)->findChild<QScrollArea*>()->widget()->findChildren<QTabWidget*>(
+            QString(), Qt::FindDirectChildrenOnly);
     if (inner.isEmpty())
       shoot(name);
     else
