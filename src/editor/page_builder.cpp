@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -191,7 +192,7 @@ private:
 
   void buildPane(const PaneDesc& pane, QWidget* host, QVBoxLayout* layout,
                  const QString& tabsName) {
-    addBlocks(pane.blocks, host, layout);
+    bool stretchy = addBlocks(pane.blocks, host, layout);
     if (!pane.subPages.empty()) {
       auto* tabs = new QTabWidget(host);
       tabs->setObjectName(tabsName);
@@ -209,11 +210,16 @@ private:
       }
       layout->addWidget(tabs, 1);
       tabControls_.push_back(tabs);
+      stretchy = true;
     }
-    addBlocks(pane.below, host, layout);
+    stretchy = addBlocks(pane.below, host, layout) || stretchy;
+    // A page of controls only keeps them at the top.
+    if (!stretchy) layout->addStretch(1);
   }
 
-  void addBlocks(const std::vector<BlockDesc>& blocks, QWidget* host, QVBoxLayout* layout) {
+  // True when some row holds a grid (and takes the spare height).
+  bool addBlocks(const std::vector<BlockDesc>& blocks, QWidget* host, QVBoxLayout* layout) {
+    bool anyStretchy = false;
     std::map<int, std::vector<const BlockDesc*>> rows;
     for (const BlockDesc& b : blocks) rows[b.row].push_back(&b);
     for (const auto& [row, items] : rows) {
@@ -234,7 +240,9 @@ private:
       }
       if (!stretchy) h->addStretch(1);
       layout->addLayout(h, stretchy ? 1 : 0);
+      anyStretchy = anyStretchy || stretchy;
     }
+    return anyStretchy;
   }
 
   static int designedWidth(const ColumnDesc& c, const model::FieldDef& fd, const QFontMetrics& fm,
@@ -320,7 +328,7 @@ private:
                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
-    view->verticalHeader()->setMinimumWidth(20);
+    view->verticalHeader()->setFixedWidth(20);
     view->horizontalHeader()->setSectionsClickable(true);
     view->horizontalHeader()->setHighlightSections(false);
     if (g.minHeight) view->setMinimumHeight(g.minHeight);
@@ -330,6 +338,10 @@ private:
                      view, c);
     }
     new WidthKeeper(view, widths);
+    // Narrow grids keep every column readable; wide ones scroll sideways.
+    int designed = 20 + view->verticalScrollBar()->sizeHint().width() + 4;
+    for (int w : widths) designed += w + 1;
+    view->setMinimumWidth(std::min(designed, 420));
 
     // A click on a coded cell shows its drop-down at once.
     QObject::connect(view, &QTableView::clicked, view, [view, model](const QModelIndex& i) {

@@ -149,8 +149,8 @@ BlockDesc special(const char* kind, int row = 0) {
   return BlockDesc{SpecialDesc{kind}, row};
 }
 
-std::vector<ColumnDesc> idName(bool nameEditable = false) {
-  return {RO("_ID", 40), nameEditable ? C("_Nome", 150) : RO("_Nome", 150)};
+std::vector<ColumnDesc> idName(bool nameEditable = false, int nameWidth = 150) {
+  return {RO("_ID", 40), nameEditable ? C("_Nome", nameWidth) : RO("_Nome", nameWidth)};
 }
 
 // ---- Pages
@@ -254,15 +254,15 @@ PaneDesc outputs() {
   }
   {
     PaneDesc sub{"Associazioni"};
-    sub.blocks.push_back(grid({"DBGridUsciteAssociazioni", Ds::Uscite, idName()}));
+    sub.blocks.push_back(grid({"DBGridUsciteAssociazioni", Ds::Uscite, idName(false, 110)}));
     sub.blocks.push_back(
         link({"ASSOCIAZIONI INGRESSI",
-              {"DBGridCandidatiIngressi", Ds::Ingressi, idName()},
-              {"DBGridInLink", Ds::InLink, {RO("_ID", 40), RO("_Nome", 150), C("_Enable", 60)}}}));
+              {"DBGridCandidatiIngressi", Ds::Ingressi, idName(false, 110)},
+              {"DBGridInLink", Ds::InLink, {RO("_ID", 40), RO("_Nome", 110), C("_Enable", 60)}}}));
     sub.blocks.push_back(link(
         {"ASSOCIAZIONI UTENTI",
-         {"DBGridCandidatiUtenti", Ds::Utenti, idName()},
-         {"DBGridUserLink", Ds::UserLink, {RO("_ID", 40), RO("_Nome", 150), C("_Enable", 60)}}}));
+         {"DBGridCandidatiUtenti", Ds::Utenti, idName(false, 110)},
+         {"DBGridUserLink", Ds::UserLink, {RO("_ID", 40), RO("_Nome", 110), C("_Enable", 60)}}}));
     p.subPages.push_back(sub);
   }
   return p;
@@ -487,13 +487,13 @@ PaneDesc wireless() {
             0));
   r868.below.push_back(special("Parziali868", 1));
   {
-    GroupDesc outs{"USCITE E PROGRAMMI", {}, 4, "GroupUscite868"};
+    GroupDesc outs{"USCITE E PROGRAMMI", {}, 2, "GroupUscite868"};
     for (int k = 1; k <= 4; ++k) outs.controls.push_back(F(d, name("_RemCrt_OutT", k)));
     for (int k = 1; k <= 4; ++k)
       outs.controls.push_back(FC(d, name("_RemCrt_ONOFF_OUT", k), numbers(0, 3)));
     for (int k = 1; k <= 4; ++k)
       outs.controls.push_back(FC(d, name("_RemCrt_ONOFF_PRG", k), numbers(0, 2)));
-    r868.below.push_back(group(outs, 1));
+    r868.below.push_back(group(outs, 0));
     GroupDesc leds{"LED", {}, 4, "GroupLed868"};
     for (int k = 1; k <= 4; ++k)
       for (int l = 1; l <= 4; ++l)

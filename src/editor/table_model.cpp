@@ -140,7 +140,7 @@ QVariant DataSetTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant DataSetTableModel::headerData(int section, Qt::Orientation o, int role) const {
-  if (o == Qt::Vertical) return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+  if (o == Qt::Vertical) return {}; // a plain row indicator: the number is a column of its own
   if (section < 0 || section >= static_cast<int>(columns_.size())) return {};
   if (role == Qt::DisplayRole) return columns_[section].caption;
   if (role == Qt::FontRole) {
