@@ -350,8 +350,15 @@ private:
         view->edit(i);
     });
     // Sort by a click on a column title.
-    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view,
-                     [model](int section) { model->sort(section); });
+    QObject::connect(
+        view->horizontalHeader(), &QHeaderView::sectionClicked, view, [view, model](int section) {
+          model->sort(section);
+          if (model->sortColumn() < 0) return;
+          view->horizontalHeader()->setSortIndicatorShown(true);
+          view->horizontalHeader()->setSortIndicator(model->sortColumn(), model->sortDescending()
+                                                                              ? Qt::DescendingOrder
+                                                                              : Qt::AscendingOrder);
+        });
     // The view's current row and the table's current row follow each other.
     auto follow = [view, model](int row) {
       if (row < 0) return;
@@ -589,7 +596,12 @@ private:
     QObject::connect(cand->selectionModel(), &QItemSelectionModel::selectionChanged, box, states);
     QObject::connect(linked->selectionModel(), &QItemSelectionModel::selectionChanged, box, states);
     QObject::connect(candModel, &QAbstractItemModel::modelReset, box, states);
-    QObject::connect(linkModel, &QAbstractItemModel::modelReset, box, states);
+    // Another output, area or group: both selections are dropped.
+    QObject::connect(linkModel, &QAbstractItemModel::modelReset, box, [cand, linked, states] {
+      cand->selectionModel()->clearSelection();
+      linked->selectionModel()->clearSelection();
+      states();
+    });
     // "Aggiungi": every selected candidate not yet linked gets a link row with its number and
     // name; then the candidate selection is cleared.
     QObject::connect(add, &QPushButton::clicked, box, [cand, candModel, linkModel] {

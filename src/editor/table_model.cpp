@@ -302,6 +302,7 @@ void DataSetTableModel::sort(int column, Qt::SortOrder) {
     return;
   }
   sortIndex_ = next;
+  sortColumn_ = column;
   refresh();
 }
 

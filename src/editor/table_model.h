@@ -66,6 +66,9 @@ public:
   // Orders the table by the column, alternating ascending and descending on repeated calls
   // with the same order argument semantics as QHeaderView's sort indicator.
   void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+  // The column the grid is ordered by (-1: the table's own order) and the direction.
+  int sortColumn() const { return sortColumn_; }
+  bool sortDescending() const { return sortIndex_.endsWith(QLatin1String("__IdxD")); }
 
   // Writes `value` into `column` of every row in `rows` (the edited row first), each row
   // edited and posted in turn; rows whose `controlField` is false are skipped. The table's
@@ -120,6 +123,7 @@ private:
   mutable bool resyncQueued_ = false;
   QString filter_;
   QString sortIndex_;
+  int sortColumn_ = -1;
   QString lastError_;
   bool writing_ = false;
 };
