@@ -47,9 +47,9 @@ const QHash<QString, QString>& table() {
     add("_LinkUser", "UTENTE ASSOCIATO");
     add("_AssTel", "TELEFONO ASSOCIATO");
     add("_EnablePzX", "AREE ABILITATE");
-    add("_FPT_AllZona", "ALLARME ZONA");
-    add("_FPT_RipAllZona", "RIPRISTINO ALLARME");
-    add("_FPT_CodEscZona", "ESCLUSIONE ZONA");
+    add("_FPT_AllZona", "ALLARME");
+    add("_FPT_RipAllZona", "RIPRISTINO");
+    add("_FPT_CodEscZona", "ESCLUSIONE");
     add("_FPT_Ins", "INSERIMENTO");
     add("_FPT_Dis", "DISINSERIMENTO");
     add("_FunzioneUscita", "FUNZIONE USCITA");

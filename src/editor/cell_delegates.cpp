@@ -188,6 +188,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   }
   case CellKind::Date: {
     auto* e = new QDateEdit(parent);
+    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy")); // numeric: no month names in English
     e->setCalendarPopup(true);
     return e;
   }

@@ -341,7 +341,7 @@ private:
     // Narrow grids keep every column readable; wide ones scroll sideways.
     int designed = 20 + view->verticalScrollBar()->sizeHint().width() + 4;
     for (int w : widths) designed += w + 1;
-    view->setMinimumWidth(std::min(designed, 420));
+    view->setMinimumWidth(std::min(designed, 560));
 
     // A click on a coded cell shows its drop-down at once.
     QObject::connect(view, &QTableView::clicked, view, [view, model](const QModelIndex& i) {
@@ -489,6 +489,7 @@ private:
     }
     case ControlKind::Date: {
       auto* e = new QDateEdit(parent);
+      e->setDisplayFormat(QStringLiteral("dd/MM/yyyy")); // numeric: no month names in English
       e->setCalendarPopup(true);
       QObject::connect(e, &QDateEdit::editingFinished, e,
                        [b, field, e] { b->write(field, e->date(), e); });

@@ -553,7 +553,7 @@ PaneDesc contactId() {
                                {RO("_ID", 40), RO("_Nome", 130), CH("_FPT_Ins", hexBytes(), 90),
                                 CH("_FPT_Dis", hexBytes(), 90)}}));
     sub.blocks.push_back(grid(
-        {"DBGridFPT", Ds::FPT, {RO("_ID", 40), RO("_Nome", 220), CH("_Code", hexBytes(), 70)}}));
+        {"DBGridFPT", Ds::FPT, {RO("_ID", 40), RO("_Nome", 190), CH("_Code", hexBytes(), 70)}}));
     p.subPages.push_back(sub);
   }
   const Ds pv = Ds::ParVari;

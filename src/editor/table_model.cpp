@@ -130,6 +130,9 @@ QVariant DataSetTableModel::data(const QModelIndex& index, int role) const {
     const Value v = value(index.row(), c.field);
     return std::holds_alternative<bool>(v) && std::get<bool>(v) ? Qt::Checked : Qt::Unchecked;
   }
+  case Qt::ToolTipRole: // the whole text of a cell too narrow for it
+    if (c.kind == CellKind::Check) return {};
+    return display(index.column(), value(index.row(), c.field));
   case Qt::TextAlignmentRole:
     if (c.kind == CellKind::Number || c.field == table_.info().keyField)
       return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
