@@ -520,11 +520,15 @@ private:
       if (QValidator* v = validatorFor(fd, e)) e->setValidator(v);
       e->setMinimumWidth(std::clamp(fd.size, 6, 24) * e->fontMetrics().averageCharWidth() + 16);
       auto refresh = [b, field, e] {
+        if (e->hasFocus() && e->isModified()) return; // keep what the installer is typing
         const QSignalBlocker block(e);
         e->setText(b->table().isEmpty() ? QString() : b->table().asString(field));
         e->setModified(false);
       };
-      e->revert = refresh;
+      e->revert = [e, refresh] {
+        e->setModified(false);
+        refresh();
+      };
       QObject::connect(e, &QLineEdit::editingFinished, e, [b, field, e] {
         if (e->isModified()) b->write(field, e->text(), e);
       });

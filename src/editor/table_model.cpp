@@ -296,9 +296,11 @@ void DataSetTableModel::sort(int column, Qt::SortOrder) {
   const bool descending = next == desc;
   try {
     // The private cursor first, so the table's notification finds it ordered already.
-    for (DataSet* ds : {reader_.get(), &table_}) {
-      ds->addIndex(next, {c.name}, descending);
-      ds->setIndexName(next);
+    reader_->addIndex(next, {c.name}, descending);
+    reader_->setIndexName(next);
+    if (sortsTable_) {
+      table_.addIndex(next, {c.name}, descending);
+      table_.setIndexName(next);
     }
   } catch (const DataError& e) {
     lastError_ = e.message();

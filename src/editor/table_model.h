@@ -63,9 +63,14 @@ public:
   // Writes one cell: moves the table to the row, writes (running the field's rule) and posts.
   // False, with the table unchanged, when the engine refuses the value (lastError() says why).
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-  // Orders the table by the column, alternating ascending and descending on repeated calls
-  // with the same order argument semantics as QHeaderView's sort indicator.
+  // Orders the grid by the column, ascending on the first call and then alternating with
+  // descending (the order argument is not used). Only the grid's own rows are ordered: the
+  // table's cursor keeps its record order, which the panel transfers and the field rules walk
+  // by position (a table ordered by name would send input n's settings to another input).
   void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+  // Makes sort() order the table's own cursor as well (for views whose order the rest of the
+  // program is meant to follow, such as an export in the shown order).
+  void setSortsTable(bool on) { sortsTable_ = on; }
   // The column the grid is ordered by (-1: the table's own order) and the direction.
   int sortColumn() const { return sortColumn_; }
   bool sortDescending() const { return sortIndex_.endsWith(QLatin1String("__IdxD")); }
@@ -124,6 +129,7 @@ private:
   QString filter_;
   QString sortIndex_;
   int sortColumn_ = -1;
+  bool sortsTable_ = false;
   QString lastError_;
   bool writing_ = false;
 };

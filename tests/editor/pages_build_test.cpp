@@ -14,8 +14,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -370,17 +373,32 @@ TEST(PagesBuild, GridsFollowChangesMadeOutsideThem) {
   EXPECT_EQ(m->rowCount(), inst.dm[Ds::Ingressi].recordCount());
 }
 
-TEST(PagesBuild, ClickOnATitleSortsAlternately) {
+TEST(PagesBuild, ClickOnATitleSortsTheGridAlternately) {
   Installation inst(3);
+  QTableView* view = inst.grid("DBGridUtenti");
+  inst.showGrid(view);
   DataSetTableModel* m = inst.model("DBGridUtenti");
   const int id = m->table().field(u"_ID");
   const int col = m->columnOf(u"_ID");
-  m->sort(col);
-  EXPECT_EQ(std::get<qint32>(m->value(0, id)), 1);
-  m->sort(col);
-  EXPECT_EQ(std::get<qint32>(m->value(0, id)), m->rowCount());
-  m->sort(col);
-  EXPECT_EQ(std::get<qint32>(m->value(0, id)), 1);
+  auto clickTitle = [view, col] {
+    QHeaderView* h = view->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, 5));
+  };
+  auto first = [&] { return std::get<qint32>(m->value(0, id)); };
+  clickTitle();
+  EXPECT_EQ(first(), 1);
+  clickTitle();
+  EXPECT_EQ(first(), m->rowCount());
+  EXPECT_EQ(view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+  // The table keeps its record order for the rest of the program; the grid's current row
+  // still follows the table's.
+  model::DataSet& users = inst.dm[Ds::Utenti];
+  users.setRecNo(1);
+  EXPECT_EQ(users.asInt(id), 1);
+  EXPECT_EQ(view->currentIndex().row(), m->rowCount() - 1);
+  clickTitle();
+  EXPECT_EQ(first(), 1);
 }
 
 // Writes the page pictures when VELMORA_SCREENSHOT_DIR names a folder (for looking at them).
@@ -393,4 +411,40 @@ TEST(PagesBuild, Screenshots) {
     model::installRules(dm, prompter);
     EXPECT_GT(savePageScreenshots(dir, dm, model), 30);
   }
+}
+
+TEST(PagesBuild, SingleFieldControlsWriteTheirField) {
+  Installation inst(3);
+  model::DataSet& master = inst.dm.master();
+  model::DataSet& par = inst.dm[Ds::ParVari];
+  inst.window->pageControl()->setCurrentIndex(0);
+  QApplication::processEvents();
+  // The technician code: Enter posts, Escape shows the stored code again.
+  auto* code = inst.window->findChild<QLineEdit*>(QStringLiteral("edit_PswInstallatore"));
+  ASSERT_NE(code, nullptr);
+  code->setFocus();
+  code->selectAll();
+  QTest::keyClicks(code, QStringLiteral("12ab34"));
+  EXPECT_EQ(code->text(), QStringLiteral("1234")); // digits only
+  QTest::keyClick(code, Qt::Key_Return);
+  EXPECT_EQ(master.asString(master.field(u"_PswInstallatore")), QStringLiteral("1234"));
+  QTest::keyClicks(code, QStringLiteral("99"));
+  QTest::keyClick(code, Qt::Key_Escape);
+  EXPECT_EQ(code->text(), QStringLiteral("1234"));
+  EXPECT_EQ(master.asString(master.field(u"_PswInstallatore")), QStringLiteral("1234"));
+  // The code length radio choice stores its position.
+  auto* shortCodes = inst.window->findChild<QWidget*>(QStringLiteral("edit_Lunghezza_codici"))
+                         ->findChildren<QRadioButton*>()
+                         .at(1);
+  QTest::mouseClick(shortCodes, Qt::LeftButton);
+  EXPECT_EQ(par.asInt(par.field(u"_Lunghezza_codici")), 1);
+  // A check box writes its field, and follows writes made elsewhere.
+  auto* tamper = inst.window->findChild<QCheckBox*>(QStringLiteral("check_TampeCentrale"));
+  ASSERT_NE(tamper, nullptr);
+  const bool before = par.asBool(par.field(u"_TampeCentrale"));
+  tamper->click();
+  EXPECT_EQ(par.asBool(par.field(u"_TampeCentrale")), !before);
+  par.setBool(par.field(u"_TampeCentrale"), before);
+  par.post();
+  EXPECT_EQ(tamper->isChecked(), before);
 }
