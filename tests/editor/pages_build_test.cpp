@@ -343,6 +343,20 @@ TEST(PagesBuild, CodedDropDownsOfferTheListOfTheInstallationsModel) {
     QStringList offered;
     for (int i = 0; i < combo->count(); ++i) offered << combo->itemText(i);
     EXPECT_EQ(offered, model::lists::outputFunctions(model).names.items()) << model;
+    // Shown over the cell on a click, gone after the choice.
+    QTableView* view = inst.grid("DBGridUsciteFunzioni");
+    const QModelIndex cond = inst.cell("DBGridUsciteFunzioni", 2, "_CondFunzionamento");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cond).center());
+    QApplication::processEvents();
+    auto* list = qobject_cast<QComboBox*>(view->indexWidget(cond));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->geometry(), view->visualRect(cond));
+    const int pick = list->findText(QStringLiteral("Totale"));
+    list->setCurrentIndex(pick);
+    emit list->activated(pick);
+    QApplication::processEvents();
+    EXPECT_EQ(view->indexWidget(cond), nullptr);
+    EXPECT_EQ(inst.text(Ds::Uscite, 3, "_CondFunzionamento"), QStringLiteral("Totale"));
     EXPECT_EQ(offered.contains(QStringLiteral("Mancanza linea telefonica")), model != 7);
   }
 }
