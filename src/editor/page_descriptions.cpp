@@ -507,7 +507,8 @@ PaneDesc wireless() {
 
 PaneDesc systemEvents() {
   std::vector<ColumnDesc> cols = {RO("_ID", 40), RO("_Nome", 260)};
-  addRun(cols, "_Tel", 1, 8, 80);
+  // How the event is reported to each phone: the call type texts.
+  for (int i = 1; i <= 8; ++i) cols.push_back(CH(name("_Tel", i), names(lists::callTypes), 85));
   cols.push_back(C("_SpareBol", 70));
   cols.push_back(C("_SpareStr", 100));
   cols.push_back(C("_SpareInt", 70));
