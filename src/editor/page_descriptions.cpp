@@ -434,10 +434,9 @@ GridDesc radio868(const char* gridName, const char* filter, QStringList devices)
 PaneDesc wireless() {
   PaneDesc p{"WIRELESS"};
   {
-    std::vector<ColumnDesc> cols = {
-        RO("_ID", 40),     C("_Nome", 130),
-        RO("_ExpNum", 90), CH("_NomeDevice", names(lists::radio433DeviceTypes), 130),
-        C("_Tipo", 50),    RO("_IngressiCount", 70)};
+    std::vector<ColumnDesc> cols = {RO("_ID", 40),     C("_Nome", 130),
+                                    RO("_ExpNum", 90), RO("_NomeDevice", 130),
+                                    RO("_Tipo", 50),   RO("_IngressiCount", 70)};
     for (int i = 1; i <= 5; ++i) cols.push_back(C(name("_Input", i), 110));
     for (int i = 1; i <= 5; ++i) cols.push_back(C(name("_InAssociato", i), 70));
     for (const char* f : {"_Segnale", "_Batt", "_Supervisione", "_SegnaleIstantaneo"})
