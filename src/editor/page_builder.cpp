@@ -567,6 +567,16 @@ private:
     if (g.objectName)
       reg_.addWidget(QStringLiteral("widget:") + QString::fromLatin1(g.objectName), box);
     if (g.hidden) box->setVisible(false);
+    if (g.titledByRow && !g.controls.empty()) {
+      FieldBinding* b = binding(g.controls.front().table);
+      const QString caption = QString::fromUtf8(g.caption);
+      b->add([b, box, caption] {
+        DataSet& t = b->table();
+        const int nameField = t.fieldIndex(u"_Nome"), idField = t.fieldIndex(u"_ID");
+        const QString name = t.isEmpty() || nameField < 0 ? QString() : t.asString(nameField);
+        box->setTitle(name.isEmpty() ? caption : name + QStringLiteral("  ") + t.asString(idField));
+      });
+    }
     if (QString::fromUtf8(g.caption) == QLatin1String("CLOUD MANAGEMENT")) cloudGroup_ = box;
     return box;
   }

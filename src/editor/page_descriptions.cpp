@@ -482,7 +482,9 @@ PaneDesc wireless() {
               F(d, "_RemCrt_Tamper"), F(d, "_RemCrt_Sound_Exit"), F(d, "_RemCrt_Sound_Input"),
               F(d, "_RemCrt_Sound_Key"), F(d, "_RemCrt_Sound_Rfid")},
              4,
-             "GroupOpzioni868"},
+             "GroupOpzioni868",
+             false,
+             true},
             0));
   r868.below.push_back(special("Parziali868", 1));
   {

@@ -54,6 +54,8 @@ struct GroupDesc {
   int columns = 1;                  // controls are laid out in this many columns
   const char* objectName = nullptr; // registered as "widget:<objectName>" when given
   bool hidden = false;
+  // The box is titled by the current row of its controls' table: `_Nome`, two blanks, `_ID`.
+  bool titledByRow = false;
 };
 
 // A link page block: a candidate grid, "Aggiungi" / "Remove", and the linked grid.

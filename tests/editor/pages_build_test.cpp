@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -237,6 +238,14 @@ TEST(PagesBuild, RadioSubPagesShowTheirFilteredDevices) {
     inst.showGrid(inst.grid(c.grid));
     EXPECT_EQ(inst.dm[Ds::DeviceRadio800].recordCount(), c.count) << c.grid;
   }
+  // The parameter area is titled by the chosen device.
+  DataSetTableModel* keypads = inst.model("DBGridTastiereRadio");
+  keypads->setCurrentRow(1);
+  ASSERT_TRUE(
+      keypads->setData(keypads->index(1, keypads->columnOf(u"_Nome")), QStringLiteral("INGRESSO")));
+  auto* options = inst.window->findChild<QGroupBox*>(QStringLiteral("GroupOpzioni868"));
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->title(), QStringLiteral("INGRESSO  58"));
 }
 
 TEST(PagesBuild, EditsThroughTheGridsReachTheTablesAndTheirRules) {
