@@ -113,7 +113,7 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   box.rect =
       QRect(option.rect.center().x() - size / 2, option.rect.center().y() - size / 2, size, size);
   box.state = QStyle::State_Enabled;
-  if (c.readOnly) box.state = QStyle::State_None;
+  if (c.readOnly || (c.allowed && !c.allowed())) box.state = QStyle::State_None; // greyed
   box.state |=
       index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
   style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, opt.widget);
@@ -129,7 +129,7 @@ QList<int> CellDelegate::spreadRows(const QModelIndex& index) const {
 
 void CellDelegate::toggle(const QModelIndex& index) {
   const GridColumn& c = model_->column(index.column());
-  if (c.kind != CellKind::Check || c.readOnly) return;
+  if (c.kind != CellKind::Check || c.readOnly || (c.allowed && !c.allowed())) return;
   const bool now = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
   if (view_) view_->setUpdatesEnabled(false);
   model_->spread(index.column(), !now, spreadRows(index));

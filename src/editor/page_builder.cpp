@@ -281,6 +281,7 @@ private:
       col.byPosition = c.byPosition;
       col.firstValue = c.firstValue;
       if (c.indexField) col.indexField = table.field(QString::fromLatin1(c.indexField));
+      if (c.area > 0) col.allowed = [area = c.area] { return model::capacities().areas >= area; };
       if (c.items) {
         col.kind = CellKind::Choice;
         DataModule* dm = &dm_;

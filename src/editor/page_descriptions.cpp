@@ -110,18 +110,27 @@ ColumnDesc MSG(const char* field, const char* indexField) {
   c.indexField = indexField;
   return c;
 }
+const char* name(const char* prefix, int i) {
+  static std::vector<QByteArray> keep;
+  keep.reserve(1024);
+  keep.push_back(QByteArray(prefix) + QByteArray::number(i));
+  return keep.back().constData();
+}
+
+// The area cells `_Pz1` .. `_Pz8`.
+void addAreas(std::vector<ColumnDesc>& cols) {
+  for (int a = 1; a <= 8; ++a) {
+    ColumnDesc c{name("_Pz", a), 55};
+    c.area = a;
+    cols.push_back(c);
+  }
+}
 void addRun(std::vector<ColumnDesc>& cols, const char* prefix, int from, int to, int width = 0) {
   static std::vector<QByteArray> keep; // field names composed here live as long as the table
   for (int i = from; i <= to; ++i) {
     keep.push_back(QByteArray(prefix) + QByteArray::number(i));
     cols.push_back(C(keep.back().constData(), width));
   }
-}
-const char* name(const char* prefix, int i) {
-  static std::vector<QByteArray> keep;
-  keep.reserve(1024);
-  keep.push_back(QByteArray(prefix) + QByteArray::number(i));
-  return keep.back().constData();
 }
 
 ControlDesc F(Ds t, const char* field) {
@@ -158,7 +167,7 @@ std::vector<ColumnDesc> idName(bool nameEditable = false, int nameWidth = 150) {
 PaneDesc users() {
   std::vector<ColumnDesc> cols = {RO("_ID", 40), C("_Nome", 150), C("_Codice", 80),
                                   CH("_TipolUtenti", names(lists::userTypes), 150)};
-  addRun(cols, "_Pz", 1, 8, 55);
+  addAreas(cols);
   addRun(cols, "_Grp", 1, 4, 70);
   PaneDesc p{"UTENTI"};
   p.blocks.push_back(grid({"DBGridUtenti", Ds::Utenti, cols}));
@@ -206,7 +215,7 @@ PaneDesc inputs() {
     std::vector<ColumnDesc> cols = idName();
     cols.push_back(RO("_FuncIngresso", 150));
     cols.push_back(C("_EnablePzX", 80));
-    addRun(cols, "_Pz", 1, 8, 55);
+    addAreas(cols);
     cols.push_back(CH("_LinkUser", rowNames(Ds::Utenti, model::f::Utenti::Nome, false), 130));
     cols.push_back(RO("_LinkUserID", 60));
     for (const char* f : {"_OnOff", "_M1Key", "_M2Key", "_LinkOut"}) cols.push_back(C(f, 70));

@@ -27,6 +27,7 @@ struct ColumnDesc {
   bool byPosition = false;
   int firstValue = 0;
   const char* indexField = nullptr; // receives the position of the chosen item
+  int area = 0; // an area cell (1..8): editable only on models with that many areas
 };
 
 struct GridDesc {

@@ -168,7 +168,8 @@ Qt::ItemFlags DataSetTableModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   const GridColumn& c = columns_[index.column()];
-  if (!c.readOnly && c.kind != CellKind::Check) fl |= Qt::ItemIsEditable;
+  if (!c.readOnly && c.kind != CellKind::Check && (!c.allowed || c.allowed()))
+    fl |= Qt::ItemIsEditable;
   return fl;
 }
 
@@ -206,7 +207,7 @@ bool DataSetTableModel::gotoRow(int row) {
 bool DataSetTableModel::setData(const QModelIndex& index, const QVariant& v, int role) {
   if (!index.isValid() || (role != Qt::EditRole && role != Qt::CheckStateRole)) return false;
   const GridColumn& c = columns_[index.column()];
-  if (c.readOnly) return false;
+  if (c.readOnly || (c.allowed && !c.allowed())) return false;
   QVariant in = v;
   if (role == Qt::CheckStateRole) in = v.toInt() == Qt::Checked;
   try {
@@ -227,7 +228,7 @@ bool DataSetTableModel::setData(const QModelIndex& index, const QVariant& v, int
 bool DataSetTableModel::spread(int column, const QVariant& v, const QList<int>& rows,
                                int controlField) {
   const GridColumn& c = columns_[column];
-  if (c.readOnly || rows.isEmpty()) return false;
+  if (c.readOnly || rows.isEmpty() || (c.allowed && !c.allowed())) return false;
   std::vector<Bookmark> marks;
   for (int r : rows) {
     const Bookmark b = bookmarkAt(r);

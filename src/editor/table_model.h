@@ -40,6 +40,8 @@ struct GridColumn {
   int firstValue = 0;
   // A choice of a message word also stores the chosen position in this field (-1: none).
   int indexField = -1;
+  // Whether the open installation's model allows editing the column (null: always).
+  std::function<bool()> allowed;
 };
 
 class DataSetTableModel : public QAbstractTableModel, private model::DataSetObserver {

@@ -471,3 +471,20 @@ TEST(PagesBuild, SingleFieldControlsWriteTheirField) {
   par.post();
   EXPECT_EQ(tamper->isChecked(), before);
 }
+
+TEST(PagesBuild, AFourAreaModelRefusesAreas5To8) {
+  Installation inst(1);
+  QTableView* users = inst.grid("DBGridUtenti");
+  inst.showGrid(users);
+  DataSetTableModel* m = inst.model("DBGridUtenti");
+  for (const char* field : {"_Pz6", "_Pz2"}) {
+    const QModelIndex cell = inst.cell("DBGridUtenti", 3, field);
+    users->setColumnHidden(cell.column(), false); // the profile hides them; a click is tried
+    users->scrollTo(cell);
+    const QString before = inst.text(Ds::Utenti, 4, field);
+    QTest::mouseClick(users->viewport(), Qt::LeftButton, {}, users->visualRect(cell).center());
+    QApplication::processEvents();
+    EXPECT_EQ(inst.text(Ds::Utenti, 4, field) != before, std::string(field) == "_Pz2") << field;
+  }
+  EXPECT_FALSE(m->spread(m->columnOf(u"_Pz5"), true, {0, 1}));
+}
