@@ -204,7 +204,13 @@ private:
         v->setContentsMargins(4, 4, 4, 4);
         const QString caption = QString::fromUtf8(sub.caption);
         tabs->addTab(page, caption);
-        reg_.addTab(QStringLiteral("tab:") + caption, tabs, page);
+        // A sub-page named like a page ("WIRELESS") keeps the page's name free: it is
+        // registered under its page's caption as well.
+        QString element = QStringLiteral("tab:") + caption;
+        if (reg_.contains(element))
+          element = QStringLiteral("tab:%1/%2")
+                        .arg(pane.caption ? QString::fromUtf8(pane.caption) : QString(), caption);
+        reg_.addTab(element, tabs, page);
         buildPane(sub, page, v, QStringLiteral("%1_%2_").arg(tabsName).arg(i));
         if (sub.hidden) tabs->setTabVisible(static_cast<int>(i), false);
       }

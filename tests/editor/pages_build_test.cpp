@@ -151,6 +151,10 @@ TEST(PagesBuild, EveryProfileElementIsRegistered) {
           QStringLiteral("column:%1.%2").arg(v->objectName(), m->column(c).name)))
           << v->objectName().toStdString() << " " << m->column(c).name.toStdString();
   }
+  // Page tabs keep their names when a sub-page has the same caption.
+  inst.window->elements().apply(QStringLiteral("tab:WIRELESS"), ElementState::Hide);
+  EXPECT_FALSE(inst.window->pageControl()->isTabVisible(8));
+  EXPECT_TRUE(inst.window->elements().contains(QStringLiteral("tab:PARAMETRI VARI/WIRELESS")));
   EXPECT_TRUE(inst.window->page(13)->findChildren<QWidget*>().isEmpty());
   EXPECT_TRUE(inst.window->page(15)->findChildren<QWidget*>().isEmpty());
   EXPECT_EQ(cloudHost(*inst.window), QString::fromLatin1(model::kCloudRelayHost));
