@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include "editor/page_builder.h"
+
 #include "catalogue_window.h"
 #include "model_picker.h"
 
@@ -103,6 +105,7 @@ bool Session::start() {
   model::installRules(dm_, prompter_);
 
   main_ = std::make_unique<editor::MainWindow>(dm_);
+  editor::buildPages(*main_);
   picker_ = std::make_unique<ModelPicker>();
   catalogueWindow_ =
       std::make_unique<CatalogueWindow>(dm_, *catalogue_, *main_, *picker_, prompter_);

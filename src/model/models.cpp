@@ -95,6 +95,30 @@ private:
   std::array<TableBehaviour::Hook, kDatasetCount> saved_;
 };
 
+// Lifts every table's filter for the lifetime of the object: a view that filters a table (the
+// 868 MHz sub-pages filter their devices) must not hide the rows a new installation is built
+// under, or the nested rows would find no parent.
+class FiltersOff {
+public:
+  explicit FiltersOff(DataModule& dm) : dm_(dm) {
+    for (int d = 0; d < kDatasetCount; ++d) {
+      DataSet& t = dm_[static_cast<Ds>(d)];
+      saved_[d] = t.filtered();
+      if (saved_[d]) t.setFiltered(false);
+    }
+  }
+  ~FiltersOff() {
+    for (int d = 0; d < kDatasetCount; ++d)
+      if (saved_[d]) dm_[static_cast<Ds>(d)].setFiltered(true);
+  }
+  FiltersOff(const FiltersOff&) = delete;
+  FiltersOff& operator=(const FiltersOff&) = delete;
+
+private:
+  DataModule& dm_;
+  std::array<bool, kDatasetCount> saved_{};
+};
+
 struct IdName {
   int id;
   QString name;
@@ -647,6 +671,7 @@ void addDataSet(DataModule& dm, int model) {
   const Capacities* c = modelCapacities(model);
   if (!c) throw DataError(QStringLiteral("No panel model %1").arg(model));
   InsertGuardsOff unguarded(dm);
+  FiltersOff unfiltered(dm);
 
   createMaster(dm, model);
   selectSystem(model);

@@ -1,5 +1,7 @@
 #include "widget_prompter.h"
 
+#include "engine/printable.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -9,7 +11,8 @@ namespace velmora::shell {
 QString displayText(const QString& text) {
   QString out = text;
   out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return out;
+  // Messages carry names from files and panels: their control characters are shown escaped.
+  return model::printable(out);
 }
 
 WidgetPrompter::WidgetPrompter(QWidget* parent, QString title)

@@ -266,6 +266,24 @@ TEST_F(Installation, MasterNumbersAreTheRowCountPlusOne) {
   EXPECT_EQ(getSystemType(dm), 3);
 }
 
+// The 868 MHz sub-pages leave a filter on the device table; "NUOVO" must still build every
+// device and its keypad scenarios, and the sub-page keeps its filter.
+TEST_F(Installation, AFilteredViewDoesNotStopANewInstallation) {
+  create(3);
+  DataSet& devices = dm[Ds::DeviceRadio800];
+  devices.setFilter(QStringLiteral("_ID >= 57 and _ID <= 60 or _ID >= 117 and _ID <= 120"));
+  devices.setFiltered(true);
+  devices.last();
+  ASSERT_NO_THROW(create(7));
+  EXPECT_TRUE(devices.filtered());
+  EXPECT_EQ(devices.recordCount(), 8);
+  devices.setFiltered(false);
+  EXPECT_EQ(devices.recordCount(), 120);
+  int scenarios = 0;
+  for (devices.first(); !devices.eof(); devices.next()) scenarios += dm[Ds::Scenary].recordCount();
+  EXPECT_EQ(scenarios, 960);
+}
+
 TEST_F(Installation, DeletingAnInstallationLeavesNoRowOfIt) {
   create(3);
   create(1);

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   }
 
   catalogue::ProgramOptions options;
+  QString notice; // where the settings live, when the program's folder cannot hold them
   std::unique_ptr<QTemporaryDir> demoDir;
   std::unique_ptr<catalogue::DemoPanel> demoPanel;
   if (parser.isSet(demo)) {
@@ -77,10 +78,11 @@ int main(int argc, char** argv) {
     options.folder = QDir(parser.value(folder)).absolutePath();
     QDir().mkpath(options.folder);
   } else {
-    options.folder = model::settingsFolder(QCoreApplication::applicationDirPath());
+    options.folder = model::settingsFolder(QCoreApplication::applicationDirPath(), &notice);
   }
 
   shell::WidgetPrompter prompter;
+  if (!notice.isEmpty()) prompter.information(notice);
   catalogue::Program program(options, prompter);
   QObject::connect(&program, &catalogue::Program::finished, &app,
                    [](int code) { QCoreApplication::exit(code); });

@@ -5,6 +5,7 @@
 #include "catalogue/model_picker.h"
 #include "catalogue/session.h"
 #include "editor/main_window.h"
+#include "editor/page_builder.h"
 #include "model/prompter.h"
 #include "model/settings.h"
 #include "shell/password_dialog.h"
@@ -87,6 +88,13 @@ int renderScreenshots(const QString& dir) {
   // The catalogue as the main window's "ANAGRAFICA" shows it, over an open installation.
   emit main->catalogueRequested();
   ok &= save(cat, dir, QStringLiteral("07-catalogue-again"), &written);
+
+  // Every page and sub-page for a model of each family.
+  for (int model : {3, 7}) {
+    const QString pages = QDir(dir).filePath(QStringLiteral("pages"));
+    QDir().mkpath(pages);
+    if (editor::savePageScreenshots(pages, session.dm(), model) <= 0) ok = false;
+  }
 
   QTextStream out(stdout);
   for (const QString& p : written) out << p << "\n";

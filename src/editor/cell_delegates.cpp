@@ -1,0 +1,252 @@
+#include "cell_delegates.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTableView>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace velmora::editor {
+
+MaskValidator::MaskValidator(const QString& mask, int maxLength, QObject* parent)
+    : QValidator(parent), maxLength_(maxLength) {
+  const QString pattern = mask.section(QLatin1Char(';'), 0, 0);
+  for (int i = 0; i < pattern.size(); ++i) {
+    const QChar c = pattern[i];
+    switch (c.unicode()) {
+    case '0':
+    case '9':
+      digits_ = true;
+      break;
+    case '#':
+      digits_ = signs_ = true;
+      break;
+    case 'a':
+    case 'A':
+      alnum_ = true;
+      break;
+    case 'L':
+    case 'l':
+      letters_ = true;
+      break;
+    case 'C':
+    case 'c':
+      any_ = true;
+      break;
+    case '>':
+      upper_ = true;
+      break;
+    case '<':
+    case '!':
+      break;
+    case '\\':
+      if (i + 1 < pattern.size()) literals_ += pattern[++i];
+      break;
+    default:
+      literals_ += c;
+    }
+  }
+}
+
+bool MaskValidator::allowed(QChar c) const {
+  if (any_ || c == QLatin1Char(' ')) return true;
+  if (digits_ && c.isDigit()) return true;
+  if (signs_ && (c == QLatin1Char('+') || c == QLatin1Char('-'))) return true;
+  if (alnum_ && c.isLetterOrNumber()) return true;
+  if (letters_ && c.isLetter()) return true;
+  return literals_.contains(c);
+}
+
+QValidator::State MaskValidator::validate(QString& input, int&) const {
+  if (upper_) input = input.toUpper();
+  if (maxLength_ > 0 && input.size() > maxLength_) return Invalid;
+  for (QChar c : input)
+    if (!allowed(c)) return Invalid;
+  return Acceptable;
+}
+
+void MaskValidator::fixup(QString& input) const {
+  QString out;
+  for (QChar c : upper_ ? input.toUpper() : input)
+    if (allowed(c)) out += c;
+  input = maxLength_ > 0 ? out.left(maxLength_) : out;
+}
+
+QValidator* validatorFor(const model::FieldDef& fd, QObject* parent) {
+  if (fd.type == model::FieldType::Integer) {
+    auto* v = new QIntValidator(parent);
+    if (fd.hasRange) v->setRange(fd.rangeLo, fd.rangeHi);
+    return v;
+  }
+  if (fd.mask) return new MaskValidator(QString::fromLatin1(fd.mask), fd.size, parent);
+  return nullptr;
+}
+
+CellDelegate::CellDelegate(QTableView* view, DataSetTableModel* model)
+    : QStyledItemDelegate(view), view_(view), model_(model) {}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+  const GridColumn& c = model_->column(index.column());
+  if (c.kind != CellKind::Check) {
+    QStyleOptionViewItem opt = option;
+    if (c.readOnly) opt.palette.setColor(QPalette::Text, QColor(60, 60, 60));
+    QStyledItemDelegate::paint(painter, opt, index);
+    return;
+  }
+  // The background (selection, focus) as any cell, then a check box in the middle.
+  QStyleOptionViewItem opt = option;
+  initStyleOption(&opt, index);
+  opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+  opt.text.clear();
+  QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+  style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+  QStyleOptionButton box;
+  const int size = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, opt.widget);
+  box.rect =
+      QRect(option.rect.center().x() - size / 2, option.rect.center().y() - size / 2, size, size);
+  box.state = QStyle::State_Enabled;
+  if (c.readOnly || (c.allowed && !c.allowed())) box.state = QStyle::State_None; // greyed
+  box.state |=
+      index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+  style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, opt.widget);
+}
+
+QList<int> CellDelegate::spreadRows(const QModelIndex& index) const {
+  QList<int> rows{index.row()};
+  if (view_ && view_->selectionModel())
+    for (const QModelIndex& i : view_->selectionModel()->selectedIndexes())
+      if (!rows.contains(i.row())) rows.append(i.row());
+  return rows;
+}
+
+void CellDelegate::toggle(const QModelIndex& index) {
+  const GridColumn& c = model_->column(index.column());
+  if (c.kind != CellKind::Check || c.readOnly || (c.allowed && !c.allowed())) return;
+  const bool now = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+  if (view_) view_->setUpdatesEnabled(false);
+  model_->spread(index.column(), !now, spreadRows(index));
+  if (view_) view_->setUpdatesEnabled(true);
+}
+
+bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                               const QStyleOptionViewItem& option, const QModelIndex& index) {
+  const GridColumn& c = model_->column(index.column());
+  if (c.kind == CellKind::Check) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      auto* me = static_cast<QMouseEvent*>(event);
+      if (me->button() == Qt::LeftButton && option.rect.contains(me->position().toPoint())) {
+        toggle(index);
+        return true;
+      }
+    } else if (event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+      toggle(index);
+      return true;
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+      return true; // a double click is two toggles, not an editor
+    }
+    return false;
+  }
+  return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+  const GridColumn& c = model_->column(index.column());
+  const model::FieldDef& fd = model_->table().def().fields[c.field];
+  switch (c.kind) {
+  case CellKind::Check:
+    return nullptr;
+  case CellKind::Choice: {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QStringLiteral("CellCombo"));
+    const QStringList items = c.items ? c.items() : QStringList();
+    combo->addItems(items);
+    combo->setMaxVisibleItems(20);
+    // The list is as wide as its longest item.
+    int wide = 0;
+    for (const QString& s : items) wide = std::max(wide, combo->fontMetrics().horizontalAdvance(s));
+    combo->view()->setMinimumWidth(wide + 40);
+    auto* self = const_cast<CellDelegate*>(this);
+    connect(combo, &QComboBox::activated, self, [self, combo] {
+      emit self->commitData(combo);
+      emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
+    });
+    // Shown over the cell at once: the click that opened the editor opens the list.
+    QTimer::singleShot(0, combo, [combo] {
+      if (combo->isVisible()) combo->showPopup();
+    });
+    return combo;
+  }
+  case CellKind::Date: {
+    auto* e = new QDateEdit(parent);
+    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy")); // numeric: no month names in English
+    e->setCalendarPopup(true);
+    return e;
+  }
+  case CellKind::Time: {
+    auto* e = new QTimeEdit(parent);
+    e->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    return e;
+  }
+  case CellKind::Number:
+  case CellKind::Text: {
+    auto* e = new QLineEdit(parent);
+    if (fd.size > 0) e->setMaxLength(fd.size);
+    if (QValidator* v = validatorFor(fd, e)) e->setValidator(v);
+    e->setFrame(false);
+    return e;
+  }
+  }
+  return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString()));
+    return;
+  }
+  if (auto* de = qobject_cast<QDateEdit*>(editor)) {
+    const QDate d = index.data(Qt::EditRole).toDate();
+    de->setDate(d.isValid() ? d : QDate::currentDate());
+    return;
+  }
+  if (auto* te = qobject_cast<QTimeEdit*>(editor)) {
+    te->setTime(index.data(Qt::EditRole).toTime());
+    return;
+  }
+  QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                const QModelIndex& index) const {
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    if (combo->currentIndex() < 0) return;
+    // A choice goes to the edited row and to every other selected row.
+    model_->spread(index.column(), combo->currentText(), spreadRows(index));
+    return;
+  }
+  if (auto* de = qobject_cast<QDateEdit*>(editor)) {
+    model->setData(index, de->date());
+    return;
+  }
+  if (auto* te = qobject_cast<QTimeEdit*>(editor)) {
+    model->setData(index, te->time());
+    return;
+  }
+  if (auto* le = qobject_cast<QLineEdit*>(editor)) {
+    model->setData(index, le->text());
+    return;
+  }
+  QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+} // namespace velmora::editor

@@ -1,0 +1,59 @@
+// Cell editing of the grids, by kind of cell: check boxes toggled by a click, drop-downs shown
+// over the cell, bounded text edits, date and time pickers. Toggles and choices are copied to
+// every selected row of the grid; typed text goes to the edited row only.
+#pragma once
+
+#include "table_model.h"
+
+#include <QStyledItemDelegate>
+#include <QValidator>
+
+class QTableView;
+
+namespace velmora::editor {
+
+// Accepts what an input mask of the configuration allows: the characters of its pattern
+// classes and literals, upper-cased where the mask says so, no longer than the field.
+class MaskValidator : public QValidator {
+public:
+  MaskValidator(const QString& mask, int maxLength, QObject* parent = nullptr);
+  State validate(QString& input, int& pos) const override;
+  void fixup(QString& input) const override;
+
+private:
+  bool allowed(QChar c) const;
+  bool digits_ = false, signs_ = false, alnum_ = false, letters_ = false, any_ = false;
+  bool upper_ = false;
+  QString literals_;
+  int maxLength_;
+};
+
+// The validator of a text field (its mask, or nothing), or nullptr when none applies.
+QValidator* validatorFor(const model::FieldDef& field, QObject* parent);
+
+class CellDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+public:
+  CellDelegate(QTableView* view, DataSetTableModel* model);
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override;
+  bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+  // The rows an edit of `index` spreads to: its own row first, then every other selected row.
+  QList<int> spreadRows(const QModelIndex& index) const;
+  // Toggles a check cell and copies the new value to the selected rows.
+  void toggle(const QModelIndex& index);
+
+private:
+  QTableView* view_;
+  DataSetTableModel* model_;
+};
+
+} // namespace velmora::editor

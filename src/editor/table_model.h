@@ -1,0 +1,139 @@
+// A grid's model over one table of the configuration: rows are read by position through a
+// private cursor, so painting never moves the cursor the rest of the program sees; edits go
+// through the table's own cursor, where the field rules run.
+#pragma once
+
+#include "engine/dataset.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace velmora::editor {
+
+// How a cell is edited.
+enum class CellKind {
+  Text,   // in-place text edit, bounded by the field's size and mask
+  Check,  // boolean drawn as a check box, toggled by a click
+  Choice, // drop-down list over the cell
+  Number, // integer typed in place
+  Date,   // date picker
+  Time,   // time picker
+};
+
+// One column of a grid.
+struct GridColumn {
+  int field = -1;
+  QString name; // the field name
+  QString caption;
+  int width = 60; // designed width, in pixels
+  bool readOnly = false;
+  CellKind kind = CellKind::Text;
+  // The drop-down items of a Choice column, asked for each time the drop-down opens.
+  std::function<QStringList()> items;
+  // Integer choices store the item's position plus `firstValue` instead of its text.
+  bool byPosition = false;
+  int firstValue = 0;
+  // A choice of a message word also stores the chosen position in this field (-1: none).
+  int indexField = -1;
+  // Whether the open installation's model allows editing the column (null: always).
+  std::function<bool()> allowed;
+};
+
+class DataSetTableModel : public QAbstractTableModel, private model::DataSetObserver {
+  Q_OBJECT
+public:
+  DataSetTableModel(model::DataSet& table, std::vector<GridColumn> columns,
+                    QObject* parent = nullptr);
+  ~DataSetTableModel() override;
+
+  model::DataSet& table() const { return table_; }
+  const GridColumn& column(int c) const { return columns_[c]; }
+  int columnOf(QStringView fieldName) const; // -1 when the grid does not show the field
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+  bool setHeaderData(int section, Qt::Orientation o, const QVariant& value,
+                     int role = Qt::EditRole) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // Writes one cell: moves the table to the row, writes (running the field's rule) and posts.
+  // False, with the table unchanged, when the engine refuses the value (lastError() says why).
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  // Orders the grid by the column, ascending on the first call and then alternating with
+  // descending (the order argument is not used). Only the grid's own rows are ordered: the
+  // table's cursor keeps its record order, which the panel transfers and the field rules walk
+  // by position (a table ordered by name would send input n's settings to another input).
+  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+  // Makes sort() order the table's own cursor as well (for views whose order the rest of the
+  // program is meant to follow, such as an export in the shown order).
+  void setSortsTable(bool on) { sortsTable_ = on; }
+  // The column the grid is ordered by (-1: the table's own order) and the direction.
+  int sortColumn() const { return sortColumn_; }
+  bool sortDescending() const { return sortIndex_.endsWith(QLatin1String("__IdxD")); }
+
+  // Writes `value` into `column` of every row in `rows` (the edited row first), each row
+  // edited and posted in turn; rows whose `controlField` is false are skipped. The table's
+  // current row is restored afterwards and the views are told once at the end.
+  bool spread(int column, const QVariant& value, const QList<int>& rows, int controlField = -1);
+
+  // The rows as saved positions, for code that walks a selection while the table changes.
+  model::Bookmark bookmarkAt(int row) const;
+  int rowOf(const model::Bookmark& b) const; // -1 when the row is not shown
+  // The grid row of the table's current row, or -1.
+  int currentRow() const;
+  // Makes `row` the table's current row (posting any pending edit first).
+  void setCurrentRow(int row);
+  // A field of a shown row, read without moving any cursor.
+  model::Value value(int row, int field) const;
+
+  // Shows only the rows matching `expression` (the engine's filter syntax; empty: all rows).
+  // With `applyToTable` the table's own cursor is filtered the same way.
+  void setRowFilter(const QString& expression, bool applyToTable);
+  QString rowFilter() const { return filter_; }
+
+  QString lastError() const { return lastError_; }
+  // Re-reads the rows; called by the table's notifications and when a change made through
+  // another cursor is noticed.
+  void refresh();
+
+signals:
+  // The table's current row moved to `row` (-1: none).
+  void currentRowMoved(int row);
+  // A write was refused by the table (range, type); `message` is the engine's text.
+  void writeRefused(const QString& message);
+
+private:
+  void dataSetChanged(model::DataSet&) override;
+  void recordChanged(model::DataSet&, int field) override;
+  void scrolled(model::DataSet&) override;
+  void stateChanged(model::DataSet&) override;
+
+  std::vector<const model::Row*> readRows() const;
+  bool gotoRow(int row);
+  model::Value toValue(int column, const QVariant& v) const;
+  QVariant display(int column, const model::Value& v) const;
+  void checkStale() const;
+
+  model::DataSet& table_;
+  std::vector<GridColumn> columns_;
+  std::unique_ptr<model::DataSet> reader_; // private cursor for reading rows by position
+  std::vector<const model::Row*> rows_;
+  QHash<const model::Row*, int> rowIndex_;
+  quint64 rowsVersion_ = 0;
+  const model::RowSet* rowSet_ = nullptr;
+  mutable bool resyncQueued_ = false;
+  QString filter_;
+  QString sortIndex_;
+  int sortColumn_ = -1;
+  bool sortsTable_ = false;
+  QString lastError_;
+  bool writing_ = false;
+};
+
+} // namespace velmora::editor
