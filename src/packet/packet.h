@@ -127,7 +127,7 @@ struct CdsLevel {
 };
 
 struct CdsField {
-  QByteArray name;
+  QByteArray name;  // as stored: UTF-8 in current files, at most 31 bytes (see fullName)
   quint16 size = 0; // meaning depends on the type: bytes, prefix width, descriptor count
   quint16 type = 0; // type code plus flags
   quint16 attributes = 0;

@@ -1,5 +1,6 @@
-// Data packets of our own making: nested tables and wide strings (which no sample file has),
-// every column type of the configuration tables, the writer's refusals and damaged input.
+// Data packets of our own making: nested tables with rows and wide values (the sample files
+// have nested tables without rows), every column type of the configuration tables, field
+// names, the writer's refusals and damaged input.
 #include "packet/packet.h"
 #include "packet/packet_json.h"
 #include "packet/packet_schema.h"
@@ -254,7 +255,8 @@ TEST(CdsPacket, FieldNamesAreUtf8AndLongOnesKeepTheirWholeName) {
       {"Citt\xE0", QStringLiteral("Città")}, // not UTF-8: the old 8-bit form
       {"\x80uro", QStringLiteral("€uro")},
   };
-  for (const auto& [bytes, text] : texts) EXPECT_EQ(cdsNameText(bytes), text) << bytes.toHex().constData();
+  for (const auto& [bytes, text] : texts)
+    EXPECT_EQ(cdsNameText(bytes), text) << bytes.toHex().constData();
 
   struct Case {
     QString name;
