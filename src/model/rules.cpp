@@ -372,10 +372,18 @@ private:
       prompter_.warning(rules::kSystemCodeWarning);
   }
 
-  // A user's new name follows into the user lists of the outputs.
+  // A user's new name follows into the user lists of the outputs, the linked user of the
+  // inputs and the user lists of the timer bands.
   void userNameChange(DataSet& users, int) {
     const int id = users.asInt(f::Utenti::ID);
     const QString name = users.asString(f::Utenti::Nome);
+    renameOutputLinks(id, name);
+    if (id < 1) return; // a user without a number is nobody's linked user
+    renameInputLinks(id, name);
+    renameTimerUsers(id, name);
+  }
+
+  void renameOutputLinks(int id, const QString& name) {
     DataSet& outputs = dm_[Ds::Uscite];
     DataSet& links = dm_[Ds::UserLink];
     RowSet* outRows = outputs.rows();
@@ -395,6 +403,63 @@ private:
       }
     }
     if (rec >= 0) outputs.setRecNo(rec);
+  }
+
+  // The inputs keep the name of their linked user beside its number. One pass over the stored
+  // inputs; the names are written into the rows themselves, so no cursor moves and the link
+  // rule (which would take the number from the users' current row) does not run again.
+  void renameInputLinks(int id, const QString& name) {
+    DataSet& inputs = dm_[Ds::Ingressi];
+    RowSet* rows = inputs.rows();
+    if (!rows) return;
+    const WideText text = fitted(inputs, f::Ingressi::LinkUser, name);
+    for (size_t i = 0; i < rows->size(); ++i) {
+      Row* r = rows->at(i);
+      if (isInt(r->get(f::Ingressi::LinkUserID), id))
+        writeCopy(inputs, *rows, r, f::Ingressi::LinkUser, text);
+    }
+  }
+
+  // Every timer band of every day lists every user by number and name; the number is the
+  // index key there, so each band costs one lookup. The bands share one copy of the text.
+  void renameTimerUsers(int id, const QString& name) {
+    DataSet& timerUsers = dm_[Ds::Time_Utenti];
+    RowSet* days = dm_[Ds::Time_Day].rows();
+    if (!days) return;
+    const WideText text = fitted(timerUsers, f::Time_Utenti::Nome, name);
+    for (size_t d = 0; d < days->size(); ++d) {
+      RowSet& bands = days->at(d)->child(f::Time_Day::TTimers);
+      for (size_t b = 0; b < bands.size(); ++b) {
+        RowSet& users = bands.at(b)->child(f::Time_Timers::TUtenti);
+        for (Row* r : rowsWithId(&users, id))
+          writeCopy(timerUsers, users, r, f::Time_Utenti::Nome, text);
+      }
+    }
+  }
+
+  // The name as the field can hold it.
+  static WideText fitted(const DataSet& t, int field, const QString& name) {
+    return WideText(name.left(t.def().fields[field].size));
+  }
+
+  // Stores a copied name in a stored row of `cursor`'s table without moving the cursor and
+  // without running the field's change rule. When the cursor is editing that very row the name
+  // goes into its edit buffer instead, so that posting the edit does not bring the old name
+  // back. Rows that already hold the name are left alone.
+  static void writeCopy(DataSet& cursor, RowSet& rows, Row* r, int field, const WideText& text) {
+    const QString& name = text.node() ? text.node()->text : emptyText();
+    if (cursor.state() == DataSetState::Edit && cursor.currentRow() == r) {
+      if (cursor.asString(field) != name) cursor.setValueQuiet(field, name);
+      return;
+    }
+    if ((r->isNull(field) ? emptyText() : r->wideText(field)) == name) return;
+    r->setText(field, text);
+    rows.touch();
+  }
+
+  static const QString& emptyText() {
+    static const QString empty;
+    return empty;
   }
 
   // ---- Vocabulary

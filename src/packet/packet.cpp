@@ -1,7 +1,10 @@
 // Binary data packet: reader, writer and the small helpers around the in-memory form.
 #include "packet.h"
 
+#include "engine/cp1252.h"
+
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
@@ -40,7 +43,7 @@ bool validPrefix(quint16 size) {
 }
 
 QString fieldLabel(const QByteArray& name) {
-  return QString::fromLatin1(name);
+  return cdsNameText(name);
 }
 
 // How many bytes the stored value of a property with this type word takes at `p`, given `avail`
@@ -174,8 +177,10 @@ private:
     return true;
   }
 
-  // Reads descriptors until `quota` descriptors (those of nested levels included) are used, then
-  // the level's dataset properties.
+  // Reads descriptors until `quota` descriptors are used, then the level's dataset properties.
+  // A nested table's size counts every descriptor inside it, deeper levels included, and comes
+  // out of the quota of its own level; its level ends with its own property block (usually
+  // empty), after which the fields of the outer level go on.
   bool readLevel(CdsLevel& level, int quota, int depth) {
     if (depth > cds::MaxDepth)
       return fail(QStringLiteral("nested tables deeper than %1 levels").arg(cds::MaxDepth));
@@ -345,7 +350,8 @@ private:
     return false;
   }
 
-  // Packets that use a type beyond the basic ones (a nested table among them) carry version 2.
+  // Packets that use a type code above 11 (a nested table among them) carry version 2; wide
+  // strings and wide memos (codes 10 and 11) leave a packet at version 1.
   static bool needsVersion2(const CdsLevel& level) {
     for (const CdsField& f : level.fields)
       if (f.code() > cds::Bytes || needsVersion2(f.nested)) return true;
@@ -400,6 +406,8 @@ private:
     return true;
   }
 
+  // The descriptors of a level, each nested one followed by its own level, then the level's
+  // property block: the layout readLevel reads.
   bool writeLevel(const CdsLevel& level, int depth) {
     if (depth > cds::MaxDepth)
       return fail(QStringLiteral("nested tables deeper than %1 levels").arg(cds::MaxDepth));
@@ -576,6 +584,10 @@ bool integerSize(quint16 size) {
 }
 } // namespace
 
+CdsProperty CdsProperty::fixedString(const QByteArray& name, const QByteArray& text) {
+  return {name, quint16(text.size() + 1), quint16(cds::ZString | cds::IncludeDelta), text + '\0'};
+}
+
 std::optional<qint64> CdsProperty::toInteger() const {
   if ((type & (cds::Varying | cds::ArrayFlag)) || !isIntegerCode(type & cds::TypeMask) ||
       !integerSize(size) || value.size() != size)
@@ -599,11 +611,15 @@ std::optional<QList<qint64>> CdsProperty::toIntegerList() const {
 }
 
 std::optional<QByteArray> CdsProperty::toString() const {
-  if (!(type & cds::Varying) || (type & cds::TypeMask) != cds::ZString || !validPrefix(size) ||
-      value.size() < size)
-    return std::nullopt;
-  QByteArray text = value.mid(size);
-  if (text.endsWith('\0')) text.chop(1);
+  if ((type & cds::ArrayFlag) || (type & cds::TypeMask) != cds::ZString) return std::nullopt;
+  QByteArray text;
+  if (type & cds::Varying) {
+    if (!validPrefix(size) || value.size() < size) return std::nullopt;
+    text = value.mid(size);
+  } else {
+    text = value; // a fixed-size string: the text, its NUL and any padding
+  }
+  if (const qsizetype nul = text.indexOf('\0'); nul >= 0) text.truncate(nul);
   return text;
 }
 
@@ -615,7 +631,7 @@ const CdsProperty* CdsLevel::property(QByteArrayView name) const {
 
 int CdsLevel::indexOf(QByteArrayView fieldName) const {
   for (size_t i = 0; i < fields.size(); ++i)
-    if (fields[i].name == fieldName) return int(i);
+    if (fields[i].name == fieldName || fields[i].fullName() == fieldName) return int(i);
   return -1;
 }
 
@@ -629,6 +645,29 @@ const CdsProperty* CdsField::property(QByteArrayView name) const {
   for (const CdsProperty& p : properties)
     if (p.name == name) return &p;
   return nullptr;
+}
+
+QByteArray CdsField::fullName() const {
+  const CdsProperty* p = property("FIELDNAME");
+  const auto v = p ? p->toString() : std::nullopt;
+  return v && !v->isEmpty() ? *v : name;
+}
+
+QString CdsField::displayName() const {
+  return cdsNameText(fullName());
+}
+
+void CdsField::setName(const QByteArray& utf8) {
+  std::erase_if(properties, [](const CdsProperty& p) { return p.name == "FIELDNAME"; });
+  if (utf8.size() <= cds::MaxShortName) {
+    name = utf8;
+    return;
+  }
+  // Back up over UTF-8 continuation bytes so that the stored name stays whole characters.
+  qsizetype cut = cds::MaxShortName;
+  while (cut > 0 && (uchar(utf8[cut]) & 0xC0) == 0x80) --cut;
+  name = utf8.left(cut > 0 ? cut : cds::MaxShortName);
+  properties.push_back(CdsProperty::fixedString("FIELDNAME", utf8));
 }
 
 int CdsField::width() const {
@@ -809,6 +848,13 @@ QDateTime cdsDateTimeFromTimestamp(double ms) {
   const qint64 day = whole / 86400000;
   return QDateTime(cdsDateFromDay(day), QTime::fromMSecsSinceStartOfDay(int(whole % 86400000)),
                    Qt::UTC);
+}
+
+QString cdsNameText(QByteArrayView bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
+                                                QStringConverter::Flag::ConvertInitialBom);
+  QString text = utf8(bytes);
+  return utf8.hasError() ? fromCp1252(bytes.data(), bytes.size()) : text;
 }
 
 QString cdsTypeName(quint16 type) {

@@ -71,6 +71,10 @@ constexpr quint8 StatusModified = 0x08;
 constexpr quint8 BlankNull = 1;
 constexpr quint8 BlankNotChanged = 2;
 
+// Field names are stored with at most this many bytes; a longer name is cut there and its
+// whole text travels in the field's FIELDNAME property.
+constexpr int MaxShortName = 31;
+
 constexpr quint32 Magic = 0xBDE01996;
 constexpr int HeaderSize = 24;
 // Nested levels deeper than this are refused: it bounds the reader's recursion.
@@ -92,13 +96,15 @@ struct CdsProperty {
   static CdsProperty string(const QByteArray& name, const QByteArray& text);
   static CdsProperty uint16Array(const QByteArray& name, const QList<quint16>& values);
   static CdsProperty uint32Array(const QByteArray& name, const QList<quint32>& values);
+  // An 8-bit string of fixed size that holds the text and its NUL, as FIELDNAME is stored.
+  static CdsProperty fixedString(const QByteArray& name, const QByteArray& text);
 
   // The value read as an integer when the type is a plain integer, boolean or unsigned of 1, 2, 4
   // or 8 bytes.
   std::optional<qint64> toInteger() const;
   // The elements of an integer array property.
   std::optional<QList<qint64>> toIntegerList() const;
-  // The text of a string property, without its terminating NUL.
+  // The text of a string property (with a length prefix or of fixed size), up to its NUL.
   std::optional<QByteArray> toString() const;
 
   friend bool operator==(const CdsProperty&, const CdsProperty&) = default;
@@ -112,7 +118,8 @@ struct CdsLevel {
   std::vector<CdsProperty> properties; // dataset properties of the level
 
   const CdsProperty* property(QByteArrayView name) const;
-  int indexOf(QByteArrayView fieldName) const; // -1 when absent
+  // The field with this stored or full name (see CdsField::fullName); -1 when absent.
+  int indexOf(QByteArrayView fieldName) const;
   // Number of descriptors in this level and every level below it.
   int descriptorCount() const;
 
@@ -120,7 +127,7 @@ struct CdsLevel {
 };
 
 struct CdsField {
-  QByteArray name;
+  QByteArray name;  // as stored: UTF-8 in current files, at most 31 bytes (see fullName)
   quint16 size = 0; // meaning depends on the type: bytes, prefix width, descriptor count
   quint16 type = 0; // type code plus flags
   quint16 attributes = 0;
@@ -131,6 +138,14 @@ struct CdsField {
   bool isNested() const { return code() == cds::EmbeddedTable; }
   bool isVarying() const { return type & cds::Varying; }
   const CdsProperty* property(QByteArrayView name) const;
+  // The whole name: the FIELDNAME property of a name that was cut, otherwise the stored name.
+  QByteArray fullName() const;
+  // The whole name as text (see cdsNameText).
+  QString displayName() const;
+  // Sets the name as the library stores it: the UTF-8 bytes of a name of up to 31 bytes as
+  // they are; a longer one cut to at most 31 bytes (never inside a character) with the whole
+  // name in a FIELDNAME property after the other properties.
+  void setName(const QByteArray& utf8);
   // WIDTH, or -1 when the field has none.
   int width() const;
   // SUBTYPE without its NUL, or an empty array.
@@ -201,6 +216,11 @@ QTime cdsTimeFromMs(qint64 ms);
 qint64 cdsMsFromTime(QTime time);
 double cdsTimestampFromDateTime(const QDateTime& dt);
 QDateTime cdsDateTimeFromTimestamp(double ms);
+
+// A field, property or dataset name as text. Current writers store names as UTF-8; older ones
+// stored them in the 8-bit code page of the machine: bytes that are not valid UTF-8 are read
+// as Windows-1252.
+QString cdsNameText(QByteArrayView bytes);
 
 // The name of a type code for listings (INT, ZSTRING, ...).
 QString cdsTypeName(quint16 type);

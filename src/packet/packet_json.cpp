@@ -14,21 +14,21 @@ QJsonValue propertyJson(const CdsProperty& p) {
     for (qint64 x : *l) a.append(x);
     return a;
   }
-  if (auto s = p.toString()) return fromCp1252(*s);
+  if (auto s = p.toString()) return cdsNameText(*s);
   return QJsonObject{
       {"size", p.size}, {"type", p.type}, {"hex", QString::fromLatin1(p.value.toHex())}};
 }
 
 QJsonObject propertiesJson(const std::vector<CdsProperty>& props) {
   QJsonObject o;
-  for (const CdsProperty& p : props) o.insert(fromCp1252(p.name), propertyJson(p));
+  for (const CdsProperty& p : props) o.insert(cdsNameText(p.name), propertyJson(p));
   return o;
 }
 
 QJsonArray fieldsJson(const CdsLevel& level) {
   QJsonArray a;
   for (const CdsField& f : level.fields) {
-    QJsonObject o{{"name", fromCp1252(f.name)},
+    QJsonObject o{{"name", f.displayName()},
                   {"type", cdsTypeName(f.type)},
                   {"typeWord", f.type},
                   {"size", f.size},
@@ -83,7 +83,7 @@ QJsonArray rowsJson(const CdsLevel& level, const CdsRows& rows) {
   for (const CdsRow& r : rows) {
     QJsonObject o;
     for (size_t k = 0; k < level.fields.size() && k < r.values.size(); ++k)
-      o.insert(fromCp1252(level.fields[k].name), valueJson(level.fields[k], r.values[k]));
+      o.insert(level.fields[k].displayName(), valueJson(level.fields[k], r.values[k]));
     if (r.status) o.insert("@status", r.status);
     a.append(o);
   }

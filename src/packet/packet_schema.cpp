@@ -4,7 +4,6 @@ namespace velmora::model {
 
 CdsField cdsFieldFor(const CdsColumn& c) {
   CdsField f;
-  f.name = c.name;
   switch (c.type) {
   case CdsColumnType::Integer:
     f.size = 4;
@@ -27,13 +26,16 @@ CdsField cdsFieldFor(const CdsColumn& c) {
     f.type = cds::Timestamp;
     break;
   case CdsColumnType::String:
-    // One length byte while the longest value and its terminator fit in it.
+    // One length byte while the longest value and its terminator fit in it (WIDTH + 1 below
+    // 255), two beyond.
     f.size = c.size <= 253 ? 1 : 2;
     f.type = cds::ZString | cds::Varying;
     f.properties.push_back(CdsProperty::uint16("WIDTH", quint16(c.size)));
     break;
   case CdsColumnType::WideString:
-    // Wide widths count bytes.
+    // Wide widths count bytes, two per character; the length prefix counts bytes too. One
+    // length byte while the widest value plus two fits below 255: real files carry WIDTH 64,
+    // 100 and 202 with one byte and WIDTH 510 with two.
     f.size = 2 * c.size <= 252 ? 1 : 2;
     f.type = cds::Unicode | cds::Varying;
     f.properties.push_back(CdsProperty::uint16("WIDTH", quint16(2 * c.size)));
@@ -46,9 +48,12 @@ CdsField cdsFieldFor(const CdsColumn& c) {
   case CdsColumnType::Nested:
     f.type = cds::NestedType;
     f.nested = cdsLevelFor(c.children);
+    // The size counts the descriptors of every level inside, not only the nested table's
+    // own fields.
     f.size = quint16(f.nested.descriptorCount());
     break;
   }
+  f.setName(c.name);
   return f;
 }
 

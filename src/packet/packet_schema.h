@@ -19,7 +19,8 @@ enum class CdsColumnType {
 };
 
 struct CdsColumn {
-  QByteArray name;
+  QByteArray name; // UTF-8; names over 31 bytes are stored as the library stores them
+
   CdsColumnType type = CdsColumnType::Integer;
   int size = 0; // characters, for the two string types
   std::vector<CdsColumn> children = {};

@@ -215,8 +215,11 @@ private:
       }
     }
     if (attrName.isEmpty()) return fail(QStringLiteral("a field without a name"));
-    f.name = toCp1252(fieldName.isEmpty() ? attrName : fieldName);
-    if (f.name.size() > 255) return fail(QStringLiteral("field name too long"));
+    // Stored as the binary form stores names: UTF-8, cut to 31 bytes with the whole name in
+    // FIELDNAME when longer.
+    const QByteArray name = (fieldName.isEmpty() ? attrName : fieldName).toUtf8();
+    if (name.size() > 255) return fail(QStringLiteral("field name too long"));
+    f.setName(name);
     const auto word = typeFromXml(fieldType, width);
     if (!word)
       return fail(

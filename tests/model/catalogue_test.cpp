@@ -210,6 +210,24 @@ TEST_F(CatalogueFile, OtherStructuresAndDamagedFilesAreRefused) {
   (void)loadCatalogueFile(c, path);
 }
 
+// A catalogue written before the field-name and nested-table layout was checked against files
+// of the dataset library still opens, and saving it again gives the very same bytes.
+TEST_F(CatalogueFile, CatalogueFromTheEarlierWriterOpensAndSavesUnchanged) {
+  const QString old = QStringLiteral(VELMORA_TEST_DATA "/catalogue_model1_old_writer.cds");
+  DataModule dm;
+  QString error;
+  ASSERT_TRUE(loadCatalogueFile(dm, old, &error)) << error.toStdString();
+  ASSERT_EQ(dm.master().recordCount(), 1);
+  EXPECT_EQ(dm.master().asString(f::Velmora::NomeCliente), QStringLiteral("X"));
+  EXPECT_EQ(getSystemType(dm), 1);
+  EXPECT_EQ(dm[Ds::Ingressi].recordCount(), 64);
+  dm[Ds::Utenti].setRecNo(2);
+  EXPECT_EQ(dm[Ds::Utenti].asString(f::Utenti::Nome), QStringLiteral("UTENTE N2"));
+
+  ASSERT_TRUE(saveCatalogueFile(dm, path, &error)) << error.toStdString();
+  EXPECT_EQ(fileHash(path), fileHash(old));
+}
+
 TEST_F(CatalogueFile, FailedSaveLeavesThePreviousFileWhole) {
   DataModule a;
   fill(a);

@@ -247,6 +247,68 @@ TEST_F(Rules, UserNamesFollowIntoOutputLinks) {
   }
 }
 
+// A user's name is copied beside its number into the inputs linked to it and into every timer
+// band's user list. A rename, whichever cursor makes it, reaches exactly those copies, keeps
+// the numbers (the link rule, which takes the users' current row, does not run again) and
+// leaves the editor's cursors where they were.
+TEST_F(Rules, UserNameFollowsIntoLinkedInputsAndTimerBands) {
+  const std::pair<int, int> links[] = {{3, 2}, {7, 2}, {40, 2}, {5, 12}, {6, 20}};
+  for (auto [input, user] : links) {
+    dm[Ds::Utenti].setRecNo(user);
+    write(Ds::Ingressi, input, I::LinkUser, QStringLiteral("UTENTE N%1").arg(user));
+  }
+  dm[Ds::Utenti].setRecNo(9);
+  dm[Ds::Ingressi].setRecNo(10);
+  dm[Ds::Time_Day].setRecNo(3);
+  dm[Ds::Time_Timers].setRecNo(2);
+  dm[Ds::Time_Utenti].setRecNo(5);
+
+  auto users = dm[Ds::Utenti].cloneCursor();
+  ASSERT_TRUE(users->locate(f::Utenti::ID, qint32(2)));
+  users->setString(f::Utenti::Nome, "MARIO ROSSI");
+  users->post();
+
+  EXPECT_EQ(dm[Ds::Ingressi].recNo(), 10);
+  EXPECT_EQ(dm[Ds::Ingressi].state(), DataSetState::Browse);
+  EXPECT_EQ(dm[Ds::Utenti].recNo(), 9);
+  for (int input = 1; input <= 64; ++input) {
+    int user = 1; // the default link
+    for (auto [in, u] : links)
+      if (in == input) user = u;
+    EXPECT_EQ(text(Ds::Ingressi, input, I::LinkUser),
+              user == 2 ? QStringLiteral("MARIO ROSSI") : QStringLiteral("UTENTE N%1").arg(user))
+        << "input " << input;
+    EXPECT_EQ(dm[Ds::Ingressi].asInt(I::LinkUserID), user) << "input " << input;
+  }
+
+  int renamed = 0;
+  for (const Row* r : rowsOfTable({dm.master().currentRow()}, Ds::Time_Utenti)) {
+    const int id = r->intValue(f::Time_Utenti::ID);
+    EXPECT_EQ(r->wideText(f::Time_Utenti::Nome),
+              id == 2 ? QStringLiteral("MARIO ROSSI") : QStringLiteral("UTENTE N%1").arg(id));
+    renamed += id == 2;
+  }
+  EXPECT_EQ(renamed, 7 * 8); // every band of every day
+  EXPECT_EQ(dm[Ds::Time_Day].recNo(), 3);
+  EXPECT_EQ(dm[Ds::Time_Timers].recNo(), 2);
+  EXPECT_EQ(dm[Ds::Time_Utenti].recNo(), 5);
+}
+
+// An input being edited when its user is renamed keeps both its own pending change and the
+// new name when the edit is posted.
+TEST_F(Rules, UserNameReachesInputsBeingEdited) {
+  dm[Ds::Ingressi].setRecNo(4);
+  dm[Ds::Ingressi].setString(I::Nome, "PORTA");
+  auto users = dm[Ds::Utenti].cloneCursor();
+  users->setString(f::Utenti::Nome, "ANNA"); // user 1
+  users->post();
+  EXPECT_EQ(dm[Ds::Ingressi].state(), DataSetState::Edit);
+  dm[Ds::Ingressi].post();
+  EXPECT_EQ(text(Ds::Ingressi, 4, I::Nome), "PORTA");
+  EXPECT_EQ(text(Ds::Ingressi, 4, I::LinkUser), "ANNA");
+  EXPECT_EQ(text(Ds::Ingressi, 5, I::LinkUser), "ANNA");
+}
+
 TEST_F(Rules, VocabularyWordReachesMessageWordsOneToFour) {
   struct Use {
     Ds table;

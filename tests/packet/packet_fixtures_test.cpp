@@ -1,8 +1,11 @@
 // The data-packet reader and writer against real files written by the dataset library.
 #include "packet/packet.h"
+#include "packet/packet_json.h"
+#include "packet/packet_schema.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 
 #include <gtest/gtest.h>
 
@@ -10,8 +13,11 @@ using namespace velmora::model;
 
 namespace {
 
+// The shared sample folder sits beside the checkout; VELMORA_FIXTURES in the environment points
+// elsewhere (a second working tree, for one).
 QString fixtureDir() {
-  return QStringLiteral(VELMORA_FIXTURES "/cds");
+  const QString env = qEnvironmentVariable("VELMORA_FIXTURES");
+  return (env.isEmpty() ? QStringLiteral(VELMORA_FIXTURES) : env) + QStringLiteral("/cds");
 }
 
 QByteArray readFile(const QString& path) {
@@ -38,11 +44,12 @@ const CdsValue& cell(const DataPacket& p, int row, const char* field) {
 
 } // namespace
 
-// Every binary sample decodes to its last byte and encodes back to the very same bytes.
+// Every binary sample decodes to its last byte and encodes back to the very same bytes: the
+// thirteen flat tables and the six with nested tables, wide strings and UTF-8 field names.
 TEST(CdsFixtures, EveryFileRoundTripsByteForByte) {
   NEED_FIXTURES();
   const QStringList files = QDir(fixtureDir()).entryList({"*.cds"}, QDir::Files, QDir::Name);
-  ASSERT_EQ(files.size(), 13);
+  ASSERT_EQ(files.size(), 19);
   for (const QString& name : files) {
     SCOPED_TRACE(qPrintable(name));
     const QByteArray bytes = readFile(fixtureDir() + "/" + name);
@@ -134,4 +141,153 @@ TEST(CdsFixtures, ChangeLogMergesToCurrentRows) {
   EXPECT_EQ(differing, 1);
   const QByteArray merged = writeCdsBinary(edited);
   EXPECT_TRUE(readCdsBinary(merged).has_value());
+}
+
+// The samples with nested tables and wide strings decode to the structure and values they were
+// written with.
+TEST(CdsFixtures, NestedAndWideSamplesDecode) {
+  NEED_FIXTURES();
+  // A nested table inside a nested table: the outer size and the header count cover every
+  // level, each level closes with its own (empty) property block.
+  const DataPacket two = load("nested2_meta_gazelle_cdsHeader.cds");
+  ASSERT_EQ(two.meta.fields.size(), 2u);
+  const CdsField& lines = two.meta.fields[1];
+  ASSERT_TRUE(lines.isNested());
+  EXPECT_EQ(lines.type, cds::NestedType);
+  EXPECT_EQ(lines.size, 8);
+  EXPECT_EQ(two.meta.descriptorCount(), 10);
+  ASSERT_EQ(lines.nested.fields.size(), 3u);
+  const CdsField& suggested = lines.nested.fields[2];
+  EXPECT_EQ(suggested.name, "SuggestedItems");
+  EXPECT_EQ(suggested.size, 5);
+  EXPECT_EQ(suggested.nested.fields.size(), 5u);
+  EXPECT_TRUE(lines.nested.properties.empty());
+  EXPECT_TRUE(suggested.nested.properties.empty());
+  EXPECT_EQ(readFile(fixtureDir() + "/nested2_meta_gazelle_cdsHeader.cds").at(4), 2); // version
+
+  // Top-level fields go on after a nested table.
+  const DataPacket order = load("nested_meta_gazelle_cdsOrdHeader.cds");
+  EXPECT_EQ(order.meta.descriptorCount(), 59);
+  EXPECT_EQ(order.meta.fields.size(), 31u);
+  EXPECT_EQ(order.meta.fields[1].nested.fields.size(), 28u);
+  EXPECT_EQ(order.meta.fields[2].name, "Annuller");
+  EXPECT_EQ(order.meta.fields.back().name, "OrdreDato");
+
+  // Wide strings with one-byte prefixes, values padded to their width by the program that
+  // wrote them.
+  const DataPacket names = load("wide_545rows_gatekeeper_fieldnames.cds");
+  ASSERT_EQ(names.rows.size(), 545u);
+  EXPECT_EQ(cell(names, 0, "TableName"), CdsValue(QStringLiteral("stPopupForm").leftJustified(50)));
+  EXPECT_EQ(cell(names, 0, "FName"), CdsValue(QStringLiteral("stPopupForm.PopupFormId")));
+  EXPECT_EQ(names.meta.fields[6].width(), 202);
+  EXPECT_EQ(names.meta.fields[6].size, 1);
+  EXPECT_EQ(readFile(fixtureDir() + "/wide_545rows_gatekeeper_fieldnames.cds").at(4), 1);
+
+  // Two-byte prefixes, nulls, a change log.
+  DataPacket notes = load("wide_1row_changelog_fitzos_notifications.cds");
+  ASSERT_TRUE(mergeChangeLog(notes));
+  ASSERT_EQ(notes.rows.size(), 1u);
+  EXPECT_EQ(notes.meta.fields[5].size, 2);
+  EXPECT_EQ(cell(notes, 0, "notification"),
+            CdsValue(QStringLiteral("You have been invited to the team "
+                                    "<a href='/team/view/28'>RYP Founders</a>")));
+  EXPECT_EQ(cell(notes, 0, "parent_id"), CdsValue(CdsBlank{cds::BlankNull}));
+
+  const DataPacket items = load("widememo_meta_turbu_items_script.cds");
+  const CdsField& script = items.meta.fields[items.meta.indexOf("script")];
+  EXPECT_EQ(script.type, cds::Bytes | cds::Varying);
+  EXPECT_EQ(script.size, 4);
+  EXPECT_EQ(script.subtype(), "WideText");
+}
+
+// Field names in UTF-8, and names over 31 bytes cut with the whole name in FIELDNAME, read as
+// their text; the listing shows them so.
+TEST(CdsFixtures, Utf8FieldNamesReadAsTheirText) {
+  NEED_FIXTURES();
+  const DataPacket p = load("wide_utf8names_gatekeeper_cds1.cds");
+  ASSERT_EQ(p.meta.fields.size(), 13u);
+  EXPECT_EQ(p.meta.fields[1].displayName(), QStringLiteral("Α/Α"));
+  EXPECT_EQ(p.meta.fields[2].displayName(), QStringLiteral("ΚΑΤΑΣΤΑΣΗ"));
+  const CdsField& approved = p.meta.fields[3];
+  EXPECT_EQ(approved.name.size(), 31);
+  EXPECT_EQ(approved.displayName(), QStringLiteral("ΗΜΕΡΟΜΗΝΙΑ ΕΓΚΡΙΣΗΣ"));
+  EXPECT_EQ(p.meta.indexOf(QStringLiteral("ΕΠΩΝΥΜΙΑ ΕΡΓΟΛΑΒΟΥ").toUtf8()), 4);
+  EXPECT_EQ(p.meta.indexOf(QStringLiteral("ΟΝΟΜΑ").toUtf8()), 8);
+
+  const QJsonArray fields = cdsToJson(p).value("fields").toArray();
+  EXPECT_EQ(fields.at(1).toObject().value("name").toString(), QStringLiteral("Α/Α"));
+  EXPECT_EQ(fields.at(3).toObject().value("name").toString(),
+            QStringLiteral("ΗΜΕΡΟΜΗΝΙΑ ΕΓΚΡΙΣΗΣ"));
+}
+
+namespace {
+
+// The samples' metadata with every descriptor of a kind our writer produces replaced by the
+// descriptor our writer makes for that column; descriptors of other kinds are kept as read.
+// `made` counts the replaced ones by kind.
+CdsLevel asOurWriterWouldWrite(const CdsLevel& level, std::map<QString, int>& made) {
+  CdsLevel out;
+  out.properties = level.properties;
+  for (const CdsField& f : level.fields) {
+    std::vector<QByteArray> props;
+    for (const CdsProperty& p : f.properties)
+      if (p.name != "FIELDNAME") props.push_back(p.name);
+    auto column = [&]() -> std::optional<CdsColumn> {
+      if (f.attributes != 0) return std::nullopt;
+      const QByteArray name = f.fullName();
+      const bool none = props.empty();
+      const bool widthOnly = props == std::vector<QByteArray>{"WIDTH"};
+      if (f.type == cds::Int && f.size == 4 && none) return CdsColumn{name, CdsColumnType::Integer};
+      if (f.type == cds::Bool && f.size == 2 && none)
+        return CdsColumn{name, CdsColumnType::Boolean};
+      if (f.type == cds::Date && f.size == 4 && none) return CdsColumn{name, CdsColumnType::Date};
+      if (f.type == cds::Time && f.size == 4 && none) return CdsColumn{name, CdsColumnType::Time};
+      if (f.type == cds::Timestamp && f.size == 8 && none)
+        return CdsColumn{name, CdsColumnType::DateTime};
+      if (f.type == (cds::ZString | cds::Varying) && widthOnly)
+        return CdsColumn{name, CdsColumnType::String, f.width()};
+      if (f.type == (cds::Unicode | cds::Varying) && widthOnly && f.width() % 2 == 0)
+        return CdsColumn{name, CdsColumnType::WideString, f.width() / 2};
+      if (f.type == (cds::Bytes | cds::Varying) && props == std::vector<QByteArray>{"SUBTYPE"} &&
+          f.subtype() == "Text")
+        return CdsColumn{name, CdsColumnType::Memo};
+      return std::nullopt;
+    }();
+    if (f.isNested()) {
+      CdsField n = cdsFieldFor({f.fullName(), CdsColumnType::Nested});
+      n.nested = asOurWriterWouldWrite(f.nested, made);
+      n.size = quint16(n.nested.descriptorCount());
+      out.fields.push_back(n);
+      ++made[QStringLiteral("nested")];
+    } else if (column) {
+      out.fields.push_back(cdsFieldFor(*column));
+      ++made[cdsTypeName(f.type) + QStringLiteral("/%1").arg(f.size) +
+             (f.fullName() != f.name ? QStringLiteral(" long name") : QString())];
+    } else {
+      out.fields.push_back(f);
+    }
+  }
+  return out;
+}
+
+} // namespace
+
+// Our writer's descriptors, for every kind of column it writes, are byte for byte the ones the
+// library wrote in these files: type words, prefix widths, WIDTH, nested sizes over every level,
+// the property block closing each nested level, fields after a nested table, long UTF-8 names.
+TEST(CdsFixtures, OurWriterLaysOutMetadataAsTheLibraryDoes) {
+  NEED_FIXTURES();
+  std::map<QString, int> made;
+  const QStringList files = QDir(fixtureDir()).entryList({"*.cds"}, QDir::Files, QDir::Name);
+  for (const QString& name : files) {
+    SCOPED_TRACE(qPrintable(name));
+    DataPacket p = load(name);
+    p.meta = asOurWriterWouldWrite(p.meta, made);
+    EXPECT_EQ(writeCdsBinary(p), readFile(fixtureDir() + "/" + name));
+  }
+  // The kinds the catalogue uses were all met.
+  for (const char* kind :
+       {"nested", "INT/4", "BOOL/2", "DATE/4", "TIME/4", "TIMESTAMP/8", "ZSTRING/1", "UNICODE/1",
+        "UNICODE/2", "BYTES/4", "TIMESTAMP/8 long name", "UNICODE/2 long name"})
+    EXPECT_GT(made[QLatin1String(kind)], 0) << kind;
 }

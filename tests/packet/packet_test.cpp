@@ -1,5 +1,6 @@
-// Data packets of our own making: nested tables and wide strings (which no sample file has),
-// every column type of the configuration tables, the writer's refusals and damaged input.
+// Data packets of our own making: nested tables with rows and wide values (the sample files
+// have nested tables without rows), every column type of the configuration tables, field
+// names, the writer's refusals and damaged input.
 #include "packet/packet.h"
 #include "packet/packet_json.h"
 #include "packet/packet_schema.h"
@@ -241,5 +242,64 @@ TEST(CdsPacket, XmlNestedRowsAndRowState) {
     QString e;
     EXPECT_FALSE(readDataPacket(QByteArray(bad), &e)) << bad;
     EXPECT_FALSE(e.isEmpty()) << bad;
+  }
+}
+
+// Field names are stored as UTF-8 and read back as text, older 8-bit names as Windows-1252.
+// Names over 31 bytes are cut (never inside a character) and keep their whole text in a
+// FIELDNAME property, whether the packet comes from our columns or from the XML form.
+TEST(CdsPacket, FieldNamesAreUtf8AndLongOnesKeepTheirWholeName) {
+  const std::pair<QByteArray, QString> texts[] = {
+      {"IND_CODE", "IND_CODE"},
+      {"\xCE\x91/\xCE\x91", QStringLiteral("Α/Α")},
+      {"Citt\xE0", QStringLiteral("Città")}, // not UTF-8: the old 8-bit form
+      {"\x80uro", QStringLiteral("€uro")},
+  };
+  for (const auto& [bytes, text] : texts)
+    EXPECT_EQ(cdsNameText(bytes), text) << bytes.toHex().constData();
+
+  struct Case {
+    QString name;
+    int storedBytes;
+  };
+  const Case cases[] = {
+      {"_Nome", 5},
+      {QString(31, QLatin1Char('A')), 31},
+      {QString(32, QLatin1Char('A')), 31},
+      {QString(16, QChar(0x0391)), 30}, // 32 bytes of two-byte characters: cut to 15 of them
+      {QStringLiteral("ΗΜΕΡΟΜΗΝΙΑ ΕΓΚΡΙΣΗΣ"), 31},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    const QByteArray utf8 = c.name.toUtf8();
+    DataPacket p;
+    p.meta = cdsLevelFor({{utf8, C::WideString, 255}});
+    const CdsField& f = p.meta.fields[0];
+    EXPECT_EQ(f.name.size(), c.storedBytes);
+    EXPECT_TRUE(utf8.startsWith(f.name));
+    const CdsProperty* full = f.property("FIELDNAME");
+    if (utf8.size() <= cds::MaxShortName) {
+      EXPECT_EQ(full, nullptr);
+    } else {
+      ASSERT_NE(full, nullptr);
+      EXPECT_EQ(full->size, utf8.size() + 1);
+      EXPECT_EQ(full->type, cds::ZString | cds::IncludeDelta);
+      EXPECT_EQ(full->value, utf8 + '\0');
+      EXPECT_EQ(f.properties.front().name, "WIDTH"); // FIELDNAME comes last
+    }
+    const auto back = readCdsBinary(writeCdsBinary(p));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->meta.fields[0].displayName(), c.name);
+    EXPECT_EQ(back->meta.indexOf(utf8), 0);
+
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DATAPACKET "
+                           "Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"" +
+                           utf8 +
+                           "\" fieldtype=\"string.uni\" WIDTH=\"510\"/></FIELDS><PARAMS/>"
+                           "</METADATA><ROWDATA/></DATAPACKET>";
+    QString error;
+    const auto fromXml = readDataPacket(xml, &error);
+    ASSERT_TRUE(fromXml) << qPrintable(error);
+    EXPECT_EQ(fromXml->meta, p.meta);
   }
 }
