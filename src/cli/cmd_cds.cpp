@@ -31,9 +31,8 @@ int cdsDump(const QStringList& args, Io& io) {
     io.err << "cds-dump: " << files[0] << ": " << error << "\n";
     return kExitFile;
   }
-  io.out << QString::fromUtf8(
-      QJsonDocument(cdsToJson(*packet))
-          .toJson(compact ? QJsonDocument::Compact : QJsonDocument::Indented));
+  writeCdsJson(*packet, compact,
+               [&io](const QByteArray& text) { io.out << QString::fromUtf8(text); });
   if (compact) io.out << "\n";
   return 0;
 }

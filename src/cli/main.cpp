@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <unistd.h>
 
 namespace velmora::cli {
@@ -194,5 +195,13 @@ int main(int argc, char** argv) {
     out << commandHelp(*c);
     return finish(kExitOk);
   }
-  return finish(c->run(args, io));
+  try {
+    return finish(c->run(args, io));
+  } catch (const std::bad_alloc&) {
+    // A file larger than this machine's memory allows: say so instead of aborting. Nothing
+    // has been written (every save goes through a temporary file renamed at the end).
+    out.flush();
+    err << "velmora-cli " << name << ": not enough memory to finish\n";
+    return finish(kExitFile);
+  }
 }

@@ -83,6 +83,12 @@ private:
   qint64 end_;
   qint64 pos_ = 0;
   QString error_;
+  // The memory the rows read so far take, roughly, and the most they may take: a value costs
+  // far more in memory than a blank field's two bits in the file, so a packet of blank rows
+  // is stopped at a bound of its size instead of exhausting memory.
+  qint64 used_ = 0;
+  qint64 budget() const { return 16 * end_ + (48 << 20); }
+  quint32 rowsRead_ = 0;
 
   bool fail(const QString& what) {
     if (error_.isEmpty()) error_ = QStringLiteral("%1 (at byte %2)").arg(what).arg(pos_);
@@ -222,6 +228,10 @@ private:
     // their rows have been seen.
     rows.reserve(std::min<quint32>(count, 1024));
     for (quint32 i = 0; i < count; ++i) {
+      used_ += qint64(sizeof(CdsRow)) + qint64(level.fields.size()) * qint64(sizeof(CdsValue));
+      if (used_ > budget())
+        return fail(QStringLiteral("the packet is too large to read: over %1 rows").arg(rowsRead_));
+      ++rowsRead_;
       rows.emplace_back();
       if (!readRow(level, rows.back(), depth)) return false;
     }

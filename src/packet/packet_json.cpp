@@ -2,6 +2,7 @@
 #include "engine/cp1252.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace velmora::model {
 
@@ -78,15 +79,17 @@ QJsonValue valueJson(const CdsField& f, const CdsValue& v) {
   return rowsJson(f.nested, std::get<CdsRows>(v));
 }
 
+QJsonObject rowJson(const CdsLevel& level, const CdsRow& r) {
+  QJsonObject o;
+  for (size_t k = 0; k < level.fields.size() && k < r.values.size(); ++k)
+    o.insert(level.fields[k].displayName(), valueJson(level.fields[k], r.values[k]));
+  if (r.status) o.insert("@status", r.status);
+  return o;
+}
+
 QJsonArray rowsJson(const CdsLevel& level, const CdsRows& rows) {
   QJsonArray a;
-  for (const CdsRow& r : rows) {
-    QJsonObject o;
-    for (size_t k = 0; k < level.fields.size() && k < r.values.size(); ++k)
-      o.insert(level.fields[k].displayName(), valueJson(level.fields[k], r.values[k]));
-    if (r.status) o.insert("@status", r.status);
-    a.append(o);
-  }
+  for (const CdsRow& r : rows) a.append(rowJson(level, r));
   return a;
 }
 
@@ -96,6 +99,34 @@ QJsonObject cdsToJson(const DataPacket& packet) {
   return QJsonObject{{"fields", fieldsJson(packet.meta)},
                      {"properties", propertiesJson(packet.meta.properties)},
                      {"rows", rowsJson(packet.meta, packet.rows)}};
+}
+
+void writeCdsJson(const DataPacket& packet, bool compact,
+                  const std::function<void(const QByteArray&)>& out) {
+  const auto format = compact ? QJsonDocument::Compact : QJsonDocument::Indented;
+  if (packet.rows.empty()) {
+    out(QJsonDocument(cdsToJson(packet)).toJson(format));
+    return;
+  }
+  // The keys come out sorted, so "rows" is the last one: the head is the document without it,
+  // the rows follow one by one, each indented as it would be inside the whole document.
+  QByteArray head =
+      QJsonDocument(QJsonObject{{"fields", fieldsJson(packet.meta)},
+                                {"properties", propertiesJson(packet.meta.properties)}})
+          .toJson(format);
+  head.chop(compact ? 1 : 3); // the closing brace (with the line ends around it)
+  out(head + (compact ? QByteArray(",\"rows\":[") : QByteArray(",\n    \"rows\": [\n")));
+  for (size_t i = 0; i < packet.rows.size(); ++i) {
+    QByteArray row = QJsonDocument(rowJson(packet.meta, packet.rows[i])).toJson(format);
+    if (!compact) {
+      row.chop(1);                     // its last line end
+      row.replace("\n", "\n        "); // one level deeper: inside "rows"
+      row.prepend("        ");
+    }
+    const bool last = i + 1 == packet.rows.size();
+    out(row + (last ? (compact ? QByteArray("]}") : QByteArray("\n    ]\n}\n"))
+                    : (compact ? QByteArray(",") : QByteArray(",\n"))));
+  }
 }
 
 } // namespace velmora::model

@@ -91,6 +91,13 @@ TEST(HostileCli, CraftedCataloguesUnderAMemoryLimit) {
     if (!c.opens) {
       EXPECT_FALSE(r.err.trimmed().isEmpty());
     }
+    // The general packet reader behind cds-dump: it reads or refuses, never aborts.
+    const Ran dump =
+        run(QStringLiteral("bash"),
+            {"-c", "ulimit -v 2000000; exec \"$0\" cds-dump \"$1\" > /dev/null", kCli, path});
+    EXPECT_FALSE(dump.crashed);
+    EXPECT_TRUE(dump.code == 0 || (dump.code == 3 && !dump.err.isEmpty()))
+        << dump.err.toStdString();
   }
 }
 

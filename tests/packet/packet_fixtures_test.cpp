@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -290,4 +291,19 @@ TEST(CdsFixtures, OurWriterLaysOutMetadataAsTheLibraryDoes) {
        {"nested", "INT/4", "BOOL/2", "DATE/4", "TIME/4", "TIMESTAMP/8", "ZSTRING/1", "UNICODE/1",
         "UNICODE/2", "BYTES/4", "TIMESTAMP/8 long name", "UNICODE/2 long name"})
     EXPECT_GT(made[QLatin1String(kind)], 0) << kind;
+}
+
+// The JSON form written a row at a time (as cds-dump writes it) is the whole document's text.
+TEST(CdsFixtures, StreamedJsonIsTheWholeDocument) {
+  NEED_FIXTURES();
+  for (const QString& name : QDir(fixtureDir()).entryList({"*.cds", "*.xml"}, QDir::Files)) {
+    SCOPED_TRACE(qPrintable(name));
+    const DataPacket p = load(name);
+    for (const auto format : {QJsonDocument::Indented, QJsonDocument::Compact}) {
+      QByteArray streamed;
+      writeCdsJson(p, format == QJsonDocument::Compact,
+                   [&streamed](const QByteArray& text) { streamed += text; });
+      EXPECT_EQ(streamed, QJsonDocument(cdsToJson(p)).toJson(format));
+    }
+  }
 }
