@@ -9,6 +9,8 @@
 #include "link_options.h"
 #include "prompt.h"
 
+#include "engine/printable.h"
+#include "model/catalogueio.h"
 #include "model/fields.h"
 #include "model/models.h"
 #include "model/rules.h"
@@ -16,6 +18,8 @@
 #include "programming/scheduler.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -409,6 +413,23 @@ struct Session {
     io.err << "catalogue saved: " << cat.path() << "\n";
     return true;
   }
+
+  // After a receive whose save failed: the panel's configuration is only in memory, so it is
+  // written to `output` (or, without one, to the system's temporary folder) if it can be.
+  void keepReceived(const QString& output) {
+    io.err << "the panel's configuration was received but not saved\n";
+    const QString copy = !output.isEmpty()
+                             ? output
+                             : QDir(QDir::tempPath())
+                                   .filePath(QStringLiteral("velmora-received-%1.cds")
+                                                 .arg(QDateTime::currentDateTime().toString(
+                                                     QStringLiteral("yyyyMMdd-HHmmss"))));
+    QString error;
+    if (model::saveCatalogueFile(cat.dm(), copy, &error))
+      io.err << "a copy of the catalogue with it was written to " << copy << "\n";
+    else
+      io.err << "no copy could be written either: " << model::printable(error) << "\n";
+  }
 };
 
 // --all or --page N (a main-window page index).
@@ -428,8 +449,10 @@ int receive(const QStringList& args, Io& io) {
   Session s("receive", args, io);
   int code = 0;
   bool yes = false, no = false;
+  QString output;
   if (const int rc = s.open(true,
                             [&](Args& a, QString* e) {
+                              output = a.value(QStringLiteral("--output"));
                               yes = a.flag(QStringLiteral("--yes"));
                               no = a.flag(QStringLiteral("--no"));
                               if (yes && no)
@@ -459,7 +482,10 @@ int receive(const QStringList& args, Io& io) {
     }
   }
   const int rc = s.run(code, kRead);
-  if (rc == kExitOk && !s.save()) return kExitFile;
+  if (rc == kExitOk && !s.save()) {
+    s.keepReceived(output);
+    return kExitFile;
+  }
   return rc;
 }
 
@@ -572,13 +598,16 @@ QString help(const char* own, bool writes, const char* note, const char* example
 } // namespace
 
 VELMORA_CLI_COMMAND(
-    "receive", usage("--all | --page N [--yes | --no] ", true),
+    "receive", usage("--all | --page N [--yes | --no] [--output FILE] ", true),
     "receive everything (asking first) or one main-window page from the panel, then save",
     help("  --all                everything (asks before overwriting the installation)\n"
          "  --page N             one main-window page (0-18 but 13 and 15)\n"
-         "  --yes | --no         answer the overwrite question\n",
+         "  --yes | --no         answer the overwrite question\n"
+         "  --output FILE        where to write a copy if the catalogue cannot be saved\n",
          true,
-         "Nothing is saved unless the transfer succeeds; the catalogue stays locked meanwhile.\n",
+         "Nothing is saved unless the transfer succeeds; the catalogue stays locked meanwhile.\n"
+         "When the save fails (a full disk), the catalogue with what was received is written to\n"
+         "the --output file, or else to the system's temporary folder.\n",
          "velmora-cli receive --all --yes --installation 1 --catalogue impianti.cds "
          "--serial /dev/ttyUSB0 --baud 115200"),
     receive);

@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "../model/small_mount.h"
+
+#include <QStorageInfo>
+
 #include <csignal>
 #include <pty.h>
 #include <unistd.h>
@@ -447,4 +451,32 @@ TEST_F(TransferCli, ProgressOnATerminal) {
         << shown.toStdString();
     EXPECT_TRUE(shown.contains("catalogue saved: ")) << shown.toStdString();
   }
+}
+
+// A receive whose save fails (a full disk): nothing is lost silently. The command says the
+// configuration was received but not saved, writes a copy where asked, and the catalogue on the
+// full disk stays as it was.
+TEST_F(TransferCli, ReceiveWhoseSaveFailsKeepsACopy) {
+  SmallMount disk(QStringLiteral("2m"));
+  SKIP_UNLESS_MOUNTED(disk);
+  const QString onDisk = disk.filePath("impianti.cds");
+  ASSERT_TRUE(QFile::copy(catalogue, onDisk));
+  {
+    QFile filler(disk.filePath("filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const qint64 room = QStorageInfo(disk.path()).bytesAvailable();
+    filler.write(QByteArray(qMax<qint64>(0, room - 16 * 1024), 'x'));
+  }
+  const QByteArray before = digest(onDisk);
+  SimProgram sim({});
+  ASSERT_FALSE(sim.pty.isEmpty());
+  const QString copy = dir.filePath("ricevuto.cds");
+  const CliRun rx = cli({"receive", "--all", "--yes", "--output", copy, "--installation", "1",
+                         "--catalogue", onDisk, "--serial", sim.pty, "--baud", "115200"});
+  EXPECT_EQ(rx.code, 3);
+  EXPECT_TRUE(rx.err.contains("No space left on device")) << rx.err.toStdString();
+  EXPECT_TRUE(rx.err.contains("the panel's configuration was received but not saved"));
+  EXPECT_TRUE(rx.err.contains("written to " + copy));
+  EXPECT_EQ(digest(onDisk), before);
+  EXPECT_EQ(cli({"list", "--catalogue", copy}).code, 0);
 }
