@@ -1,6 +1,7 @@
 // Pictures of the main window and of the windows of a transfer, for anyone who wants to look
 // at them without a display (scripts/screenshots.sh).
 #include "connection_dialog.h"
+#include "demo_link.h"
 #include "main_window.h"
 #include "progress_dialog.h"
 #include "trace_window.h"
