@@ -223,6 +223,7 @@ ConnectionDialog::~ConnectionDialog() {
   exchange_.setLink(nullptr);
   exchange_.setCloudLink(nullptr, false);
   linkThread_->runAndWait([] {});
+  retired_.clear();
   cloud_.reset();
   serial_.reset();
   simulatorLink_.reset();
@@ -336,7 +337,9 @@ void ConnectionDialog::storeCode(int field, const QString& text) {
 void ConnectionDialog::retire(std::shared_ptr<void> object) {
   // An exchange may still be using the link on the link thread: let it go after that.
   if (!object) return;
-  linkThread_->post([] {}, this, [object] {});
+  const int id = ++retiredId_;
+  retired_[id] = std::move(object);
+  linkThread_->post([] {}, this, [this, id] { retired_.erase(id); });
 }
 
 void ConnectionDialog::dropCloud() {

@@ -16,6 +16,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class QCheckBox;
@@ -106,6 +107,8 @@ private:
   std::shared_ptr<link::TWebSockets> cloud_;
   std::function<std::pair<QString, QString>()> cloudAddress_;
   QStringList extraPorts_;
+  std::map<int, std::shared_ptr<void>> retired_; // links waiting for the exchange in flight
+  int retiredId_ = 0;
   bool simulator_ = false;
 
   QGroupBox* groupBox1_;
