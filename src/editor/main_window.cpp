@@ -172,7 +172,12 @@ public:
     w_.syncingCheck_ = false;
   }
   void setActionImage(link::Action a, int image) override {
-    if (QAction* act = w_.action(a)) act->setIcon(liveIcon(image == 7));
+    // Every step sets it: only a change of image reaches the tool bar.
+    QAction* act = w_.action(a);
+    if (!act || act->property("velmoraImage").toInt() == image) return;
+    act->setProperty("velmoraImage", image);
+    static const QIcon running = liveIcon(true), idle = liveIcon(false);
+    act->setIcon(image == 7 ? running : idle);
   }
   void setStatusText(int panel, const QString& text) override { w_.setStatusText(panel, text); }
   void setModelImage(int image) override { w_.setModelImage(image); }

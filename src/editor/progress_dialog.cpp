@@ -61,13 +61,18 @@ ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent) {
     cancel_->setEnabled(false);
     emit cancelRequested();
   });
-  tick_.setInterval(500);
+  tick_.setInterval(250);
+  flush_.setSingleShot(true);
+  flush_.setInterval(40);
+  connect(&flush_, &QTimer::timeout, this, &ProgressDialog::flushPending);
   connect(&tick_, &QTimer::timeout, this, &ProgressDialog::updateFigures);
   resize(440, 340);
 }
 
 void ProgressDialog::showProgress() {
   if (!isVisible()) {
+    pendingLines_.clear();
+    haveBars_ = false;
     list_->clear();
     bar1_->setValue(0);
     bar2_->setValue(0);
@@ -78,30 +83,50 @@ void ProgressDialog::showProgress() {
     if (QScreen* screen =
             parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
       move(screen->availableGeometry().center() - rect().center());
+    updateFigures();
     show();
   }
-  updateFigures();
 }
 
 void ProgressDialog::hideProgress() {
+  flushPending();
   tick_.stop();
   hide();
 }
 
 void ProgressDialog::addLine(const QString& line, bool select) {
-  list_->addItem(line);
-  if (select) {
-    list_->setCurrentRow(list_->count() - 1);
-    list_->scrollToBottom();
-  }
-  updateFigures();
+  // Lines and bars reach the screen a few times a second rather than on every page, so a fast
+  // line is not slowed down by painting.
+  pendingLines_ << line;
+  selectLast_ = selectLast_ || select;
+  if (!flush_.isActive()) flush_.start();
 }
 
 void ProgressDialog::setBars(int overallMax, int overallPos, int sectionMax, int sectionPos) {
-  bar1_->setRange(0, std::max(overallMax, 1));
-  bar1_->setValue(std::clamp(overallPos, 0, std::max(overallMax, 1)));
-  bar2_->setRange(0, std::max(sectionMax, 1));
-  bar2_->setValue(std::clamp(sectionPos, 0, std::max(sectionMax, 1)));
+  bars_ = {overallMax, overallPos, sectionMax, sectionPos};
+  haveBars_ = true;
+  if (!flush_.isActive()) flush_.start();
+}
+
+void ProgressDialog::flushPending() {
+  flush_.stop();
+  if (!pendingLines_.isEmpty()) {
+    list_->addItems(pendingLines_);
+    pendingLines_.clear();
+    if (selectLast_) {
+      list_->setCurrentRow(list_->count() - 1);
+      list_->scrollToBottom();
+    }
+    selectLast_ = false;
+  }
+  if (haveBars_) {
+    const auto [overallMax, overallPos, sectionMax, sectionPos] = bars_;
+    bar1_->setRange(0, std::max(overallMax, 1));
+    bar1_->setValue(std::clamp(overallPos, 0, std::max(overallMax, 1)));
+    bar2_->setRange(0, std::max(sectionMax, 1));
+    bar2_->setValue(std::clamp(sectionPos, 0, std::max(sectionMax, 1)));
+    haveBars_ = false;
+  }
 }
 
 QString ProgressDialog::pagesText() const {

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 
 class QLabel;
@@ -37,7 +38,11 @@ public:
   void addLine(const QString& line, bool select);
   void setBars(int overallMax, int overallPos, int sectionMax, int sectionPos);
 
-  QListWidget* list() const { return list_; }
+  // The list, with every line added so far.
+  QListWidget* list() {
+    flushPending();
+    return list_;
+  }
   QString pagesText() const;
   QString timeText() const;
 
@@ -51,6 +56,7 @@ protected:
 
 private:
   void updateFigures();
+  void flushPending();
 
   QListWidget* list_;
   QProgressBar* bar1_;
@@ -60,6 +66,11 @@ private:
   QPushButton* cancel_;
   QElapsedTimer elapsed_;
   QTimer tick_;
+  QTimer flush_;
+  QStringList pendingLines_;
+  bool selectLast_ = false;
+  std::array<int, 4> bars_{};
+  bool haveBars_ = false;
   std::function<std::pair<int, int>()> pages_;
   std::function<bool()> busy_;
 };

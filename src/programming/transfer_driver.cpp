@@ -53,12 +53,19 @@ void TransferDriver::step() {
                   inStep_ = true;
                   scheduler_.completeTick(*reply);
                   inStep_ = false;
+                  inFlightDone_ = true;
                   afterStep();
                 });
 }
 
 void TransferDriver::afterStep() {
   if (scheduler_.active()) {
+    if (inFlightDone_) {
+      // Straight on to the next page: the window gets its turn while that page is away.
+      inFlightDone_ = false;
+      step();
+      return;
+    }
     timer_.start();
   } else {
     timer_.stop();

@@ -43,6 +43,7 @@ private:
   QTimer timer_;
   bool inStep_ = false;
   bool inFlight_ = false;
+  bool inFlightDone_ = false; // afterStep follows a page that came back from the link thread
 };
 
 } // namespace velmora::programming
