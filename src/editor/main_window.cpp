@@ -440,6 +440,7 @@ void MainWindow::buildPlaceholders() {
   auto* clock = new QGroupBox(QStringLiteral("DATA/ORA"), pages_[kPageParams]);
   clock->setObjectName(QStringLiteral("GroupBoxDataOra"));
   auto* form = new QFormLayout(clock);
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   auto* now = new QLabel(clock);
   now->setObjectName(QStringLiteral("LabelOra"));
   auto* current = new QCheckBox(QStringLiteral("Ora Corrente"), clock);
@@ -464,8 +465,11 @@ void MainWindow::buildCloudGroup() {
   cloudGroup_ = new QGroupBox(QStringLiteral("CLOUD MANAGEMENT"), pages_[kPageNetwork]);
   cloudGroup_->setObjectName(QStringLiteral("GroupBoxCloud"));
   auto* form = new QFormLayout(cloudGroup_);
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  cloudGroup_->setMaximumWidth(520);
   cloudUrl_ = new QLineEdit(cloudGroup_);
   cloudUrl_->setObjectName(QStringLiteral("EditURL"));
+  cloudUrl_->setMinimumWidth(cloudUrl_->fontMetrics().horizontalAdvance(QString(36, u'x')));
   const QString name =
       dm_.master().currentRow() ? dm_.master().asString(fv::Net_CloudName).trimmed() : QString();
   cloudUrl_->setText(name.isEmpty() ? QString::fromLatin1(link::kCloudDefaultHost) : name);
@@ -668,7 +672,8 @@ void MainWindow::prepareGrids() {
     for (int c = 0; c < grid->horizontalHeader()->count(); ++c)
       designed << (c == 0 ? 0 : grid->columnWidth(c));
     grid->setProperty("velmoraDesigned", QVariant::fromValue(designed));
-    grid->installEventFilter(this);
+    // The viewport's own resize: by then its width is the one the columns share.
+    grid->viewport()->installEventFilter(this);
     fitColumns(grid);
   }
 }
@@ -700,7 +705,8 @@ void MainWindow::fitColumns(QTableView* grid) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize)
-    if (auto* grid = qobject_cast<QTableView*>(watched)) fitColumns(grid);
+    if (auto* grid = qobject_cast<QTableView*>(watched->parent()))
+      if (grid->viewport() == watched) fitColumns(grid);
   return QMainWindow::eventFilter(watched, event);
 }
 

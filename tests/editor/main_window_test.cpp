@@ -8,12 +8,17 @@
 #include "link/link_thread.h"
 #include "programming/scheduler.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -237,6 +242,66 @@ TEST(MainWindow, TestReceiveAsksForTheCommandAndRefusesBadNumbers) {
   ASSERT_EQ(r.w->progressDialog()->list()->count(), 1);
   EXPECT_EQ(r.w->progressDialog()->list()->item(0)->text(),
             QStringLiteral("Configuration: Varie Parameters part:  1  ........Ok"));
+}
+
+} // namespace
+} // namespace velmora::editor::test
+
+namespace velmora::editor::test {
+namespace {
+
+TEST(MainWindow, GridColumnsShareTheSpareWidthButNeverShrinkBelowTheirDesign) {
+  WindowRig r;
+  QStandardItemModel items(3, 3);
+  auto* grid = new QTableView(r.w->page(0));
+  r.w->page(0)->layout()->addWidget(grid);
+  grid->setModel(&items);
+  grid->setColumnWidth(0, 40);
+  grid->setColumnWidth(1, 100);
+  grid->setColumnWidth(2, 60);
+  r.w->hide();
+  r.w->show(); // grids are prepared when the window is shown
+  QApplication::processEvents();
+  const int spare = grid->viewport()->width() - (40 + 100 + 60 + 3 + 20);
+  ASSERT_GT(spare, 100);
+  EXPECT_EQ(grid->columnWidth(0), 40) << "the first column keeps its width";
+  EXPECT_EQ(grid->columnWidth(1), 100 + spare / 2);
+  EXPECT_EQ(grid->columnWidth(2), 60 + spare / 2);
+  EXPECT_EQ(grid->palette().color(QPalette::Base), QColor(237, 243, 252));
+  // Narrower: the columns give back their share, down to their designed widths at most.
+  r.w->resize(300, 400);
+  QApplication::processEvents();
+  const int spare2 = grid->viewport()->width() - (40 + 100 + 60 + 3 + 20);
+  ASSERT_LT(spare2, spare);
+  EXPECT_EQ(grid->columnWidth(1), std::max(100, 100 + spare2 / 2));
+  EXPECT_EQ(grid->columnWidth(2), std::max(60, 60 + spare2 / 2));
+  r.w->resize(1200, 720);
+  QApplication::processEvents();
+  EXPECT_EQ(grid->columnWidth(1), 100 + spare / 2) << "and take it again";
+}
+
+TEST(MainWindow, PlacementComesFromTheSettingsFileAndGoesBackOnExit) {
+  QTemporaryDir dir;
+  const QString ini = dir.filePath(model::settingsFileName());
+  {
+    model::TIni settings(ini);
+    settings.SetPlacem({30, 40, 900, 600});
+    settings.SetTimeout(250);
+  }
+  WindowRig r;
+  r.w->setSettingsFile(ini);
+  r.w->setCatalogueFile(dir.filePath("impianti.cds"));
+  EXPECT_EQ(r.w->placement(), (model::t_Placement{30, 40, 900, 600}));
+  EXPECT_EQ(r.com().timeoutMs(), 250);
+  EXPECT_EQ(r.w->statusText(8), dir.filePath("impianti.cds"));
+  r.w->setGeometry(50, 60, 1000, 700);
+  r.com().setTimeoutMs(300);
+  EXPECT_TRUE(r.w->close());
+  model::TIni after(ini);
+  EXPECT_EQ(after.Placem(), (model::t_Placement{50, 60, 1000, 700}));
+  EXPECT_EQ(after.Timeout(), 300);
+  EXPECT_EQ(after.PathDatabase(), dir.filePath("impianti.cds"));
+  EXPECT_TRUE(QFile::exists(dir.filePath("impianti.cds"))) << "the exit routine saves";
 }
 
 } // namespace
