@@ -274,7 +274,13 @@ MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(par
 }
 
 MainWindow::~MainWindow() {
-  // The connection dialog's scheduler talks to the view: it goes first.
+  // The connection dialog's scheduler talks to the view: it goes first, and the windows that
+  // reach it stop doing so.
+  trace_->disconnect(this);
+  progress_->disconnect(this);
+  progress_->setSource({}, {});
+  timer1_.stop();
+  timer2_.stop();
   delete connection_;
   connection_ = nullptr;
 }

@@ -101,6 +101,9 @@ public:
   void toggleCloudGroup();
   void toggleTestActions();
 
+  // Gives every grid of the pages its look (background, bold titles, row lines) and its column
+  // rule; grids added after the window was first shown get them from this call.
+  void prepareGrids();
   // Spreads the spare width of a grid over its columns that have a designed width (the first
   // column keeps its own), never below the designed width.
   static void fitColumns(QTableView* grid);
@@ -128,7 +131,6 @@ private:
   void clockTick();
   void setModelImage(int image);
   void highlightTabs();
-  void prepareGrids();
   bool request(int code, int direction);
   bool transferPageBlocked() const;
 
