@@ -224,6 +224,7 @@ ConnectionDialog::~ConnectionDialog() {
   exchange_.setCloudLink(nullptr, false);
   linkThread_->runAndWait([] {});
   retired_.clear();
+  connecting_.reset();
   cloud_.reset();
   serial_.reset();
   simulatorLink_.reset();
@@ -415,26 +416,65 @@ void ConnectionDialog::ConnectClick() {
     if (ok) emit linkOpened();
   } else {
     dropCloud();
-    WaitWindow wait(QString::fromLatin1(kConnectingText), this);
-    link::CloudSettings settings;
-    link::takeInstallationCodes(dm_.master(), &settings);
-    settings.intervalSeconds = scrollBar2_->value();
-    if (cloudAddress_) {
-      const auto [url, port] = cloudAddress_();
-      if (!url.trimmed().isEmpty()) settings.host = url.trimmed();
-      bool numeric = false;
-      const int p = port.trimmed().toInt(&numeric);
-      if (numeric && p > 0 && p < 65536) settings.port = quint16(p);
-    }
-    std::unique_ptr<link::TWebSockets> cloud = link::openCloudLink(settings, exchange_, &prompter_);
-    wait.hide();
-    if (cloud) {
-      cloud_ = std::shared_ptr<link::TWebSockets>(std::move(cloud));
-      hide();
-      emit linkOpened();
-    }
+    connectCloud();
+    return; // the OK button comes back when the link is up or has failed
   }
   connect_->setEnabled(true);
+}
+
+void ConnectionDialog::connectCloud() {
+  link::CloudSettings settings;
+  link::takeInstallationCodes(dm_.master(), &settings);
+  settings.intervalSeconds = scrollBar2_->value();
+  if (cloudAddress_) {
+    const auto [url, port] = cloudAddress_();
+    link::CloudSettings typed;
+    if (!url.trimmed().isEmpty() && link::parseCloudAddress(url.trimmed(), &typed, nullptr)) {
+      settings.host = typed.host;
+      settings.port = typed.port;
+    }
+    bool numeric = false;
+    const int p = port.trimmed().toInt(&numeric);
+    if (numeric && p > 0 && p < 65536) settings.port = quint16(p);
+  }
+  if (settings.uid.size() != link::kPanelIdLength) {
+    prompter_.information(QString::fromLatin1(link::kMissingPanelData));
+    connect_->setEnabled(true);
+    return;
+  }
+  link::CloudEndpoint endpoint;
+  endpoint.host = settings.host;
+  endpoint.port = settings.port;
+  endpoint.panelId = settings.uid;
+  endpoint.user = settings.installerCode;
+  endpoint.password = settings.remoteCode;
+  endpoint.caFile = settings.caFile;
+  // The relay is waited for on the link thread; the wait window says so meanwhile. The link's
+  // own messages reach the prompter once it is up; until then its reason is shown from here.
+  auto cloud = std::make_shared<link::TWebSockets>(endpoint, nullptr);
+  auto* wait = new WaitWindow(QString::fromLatin1(kConnectingText), this);
+  connecting_ = cloud;
+  auto state = std::make_shared<int>(link::kStateDisconnected);
+  link::TWebSockets* raw = cloud.get();
+  linkThread_->post([raw, state] { *state = raw->Connect(); }, this,
+                    [this, cloud, state, wait, interval = settings.intervalSeconds] {
+                      delete wait;
+                      connecting_.reset();
+                      if (*state == link::kStateConnected) {
+                        cloud->setPrompter(&prompter_);
+                        exchange_.setIntervalSeconds(interval);
+                        exchange_.setCloudLink(cloud.get());
+                        cloud_ = cloud;
+                        selectLinkForChoice();
+                        hide();
+                        emit linkOpened();
+                      } else {
+                        if (!cloud->lastError().isEmpty())
+                          prompter_.information(cloud->lastError());
+                        prompter_.information(QString::fromLatin1(link::kDisconnected));
+                      }
+                      connect_->setEnabled(true);
+                    });
 }
 
 bool ConnectionDialog::RecicleCommand(int code, int direction) {

@@ -80,6 +80,8 @@ public:
   link::Link* serialLink() const { return serial_.get(); }
   link::Link* simulatorLink() const { return simulatorLink_.get(); }
   link::TWebSockets* cloudLink() const { return cloud_.get(); }
+  // The cloud link is being connected (OK stays disabled meanwhile).
+  bool connecting() const { return connecting_ != nullptr; }
 
 signals:
   void linkOpened();
@@ -88,6 +90,7 @@ private:
   void onChoiceChanged();
   void selectLinkForChoice();
   void dropCloud();
+  void connectCloud();
   void retire(std::shared_ptr<void> object);
   void loadCodes();
   void storeCode(int field, const QString& text);
@@ -105,6 +108,7 @@ private:
   std::shared_ptr<link::ThreadedLink> simulatorLink_;
   int simulatorModel_ = -1;
   std::shared_ptr<link::TWebSockets> cloud_;
+  std::shared_ptr<link::TWebSockets> connecting_; // on its way up on the link thread
   std::function<std::pair<QString, QString>()> cloudAddress_;
   QStringList extraPorts_;
   std::map<int, std::shared_ptr<void>> retired_; // links waiting for the exchange in flight

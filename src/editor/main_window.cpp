@@ -476,10 +476,13 @@ void MainWindow::buildCloudGroup() {
   cloudUrl_ = new QLineEdit(cloudGroup_);
   cloudUrl_->setObjectName(QStringLiteral("EditURL"));
   cloudUrl_->setMinimumWidth(cloudUrl_->fontMetrics().horizontalAdvance(QString(36, u'x')));
+  // The relay the installation names ("HOST" or "HOST:PORT"), else the default one.
+  link::CloudSettings relay;
   const QString name =
       dm_.master().currentRow() ? dm_.master().asString(fv::Net_CloudName).trimmed() : QString();
-  cloudUrl_->setText(name.isEmpty() ? QString::fromLatin1(link::kCloudDefaultHost) : name);
-  cloudPort_ = new QLineEdit(QString::number(link::kCloudDefaultPort), cloudGroup_);
+  if (!name.isEmpty()) link::parseCloudAddress(name, &relay, nullptr);
+  cloudUrl_->setText(relay.host);
+  cloudPort_ = new QLineEdit(QString::number(relay.port), cloudGroup_);
   cloudPort_->setObjectName(QStringLiteral("EditPORT"));
   cloudPort_->setMaxLength(5);
   form->addRow(QStringLiteral("URL"), cloudUrl_);
