@@ -81,7 +81,7 @@ const char* const kPageTables[MainWindow::kPageCount] = {
     "CDSet_Time_Timers, CDSet_Time_Day, CDSet_Time_Esclusione_Data, CDSet_Time_Utenti, "
     "CDSet_Time_Parziali, CDSet_Time_Uscite",
     "CDSet_ParVari",
-    "",
+    "Stato della centrale",
     "CDSet_Velmora",
     "CDSet_Log",
     "CDSet_Velmora",
@@ -434,7 +434,6 @@ void MainWindow::buildActions() {
 
 void MainWindow::buildPlaceholders() {
   for (int i = 0; i < kPageCount; ++i) {
-    if (i == kPageTest) continue; // the status view's page
     auto* label = new QLabel(QString::fromLatin1(kPageTables[i]), pages_[i]);
     label->setObjectName(QStringLiteral("PagePlaceholder%1").arg(i));
     label->setAlignment(Qt::AlignTop | Qt::AlignLeft);

@@ -6,6 +6,7 @@
 #include "progress_dialog.h"
 #include "trace_window.h"
 
+#include "link/serial_link.h"
 #include "model/datamodule.h"
 
 #include <QAction>
@@ -64,6 +65,13 @@ QStringList saveMainWindowScreenshots(const QString& dir, model::DataModule& dm)
   c->show();
   settle();
   save(c, QStringLiteral("connection_cloud"));
+  const QStringList ports = link::SerialLink::availablePorts();
+  c->setLinkChoice(ports.isEmpty() ? QStringLiteral("/dev/ttyUSB0") : ports.first());
+  c->findChild<QWidget*>(QStringLiteral("RadioFast"))
+      ->metaObject()
+      ->invokeMethod(c->findChild<QWidget*>(QStringLiteral("RadioFast")), "click");
+  settle();
+  save(c, QStringLiteral("connection_serial"));
   c->setLinkChoice(QString::fromLatin1(kSimulatorChoice));
   settle();
   save(c, QStringLiteral("connection_simulator"));

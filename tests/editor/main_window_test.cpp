@@ -8,6 +8,8 @@
 #include "link/link_thread.h"
 #include "programming/scheduler.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeEdit>
 
 #include <gtest/gtest.h>
 
@@ -302,6 +305,35 @@ TEST(MainWindow, PlacementComesFromTheSettingsFileAndGoesBackOnExit) {
   EXPECT_EQ(after.Timeout(), 300);
   EXPECT_EQ(after.PathDatabase(), dir.filePath("impianti.cds"));
   EXPECT_TRUE(QFile::exists(dir.filePath("impianti.cds"))) << "the exit routine saves";
+}
+
+} // namespace
+} // namespace velmora::editor::test
+
+namespace velmora::editor::test {
+namespace {
+
+TEST(MainWindow, ClockOfPageFiveRunsOnlyThereAndOraCorrenteCopiesIt) {
+  WindowRig r;
+  QWidget* p5 = r.w->page(MainWindow::kPageParams);
+  auto* label = p5->findChild<QLabel*>(QStringLiteral("LabelOra"));
+  auto* current = p5->findChild<QCheckBox*>(QStringLiteral("CheckBoxOraCorrente"));
+  auto* date = p5->findChild<QDateEdit*>(QStringLiteral("DateTimePickerData"));
+  auto* time = p5->findChild<QTimeEdit*>(QStringLiteral("DateTimePickerOra"));
+  ASSERT_TRUE(label && current && date && time);
+  time->setTime(QTime(1, 2, 3));
+  date->setDate(QDate(2001, 2, 3));
+  r.w->pageControl()->setCurrentIndex(MainWindow::kPageParams);
+  EXPECT_FALSE(label->text().isEmpty());
+  QTest::qWait(1100);
+  EXPECT_EQ(time->time(), QTime(1, 2, 3)) << "the pickers stay unless Ora Corrente is ticked";
+  current->setChecked(true);
+  QTRY_VERIFY_WITH_TIMEOUT(date->date() == QDate::currentDate(), 2500);
+  EXPECT_LE(std::abs(time->time().secsTo(QTime::currentTime())), 2);
+  r.w->pageControl()->setCurrentIndex(0);
+  label->clear();
+  QTest::qWait(1100);
+  EXPECT_TRUE(label->text().isEmpty()) << "the clock stops away from page 5";
 }
 
 } // namespace
