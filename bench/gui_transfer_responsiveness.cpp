@@ -89,7 +89,7 @@ void makeInstallation(model::DataModule& dm, model::Prompter& p) {
 }
 
 // The command line's way: Tick() in a loop on one thread, events processed between pages.
-Figures commandLineReceive(const QString& pty) {
+Figures commandLineReceive(const QString& pty, int code = programming::kReceiveAll) {
   model::RecordingPrompter prompter;
   model::DataModule dm;
   makeInstallation(dm, prompter);
@@ -101,11 +101,12 @@ Figures commandLineReceive(const QString& pty) {
   programming::Dispatcher d(dm, ex, programming::panelImage());
   d.setPrompter(&prompter);
   programming::TransferScheduler s(d, prompter);
+  s.refillRetries(link::kSerialRetryBudget);
   Figures f;
   GapMeter gaps;
   QElapsedTimer t;
   t.start();
-  s.RecicleCommand(programming::kReceiveAll, programming::kRead);
+  s.RecicleCommand(code, code == programming::kSendAll ? programming::kWrite : programming::kRead);
   while (s.active()) {
     s.Tick();
     QApplication::processEvents();
@@ -213,10 +214,11 @@ int main(int argc, char** argv) {
                   i + 1, c.seconds, c.maxGapMs, w.seconds, w.maxGapMs);
     }
   }
-  Figures silent;
+  Figures silent, silentLoop;
   {
     Sim sim({"--drop", "1"});
     silent = windowTransfer(sim.pty, true);
+    silentLoop = commandLineReceive(sim.pty, programming::kSendAll);
   }
   const double cli = median(cliTimes), win = median(winTimes);
   std::printf("\nfull receive at 115200 baud, median of %d:\n", repeats);
@@ -226,5 +228,8 @@ int main(int argc, char** argv) {
   std::printf("send to a silent panel from the main window: %.3f s to end state %d, longest "
               "window-thread gap %lld ms\n",
               silent.seconds, silent.endState, silent.maxGapMs);
+  std::printf("the same driven by the command-line loop: %.3f s to end state %d, longest gap "
+              "%lld ms\n",
+              silentLoop.seconds, silentLoop.endState, silentLoop.maxGapMs);
   return 0;
 }
