@@ -33,15 +33,18 @@ using namespace velmora;
 
 namespace {
 
-const QString kBin = QStringLiteral(VELMORA_BIN_DIR "/src/cli/");
+// The programs of the same build: bench/ and src/cli/ sit side by side in the build folder.
+QString binDir() {
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/../src/cli/");
+}
 
 struct Sim {
   QProcess p;
   QString pty;
   explicit Sim(const QStringList& extra) {
-    p.start(kBin + "velmora-panel-sim", QStringList{"--pty", "--baud", "115200", "--turnaround",
-                                                    "1", "--model", "3", "--code", "258314"} +
-                                            extra);
+    p.start(binDir() + "velmora-panel-sim", QStringList{"--pty", "--baud", "115200", "--turnaround",
+                                                        "1", "--model", "3", "--code", "258314"} +
+                                                extra);
     if (p.waitForReadyRead(10000)) pty = QString::fromUtf8(p.readLine()).trimmed();
   }
   ~Sim() {

@@ -393,8 +393,12 @@ void ConnectionDialog::ConnectClick() {
       const QString code =
           dm_.master().currentRow() ? dm_.master().asString(fv::PswTeleGestione) : QString();
       retire(std::move(simulatorLink_));
-      simulatorLink_ = std::make_shared<link::ThreadedLink>(
-          *linkThread_, std::make_unique<DemoPanelLink>(model, programming::logInPayload(code)));
+      std::unique_ptr<link::Link> panel;
+      if (simulatorFactory_)
+        panel = simulatorFactory_(model);
+      else
+        panel = std::make_unique<DemoPanelLink>(model, programming::logInPayload(code));
+      simulatorLink_ = std::make_shared<link::ThreadedLink>(*linkThread_, std::move(panel));
       simulatorModel_ = model;
     }
     selectLinkForChoice();

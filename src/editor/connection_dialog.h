@@ -47,6 +47,12 @@ public:
 
   // Demo mode: the list offers "SIMULATORE", the simulated panel of the open installation.
   void setSimulatorEnabled(bool on);
+  // Where "SIMULATORE" links come from: a new link to the simulated panel, reporting itself as
+  // `model` (1..7). Unset, each model gets an in-process panel of its own paced like a
+  // 115200-baud line.
+  void setSimulatorFactory(std::function<std::unique_ptr<link::Link>(int model)> factory) {
+    simulatorFactory_ = std::move(factory);
+  }
   bool simulatorEnabled() const { return simulator_; }
   // Rebuilds the link list: an empty entry, the serial ports found, "REMOTE MANAGEMENT" (and
   // "SIMULATORE" in demo mode); the entry chosen before stays chosen when it is still there.
@@ -107,6 +113,7 @@ private:
   std::shared_ptr<link::ThreadedLink> serial_; // a serial port behind the answer guard
   std::shared_ptr<link::ThreadedLink> simulatorLink_;
   int simulatorModel_ = -1;
+  std::function<std::unique_ptr<link::Link>(int model)> simulatorFactory_;
   std::shared_ptr<link::TWebSockets> cloud_;
   std::shared_ptr<link::TWebSockets> connecting_; // on its way up on the link thread
   std::function<std::pair<QString, QString>()> cloudAddress_;

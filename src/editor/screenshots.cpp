@@ -30,6 +30,14 @@ void settle(int ms = 50) {
 } // namespace
 
 QStringList saveMainWindowScreenshots(const QString& dir, model::DataModule& dm) {
+  MainWindow w(dm);
+  w.setDemoMode(true);
+  const QStringList written = saveMainWindowScreenshots(dir, w);
+  w.hide();
+  return written;
+}
+
+QStringList saveMainWindowScreenshots(const QString& dir, MainWindow& w) {
   QDir().mkpath(dir);
   QStringList written;
   auto save = [&](QWidget* w, const QString& name) {
@@ -38,9 +46,7 @@ QStringList saveMainWindowScreenshots(const QString& dir, model::DataModule& dm)
   };
 
   model::RecordingPrompter prompter; // questions answered Yes, messages kept
-  MainWindow w(dm);
   w.setPrompter(&prompter);
-  w.setDemoMode(true);
   w.resize(1366, 768);
   w.show();
   settle();
@@ -93,8 +99,8 @@ QStringList saveMainWindowScreenshots(const QString& dir, model::DataModule& dm)
   t.restart();
   while (c->driver().busy() && t.elapsed() < 20000) settle(20);
   w.findAction(QStringLiteral("ActionDebug"))->setChecked(false);
+  c->hide();
   w.setPrompter(nullptr);
-  w.hide();
   return written;
 }
 

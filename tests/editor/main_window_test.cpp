@@ -338,3 +338,25 @@ TEST(MainWindow, ClockOfPageFiveRunsOnlyThereAndOraCorrenteCopiesIt) {
 
 } // namespace
 } // namespace velmora::editor::test
+
+namespace velmora::editor::test {
+namespace {
+
+TEST(MainWindow, SimulatorLinksComeFromTheFactoryWhenOneIsSet) {
+  WindowRig r;
+  QList<int> models;
+  r.com().setSimulatorFactory([&models](int model) -> std::unique_ptr<link::Link> {
+    models << model;
+    return std::make_unique<DemoPanelLink>(model, QByteArray("258314"), 0);
+  });
+  r.useSimulator();
+  EXPECT_EQ(models, QList<int>{3});
+  r.w->pageControl()->setCurrentIndex(3);
+  r.w->receivePage();
+  ASSERT_TRUE(r.waitIdle());
+  EXPECT_EQ(r.scheduler().lastEndState(), kEndMarker);
+  EXPECT_EQ(simRequests(r), 1 + 7 + 2);
+}
+
+} // namespace
+} // namespace velmora::editor::test
