@@ -245,8 +245,9 @@ MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(par
   trace_ = new TraceWindow(this);
   connection_ = new ConnectionDialog(dm_, *prompter_, view_.get(), this);
   connection_->dispatcher().setStatusSink(view_.get());
-  connection_->setCloudAddressSource(
-      [this] { return std::pair<QString, QString>(cloudUrl_->text(), cloudPort_->text()); });
+  connection_->setCloudAddressSource([this] {
+    return std::pair<QString, QString>(cloudField("EditURL"), cloudField("EditPORT"));
+  });
   progress_->setSource(
       [this] {
         const TransferScheduler& s = connection_->scheduler();
@@ -433,13 +434,21 @@ void MainWindow::buildActions() {
 }
 
 void MainWindow::buildPlaceholders() {
+  // Each page gets a stand-in holder: the names of its tables, and on pages 5 and 16 the clock
+  // and the cloud group. The page builder's contents replace it (dropStandIns).
   for (int i = 0; i < kPageCount; ++i) {
-    auto* label = new QLabel(QString::fromLatin1(kPageTables[i]), pages_[i]);
+    auto* holder = new QWidget(pages_[i]);
+    holder->setObjectName(QStringLiteral("PageStandIn%1").arg(i));
+    holder->setProperty("velmoraStandIn", true);
+    auto* v = new QVBoxLayout(holder);
+    auto* label = new QLabel(QString::fromLatin1(kPageTables[i]), holder);
     label->setObjectName(QStringLiteral("PagePlaceholder%1").arg(i));
     label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     label->setWordWrap(true);
     label->setMargin(8);
-    pages_[i]->layout()->addWidget(label);
+    v->addWidget(label);
+    pages_[i]->layout()->addWidget(holder);
+    standIns_[i] = v;
   }
   // Page 5: the PC clock and "Ora Corrente" with the date and time sent by the clock command.
   auto* clock = new QGroupBox(QStringLiteral("DATA/ORA"), pages_[kPageParams]);
@@ -460,8 +469,7 @@ void MainWindow::buildPlaceholders() {
   form->addRow(current);
   form->addRow(QStringLiteral("Data"), date);
   form->addRow(QStringLiteral("Ora"), time);
-  static_cast<QVBoxLayout*>(pages_[kPageParams]->layout())->addWidget(clock);
-  static_cast<QVBoxLayout*>(pages_[kPageParams]->layout())->addStretch(1);
+  standIns_[kPageParams]->addWidget(clock);
   elements_.addWidget(QStringLiteral("group:DATA/ORA"), clock);
   elements_.addWidget(QStringLiteral("check:OraCorrente"), current);
 }
@@ -472,24 +480,24 @@ void MainWindow::buildCloudGroup() {
   auto* form = new QFormLayout(cloudGroup_);
   form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   cloudGroup_->setMaximumWidth(520);
-  cloudUrl_ = new QLineEdit(cloudGroup_);
-  cloudUrl_->setObjectName(QStringLiteral("EditURL"));
-  cloudUrl_->setMinimumWidth(cloudUrl_->fontMetrics().horizontalAdvance(QString(36, u'x')));
+  auto* url = new QLineEdit(cloudGroup_);
+  url->setObjectName(QStringLiteral("EditURL"));
+  url->setMinimumWidth(url->fontMetrics().horizontalAdvance(QString(36, u'x')));
   // The relay the installation names ("HOST" or "HOST:PORT"), else the default one.
   link::CloudSettings relay;
   const QString name =
       dm_.master().currentRow() ? dm_.master().asString(fv::Net_CloudName).trimmed() : QString();
   if (!name.isEmpty()) link::parseCloudAddress(name, &relay, nullptr);
-  cloudUrl_->setText(relay.host);
-  cloudPort_ = new QLineEdit(QString::number(relay.port), cloudGroup_);
-  cloudPort_->setObjectName(QStringLiteral("EditPORT"));
-  cloudPort_->setMaxLength(5);
-  form->addRow(QStringLiteral("URL"), cloudUrl_);
-  form->addRow(QStringLiteral("PORT"), cloudPort_);
-  static_cast<QVBoxLayout*>(pages_[kPageNetwork]->layout())->addWidget(cloudGroup_);
-  static_cast<QVBoxLayout*>(pages_[kPageNetwork]->layout())->addStretch(1);
+  url->setText(relay.host);
+  auto* port = new QLineEdit(QString::number(relay.port), cloudGroup_);
+  port->setObjectName(QStringLiteral("EditPORT"));
+  port->setMaxLength(5);
+  form->addRow(QStringLiteral("URL"), url);
+  form->addRow(QStringLiteral("PORT"), port);
+  standIns_[kPageNetwork]->addWidget(cloudGroup_);
   cloudGroup_->setVisible(false); // until Ctrl+Shift+F9
   elements_.addWidget(QStringLiteral("group:CLOUD MANAGEMENT"), cloudGroup_);
+  for (QVBoxLayout* v : standIns_) v->addStretch(1);
 }
 
 bool MainWindow::transferPageBlocked() const {
@@ -583,7 +591,9 @@ void MainWindow::toggleDebugMenu() {
 }
 
 void MainWindow::toggleCloudGroup() {
-  cloudGroup_->setVisible(!cloudGroup_->isVisibleTo(pages_[kPageNetwork]));
+  // Whichever group is registered under the name: the page builder's replaces this window's.
+  const QString name = QStringLiteral("group:CLOUD MANAGEMENT");
+  elements_.apply(name, elements_.isShown(name) ? ElementState::Hide : ElementState::Show);
 }
 
 void MainWindow::toggleTestActions() {
@@ -718,7 +728,37 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+QGroupBox* MainWindow::cloudGroup() const {
+  if (cloudGroup_) return cloudGroup_;
+  for (QGroupBox* g : pages_[kPageNetwork]->findChildren<QGroupBox*>())
+    if (g->title() == u"CLOUD MANAGEMENT") return g;
+  return nullptr;
+}
+
+QString MainWindow::cloudField(const char* objectName) const {
+  // The page builder's field when there is one, else this window's.
+  QString text;
+  for (QLineEdit* e : findChildren<QLineEdit*>(QString::fromLatin1(objectName))) {
+    const bool mine = cloudGroup_ && cloudGroup_->isAncestorOf(e);
+    if (!mine) return e->text();
+    text = e->text();
+  }
+  return text;
+}
+
+void MainWindow::dropStandIns() {
+  for (QWidget* page : pages_) {
+    bool built = false;
+    for (QObject* o : page->children())
+      if (o->isWidgetType() && !o->property("velmoraStandIn").toBool()) built = true;
+    if (!built) continue;
+    for (QObject* o : page->children())
+      if (o->isWidgetType() && o->property("velmoraStandIn").toBool()) delete o;
+  }
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
+  dropStandIns();
   QMainWindow::showEvent(event);
   prepareGrids();
   highlightTabs();

@@ -11,6 +11,7 @@
 #include "programming/live_status.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -24,6 +25,7 @@ class QMenu;
 class QTabWidget;
 class QTableView;
 class QToolBar;
+class QVBoxLayout;
 
 namespace velmora::model {
 class DataModule;
@@ -80,7 +82,8 @@ public:
   ProgressDialog* progressDialog() const { return progress_; }
   TraceWindow* traceWindow() const { return trace_; }
   QMenu* debugMenu() const { return debugMenu_; }
-  QGroupBox* cloudGroup() const { return cloudGroup_; }
+  // The "CLOUD MANAGEMENT" group box of page 16 (the page builder's once it has built it).
+  QGroupBox* cloudGroup() const;
   link::TransferView& transferView();
   // Frames of the connection animation shown so far (for checks), and its current frame.
   int animationFrame() const { return animationFrame_; }
@@ -125,6 +128,10 @@ private:
   void buildActions();
   void buildPlaceholders();
   void buildCloudGroup();
+  // Removes this window's stand-ins (table names, clock, cloud group) from the pages the page
+  // builder has filled.
+  void dropStandIns();
+  QString cloudField(const char* objectName) const;
   void onPageChanged(int index);
   void onDebugToggled(bool on);
   void stepAnimation();
@@ -139,6 +146,7 @@ private:
   QTabWidget* pageControl_ = nullptr;
   std::array<QWidget*, kPageCount> pages_{};
   std::array<QLabel*, kStatusPanels> status_{};
+  std::array<QVBoxLayout*, kPageCount> standIns_{};
   std::unique_ptr<ForwardPrompter> prompter_;
   std::unique_ptr<View> view_;
   ConnectionDialog* connection_ = nullptr;
@@ -146,11 +154,9 @@ private:
   TraceWindow* trace_ = nullptr;
   QMenu* debugMenu_ = nullptr;
   QToolBar* toolBar_ = nullptr;
-  QGroupBox* cloudGroup_ = nullptr;
-  QLineEdit* cloudUrl_ = nullptr;
-  QLineEdit* cloudPort_ = nullptr;
-  QTimer timer1_; // connection animation, 500 ms
-  QTimer timer2_; // clock of page 5, 1000 ms
+  QPointer<QGroupBox> cloudGroup_; // this window's own, until the page builder brings one
+  QTimer timer1_;                  // connection animation, 500 ms
+  QTimer timer2_;                  // clock of page 5, 1000 ms
   int animationFrame_ = 0;
   bool syncingCheck_ = false;
   bool testActionsShown_ = false;

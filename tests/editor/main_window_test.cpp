@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -356,6 +357,38 @@ TEST(MainWindow, SimulatorLinksComeFromTheFactoryWhenOneIsSet) {
   ASSERT_TRUE(r.waitIdle());
   EXPECT_EQ(r.scheduler().lastEndState(), kEndMarker);
   EXPECT_EQ(simRequests(r), 1 + 7 + 2);
+}
+
+} // namespace
+} // namespace velmora::editor::test
+
+namespace velmora::editor::test {
+namespace {
+
+TEST(MainWindow, PagesFilledByTheBuilderLoseTheStandInsAndItsCloudGroupIsToggled) {
+  model::RecordingPrompter prompter;
+  model::DataModule dm;
+  makeInstallation(dm, prompter, 3);
+  MainWindow w(dm);
+  w.setPrompter(&prompter);
+  // What the page builder does for page 16: its own content, its own cloud group.
+  auto* content = new QWidget(w.page(MainWindow::kPageNetwork));
+  w.page(MainWindow::kPageNetwork)->layout()->addWidget(content);
+  auto* cloud = new QGroupBox(QStringLiteral("CLOUD MANAGEMENT"), content);
+  auto* url = new QLineEdit(QStringLiteral("relay.example:8443"), cloud);
+  url->setObjectName(QStringLiteral("EditURL"));
+  cloud->setVisible(false);
+  w.elements().addWidget(QStringLiteral("group:CLOUD MANAGEMENT"), cloud);
+  w.show();
+  w.pageControl()->setCurrentIndex(MainWindow::kPageNetwork);
+  QApplication::processEvents();
+  EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("PageStandIn16")));
+  EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("PageStandIn0"))) << "page 0 is not built";
+  EXPECT_EQ(w.cloudGroup(), cloud);
+  QTest::keyClick(&w, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(cloud->isVisible());
+  QTest::keyClick(&w, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(cloud->isVisible());
 }
 
 } // namespace
