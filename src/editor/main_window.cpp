@@ -498,6 +498,10 @@ void MainWindow::buildCloudGroup() {
   cloudGroup_->setVisible(false); // until Ctrl+Shift+F9
   elements_.addWidget(QStringLiteral("group:CLOUD MANAGEMENT"), cloudGroup_);
   for (QVBoxLayout* v : standIns_) v->addStretch(1);
+  for (QWidget* page : pages_) {
+    page->setProperty("velmoraPage", true);
+    page->installEventFilter(this);
+  }
 }
 
 bool MainWindow::transferPageBlocked() const {
@@ -722,6 +726,11 @@ void MainWindow::fitColumns(QTableView* grid) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The page builder puts its contents on a page: the stand-in goes at once, so nothing finds
+  // its fields instead of the real ones.
+  if (event->type() == QEvent::ChildAdded && watched->property("velmoraPage").toBool() &&
+      static_cast<QChildEvent*>(event)->child()->isWidgetType())
+    dropStandIns();
   if (event->type() == QEvent::Resize)
     if (auto* grid = qobject_cast<QTableView*>(watched->parent()))
       if (grid->viewport() == watched) fitColumns(grid);
@@ -747,13 +756,15 @@ QString MainWindow::cloudField(const char* objectName) const {
 }
 
 void MainWindow::dropStandIns() {
-  for (QWidget* page : pages_) {
+  for (int i = 0; i < kPageCount; ++i) {
+    if (!standIns_[i]) continue;
+    QWidget* page = pages_[i];
     bool built = false;
     for (QObject* o : page->children())
-      if (o->isWidgetType() && !o->property("velmoraStandIn").toBool()) built = true;
+      if (o->isWidgetType() && o != standIns_[i]->parentWidget()) built = true;
     if (!built) continue;
-    for (QObject* o : page->children())
-      if (o->isWidgetType() && o->property("velmoraStandIn").toBool()) delete o;
+    delete standIns_[i]->parentWidget();
+    standIns_[i] = nullptr;
   }
 }
 

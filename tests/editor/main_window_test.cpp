@@ -379,6 +379,9 @@ TEST(MainWindow, PagesFilledByTheBuilderLoseTheStandInsAndItsCloudGroupIsToggled
   url->setObjectName(QStringLiteral("EditURL"));
   cloud->setVisible(false);
   w.elements().addWidget(QStringLiteral("group:CLOUD MANAGEMENT"), cloud);
+  EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("PageStandIn16")))
+      << "gone as soon as the page has contents, shown or not";
+  EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("EditURL")), url);
   w.show();
   w.pageControl()->setCurrentIndex(MainWindow::kPageNetwork);
   QApplication::processEvents();
