@@ -437,6 +437,8 @@ void MainWindow::buildPlaceholders() {
   // Each page gets a stand-in holder: the names of its tables, and on pages 5 and 16 the clock
   // and the cloud group. The page builder's contents replace it (dropStandIns).
   for (int i = 0; i < kPageCount; ++i) {
+    // The status view and the event log view have pages of their own making.
+    if (i == kPageTest || i == kPageEvents) continue;
     auto* holder = new QWidget(pages_[i]);
     holder->setObjectName(QStringLiteral("PageStandIn%1").arg(i));
     holder->setProperty("velmoraStandIn", true);
@@ -497,7 +499,8 @@ void MainWindow::buildCloudGroup() {
   standIns_[kPageNetwork]->addWidget(cloudGroup_);
   cloudGroup_->setVisible(false); // until Ctrl+Shift+F9
   elements_.addWidget(QStringLiteral("group:CLOUD MANAGEMENT"), cloudGroup_);
-  for (QVBoxLayout* v : standIns_) v->addStretch(1);
+  for (QVBoxLayout* v : standIns_)
+    if (v) v->addStretch(1);
   for (QWidget* page : pages_) {
     page->setProperty("velmoraPage", true);
     page->installEventFilter(this);
@@ -683,6 +686,9 @@ void MainWindow::highlightTabs() {
 void MainWindow::prepareGrids() {
   for (QTableView* grid : findChildren<QTableView*>()) {
     if (grid->property("velmoraDesigned").isValid()) continue;
+    // A grid that already has the grid background was prepared by whoever built it (the page
+    // builder keeps its own column widths): one width rule per grid.
+    if (grid->palette().color(QPalette::Base) == kGridBackground) continue;
     QPalette pal = grid->palette();
     pal.setColor(QPalette::Base, kGridBackground);
     grid->setPalette(pal);
