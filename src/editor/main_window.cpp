@@ -1,11 +1,44 @@
 #include "main_window.h"
 
+#include "connection_dialog.h"
+#include "progress_dialog.h"
+#include "trace_window.h"
+#include "widget_prompter.h"
+
+#include "link/cloud_connect.h"
+#include "model/catalogueio.h"
+#include "model/datamodule.h"
+#include "model/fields.h"
+#include "programming/eventlog_csv.h"
+#include "programming/scheduler.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QShortcut>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTimeEdit>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace velmora::editor {
+
+namespace fv = model::f::Velmora;
+using programming::TransferScheduler;
 
 namespace {
 
@@ -31,12 +64,161 @@ const char* const kPageCaptions[MainWindow::kPageCount] = {"UTENTI",
                                                            "EDITA VOCABOLI",
                                                            "PRIORITA' VETTORI"};
 
+// The tables each page edits, shown until the page builder fills the page.
+const char* const kPageTables[MainWindow::kPageCount] = {
+    "CDSet_Utenti, CDSet_ParVari, CDSet_Velmora",
+    "CDSet_Ingressi, CDSet_Adattamento",
+    "CDSet_Uscite, CDSet_UserLink, CDSet_InLink",
+    "CDSet_ExpIngressi, CDSet_ExpUscite, CDSet_ExpGSM, CDSet_ExpRadio, CDSet_ExpIP, "
+    "CDSet_Prese, CDSet_Leds, CDSet_Tastiere",
+    "CDSet_Phone, CDSet_ParVari, CDSet_Velmora",
+    "CDSet_ParVari",
+    "CDSet_Parziali, CDSet_Zone, CDSet_Ingressi",
+    "CDSet_Group, CDSet_Partial, CDSet_Parziali",
+    "CDSet_DeviceRadio, CDSet_DeviceRadio800",
+    "CDSet_Eventi_Sistema",
+    "CDSet_ContactID, CDSet_ContactID_Eventi, CDSet_FPT",
+    "CDSet_Time_Timers, CDSet_Time_Day, CDSet_Time_Esclusione_Data, CDSet_Time_Utenti, "
+    "CDSet_Time_Parziali, CDSet_Time_Uscite",
+    "CDSet_ParVari",
+    "Stato della centrale",
+    "CDSet_Velmora",
+    "CDSet_Log",
+    "CDSet_Velmora",
+    "CDSet_Messaggi",
+    "CDSet_Velmora"};
+
+const QString kOverwriteQuestion =
+    QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?");
+const QColor kGridBackground(237, 243, 252);
+const QColor kActiveTab(0, 70, 160);
+
+// Small status-bar images drawn here: the connection animation frames and the model marks.
+QPixmap animationPixmap(int frame) {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (int i = 0; i < 4; ++i) {
+    p.setBrush(i == frame % 4 ? QColor(0, 160, 0) : QColor(190, 200, 190));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(1 + (i % 2) * 8, 1 + (i / 2) * 8, 6, 6));
+  }
+  return pm;
+}
+
+QPixmap modelMark(int image) {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor c = image == 15 ? QColor(0, 150, 0) : image == 16 ? QColor(200, 30, 30) : Qt::gray;
+  p.setBrush(c);
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QRectF(2, 2, 12, 12));
+  return pm;
+}
+
+QIcon liveIcon(bool running) {
+  QPixmap pm(24, 24);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(running ? QColor(0, 150, 0) : QColor(90, 90, 90), 2));
+  p.setBrush(running ? QColor(120, 220, 120) : QColor(220, 220, 220));
+  p.drawEllipse(QRectF(4, 4, 16, 16));
+  return QIcon(pm);
+}
+
 } // namespace
+
+// Message boxes by default; the prompter set by setPrompter otherwise.
+class MainWindow::ForwardPrompter final : public model::Prompter {
+public:
+  explicit ForwardPrompter(QWidget* parent) : own_(parent) {}
+  void set(model::Prompter* p) { target_ = p; }
+  model::Prompter& target() { return target_ ? *target_ : own_; }
+  void information(const QString& text) override { target().information(text); }
+  void warning(const QString& text) override { target().warning(text); }
+  bool question(const QString& text) override { return target().question(text); }
+  std::optional<QString> textInput(const QString& caption, const QString& prompt,
+                                   const QString& initial) override {
+    return target().textInput(caption, prompt, initial);
+  }
+
+private:
+  WidgetPrompter own_;
+  model::Prompter* target_ = nullptr;
+};
+
+// The window's side of a transfer: progress dialog, actions, status bar, end messages.
+class MainWindow::View final : public link::TransferView, public programming::StatusSink {
+public:
+  explicit View(MainWindow& w) : w_(w) {}
+  void addProgressLine(const QString& line, bool select) override {
+    w_.progress_->addLine(line, select);
+  }
+  void showProgress() override { w_.progress_->showProgress(); }
+  void hideProgress() override { w_.progress_->hideProgress(); }
+  void setProgressBars(int a, int b, int c, int d) override { w_.progress_->setBars(a, b, c, d); }
+  void setActionEnabled(link::Action a, bool enabled) override {
+    if (QAction* act = w_.action(a)) act->setEnabled(enabled);
+  }
+  void setActionChecked(link::Action a, bool checked) override {
+    QAction* act = w_.action(a);
+    if (!act) return;
+    w_.syncingCheck_ = true;
+    act->setChecked(checked);
+    w_.syncingCheck_ = false;
+  }
+  void setActionImage(link::Action a, int image) override {
+    // Every step sets it: only a change of image reaches the tool bar.
+    QAction* act = w_.action(a);
+    if (!act || act->property("velmoraImage").toInt() == image) return;
+    act->setProperty("velmoraImage", image);
+    static const QIcon running = liveIcon(true), idle = liveIcon(false);
+    act->setIcon(image == 7 ? running : idle);
+  }
+  void setStatusText(int panel, const QString& text) override { w_.setStatusText(panel, text); }
+  void setModelImage(int image) override { w_.setModelImage(image); }
+  void setConnected(bool connected) override {
+    if (connected && !w_.timer1_.isActive()) {
+      w_.timer1_.start();
+    } else if (!connected) {
+      w_.timer1_.stop();
+      w_.animationFrame_ = 0;
+      w_.status_[1]->setPixmap(animationPixmap(-1));
+    }
+  }
+  void setMainWindowEnabled(bool enabled) override { w_.setEnabled(enabled); }
+  void repaintToolBar() override { w_.toolBar_->update(); }
+  void refreshPage() override { w_.onPageChanged(w_.pageControl_->currentIndex()); }
+  void transferEnded(int endState, const QString& message) override {
+    w_.progress_->hideProgress();
+    if (endState == programming::kEndMarker) {
+      w_.update();
+      w_.prompter().information(message);
+    } else {
+      w_.prompter().warning(message);
+    }
+  }
+  void statusDecoded(const programming::PanelStatus& status) override {
+    if (w_.statusSink_) w_.statusSink_->statusDecoded(status);
+  }
+
+private:
+  MainWindow& w_;
+};
 
 MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(parent), dm_(dm) {
   setObjectName(QStringLiteral("Form6"));
+  setWindowTitle(QString::fromLatin1(kConnectionCaption).trimmed());
+  prompter_ = std::make_unique<ForwardPrompter>(this);
+  view_ = std::make_unique<View>(*this);
+
   pageControl_ = new QTabWidget(this);
   pageControl_->setObjectName(QStringLiteral("PageControl"));
+  pageControl_->setUsesScrollButtons(true);
   for (int i = 0; i < kPageCount; ++i) {
     auto* page = new QWidget(pageControl_);
     page->setObjectName(QStringLiteral("TabSheet%1").arg(i));
@@ -52,8 +234,60 @@ MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(par
   for (int i = 0; i < kStatusPanels; ++i) {
     status_[i] = new QLabel(this);
     status_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    status_[i]->setMinimumWidth(i == 1 || i == 5 ? 20 : i == 8 ? 0 : 90);
     statusBar()->addWidget(status_[i], i == 8 ? 1 : 0);
   }
+  status_[0]->setText(QString::fromLatin1(programming::kDisconnectedText));
+  status_[1]->setPixmap(animationPixmap(-1));
+  status_[5]->setPixmap(modelMark(0));
+
+  progress_ = new ProgressDialog(this);
+  trace_ = new TraceWindow(this);
+  connection_ = new ConnectionDialog(dm_, *prompter_, view_.get(), this);
+  connection_->dispatcher().setStatusSink(view_.get());
+  connection_->setCloudAddressSource([this] {
+    return std::pair<QString, QString>(cloudField("EditURL"), cloudField("EditPORT"));
+  });
+  progress_->setSource(
+      [this] {
+        const TransferScheduler& s = connection_->scheduler();
+        return std::pair<int, int>(s.pagesDone(), s.pagesTotal());
+      },
+      [this] { return connection_->driver().busy(); });
+  connect(progress_, &ProgressDialog::cancelRequested, this,
+          [this] { connection_->scheduler().cancel(); });
+  connect(trace_, &TraceWindow::visibilityChanged, this, [this](bool visible) {
+    connection_->exchange().setTraceSink(visible ? trace_ : nullptr);
+    if (!visible && debugMenu_) findAction(QStringLiteral("ActionDebug"))->setChecked(false);
+  });
+
+  buildActions();
+  buildPlaceholders();
+  buildCloudGroup();
+
+  timer1_.setInterval(500);
+  connect(&timer1_, &QTimer::timeout, this, &MainWindow::stepAnimation);
+  timer2_.setInterval(1000);
+  connect(&timer2_, &QTimer::timeout, this, &MainWindow::clockTick);
+  connect(pageControl_, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
+  onPageChanged(pageControl_->currentIndex());
+  resize(1200, 720);
+}
+
+MainWindow::~MainWindow() {
+  // The connection dialog's scheduler talks to the view: it goes first, and the windows that
+  // reach it stop doing so.
+  trace_->disconnect(this);
+  progress_->disconnect(this);
+  progress_->setSource({}, {});
+  timer1_.stop();
+  timer2_.stop();
+  delete connection_;
+  connection_ = nullptr;
+}
+
+link::TransferView& MainWindow::transferView() {
+  return *view_;
 }
 
 void MainWindow::setStatusText(int panel, const QString& text) {
@@ -62,6 +296,531 @@ void MainWindow::setStatusText(int panel, const QString& text) {
 
 QString MainWindow::statusText(int panel) const {
   return panel >= 0 && panel < kStatusPanels ? status_[panel]->text() : QString();
+}
+
+void MainWindow::setDemoMode(bool on) {
+  connection_->setSimulatorEnabled(on);
+}
+
+void MainWindow::setPrompter(model::Prompter* prompter) {
+  prompter_->set(prompter);
+}
+
+model::Prompter& MainWindow::prompter() {
+  return *prompter_;
+}
+
+QAction* MainWindow::findAction(const QString& objectName) const {
+  return findChild<QAction*>(objectName);
+}
+
+QAction* MainWindow::action(link::Action a) const {
+  return findAction(QStringLiteral("Action%1").arg(int(a)));
+}
+
+void MainWindow::buildActions() {
+  auto make = [this](const char* name, const QString& caption, const QString& hint = QString(),
+                     const QKeySequence& key = QKeySequence()) {
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!hint.isEmpty()) {
+      a->setToolTip(hint);
+      a->setStatusTip(hint);
+    }
+    if (!key.isEmpty()) {
+      a->setShortcut(key);
+      a->setShortcutContext(Qt::WindowShortcut);
+    }
+    addAction(a); // shortcuts work wherever the focus is in the window
+    return a;
+  };
+  QAction* anagrafica = make("Action1", QStringLiteral("ANAGRAFICA"));
+  QAction* csv = make("ActionCsv", QStringLiteral("Salva eventi in csv file"));
+  QAction* exit = make("Action7", QStringLiteral("Exit"), QStringLiteral("EXIT"));
+  QAction* setup = make("ActionSetup", QStringLiteral("Setup"));
+  QAction* rxAll = make("Action5", QStringLiteral("&Ricevi tutto"), QStringLiteral("Ricevi tutto"),
+                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+  QAction* txAll = make("Action6", QStringLiteral("&Invia tutto"), QStringLiteral("Invia tutto"),
+                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+  QAction* rxPage =
+      make("Action18", QStringLiteral("&Ricevi Pagina"), QStringLiteral("Ricevi Pagina"),
+           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W));
+  QAction* txPage = make("Action8", QStringLiteral("&Invia Pagina"), QStringLiteral("Invia Pagina"),
+                         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q));
+  QAction* live = make("Action4", QStringLiteral("CONNETTI TEST"), QStringLiteral("CONNETTI TEST"));
+  live->setCheckable(true);
+  live->setIcon(liveIcon(false));
+  QAction* events =
+      make("Action13", QStringLiteral("Aggiorna Eventi"), QStringLiteral("Aggiorna Eventi"));
+  make("Action19", QStringLiteral("Vista eventi"), QStringLiteral("Vista eventi"));
+  QAction* saveAct = make("ActionSave", QStringLiteral("Save"), QStringLiteral("Save"));
+  QAction* debug = make("ActionDebug", QStringLiteral("Debug"));
+  debug->setCheckable(true);
+  QAction* testRx =
+      make("ActionTestRicevi", QStringLiteral("Test ricevi"), QStringLiteral("Test ricevi"));
+  QAction* testTx =
+      make("ActionTestInvia", QStringLiteral("Test invia"), QStringLiteral("Test invia"));
+  testRx->setVisible(false);
+  testTx->setVisible(false);
+
+  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  file->setObjectName(QStringLiteral("MenuFile"));
+  file->addAction(anagrafica);
+  file->addAction(csv);
+  file->addSeparator();
+  file->addAction(exit);
+  QMenu* com = menuBar()->addMenu(QStringLiteral("Comunicazione"));
+  com->setObjectName(QStringLiteral("MenuComunicazione"));
+  com->addAction(setup);
+  QMenu* prog = menuBar()->addMenu(QStringLiteral("Programma"));
+  prog->setObjectName(QStringLiteral("MenuProgramma"));
+  prog->addAction(rxAll);
+  prog->addAction(txAll);
+  prog->addAction(rxPage);
+  prog->addAction(txPage);
+  prog->addSeparator();
+  prog->addAction(events);
+  debugMenu_ = menuBar()->addMenu(QStringLiteral("Debug"));
+  debugMenu_->setObjectName(QStringLiteral("MenuDebug"));
+  debugMenu_->addAction(debug);
+  debugMenu_->menuAction()->setVisible(false);
+
+  toolBar_ = addToolBar(QStringLiteral("Strumenti"));
+  toolBar_->setObjectName(QStringLiteral("ToolBar1"));
+  toolBar_->setMovable(false);
+  toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  toolBar_->addAction(saveAct);
+  toolBar_->addSeparator();
+  toolBar_->addAction(rxAll);
+  toolBar_->addAction(txAll);
+  toolBar_->addAction(rxPage);
+  toolBar_->addAction(txPage);
+  toolBar_->addSeparator();
+  toolBar_->addAction(live);
+  toolBar_->addAction(events);
+  toolBar_->addSeparator();
+  toolBar_->addAction(testRx);
+  toolBar_->addAction(testTx);
+
+  connect(anagrafica, &QAction::triggered, this, &MainWindow::catalogueRequested);
+  connect(csv, &QAction::triggered, this, &MainWindow::exportEventLog);
+  connect(exit, &QAction::triggered, this, &QWidget::close);
+  connect(setup, &QAction::triggered, this, [this] {
+    connection_->rebuildLinkList();
+    connection_->show();
+    connection_->raise();
+  });
+  connect(rxAll, &QAction::triggered, this, &MainWindow::receiveAll);
+  connect(txAll, &QAction::triggered, this, &MainWindow::sendAll);
+  connect(rxPage, &QAction::triggered, this, &MainWindow::receivePage);
+  connect(txPage, &QAction::triggered, this, &MainWindow::sendPage);
+  connect(live, &QAction::toggled, this, [this](bool on) {
+    if (!syncingCheck_) setLiveStatus(on);
+  });
+  connect(events, &QAction::triggered, this, &MainWindow::readEventLog);
+  connect(saveAct, &QAction::triggered, this, &MainWindow::save);
+  connect(debug, &QAction::toggled, this, &MainWindow::onDebugToggled);
+  connect(testRx, &QAction::triggered, this, [this] { testTransfer(false); });
+  connect(testTx, &QAction::triggered, this, [this] { testTransfer(true); });
+
+  auto hidden = [this](Qt::Key key, void (MainWindow::*slot)()) {
+    auto* s = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key), this);
+    s->setContext(Qt::WindowShortcut);
+    connect(s, &QShortcut::activated, this, slot);
+  };
+  hidden(Qt::Key_F8, &MainWindow::toggleDebugMenu);
+  hidden(Qt::Key_F9, &MainWindow::toggleCloudGroup);
+  hidden(Qt::Key_F10, &MainWindow::toggleTestActions);
+}
+
+void MainWindow::buildPlaceholders() {
+  // Each page gets a stand-in holder: the names of its tables, and on pages 5 and 16 the clock
+  // and the cloud group. The page builder's contents replace it (dropStandIns).
+  for (int i = 0; i < kPageCount; ++i) {
+    // The status view and the event log view have pages of their own making.
+    if (i == kPageTest || i == kPageEvents) continue;
+    auto* holder = new QWidget(pages_[i]);
+    holder->setObjectName(QStringLiteral("PageStandIn%1").arg(i));
+    holder->setProperty("velmoraStandIn", true);
+    auto* v = new QVBoxLayout(holder);
+    auto* label = new QLabel(QString::fromLatin1(kPageTables[i]), holder);
+    label->setObjectName(QStringLiteral("PagePlaceholder%1").arg(i));
+    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    label->setWordWrap(true);
+    label->setMargin(8);
+    v->addWidget(label);
+    pages_[i]->layout()->addWidget(holder);
+    standIns_[i] = v;
+  }
+  // Page 5: the PC clock and "Ora Corrente" with the date and time sent by the clock command.
+  auto* clock = new QGroupBox(QStringLiteral("DATA/ORA"), pages_[kPageParams]);
+  clock->setObjectName(QStringLiteral("GroupBoxDataOra"));
+  auto* form = new QFormLayout(clock);
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  auto* now = new QLabel(clock);
+  now->setObjectName(QStringLiteral("LabelOra"));
+  auto* current = new QCheckBox(QStringLiteral("Ora Corrente"), clock);
+  current->setObjectName(QStringLiteral("CheckBoxOraCorrente"));
+  auto* date = new QDateEdit(QDate::currentDate(), clock);
+  date->setObjectName(QStringLiteral("DateTimePickerData"));
+  date->setCalendarPopup(true);
+  auto* time = new QTimeEdit(QTime::currentTime(), clock);
+  time->setObjectName(QStringLiteral("DateTimePickerOra"));
+  time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+  form->addRow(QStringLiteral("Ora PC"), now);
+  form->addRow(current);
+  form->addRow(QStringLiteral("Data"), date);
+  form->addRow(QStringLiteral("Ora"), time);
+  standIns_[kPageParams]->addWidget(clock);
+  elements_.addWidget(QStringLiteral("group:DATA/ORA"), clock);
+  elements_.addWidget(QStringLiteral("check:OraCorrente"), current);
+}
+
+void MainWindow::buildCloudGroup() {
+  cloudGroup_ = new QGroupBox(QStringLiteral("CLOUD MANAGEMENT"), pages_[kPageNetwork]);
+  cloudGroup_->setObjectName(QStringLiteral("GroupBoxCloud"));
+  auto* form = new QFormLayout(cloudGroup_);
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  cloudGroup_->setMaximumWidth(520);
+  auto* url = new QLineEdit(cloudGroup_);
+  url->setObjectName(QStringLiteral("EditURL"));
+  url->setMinimumWidth(url->fontMetrics().horizontalAdvance(QString(36, u'x')));
+  // The relay the installation names ("HOST" or "HOST:PORT"), else the default one.
+  link::CloudSettings relay;
+  const QString name =
+      dm_.master().currentRow() ? dm_.master().asString(fv::Net_CloudName).trimmed() : QString();
+  if (!name.isEmpty()) link::parseCloudAddress(name, &relay, nullptr);
+  url->setText(relay.host);
+  auto* port = new QLineEdit(QString::number(relay.port), cloudGroup_);
+  port->setObjectName(QStringLiteral("EditPORT"));
+  port->setMaxLength(5);
+  form->addRow(QStringLiteral("URL"), url);
+  form->addRow(QStringLiteral("PORT"), port);
+  standIns_[kPageNetwork]->addWidget(cloudGroup_);
+  cloudGroup_->setVisible(false); // until Ctrl+Shift+F9
+  elements_.addWidget(QStringLiteral("group:CLOUD MANAGEMENT"), cloudGroup_);
+  for (QVBoxLayout* v : standIns_)
+    if (v) v->addStretch(1);
+  for (QWidget* page : pages_) {
+    page->setProperty("velmoraPage", true);
+    page->installEventFilter(this);
+  }
+}
+
+bool MainWindow::transferPageBlocked() const {
+  return pageControl_->currentIndex() == kPageEvents;
+}
+
+bool MainWindow::request(int code, int direction) {
+  return connection_->RecicleCommand(code, direction);
+}
+
+void MainWindow::receiveAll() {
+  if (transferPageBlocked()) return;
+  if (!prompter().question(kOverwriteQuestion)) return;
+  request(programming::kReceiveAll, programming::kRead);
+}
+
+void MainWindow::sendAll() {
+  if (transferPageBlocked()) return;
+  request(programming::kSendAll, programming::kWrite);
+}
+
+void MainWindow::receivePage() {
+  if (transferPageBlocked() || pageControl_->currentIndex() == kPageTest) return;
+  request(pageControl_->currentIndex(), programming::kRead);
+}
+
+void MainWindow::sendPage() {
+  if (transferPageBlocked() || pageControl_->currentIndex() == kPageTest) return;
+  request(pageControl_->currentIndex(), programming::kWrite);
+}
+
+void MainWindow::setLiveStatus(bool on) {
+  TransferScheduler& s = connection_->scheduler();
+  QAction* live = action(link::Action::ConnettiTest);
+  if (on) {
+    s.setLiveStatusChecked(true);
+    if (!request(programming::kStartLiveStatus, programming::kRead) || !s.active()) {
+      // Nothing started (no link chosen yet): the action does not stay checked.
+      s.setLiveStatusChecked(false);
+      view_->setActionChecked(link::Action::ConnettiTest, false);
+    }
+  } else {
+    s.setLiveStatusChecked(false);
+    connection_->driver().resume();
+  }
+  Q_UNUSED(live);
+}
+
+void MainWindow::readEventLog() {
+  request(programming::kReadEventLog, programming::kRead);
+}
+
+bool MainWindow::save() {
+  try {
+    dm_.master().checkBrowseMode();
+  } catch (...) {
+    dm_.master().cancel();
+  }
+  if (catalogueFile_.isEmpty()) return false;
+  QString error;
+  if (!model::saveCatalogueFile(dm_, catalogueFile_, &error)) {
+    prompter().warning(error);
+    return false;
+  }
+  return true;
+}
+
+void MainWindow::testTransfer(bool write) {
+  std::optional<QString> typed;
+  do {
+    typed = prompter().textInput(QStringLiteral("Test program"),
+                                 QStringLiteral("Digita numero di comando"), QStringLiteral("-"));
+    if (!typed) return;
+  } while (typed->trimmed().isEmpty());
+  if (typed->trimmed() == u"-") return;
+  if (!connection_->scheduler().setTestCommand(*typed)) return;
+  request(write ? programming::kTestSend : programming::kTestReceive,
+          write ? programming::kWrite : programming::kRead);
+}
+
+void MainWindow::exportEventLog() {
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Salva eventi in csv file"), QString(), QStringLiteral("CSV (*.csv)"));
+  if (path.isEmpty()) return;
+  QString error;
+  if (!programming::writeEventLogCsv(dm_[model::Ds::Log], path, &error)) prompter().warning(error);
+}
+
+void MainWindow::toggleDebugMenu() {
+  debugMenu_->menuAction()->setVisible(!debugMenu_->menuAction()->isVisible());
+}
+
+void MainWindow::toggleCloudGroup() {
+  // Whichever group is registered under the name: the page builder's replaces this window's.
+  const QString name = QStringLiteral("group:CLOUD MANAGEMENT");
+  elements_.apply(name, elements_.isShown(name) ? ElementState::Hide : ElementState::Show);
+}
+
+void MainWindow::toggleTestActions() {
+  testActionsShown_ = !testActionsShown_;
+  findAction(QStringLiteral("ActionTestRicevi"))->setVisible(testActionsShown_);
+  findAction(QStringLiteral("ActionTestInvia"))->setVisible(testActionsShown_);
+}
+
+void MainWindow::onDebugToggled(bool on) {
+  if (on) {
+    trace_->show();
+    trace_->raise();
+  } else {
+    trace_->hide();
+  }
+}
+
+void MainWindow::onPageChanged(int index) {
+  QAction* live = action(link::Action::ConnettiTest);
+  const link::Action transfers[] = {link::Action::RiceviTutto, link::Action::InviaTutto,
+                                    link::Action::RiceviPagina, link::Action::InviaPagina};
+  const bool busy = connection_->driver().busy();
+  if (index == kPageTest) {
+    live->setEnabled(true);
+    for (link::Action a : transfers) action(a)->setEnabled(false);
+    emit statusViewActivated();
+  } else if (index == kPageEvents) {
+    live->setEnabled(false);
+    for (link::Action a : transfers) action(a)->setEnabled(false);
+  } else {
+    live->setEnabled(false);
+    // A running transfer keeps them off until it ends.
+    if (!busy || !connection_->scheduler().active())
+      for (link::Action a : transfers) action(a)->setEnabled(true);
+  }
+  if (index != kPageTest && connection_->scheduler().liveStatusChecked()) {
+    view_->setActionChecked(link::Action::ConnettiTest, false);
+    setLiveStatus(false);
+  }
+  if (index == kPageParams) {
+    clockTick();
+    timer2_.start();
+  } else {
+    timer2_.stop();
+  }
+  highlightTabs();
+}
+
+void MainWindow::stepAnimation() {
+  animationFrame_ = (animationFrame_ + 1) % 4;
+  status_[1]->setPixmap(animationPixmap(animationFrame_));
+}
+
+void MainWindow::clockTick() {
+  const QDateTime now = QDateTime::currentDateTime();
+  if (auto* label = pages_[kPageParams]->findChild<QLabel*>(QStringLiteral("LabelOra")))
+    label->setText(now.time().toString(QStringLiteral("HH:mm:ss")));
+  auto* current = pages_[kPageParams]->findChild<QCheckBox*>(QStringLiteral("CheckBoxOraCorrente"));
+  if (current && current->isChecked()) {
+    if (auto* d = pages_[kPageParams]->findChild<QDateEdit*>(QStringLiteral("DateTimePickerData")))
+      d->setDate(now.date());
+    if (auto* t = pages_[kPageParams]->findChild<QTimeEdit*>(QStringLiteral("DateTimePickerOra")))
+      t->setTime(now.time());
+  }
+}
+
+void MainWindow::setModelImage(int image) {
+  status_[5]->setPixmap(modelMark(image));
+}
+
+void MainWindow::highlightTabs() {
+  for (QTabWidget* tabs : findChildren<QTabWidget*>()) {
+    QTabBar* bar = tabs->tabBar();
+    for (int i = 0; i < bar->count(); ++i)
+      bar->setTabTextColor(i, i == bar->currentIndex() ? kActiveTab : QColor());
+    if (!tabs->property("velmoraHighlight").toBool()) {
+      tabs->setProperty("velmoraHighlight", true);
+      connect(tabs, &QTabWidget::currentChanged, this, [this] { highlightTabs(); });
+    }
+  }
+}
+
+void MainWindow::prepareGrids() {
+  for (QTableView* grid : findChildren<QTableView*>()) {
+    if (grid->property("velmoraDesigned").isValid()) continue;
+    // A grid that already has the grid background was prepared by whoever built it (the page
+    // builder keeps its own column widths): one width rule per grid.
+    if (grid->palette().color(QPalette::Base) == kGridBackground) continue;
+    QPalette pal = grid->palette();
+    pal.setColor(QPalette::Base, kGridBackground);
+    grid->setPalette(pal);
+    QFont bold = grid->horizontalHeader()->font();
+    bold.setBold(true);
+    grid->horizontalHeader()->setFont(bold);
+    grid->setShowGrid(true);
+    QList<int> designed;
+    for (int c = 0; c < grid->horizontalHeader()->count(); ++c)
+      designed << (c == 0 ? 0 : grid->columnWidth(c));
+    grid->setProperty("velmoraDesigned", QVariant::fromValue(designed));
+    // The viewport's own resize: by then its width is the one the columns share.
+    grid->viewport()->installEventFilter(this);
+    fitColumns(grid);
+  }
+}
+
+void MainWindow::fitColumns(QTableView* grid) {
+  const QList<int> designed = grid->property("velmoraDesigned").value<QList<int>>();
+  QHeaderView* header = grid->horizontalHeader();
+  const int columns = header->count();
+  if (columns == 0) return;
+  int sum = 0;
+  int growing = 0;
+  for (int c = 0; c < columns; ++c) {
+    if (grid->isColumnHidden(c)) continue;
+    const int d = c < designed.size() ? designed[c] : 0;
+    sum += d > 0 ? d : grid->columnWidth(c);
+    if (grid->showGrid()) sum += 1;
+    if (d > 0) ++growing;
+  }
+  if (grid->verticalHeader()->isVisible()) sum += 20;
+  if (growing == 0) return;
+  const int share = (grid->viewport()->width() - sum) / growing;
+  grid->setUpdatesEnabled(false);
+  for (int c = 0; c < columns; ++c) {
+    const int d = c < designed.size() ? designed[c] : 0;
+    if (d > 0 && !grid->isColumnHidden(c)) grid->setColumnWidth(c, std::max(d, d + share));
+  }
+  grid->setUpdatesEnabled(true);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The page builder puts its contents on a page: the stand-in goes at once, so nothing finds
+  // its fields instead of the real ones.
+  if (event->type() == QEvent::ChildAdded && watched->property("velmoraPage").toBool() &&
+      static_cast<QChildEvent*>(event)->child()->isWidgetType())
+    dropStandIns();
+  if (event->type() == QEvent::Resize)
+    if (auto* grid = qobject_cast<QTableView*>(watched->parent()))
+      if (grid->viewport() == watched) fitColumns(grid);
+  return QMainWindow::eventFilter(watched, event);
+}
+
+QGroupBox* MainWindow::cloudGroup() const {
+  if (cloudGroup_) return cloudGroup_;
+  for (QGroupBox* g : pages_[kPageNetwork]->findChildren<QGroupBox*>())
+    if (g->title() == u"CLOUD MANAGEMENT") return g;
+  return nullptr;
+}
+
+QString MainWindow::cloudField(const char* objectName) const {
+  // The page builder's field when there is one, else this window's.
+  QString text;
+  for (QLineEdit* e : findChildren<QLineEdit*>(QString::fromLatin1(objectName))) {
+    const bool mine = cloudGroup_ && cloudGroup_->isAncestorOf(e);
+    if (!mine) return e->text();
+    text = e->text();
+  }
+  return text;
+}
+
+void MainWindow::dropStandIns() {
+  for (int i = 0; i < kPageCount; ++i) {
+    if (!standIns_[i]) continue;
+    QWidget* page = pages_[i];
+    bool built = false;
+    for (QObject* o : page->children())
+      if (o->isWidgetType() && o != standIns_[i]->parentWidget()) built = true;
+    if (!built) continue;
+    delete standIns_[i]->parentWidget();
+    standIns_[i] = nullptr;
+  }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  dropStandIns();
+  QMainWindow::showEvent(event);
+  prepareGrids();
+  highlightTabs();
+}
+
+void MainWindow::applyPlacement(const model::t_Placement& p) {
+  if (p.Widh <= 0 || p.Height <= 0) return;
+  setGeometry(p.left, p.top, p.Widh, p.Height);
+}
+
+model::t_Placement MainWindow::placement() const {
+  const QRect g = geometry();
+  return {g.left(), g.top(), g.width(), g.height()};
+}
+
+void MainWindow::setSettingsFile(const QString& path) {
+  settingsFile_ = path;
+  if (path.isEmpty()) return;
+  model::TIni ini(path);
+  applyPlacement(ini.Placem());
+  if (ini.Timeout() > 0) connection_->setTimeoutMs(ini.Timeout());
+}
+
+void MainWindow::setCatalogueFile(const QString& path) {
+  catalogueFile_ = path;
+  setStatusText(8, path);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Not while a transfer runs: its end puts the actions (exit included) back.
+  if (connection_->driver().busy()) {
+    event->ignore();
+    return;
+  }
+  if (!settingsFile_.isEmpty()) {
+    model::TIni ini(settingsFile_);
+    if (!catalogueFile_.isEmpty()) ini.SetPathDatabase(catalogueFile_);
+    ini.SetPlacem(placement());
+    ini.SetTimeout(connection_->timeoutMs());
+  }
+  save();
+  trace_->hide();
+  progress_->hide();
+  connection_->hide();
+  QMainWindow::closeEvent(event);
 }
 
 } // namespace velmora::editor

@@ -1,15 +1,31 @@
 // The main configuration window: the page control with the nineteen pages of the open
-// installation, menus, tool bar and status bar.
+// installation, menus, tool bar and status bar, the actions that start transfers, and the
+// windows of a transfer (connection dialog, progress dialog, trace window).
 #pragma once
 
 #include "element_registry.h"
 
+#include "link/views.h"
+#include "model/prompter.h"
+#include "model/settings.h"
+#include "programming/live_status.h"
+
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
 
 #include <array>
+#include <memory>
 
+class QAction;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QMenu;
 class QTabWidget;
+class QTableView;
+class QToolBar;
+class QVBoxLayout;
 
 namespace velmora::model {
 class DataModule;
@@ -17,13 +33,22 @@ class DataModule;
 
 namespace velmora::editor {
 
+class ConnectionDialog;
+class ProgressDialog;
+class TraceWindow;
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
   static constexpr int kPageCount = 19;
   static constexpr int kStatusPanels = 9;
+  static constexpr int kPageTest = 13;
+  static constexpr int kPageEvents = 15;
+  static constexpr int kPageParams = 5;
+  static constexpr int kPageNetwork = 16;
 
   explicit MainWindow(model::DataModule& dm, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   model::DataModule& dataModule() const { return dm_; }
   ElementRegistry& elements() { return elements_; }
@@ -34,16 +59,118 @@ public:
   void setStatusText(int panel, const QString& text);
   QString statusText(int panel) const;
 
+  // Demo mode: the connection list offers the simulated panel ("SIMULATORE").
+  void setDemoMode(bool on);
+  // Messages and questions go here (message boxes unless set; tests record them).
+  void setPrompter(model::Prompter* prompter);
+  model::Prompter& prompter();
+  // The settings file: the placement is read from it now and, with the working file path and
+  // the connection time-out, written back by the exit routine.
+  void setSettingsFile(const QString& path);
+  // The working catalogue file that "Save" and the exit routine write.
+  void setCatalogueFile(const QString& path);
+  QString catalogueFile() const { return catalogueFile_; }
+  // Where decoded live status goes besides this window (the status view).
+  void setStatusSink(programming::StatusSink* sink) { statusSink_ = sink; }
+  void applyPlacement(const model::t_Placement& p);
+  model::t_Placement placement() const;
+
+  // The action of a scheduler number, and the others by object name.
+  QAction* action(link::Action a) const;
+  QAction* findAction(const QString& objectName) const;
+  ConnectionDialog* connectionDialog() const { return connection_; }
+  ProgressDialog* progressDialog() const { return progress_; }
+  TraceWindow* traceWindow() const { return trace_; }
+  QMenu* debugMenu() const { return debugMenu_; }
+  // The "CLOUD MANAGEMENT" group box of page 16 (the page builder's once it has built it).
+  QGroupBox* cloudGroup() const;
+  link::TransferView& transferView();
+  // Frames of the connection animation shown so far (for checks), and its current frame.
+  int animationFrame() const { return animationFrame_; }
+  bool animationRunning() const { return timer1_.isActive(); }
+
+  // The actions, callable directly.
+  void receiveAll();
+  void sendAll();
+  void receivePage();
+  void sendPage();
+  void setLiveStatus(bool on);
+  void readEventLog();
+  bool save();
+  void testTransfer(bool write);
+  void exportEventLog();
+  // The hidden toggles (Ctrl+Shift+F8, F9, F10).
+  void toggleDebugMenu();
+  void toggleCloudGroup();
+  void toggleTestActions();
+
+  // Gives every grid of the pages its look (background, bold titles, row lines) and its column
+  // rule; grids added after the window was first shown get them from this call.
+  void prepareGrids();
+  // Spreads the spare width of a grid over its columns that have a designed width (the first
+  // column keeps its own), never below the designed width.
+  static void fitColumns(QTableView* grid);
+
 signals:
   // "ANAGRAFICA": the installer goes back to the installation catalogue.
   void catalogueRequested();
+  // Page 13 became the active page: the status view refreshes from now on.
+  void statusViewActivated();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  class View;
+  class ForwardPrompter;
+  void buildActions();
+  void buildPlaceholders();
+  void buildCloudGroup();
+  // Removes this window's stand-ins (table names, clock, cloud group) from the pages the page
+  // builder has filled.
+  void dropStandIns();
+  QString cloudField(const char* objectName) const;
+  void onPageChanged(int index);
+  void onDebugToggled(bool on);
+  void stepAnimation();
+  void clockTick();
+  void setModelImage(int image);
+  void highlightTabs();
+  bool request(int code, int direction);
+  bool transferPageBlocked() const;
+
   model::DataModule& dm_;
   ElementRegistry elements_;
   QTabWidget* pageControl_ = nullptr;
   std::array<QWidget*, kPageCount> pages_{};
   std::array<QLabel*, kStatusPanels> status_{};
+  std::array<QVBoxLayout*, kPageCount> standIns_{};
+  std::unique_ptr<ForwardPrompter> prompter_;
+  std::unique_ptr<View> view_;
+  ConnectionDialog* connection_ = nullptr;
+  ProgressDialog* progress_ = nullptr;
+  TraceWindow* trace_ = nullptr;
+  QMenu* debugMenu_ = nullptr;
+  QToolBar* toolBar_ = nullptr;
+  QPointer<QGroupBox> cloudGroup_; // this window's own, until the page builder brings one
+  QTimer timer1_;                  // connection animation, 500 ms
+  QTimer timer2_;                  // clock of page 5, 1000 ms
+  int animationFrame_ = 0;
+  bool syncingCheck_ = false;
+  bool testActionsShown_ = false;
+  QString settingsFile_;
+  QString catalogueFile_;
+  programming::StatusSink* statusSink_ = nullptr;
 };
+
+// Renders the main window's pages, the connection dialog, the progress dialog in the middle of
+// a transfer (against the simulated panel) and the trace window to PNG files in `dir`. Returns
+// the files written.
+QStringList saveMainWindowScreenshots(const QString& dir, model::DataModule& dm);
+// The same with a window that exists (an installation open, demo mode on): its prompter is
+// borrowed meanwhile and set back to message boxes after.
+QStringList saveMainWindowScreenshots(const QString& dir, MainWindow& window);
 
 } // namespace velmora::editor

@@ -86,6 +86,10 @@ public:
   // a later request for another page.
   int ReceiveData(quint8* destination, int capacity, int seconds) override;
 
+  // The prompter of the link's messages, from now on (call on the thread that owns this
+  // object). A link connected elsewhere (on a worker) gets it once it is up.
+  void setPrompter(model::Prompter* prompter) { prompter_ = prompter; }
+
   int GetState() const;
   static QString GetStateStatusString(int state);
 

@@ -107,25 +107,86 @@ int Exchange::CompactTXTCP(QByteArrayView payload, bool write, int page, int com
 quint8 Exchange::ErrorSendData(int command, int page, QByteArrayView payload, bool write,
                                int expectedLength) {
   Q_UNUSED(expectedLength);
-  switch (kind_) {
-  case LinkKind::Serial:
-    return serialExchange(command, page, payload, write);
-  case LinkKind::Cloud:
-    break;
-  }
-  return cloudExchange(command, page, payload, write);
+  const ExchangeRequest request = prepare(command, page, payload, write);
+  return finish(request, transact(request));
 }
 
-quint8 Exchange::cloudExchange(int command, int page, QByteArrayView payload, bool write) {
-  budget_ = kCloudRetryBudget;
-  if (CompactTXTCP(payload, write, page, command) != 1) return kResultNotSent;
-  const int count = cloud_->ReceiveData(receive_.data(), int(receive_.size()), intervalSeconds_);
+ExchangeRequest Exchange::prepare(int command, int page, QByteArrayView payload, bool write) {
+  ExchangeRequest r;
+  r.cloud = kind_ == LinkKind::Cloud;
+  r.command = command;
+  r.page = page;
+  r.timeoutMs = timeoutMs_;
+  r.intervalSeconds = intervalSeconds_;
+  budget_ = r.cloud ? kCloudRetryBudget : kSerialRetryBudget;
+  const QByteArray frame = buildFrame(command, page, write, payload);
+  if (frame.isEmpty()) return r;
+  if (r.cloud) {
+    if (frame.size() > kMaxFramePayload) return r; // must fit the envelope
+    if (trace_) trace_->addTraceLines(stamp(frame, kTraceSent));
+    if (!cloud_) return r;
+    r.cloudLink = cloud_;
+    r.bytes = buildEnvelope(frame);
+  } else {
+    if (trace_) trace_->addTraceLines(stamp(frame, kTraceSent));
+    if (!link_) {
+      if (noLink_) noLink_();
+      return r;
+    }
+    r.link = link_;
+    r.bytes = frame;
+  }
+  r.ready = true;
+  return r;
+}
+
+ExchangeReply Exchange::transact(const ExchangeRequest& r) {
+  ExchangeReply reply;
+  if (!r.ready) return reply;
+  if (r.cloud) {
+    if (!r.cloudLink || r.cloudLink->SendCmd(r.bytes, true) != 1) return reply;
+    reply.sent = true;
+    std::array<quint8, kMaxFramePayload + kFrameOverhead> buffer{};
+    const int count =
+        r.cloudLink->ReceiveData(buffer.data(), int(buffer.size()), r.intervalSeconds);
+    if (count > 0) reply.answer = QByteArray(reinterpret_cast<const char*>(buffer.data()), count);
+    return reply;
+  }
+  Link* link = r.link;
+  if (!link) return reply;
+  // Let the previous request leave the port before the next one goes out.
+  link->flush();
+  link->markExchangeStart();
+  if (!link->isOpen() && !link->open()) return reply;
+  if (link->send(r.bytes.constData(), r.bytes.size()) <= 0) return reply;
+  reply.sent = true;
+  char buffer[kSerialReceiveLimit];
+  int count = 0;
+  for (;;) {
+    count = link->receive(buffer, kSerialReceiveLimit, r.timeoutMs, ReceiveEnd::CompleteFrame);
+    // Silence: keep listening until the overall limit, unless the link went away.
+    if (count > 0 || link->elapsed(kSerialAnswerLimitMs) || !link->isOpen()) break;
+  }
+  link->flush();
+  if (count > 0) reply.answer = QByteArray(buffer, count);
+  return reply;
+}
+
+quint8 Exchange::finish(const ExchangeRequest& request, const ExchangeReply& reply) {
+  if (!request.ready || !reply.sent) return kResultNotSent;
+  return request.cloud ? finishCloud(request, reply) : finishSerial(request, reply);
+}
+
+quint8 Exchange::finishCloud(const ExchangeRequest& request, const ExchangeReply& reply) {
+  const int count = int(std::min<qsizetype>(reply.answer.size(), qsizetype(receive_.size())));
   if (count <= 0) {
     failed(false);
     return kResultNoAnswer;
   }
+  std::memcpy(receive_.data(), reply.answer.constData(), size_t(count));
   if (trace_) trace_->addTraceLines(stamp(receive_.data(), count, kTraceReceived));
-  const CloudAnswerCheck check = checkCloudAnswer(receive_.data(), count, command, page);
+  const CloudAnswerCheck check =
+      checkCloudAnswer(receive_.data(), count, request.command, request.page);
   if (check.copyPayload) {
     // Overwritten without clearing first: bytes after the new payload keep their values.
     std::memcpy(answer_.data(), receive_.data() + kOffData, size_t(check.payloadLength));
@@ -135,20 +196,9 @@ quint8 Exchange::cloudExchange(int command, int page, QByteArrayView payload, bo
   return check.code;
 }
 
-quint8 Exchange::serialExchange(int command, int page, QByteArrayView payload, bool write) {
-  budget_ = kSerialRetryBudget;
-  if (link_) link_->markExchangeStart();
-  if (CompactTX(payload, write, page, command) <= 0) return kResultNotSent;
-
-  char* buf = reinterpret_cast<char*>(receive_.data());
-  int count = 0;
-  for (;;) {
-    count = link_->receive(buf, kSerialReceiveLimit, timeoutMs_, ReceiveEnd::CompleteFrame);
-    // Silence: keep listening until the overall limit, unless the link went away.
-    if (count > 0 || link_->elapsed(kSerialAnswerLimitMs) || !link_->isOpen()) break;
-  }
-  link_->flush();
-
+quint8 Exchange::finishSerial(const ExchangeRequest& request, const ExchangeReply& reply) {
+  const int count = int(std::min<qsizetype>(reply.answer.size(), qsizetype(receive_.size())));
+  if (count > 0) std::memcpy(receive_.data(), reply.answer.constData(), size_t(count));
   if (trace_) {
     QStringList lines = stamp(receive_.data(), count, kTraceReceived);
     if (count > 0)
@@ -171,7 +221,7 @@ quint8 Exchange::serialExchange(int command, int page, QByteArrayView payload, b
   answerLength_ = check.payloadLength;
   if (!check.shortAnswer) return kResultAccepted;
   if (check.status == 0) refill();
-  return shortAnswerResult(check.status, command);
+  return shortAnswerResult(check.status, request.command);
 }
 
 } // namespace velmora::link

@@ -63,6 +63,27 @@ CloudAnswerCheck checkCloudAnswer(const quint8* bytes, int count, int command, i
 // The result code of an accepted short answer's status (command: that of the request).
 quint8 shortAnswerResult(quint8 status, int command);
 
+// A request framed and traced by Exchange::prepare, ready to go over its link. It carries all
+// that sending it and waiting for the answer needs, so that part can run on another thread.
+struct ExchangeRequest {
+  bool ready = false; // false: nothing to send (no link); the exchange ends "not sent"
+  bool cloud = false;
+  int command = 0;
+  int page = 0;
+  QByteArray bytes; // the frame (serial) or its envelope (cloud)
+  Link* link = nullptr;
+  CloudLink* cloudLink = nullptr;
+  int timeoutMs = kTimeoutDefaultMs;
+  int intervalSeconds = kIntervalDefaultSeconds;
+};
+
+// What came back for a request: whether it left, and the answer's bytes (serial: what the
+// receive gathered; cloud: the panel frame of the answering envelope).
+struct ExchangeReply {
+  bool sent = false;
+  QByteArray answer;
+};
+
 class Exchange {
 public:
   // Which link the requests go over. The choice is made per exchange (as the connection
@@ -114,8 +135,19 @@ public:
   int CompactTXTCP(QByteArrayView payload, bool write, int page, int command);
 
   // One exchange. `expectedLength` is accepted for the callers' sake and not used.
+  // The same as prepare(), transact() and finish() in a row.
   quint8 ErrorSendData(int command, int page, QByteArrayView payload, bool write,
                        int expectedLength = 0);
+
+  // One exchange in three steps, so the wait for the panel can happen away from the thread
+  // that owns the tables and the windows. prepare() frames and traces the request (and calls
+  // the no-link handler when there is no serial link); transact() sends it and waits for the
+  // answer, touching nothing but the request's link, so it may run on any thread that may use
+  // that link; finish() traces and checks the answer, fills the answer area, adapts the
+  // time-out, refills the retry counter and returns the result code.
+  ExchangeRequest prepare(int command, int page, QByteArrayView payload, bool write);
+  static ExchangeReply transact(const ExchangeRequest& request);
+  quint8 finish(const ExchangeRequest& request, const ExchangeReply& reply);
 
   // The payload of the last accepted answer (zeros after it on the serial link; on the cloud
   // link the bytes after it keep what earlier answers left there).
@@ -125,8 +157,8 @@ public:
   int linkRetryBudget() const { return budget_; }
 
 private:
-  quint8 serialExchange(int command, int page, QByteArrayView payload, bool write);
-  quint8 cloudExchange(int command, int page, QByteArrayView payload, bool write);
+  quint8 finishSerial(const ExchangeRequest& request, const ExchangeReply& reply);
+  quint8 finishCloud(const ExchangeRequest& request, const ExchangeReply& reply);
   void failed(bool adjustTimeout);
   void refill();
 

@@ -94,86 +94,6 @@ SectionContext Dispatcher::context() {
   return {dm_, image_, prompter_, model::getSystemType(dm_)};
 }
 
-quint8 Dispatcher::LogIn(int command, int page, int rw) {
-  const CommandInfo* info = commandInfo(command);
-  if (!info) return kDone;
-  // Let the previous request leave the port before the next one goes out.
-  if (exchange_.linkKind() == link::Exchange::LinkKind::Serial && exchange_.link())
-    exchange_.link()->flush();
-  switch (info->kind) {
-  case CommandKind::LogIn:
-    return rw ? kDone : logIn();
-  case CommandKind::LiveStatus:
-    return liveStatus(page);
-  case CommandKind::Section:
-  case CommandKind::EventLog:
-    break;
-  }
-  return rw ? writePage(*info, page) : readPage(*info, page);
-}
-
-quint8 Dispatcher::logIn() {
-  const QString code =
-      dm_.master().currentRow() ? dm_.master().asString(fv::PswTeleGestione) : QString();
-  const quint8 ex = exchange_.ErrorSendData(0, 0, logInPayload(code), false, kPageBytes);
-  const LogInOutcome o = logInOutcome(ex, exchange_.answerArea()[0]);
-  switch (o.access) {
-  case Access::None:
-    break;
-  case Access::Full:
-  case Access::Limited:
-    if (view_) {
-      view_->setStatusText(0, QString::fromLatin1(kConnectedText));
-      view_->repaintToolBar();
-    }
-    enable({Action::Esci, Action::VistaEventi, Action::AggiornaEventi}, false);
-    if (o.access == Access::Full) enable({Action::RiceviTutto, Action::InviaTutto}, true);
-    setConnected(true);
-    break;
-  case Access::Refused:
-    if (view_) {
-      view_->setStatusText(0, QString::fromLatin1(kDisconnectedText));
-      view_->repaintToolBar();
-    }
-    enable({Action::Anagrafica, Action::Esci, Action::VistaEventi, Action::AggiornaEventi}, true);
-    setConnected(false);
-    break;
-  }
-  return o.result;
-}
-
-quint8 Dispatcher::liveStatus(int page) {
-  const quint8 ex = exchange_.ErrorSendData(1, page, QByteArray(1, '\0'), false, kPageBytes) & 0x7F;
-  switch (ex) {
-  case link::kResultAccepted:
-    break;
-  case link::kResultNotSent:
-    return kNotSent;
-  case link::kResultStatus129:
-    return kUserAtKeypad;
-  case link::kResultStatus130:
-    return kRemoteDisabled;
-  case link::kResultNoAnswer:
-    return kNoAnswer;
-  default:
-    return kFailed;
-  }
-  if (page < 0 || page >= kImagePages) return kFailed;
-  std::memcpy(image_.page(page).data(), exchange_.answerArea().data(), kPageBytes);
-  if (page != kStatusPages - 1) return kDone;
-
-  status_ = decodeStatus(image_.bytes().first(kStatusBytes));
-  if (view_) {
-    view_->setStatusText(0, QString::fromLatin1(kConnectedText));
-    view_->repaintToolBar();
-    view_->setStatusText(2, status_.versionText);
-  }
-  enable({Action::Esci, Action::VistaEventi, Action::AggiornaEventi}, false);
-  setConnected(true);
-  if (statusSink_) statusSink_->statusDecoded(status_);
-  return kDone;
-}
-
 template <class Work> bool Dispatcher::guarded(const SectionCodec& codec, Work&& work) {
   struct Saved {
     model::DataSet* table;
@@ -206,13 +126,143 @@ template <class Work> bool Dispatcher::guarded(const SectionCodec& codec, Work&&
   return ok;
 }
 
-quint8 Dispatcher::readPage(const CommandInfo& info, int page) {
-  // The event log carries its page number in the data byte and always asks for page 0.
-  const bool eventLog = info.kind == CommandKind::EventLog;
-  sectionEnded_ = false;
-  const QByteArray payload(1, eventLog ? char(page) : '\0');
-  const quint8 ex =
-      exchange_.ErrorSendData(info.command, eventLog ? 0 : page, payload, false, kPageBytes);
+quint8 Dispatcher::LogIn(int command, int page, int rw) {
+  const PageExchange step = beginPage(command, page, rw);
+  if (!step.exchange) return step.result;
+  return finishPage(step, exchange_.finish(step.request, link::Exchange::transact(step.request)));
+}
+
+PageExchange Dispatcher::beginPage(int command, int page, int rw) {
+  PageExchange s;
+  s.command = command;
+  s.page = page;
+  s.rw = rw;
+  const CommandInfo* info = commandInfo(command);
+  if (!info) return s;
+  auto request = [&](int c, int p, QByteArrayView payload, bool write) {
+    s.exchange = true;
+    s.request = exchange_.prepare(c, p, payload, write);
+  };
+  switch (info->kind) {
+  case CommandKind::LogIn:
+    if (!rw) {
+      const QString code =
+          dm_.master().currentRow() ? dm_.master().asString(fv::PswTeleGestione) : QString();
+      request(0, 0, logInPayload(code), false);
+    }
+    return s;
+  case CommandKind::LiveStatus:
+    request(1, page, QByteArray(1, '\0'), false);
+    return s;
+  case CommandKind::Section:
+  case CommandKind::EventLog:
+    break;
+  }
+  if (!rw) {
+    // The event log carries its page number in the data byte and always asks for page 0.
+    const bool eventLog = info->kind == CommandKind::EventLog;
+    sectionEnded_ = false;
+    request(info->command, eventLog ? 0 : page, QByteArray(1, eventLog ? char(page) : '\0'), false);
+    return s;
+  }
+  if (info->write == WriteRule::NothingSent) return s;
+  SectionCodec* codec = codecs_.find(info->command);
+  // A page that cannot be built from the tables is never written.
+  if (info->write != WriteRule::Writes || !codec) {
+    s.result = kFailed;
+    return s;
+  }
+  SectionContext ctx = context();
+  QByteArray payload(ctx.systemType == 0 ? info->pageSizeNoModel : info->pageSize, '\0');
+  const bool built = guarded(*codec, [&] {
+    codec->encode(ctx, page,
+                  std::span<quint8>(reinterpret_cast<quint8*>(payload.data()), payload.size()));
+  });
+  if (!built) {
+    s.result = kFailed;
+    return s;
+  }
+  request(info->command, page, payload, true);
+  return s;
+}
+
+quint8 Dispatcher::finishPage(const PageExchange& step, quint8 exchangeCode) {
+  if (!step.exchange) return step.result;
+  const CommandInfo& info = *commandInfo(step.command);
+  switch (info.kind) {
+  case CommandKind::LogIn:
+    return logInDone(exchangeCode);
+  case CommandKind::LiveStatus:
+    return liveStatusDone(step.page, exchangeCode);
+  case CommandKind::Section:
+  case CommandKind::EventLog:
+    break;
+  }
+  if (step.rw)
+    return exchangeCode == link::kResultAccepted ? quint8(kDone) : sectionFailure(exchangeCode);
+  return readPageDone(info, step.page, exchangeCode);
+}
+
+quint8 Dispatcher::logInDone(quint8 ex) {
+  const LogInOutcome o = logInOutcome(ex, exchange_.answerArea()[0]);
+  switch (o.access) {
+  case Access::None:
+    break;
+  case Access::Full:
+  case Access::Limited:
+    if (view_) {
+      view_->setStatusText(0, QString::fromLatin1(kConnectedText));
+      view_->repaintToolBar();
+    }
+    enable({Action::Esci, Action::VistaEventi, Action::AggiornaEventi}, false);
+    if (o.access == Access::Full) enable({Action::RiceviTutto, Action::InviaTutto}, true);
+    setConnected(true);
+    break;
+  case Access::Refused:
+    if (view_) {
+      view_->setStatusText(0, QString::fromLatin1(kDisconnectedText));
+      view_->repaintToolBar();
+    }
+    enable({Action::Anagrafica, Action::Esci, Action::VistaEventi, Action::AggiornaEventi}, true);
+    setConnected(false);
+    break;
+  }
+  return o.result;
+}
+
+quint8 Dispatcher::liveStatusDone(int page, quint8 exchangeCode) {
+  const quint8 ex = exchangeCode & 0x7F;
+  switch (ex) {
+  case link::kResultAccepted:
+    break;
+  case link::kResultNotSent:
+    return kNotSent;
+  case link::kResultStatus129:
+    return kUserAtKeypad;
+  case link::kResultStatus130:
+    return kRemoteDisabled;
+  case link::kResultNoAnswer:
+    return kNoAnswer;
+  default:
+    return kFailed;
+  }
+  if (page < 0 || page >= kImagePages) return kFailed;
+  std::memcpy(image_.page(page).data(), exchange_.answerArea().data(), kPageBytes);
+  if (page != kStatusPages - 1) return kDone;
+
+  status_ = decodeStatus(image_.bytes().first(kStatusBytes));
+  if (view_) {
+    view_->setStatusText(0, QString::fromLatin1(kConnectedText));
+    view_->repaintToolBar();
+    view_->setStatusText(2, status_.versionText);
+  }
+  enable({Action::Esci, Action::VistaEventi, Action::AggiornaEventi}, false);
+  setConnected(true);
+  if (statusSink_) statusSink_->statusDecoded(status_);
+  return kDone;
+}
+
+quint8 Dispatcher::readPageDone(const CommandInfo& info, int page, quint8 ex) {
   if (ex != link::kResultAccepted) return sectionFailure(ex);
   std::array<quint8, kPageBytes> answer;
   std::memcpy(answer.data(), exchange_.answerArea().data(), kPageBytes);
@@ -226,22 +276,6 @@ quint8 Dispatcher::readPage(const CommandInfo& info, int page) {
   if (!guarded(*codec, [&] { codec->decode(ctx, page, answer); })) return kFailed;
   sectionEnded_ = ctx.sectionEnded;
   return kDone;
-}
-
-quint8 Dispatcher::writePage(const CommandInfo& info, int page) {
-  if (info.write == WriteRule::NothingSent) return kDone;
-  SectionCodec* codec = codecs_.find(info.command);
-  // A page that cannot be built from the tables is never written.
-  if (info.write != WriteRule::Writes || !codec) return kFailed;
-  SectionContext ctx = context();
-  QByteArray payload(ctx.systemType == 0 ? info.pageSizeNoModel : info.pageSize, '\0');
-  const bool built = guarded(*codec, [&] {
-    codec->encode(ctx, page,
-                  std::span<quint8>(reinterpret_cast<quint8*>(payload.data()), payload.size()));
-  });
-  if (!built) return kFailed;
-  const quint8 ex = exchange_.ErrorSendData(info.command, page, payload, true, 1);
-  return ex == link::kResultAccepted ? quint8(kDone) : sectionFailure(ex);
 }
 
 } // namespace velmora::programming

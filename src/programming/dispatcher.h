@@ -42,6 +42,18 @@ LogInOutcome logInOutcome(quint8 exchangeCode, quint8 answerByte);
 // past the end of a shorter code.
 QByteArray logInPayload(const QString& code);
 
+// One page of one command split around its exchange (Dispatcher::beginPage): either the page
+// needs no exchange and `result` is its result, or `request` is to be sent and its result goes
+// through Dispatcher::finishPage.
+struct PageExchange {
+  bool exchange = false;
+  quint8 result = kDone;
+  link::ExchangeRequest request;
+  int command = 0;
+  int page = 0;
+  int rw = 0;
+};
+
 class Dispatcher {
 public:
   Dispatcher(model::DataModule& dm, link::Exchange& exchange, PanelImage& image,
@@ -54,6 +66,11 @@ public:
   // One page of one command: rw 0 reads, 1 writes. A command outside 0..62 does nothing and
   // returns 0; so does the log-in asked to write.
   quint8 LogIn(int command, int page, int rw);
+  // LogIn in two steps around the exchange, for callers that wait for the panel elsewhere:
+  // beginPage builds the request (encoding a written page from the tables), finishPage takes
+  // the exchange's result code and decodes a read page into the tables.
+  PageExchange beginPage(int command, int page, int rw);
+  quint8 finishPage(const PageExchange& step, quint8 exchangeCode);
 
   // Whether a send can run the command: its pages can be built from the tables, or nothing is
   // sent for it (the read-only sections).
@@ -74,10 +91,9 @@ public:
   link::Exchange& exchange() { return exchange_; }
 
 private:
-  quint8 logIn();
-  quint8 liveStatus(int page);
-  quint8 readPage(const CommandInfo& info, int page);
-  quint8 writePage(const CommandInfo& info, int page);
+  quint8 logInDone(quint8 exchangeCode);
+  quint8 liveStatusDone(int page, quint8 exchangeCode);
+  quint8 readPageDone(const CommandInfo& info, int page, quint8 exchangeCode);
   // Runs `work` with the codec's tables handled around it; false when it failed.
   template <class Work> bool guarded(const SectionCodec& codec, Work&& work);
   SectionContext context();

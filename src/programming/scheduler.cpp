@@ -40,6 +40,9 @@ QString endStateMessage(int endState, bool cloud) {
     return QStringLiteral("Comunicazione interrotta\r\nper Timeout!!!");
   case kEndBadPacket:
     return QStringLiteral("Pacchetto dati non valido....");
+  case kEndCancelled:
+    return QStringLiteral("Trasferimento interrotto dall'utente.\r\n"
+                          "Le pagine concluse restano nella configurazione.");
   default:
     return QString();
   }
@@ -159,8 +162,36 @@ bool TransferScheduler::RecicleCommand(int code, int direction) {
   page_ = 0; // a replaced transfer must not leave its page count to the new one
   direction_ = direction ? kWrite : kRead;
   exchanged_ = 0;
+  pagesDone_ = 0;
+  pagesTotal_ = code == kStartLiveStatus ? 0 : plannedPages(queue_);
+  cancel_ = false;
+  ++generation_;
   timer_ = true;
   return true;
+}
+
+bool TransferScheduler::skipped(int command) const {
+  const CommandInfo* info = commandInfo(command);
+  if (!info || command < 2) return false;
+  return (info->needsKnownModel && !knownModel(model::getSystemType(d_.dm()))) ||
+         (direction_ == kWrite && !d_.sendable(command));
+}
+
+int TransferScheduler::plannedPages(const std::vector<quint8>& queue) const {
+  int total = 0;
+  for (quint8 c : queue) {
+    if (c == 0)
+      total += 1;
+    else if (c == 1)
+      total += kStatusPages;
+    else if (c < kCommandCount && !skipped(c))
+      total += commandInfo(c)->pages;
+  }
+  return total;
+}
+
+void TransferScheduler::cancel() {
+  if (timer_) cancel_ = true;
 }
 
 void TransferScheduler::setLiveStatusChecked(bool checked) {
@@ -199,10 +230,14 @@ void TransferScheduler::retryRule() {
 }
 
 void TransferScheduler::Tick() {
-  if (!timer_) return;
+  if (beginTick()) completeTick(link::Exchange::transact(pending_.request));
+}
+
+bool TransferScheduler::beginTick() {
+  if (!timer_ || exchangePending()) return false;
   if (!d_.exchange().hasLink()) {
     timer_ = false;
-    return;
+    return false;
   }
   enable({Action::Anagrafica, Action::AggiornaEventi, Action::VistaEventi, Action::RiceviTutto,
           Action::InviaTutto, Action::InviaPagina, Action::RiceviPagina},
@@ -214,22 +249,74 @@ void TransferScheduler::Tick() {
     d_.dm().master().cancel(); // an edit that cannot be posted is not sent to the panel
   }
 
-  const int element = position_ < int(queue_.size()) ? queue_[size_t(position_)] : kEndMarker;
-  if (element == 0)
-    runLogIn();
-  else if (element == 1)
-    runLiveStatus();
-  else if (element < kCommandCount)
-    runSection(element);
-  else if (element == kEndMarker || (element >= kEndKeypadUser && element <= kEndBadPacket))
+  int element = position_ < int(queue_.size()) ? queue_[size_t(position_)] : kEndMarker;
+  if (cancel_) {
+    cancel_ = false;
+    if (element < kCommandCount) {
+      goToEnd(kEndCancelled);
+      element = kEndCancelled;
+    }
+  }
+  if (element == 0) {
+    ++exchanged_;
+    return startPage(Pending::LogIn, 0, 0, 0);
+  }
+  if (element == 1) {
+    ++exchanged_;
+    return startPage(Pending::LiveStatus, 1, page_, direction_);
+  }
+  if (element < kCommandCount) {
+    if (skipped(element)) {
+      advance();
+      return false;
+    }
+    ++exchanged_;
+    return startPage(Pending::Section, element, page_, direction_);
+  }
+  if (element == kEndMarker || (element >= kEndCancelled && element <= kEndBadPacket))
     endState(element);
+  return false;
 }
 
-void TransferScheduler::runLogIn() {
-  ++exchanged_;
-  switch (d_.LogIn(0, 0, 0) % 128) {
+bool TransferScheduler::startPage(Pending kind, int command, int page, int direction) {
+  pending_ = d_.beginPage(command, page, direction);
+  pendingKind_ = kind;
+  pendingCommand_ = command;
+  pendingGeneration_ = generation_;
+  // Nothing to wait for (no exchange, or no link to send it over): finish the step now.
+  if (pending_.exchange && pending_.request.ready) return true;
+  completeTick({});
+  return false;
+}
+
+void TransferScheduler::completeTick(const link::ExchangeReply& reply) {
+  const Pending kind = pendingKind_;
+  if (kind == Pending::None) return;
+  pendingKind_ = Pending::None;
+  const quint8 code = pending_.exchange ? d_.exchange().finish(pending_.request, reply) : 0;
+  const quint8 result = d_.finishPage(pending_, code);
+  pending_ = PageExchange();
+  if (pendingGeneration_ != generation_) return; // the transfer was replaced meanwhile
+  switch (kind) {
+  case Pending::LogIn:
+    afterLogIn(result);
+    break;
+  case Pending::LiveStatus:
+    afterLiveStatus(result);
+    break;
+  case Pending::Section:
+    afterSection(pendingCommand_, result);
+    break;
+  case Pending::None:
+    break;
+  }
+}
+
+void TransferScheduler::afterLogIn(quint8 result) {
+  switch (result % 128) {
   case kDone:
     ++position_;
+    ++pagesDone_;
     d_.setConnected(true);
     refill();
     break;
@@ -257,12 +344,12 @@ void TransferScheduler::runLogIn() {
   }
 }
 
-void TransferScheduler::runLiveStatus() {
-  ++exchanged_;
-  switch (d_.LogIn(1, page_, direction_) % 128) {
+void TransferScheduler::afterLiveStatus(quint8 result) {
+  switch (result % 128) {
   case kDone:
     refill();
     ++page_;
+    if (pagesTotal_ > 0) ++pagesDone_;
     model::schedulerFlags().busy = true;
     if (page_ == kStatusPages) {
       page_ = 0;
@@ -288,21 +375,17 @@ void TransferScheduler::runLiveStatus() {
   }
 }
 
-void TransferScheduler::runSection(int command) {
+void TransferScheduler::afterSection(int command, quint8 r) {
   const CommandInfo& info = *commandInfo(command);
-  const bool skip = (info.needsKnownModel && !knownModel(model::getSystemType(d_.dm()))) ||
-                    (direction_ == kWrite && !d_.sendable(command));
-  if (skip) {
-    advance();
-    return;
-  }
-  ++exchanged_;
-  const quint8 r = d_.LogIn(command, page_, direction_);
   if (r == kDone) {
     refill();
     // A section that found its end early (the event log) ends after this page.
-    if (direction_ == kRead && d_.sectionEnded()) page_ = info.pages - 1;
+    if (direction_ == kRead && d_.sectionEnded()) {
+      pagesTotal_ -= info.pages - 1 - page_;
+      page_ = info.pages - 1;
+    }
     const int n = ++page_;
+    ++pagesDone_;
     model::schedulerFlags().busy = true;
     if (command == 52) model::schedulerFlags().messagesList = true;
     if (view_) view_->showProgress();
@@ -351,6 +434,7 @@ void TransferScheduler::checkModel() {
 
 void TransferScheduler::endState(int code) {
   timer_ = false;
+  cancel_ = false;
   if (view_) view_->hideProgress();
   position_ = 0;
   page_ = 0;

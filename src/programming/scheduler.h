@@ -34,6 +34,9 @@ inline constexpr int kEndRemoteDisabled = 252;
 inline constexpr int kEndNoAnswer = 253;
 inline constexpr int kEndInterrupted = 254;
 inline constexpr int kEndBadPacket = 255;
+// The installer stopped the transfer ("Annulla" in the progress dialog): a failure end like the
+// others, after the page that was under way.
+inline constexpr int kEndCancelled = 249;
 
 inline constexpr int kRead = 0;
 inline constexpr int kWrite = 1;
@@ -63,6 +66,19 @@ public:
   bool RecicleCommand(int code, int direction);
   // One step: one page of one command, or the end state waiting in the queue.
   void Tick();
+  // Tick in two halves around the wait for the panel, for a caller that lets that wait happen
+  // on another thread: beginTick does everything up to the request (true when one is to be
+  // exchanged: pendingRequest()), completeTick takes what link::Exchange::transact brought back
+  // and does the rest. Tick() is beginTick, transact and completeTick in a row. A transfer
+  // replaced while its page was away (RecicleCommand) only takes the exchange's result; the
+  // step it belonged to is dropped.
+  bool beginTick();
+  const link::ExchangeRequest& pendingRequest() const { return pending_.request; }
+  bool exchangePending() const { return pendingKind_ != Pending::None; }
+  void completeTick(const link::ExchangeReply& reply);
+
+  // Ends the running transfer after the page under way, as a failure end (kEndCancelled).
+  void cancel();
   // Whether a transfer is running (the timer is on).
   bool active() const { return timer_; }
 
@@ -82,11 +98,19 @@ public:
   int pageCounter() const { return page_; }
   // Pages exchanged since the transfer started (for figures; commands 0 and 1 included).
   int pagesExchanged() const { return exchanged_; }
+  // Pages of the running transfer done so far and in all (sections the transfer skips left
+  // out), for the progress dialog; 0 and 0 for live status, which has no end.
+  int pagesDone() const { return pagesDone_; }
+  int pagesTotal() const { return pagesTotal_; }
 
 private:
-  void runLogIn();
-  void runLiveStatus();
-  void runSection(int command);
+  enum class Pending { None, LogIn, LiveStatus, Section };
+  bool startPage(Pending kind, int command, int page, int direction);
+  void afterLogIn(quint8 result);
+  void afterLiveStatus(quint8 result);
+  void afterSection(int command, quint8 result);
+  bool skipped(int command) const;
+  int plannedPages(const std::vector<quint8>& queue) const;
   void advance();
   void retryRule();
   void goToEnd(int endState);
@@ -109,6 +133,14 @@ private:
   bool modelConfirmed_ = false;
   int lastEnd_ = -1;
   int exchanged_ = 0;
+  int pagesDone_ = 0;
+  int pagesTotal_ = 0;
+  bool cancel_ = false;
+  unsigned generation_ = 0; // counts the transfers started
+  Pending pendingKind_ = Pending::None;
+  int pendingCommand_ = 0;
+  unsigned pendingGeneration_ = 0;
+  PageExchange pending_;
 };
 
 } // namespace velmora::programming

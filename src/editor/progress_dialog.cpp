@@ -1,0 +1,166 @@
+#include "progress_dialog.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace velmora::editor {
+
+namespace {
+QString clock(qint64 ms) {
+  const qint64 s = (ms + 500) / 1000;
+  return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+} // namespace
+
+ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("SendingDlg"));
+  setWindowTitle(QString::fromLatin1(kProgressCaption));
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  setModal(false);
+
+  auto* top = new QVBoxLayout(this);
+  list_ = new QListWidget(this);
+  list_->setObjectName(QStringLiteral("ListBox1"));
+  list_->setUniformItemSizes(true);
+  list_->setMinimumSize(360, 200);
+  top->addWidget(list_, 1);
+  bar1_ = new QProgressBar(this);
+  bar1_->setObjectName(QStringLiteral("ProgressBar1"));
+  bar1_->setRange(0, 62);
+  bar1_->setValue(0);
+  top->addWidget(bar1_);
+  bar2_ = new QProgressBar(this);
+  bar2_->setObjectName(QStringLiteral("ProgressBar2"));
+  bar2_->setRange(0, 1);
+  bar2_->setValue(0);
+  top->addWidget(bar2_);
+  auto* row = new QHBoxLayout;
+  pages_label_ = new QLabel(this);
+  pages_label_->setObjectName(QStringLiteral("LabelPagine"));
+  time_label_ = new QLabel(this);
+  time_label_->setObjectName(QStringLiteral("LabelTempo"));
+  cancel_ = new QPushButton(QStringLiteral("Annulla"), this);
+  cancel_->setObjectName(QStringLiteral("AnnullaBtn"));
+  cancel_->setAutoDefault(false);
+  row->addWidget(pages_label_);
+  row->addStretch(1);
+  row->addWidget(time_label_);
+  row->addStretch(1);
+  row->addWidget(cancel_);
+  top->addLayout(row);
+
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    cancel_->setEnabled(false);
+    emit cancelRequested();
+  });
+  tick_.setInterval(250);
+  flush_.setSingleShot(true);
+  flush_.setInterval(40);
+  connect(&flush_, &QTimer::timeout, this, &ProgressDialog::flushPending);
+  connect(&tick_, &QTimer::timeout, this, &ProgressDialog::updateFigures);
+  resize(440, 340);
+}
+
+void ProgressDialog::showProgress() {
+  if (!isVisible()) {
+    pendingLines_.clear();
+    haveBars_ = false;
+    list_->clear();
+    bar1_->setValue(0);
+    bar2_->setValue(0);
+    cancel_->setEnabled(true);
+    elapsed_.start();
+    tick_.start();
+    // Centred on the screen.
+    if (QScreen* screen =
+            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+      move(screen->availableGeometry().center() - rect().center());
+    updateFigures();
+    show();
+  }
+}
+
+void ProgressDialog::hideProgress() {
+  flushPending();
+  tick_.stop();
+  hide();
+}
+
+void ProgressDialog::addLine(const QString& line, bool select) {
+  // Lines and bars reach the screen a few times a second rather than on every page, so a fast
+  // line is not slowed down by painting.
+  pendingLines_ << line;
+  selectLast_ = selectLast_ || select;
+  if (!flush_.isActive()) flush_.start();
+}
+
+void ProgressDialog::setBars(int overallMax, int overallPos, int sectionMax, int sectionPos) {
+  bars_ = {overallMax, overallPos, sectionMax, sectionPos};
+  haveBars_ = true;
+  if (!flush_.isActive()) flush_.start();
+}
+
+void ProgressDialog::flushPending() {
+  flush_.stop();
+  if (!pendingLines_.isEmpty()) {
+    list_->addItems(pendingLines_);
+    pendingLines_.clear();
+    if (selectLast_) {
+      list_->setCurrentRow(list_->count() - 1);
+      list_->scrollToBottom();
+    }
+    selectLast_ = false;
+  }
+  if (haveBars_) {
+    const auto [overallMax, overallPos, sectionMax, sectionPos] = bars_;
+    bar1_->setRange(0, std::max(overallMax, 1));
+    bar1_->setValue(std::clamp(overallPos, 0, std::max(overallMax, 1)));
+    bar2_->setRange(0, std::max(sectionMax, 1));
+    bar2_->setValue(std::clamp(sectionPos, 0, std::max(sectionMax, 1)));
+    haveBars_ = false;
+  }
+}
+
+QString ProgressDialog::pagesText() const {
+  return pages_label_->text();
+}
+
+QString ProgressDialog::timeText() const {
+  return time_label_->text();
+}
+
+void ProgressDialog::updateFigures() {
+  const auto [done, total] = pages_ ? pages_() : std::pair<int, int>{0, 0};
+  pages_label_->setText(total > 0 ? QStringLiteral("Pagine %1 di %2").arg(done).arg(total)
+                                  : QStringLiteral("Pagine %1").arg(done));
+  const qint64 ms = elapsed_.isValid() ? elapsed_.elapsed() : 0;
+  QString text = QStringLiteral("Tempo %1").arg(clock(ms));
+  if (done > 0 && total > done)
+    text += QStringLiteral("  -  restano circa %1").arg(clock(ms * (total - done) / done));
+  time_label_->setText(text);
+}
+
+void ProgressDialog::closeEvent(QCloseEvent* event) {
+  if (busy_ && busy_()) {
+    event->ignore();
+    return;
+  }
+  tick_.stop();
+  QDialog::closeEvent(event);
+}
+
+void ProgressDialog::reject() {
+  // Escape is not a way out of a running transfer: "Annulla" is.
+  if (busy_ && busy_()) return;
+  QDialog::reject();
+}
+
+} // namespace velmora::editor

@@ -1,0 +1,78 @@
+// The transfer progress dialog ("SendingDlg"): the list of sections done, the overall bar (by
+// command) and the section bar (by page); beside them the pages done of the pages in all, the
+// time spent and an estimate of the time left, and "Annulla", which ends the transfer after the
+// page under way.
+#pragma once
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace velmora::editor {
+
+inline constexpr char kProgressCaption[] = "VMR for (R-T-SERIES)";
+
+class ProgressDialog final : public QDialog {
+  Q_OBJECT
+public:
+  explicit ProgressDialog(QWidget* parent = nullptr);
+
+  // Where the page counts come from (done, total), and whether a transfer is running (the
+  // dialog refuses to be closed meanwhile).
+  void setSource(std::function<std::pair<int, int>()> pages, std::function<bool()> busy) {
+    pages_ = std::move(pages);
+    busy_ = std::move(busy);
+  }
+
+  // Becomes visible; the list is cleared when the dialog was hidden.
+  void showProgress();
+  void hideProgress();
+  void addLine(const QString& line, bool select);
+  void setBars(int overallMax, int overallPos, int sectionMax, int sectionPos);
+
+  // The list, with every line added so far.
+  QListWidget* list() {
+    flushPending();
+    return list_;
+  }
+  QString pagesText() const;
+  QString timeText() const;
+
+signals:
+  // "Annulla": the installer wants the transfer to stop.
+  void cancelRequested();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+
+private:
+  void updateFigures();
+  void flushPending();
+
+  QListWidget* list_;
+  QProgressBar* bar1_;
+  QProgressBar* bar2_;
+  QLabel* pages_label_;
+  QLabel* time_label_;
+  QPushButton* cancel_;
+  QElapsedTimer elapsed_;
+  QTimer tick_;
+  QTimer flush_;
+  QStringList pendingLines_;
+  bool selectLast_ = false;
+  std::array<int, 4> bars_{};
+  bool haveBars_ = false;
+  std::function<std::pair<int, int>()> pages_;
+  std::function<bool()> busy_;
+};
+
+} // namespace velmora::editor

@@ -1,0 +1,29 @@
+// The main window's screenshots render (VELMORA_SCREENSHOT_DIR keeps them where it says).
+#include "window_rig.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace velmora::editor::test {
+namespace {
+
+TEST(MainWindowScreenshots, EveryPictureIsWritten) {
+  QTemporaryDir tmp;
+  const QString dir = qEnvironmentVariableIsEmpty("VELMORA_SCREENSHOT_DIR")
+                          ? tmp.path()
+                          : qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+  model::RecordingPrompter prompter;
+  model::DataModule dm;
+  makeInstallation(dm, prompter, 3);
+  const QStringList files = saveMainWindowScreenshots(dir, dm);
+  EXPECT_EQ(files.size(), 9);
+  for (const QString& f : files) {
+    const QImage image(f);
+    EXPECT_GT(image.width(), 200) << f.toStdString();
+  }
+}
+
+} // namespace
+} // namespace velmora::editor::test

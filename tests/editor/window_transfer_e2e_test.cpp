@@ -1,0 +1,126 @@
+// Transfers started from the main window through the connection dialog, against the
+// velmora-panel-sim program on a real pseudo-terminal.
+#include "window_rig.h"
+
+#include "programming/scheduler.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace velmora::editor::test {
+namespace {
+
+const QString kBin = QStringLiteral(VELMORA_BIN_DIR "/src/cli/");
+
+struct SimProgram {
+  QProcess p;
+  QString pty;
+  explicit SimProgram(const QStringList& extra) {
+    p.start(kBin + "velmora-panel-sim", QStringList{"--pty", "--baud", "115200", "--turnaround",
+                                                    "1", "--model", "3", "--code", "258314"} +
+                                            extra);
+    if (p.waitForReadyRead(10000)) pty = QString::fromUtf8(p.readLine()).trimmed();
+  }
+  ~SimProgram() {
+    p.terminate();
+    p.waitForFinished(5000);
+  }
+};
+
+QByteArray dump(const QString& catalogue) {
+  QProcess p;
+  p.start(kBin + "velmora-cli", {"dump", "--installation", "1", "--catalogue", catalogue});
+  p.waitForFinished(60000);
+  return p.readAllStandardOutput();
+}
+
+struct WindowTransfer : ::testing::Test {
+  QTemporaryDir dir;
+  void SetUp() override {
+    if (!std::filesystem::exists((kBin + "velmora-panel-sim").toStdString()) ||
+        !std::filesystem::exists((kBin + "velmora-cli").toStdString()))
+      GTEST_SKIP() << "velmora-panel-sim and velmora-cli are not built";
+  }
+  // The connection dialog, as the installer uses it: the pty, "fast", OK.
+  void connect(WindowRig& r, const QString& pty) {
+    ConnectionDialog& d = r.com();
+    d.show();
+    d.setLinkChoice(pty);
+    d.findChild<QRadioButton*>(QStringLiteral("RadioFast"))->setChecked(true);
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Connect")), Qt::LeftButton);
+  }
+};
+
+TEST_F(WindowTransfer, ReceiveAndSendEverythingMatchTheCommandLine) {
+  SimProgram sim({});
+  ASSERT_FALSE(sim.pty.isEmpty());
+  WindowRig r(3, false);
+  const QString before = dir.filePath("before.cds");
+  ASSERT_TRUE(model::saveCatalogueFile(r.dm, before));
+  const QString cli = dir.filePath("cli.cds");
+  ASSERT_TRUE(QFile::copy(before, cli));
+
+  connect(r, sim.pty);
+  EXPECT_TRUE(r.prompter.warnings.isEmpty()) << r.prompter.warnings.join('\n').toStdString();
+  EXPECT_FALSE(r.com().isVisible());
+  // Ticks of a 10 ms timer on the window thread count how often the window got its turn.
+  int ticks = 0;
+  QTimer beat;
+  QObject::connect(&beat, &QTimer::timeout, [&] { ++ticks; });
+  beat.start(10);
+  r.w->receiveAll();
+  ASSERT_TRUE(r.waitIdle(120000));
+  EXPECT_EQ(r.prompter.informations, QStringList{"Operazione conclusa con successo"});
+  EXPECT_EQ(r.scheduler().lastEndState(), programming::kEndMarker);
+  EXPECT_GT(ticks, 100) << "the window kept handling events during the receive";
+
+  const QString gui = dir.filePath("gui.cds");
+  ASSERT_TRUE(model::saveCatalogueFile(r.dm, gui));
+  QProcess p;
+  p.start(kBin + "velmora-cli", {"receive", "--all", "--installation", "1", "--catalogue", cli,
+                                 "--serial", sim.pty, "--fast", "--yes"});
+  ASSERT_TRUE(p.waitForFinished(120000));
+  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  const QByteArray guiTables = dump(gui);
+  EXPECT_FALSE(guiTables.isEmpty());
+  EXPECT_EQ(guiTables, dump(cli)) << "the window received what the command line receives";
+  EXPECT_NE(guiTables, dump(before));
+
+  r.prompter.clear();
+  r.w->sendAll();
+  ASSERT_TRUE(r.waitIdle(120000));
+  EXPECT_EQ(r.prompter.informations, QStringList{"Operazione conclusa con successo"});
+  EXPECT_TRUE(r.prompter.warnings.isEmpty());
+}
+
+TEST_F(WindowTransfer, SilentPanelEndsWithTheNoAnswerMessage) {
+  SimProgram sim({"--drop", "1"});
+  ASSERT_FALSE(sim.pty.isEmpty());
+  WindowRig r(3, false);
+  connect(r, sim.pty);
+  // A full retry budget, as after an earlier exchange.
+  r.scheduler().refillRetries(link::kSerialRetryBudget);
+  int ticks = 0;
+  QTimer beat;
+  QObject::connect(&beat, &QTimer::timeout, [&] { ++ticks; });
+  beat.start(10);
+  r.w->sendAll();
+  ASSERT_TRUE(r.waitIdle(60000));
+  EXPECT_EQ(r.scheduler().lastEndState(), programming::kEndNoAnswer);
+  ASSERT_EQ(r.prompter.warnings.size(), 1);
+  EXPECT_TRUE(r.prompter.warnings[0].startsWith(QStringLiteral("La centrale non risponde!!!")));
+  // Four tries of 5 s each: the window was never left waiting.
+  EXPECT_GT(ticks, 500);
+}
+
+} // namespace
+} // namespace velmora::editor::test
