@@ -1,6 +1,8 @@
 #include "session.h"
 
+#include "editor/connection_dialog.h"
 #include "editor/page_builder.h"
+#include "shell/simulated_panel.h"
 
 #include "catalogue_window.h"
 #include "model_picker.h"
@@ -106,6 +108,15 @@ bool Session::start() {
 
   main_ = std::make_unique<editor::MainWindow>(dm_);
   editor::buildPages(*main_);
+  main_->setPrompter(&prompter_);
+  if (shell::SimulatedPanelSource* sim = shell::simulatedPanel()) {
+    // Demo mode: "SIMULATORE" in the connection list, answering as the open installation's model.
+    main_->setDemoMode(true);
+    main_->connectionDialog()->setSimulatorFactory([sim](int model) {
+      sim->setModel(model);
+      return sim->makeLink();
+    });
+  }
   picker_ = std::make_unique<ModelPicker>();
   catalogueWindow_ =
       std::make_unique<CatalogueWindow>(dm_, *catalogue_, *main_, *picker_, prompter_);
@@ -122,7 +133,10 @@ bool Session::start() {
     model::TIni ini(settingsPath());
     const model::t_Placement p = ini.Placem();
     main_->setGeometry(p.left, p.top, p.Widh, p.Height);
+    main_->connectionDialog()->setTimeoutMs(ini.Timeout());
   }
+  if (!connectionTimeout)
+    connectionTimeout = [this] { return main_->connectionDialog()->timeoutMs(); };
   main_->installEventFilter(this);
   connect(main_.get(), &editor::MainWindow::catalogueRequested, catalogueWindow_.get(), [this] {
     picker_->setWindowTitle(main_->windowTitle());

@@ -39,7 +39,7 @@ TEST_F(SessionTest, ClosingTheMainWindowWritesSettingsAndCatalogueAndReopeningSh
   model::TIni ini(settings());
   EXPECT_EQ(ini.PathDatabase(), working);
   EXPECT_EQ(ini.Placem(), (model::t_Placement{40, 50, 900, 640}));
-  EXPECT_EQ(ini.Timeout(), 180) << "no connection dialog yet";
+  EXPECT_EQ(ini.Timeout(), 350) << "the connection dialog's time-out, as read at start-up";
 
   session.reset();
   prompter.clear();

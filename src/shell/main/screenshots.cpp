@@ -89,6 +89,12 @@ int renderScreenshots(const QString& dir) {
   emit main->catalogueRequested();
   ok &= save(cat, dir, QStringLiteral("07-catalogue-again"), &written);
 
+  // The main window's own windows: connection dialog, progress mid-transfer, trace window.
+  {
+    const QStringList shots = editor::saveMainWindowScreenshots(dir, *main);
+    if (shots.isEmpty()) ok = false;
+    written << shots;
+  }
   // Every page and sub-page for a model of each family.
   for (int model : {3, 7}) {
     const QString pages = QDir(dir).filePath(QStringLiteral("pages"));
