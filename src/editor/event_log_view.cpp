@@ -238,6 +238,8 @@ EventLogView::EventLogView(model::DataModule& dm, model::Prompter& prompter, Eve
   grid_->setWordWrap(false);
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // A thousand events read on site: compact rows show more of them at once.
+  grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
   QHeaderView* header = grid_->horizontalHeader();
   header->setHighlightSections(false);
   header->setSectionsClickable(true);

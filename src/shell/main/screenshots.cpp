@@ -4,6 +4,7 @@
 #include "catalogue/demo.h"
 #include "catalogue/model_picker.h"
 #include "catalogue/session.h"
+#include "editor/event_log_view.h"
 #include "editor/main_window.h"
 #include "editor/page_builder.h"
 #include "model/prompter.h"
@@ -88,6 +89,11 @@ int renderScreenshots(const QString& dir) {
   // The catalogue as the main window's "ANAGRAFICA" shows it, over an open installation.
   emit main->catalogueRequested();
   ok &= save(cat, dir, QStringLiteral("07-catalogue-again"), &written);
+
+  // The event log page with a sample log, coloured by day and category, filtered on the alarms.
+  ok &= editor::saveEventLogScreenshot(dir, session.dm());
+  written << QDir(dir).filePath(QStringLiteral("15-event-log.png"))
+          << QDir(dir).filePath(QStringLiteral("15-event-log-all.png"));
 
   // Every page and sub-page for a model of each family.
   for (int model : {3, 7}) {
