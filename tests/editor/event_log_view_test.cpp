@@ -15,6 +15,7 @@
 #include "sim/panel_sim.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 using namespace velmora;
 using namespace velmora::editor;
@@ -435,4 +438,52 @@ TEST(LogScreenshot, RendersPage15FilteredOnTheAlarms) {
   EXPECT_TRUE(QFile::exists(dir.filePath("15-event-log-all.png")));
   EXPECT_FALSE(dm[Ds::Log].filtered()); // the filter is not left behind
   EXPECT_EQ(dm[Ds::Log].recordCount(), 14);
+}
+
+TEST(LogFull, AThousandEventsSortFilterAndExportWhole) {
+  model::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
+  model::RecordingPrompter prompter;
+  model::DataModule dm;
+  model::installRules(dm, prompter);
+  model::addDataSet(dm, 7);
+  // The panel's whole memory: 1001 events over 28 days, every category.
+  EventLogBuffer full{};
+  for (int i = 0; i < programming::kLogRecords; ++i) {
+    quint8* r = full.data() + i * programming::kLogRecordBytes;
+    const quint8 rec[] = {quint8(1 + i % 60),
+                          quint8(1 + i % 8),
+                          quint8(i % 24),
+                          quint8(i % 60),
+                          quint8(1 + i / 36),
+                          11,
+                          26,
+                          quint8(i % 60),
+                          quint8(1 + i % 4)};
+    std::copy(std::begin(rec), std::end(rec), r);
+  }
+  readFromPanel(dm, full);
+  ASSERT_EQ(dm[Ds::Log].recordCount(), programming::kLogRecords);
+
+  QElapsedTimer clock;
+  clock.start();
+  EventLogView view(dm, prompter);
+  view.resize(1100, 600);
+  view.show();
+  QApplication::processEvents();
+  const qint64 shown = clock.restart();
+  view.logModel()->sort(EventLogModel::kObjectColumn);
+  view.logModel()->sort(EventLogModel::kObjectColumn);
+  const qint64 sorted = clock.restart();
+  view.grid()->setCurrentIndex(view.shownRows()->index(0, EventLogModel::kCategoryColumn));
+  ASSERT_TRUE(view.filterByCurrentCell());
+  const qint64 filtered = clock.restart();
+  EXPECT_EQ(view.shownRows()->rowCount(), 250);
+  QTemporaryDir dir;
+  ASSERT_TRUE(view.exportCsvTo(dir.filePath("log.csv")));
+  const qint64 exported = clock.restart();
+  QFile f(dir.filePath("log.csv"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll().count("\r\n"), 1 + 250);
+  std::cout << "1001 events: shown " << shown << " ms, two orderings " << sorted << " ms, filtered "
+            << filtered << " ms, exported " << exported << " ms\n";
 }
