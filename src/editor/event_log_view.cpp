@@ -220,11 +220,20 @@ EventLogView::EventLogView(model::DataModule& dm, model::Prompter& prompter, Eve
   search_->setClearButtonEnabled(true);
   count_ = new QLabel(this);
   count_->setObjectName(QStringLiteral("EventLogCount"));
+  filterLabel_ = new QLabel(this);
+  filterLabel_->setObjectName(QStringLiteral("EventLogFilter"));
+  filterLabel_->setTextFormat(Qt::PlainText);
+  QFont bold = filterLabel_->font();
+  bold.setBold(true);
+  filterLabel_->setFont(bold);
+  filterLabel_->hide();
   auto* bar = new QHBoxLayout;
   auto* searchLabel = new QLabel(QStringLiteral("CERCA:"), this);
   searchLabel->setBuddy(search_);
   bar->addWidget(searchLabel);
   bar->addWidget(search_, 1);
+  bar->addSpacing(12);
+  bar->addWidget(filterLabel_);
   bar->addSpacing(12);
   bar->addWidget(count_);
 
@@ -318,6 +327,7 @@ int EventLogView::sourceRow(int shownRow) const {
 void EventLogView::updateCount() {
   const int n = proxy_->rowCount();
   count_->setText(n == 1 ? QStringLiteral("1 evento") : QStringLiteral("%1 eventi").arg(n));
+  if (!log().filtered()) filterLabel_->hide(); // a new read switches the filter off
 }
 
 void EventLogView::prepareContextMenu(const QModelIndex& index) {
@@ -333,6 +343,7 @@ bool EventLogView::filterByCurrentCell() {
   if (!shown.isValid() || log().isEmpty()) return false;
   const int row = sourceRow(shown.row());
   const GridColumn& c = model_->column(shown.column());
+  const QString cellText = shown.data().toString(); // the index does not outlive the filter
   QString expression;
   switch (shown.column()) {
   case EventLogModel::kDateColumn: {
@@ -360,6 +371,9 @@ bool EventLogView::filterByCurrentCell() {
     prompter_.warning(e.message());
     return false;
   }
+  filterLabel_->setText(QStringLiteral("FILTRO: ") + cellText);
+  filterLabel_->show();
+  updateCount();
   return true;
 }
 
@@ -368,6 +382,7 @@ void EventLogView::clearFilter() {
   grid_->horizontalHeader()->setSortIndicatorShown(false);
   log().cancelRange();
   model_->setRowFilter({}, true);
+  filterLabel_->hide();
 }
 
 bool EventLogView::jumpFrom(int row) {

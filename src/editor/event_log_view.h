@@ -89,6 +89,8 @@ public:
   QSortFilterProxyModel* shownRows() const { return proxy_; }
   QLineEdit* searchBox() const { return search_; }
   QLabel* countLabel() const { return count_; }
+  // "FILTRO: <cell text>" while the log is filtered from the context menu, hidden otherwise.
+  QLabel* filterLabel() const { return filterLabel_; }
 
   QMenu* contextMenu() const { return menu_; }
   QAction* filterByAction() const { return filterBy_; }
@@ -128,6 +130,7 @@ private:
   QTableView* grid_ = nullptr;
   QLineEdit* search_ = nullptr;
   QLabel* count_ = nullptr;
+  QLabel* filterLabel_ = nullptr;
   QMenu* menu_ = nullptr;
   QAction* filterBy_ = nullptr;
   QAction* clearFilter_ = nullptr;

@@ -224,11 +224,16 @@ TEST_F(LogPage, ContextMenuFiltersByTheCellAndClearsTheFilter) {
     }
     EXPECT_EQ(view->countLabel()->text(),
               c.rows == 1 ? QStringLiteral("1 evento") : QStringLiteral("%1 eventi").arg(c.rows));
+    EXPECT_EQ(view->filterLabel()->isVisible(), c.enabled);
+    if (c.enabled) {
+      EXPECT_EQ(view->filterLabel()->text(), QStringLiteral("FILTRO: ") + cellText);
+    }
     openMenu(0, 2);
     view->clearFilterAction()->trigger();
     view->contextMenu()->close();
     EXPECT_FALSE(dm[Ds::Log].filtered());
     EXPECT_EQ(columnTexts(EventLogModel::kNumberColumn), all);
+    EXPECT_FALSE(view->filterLabel()->isVisible());
   }
 
   // An empty log offers no filter.
@@ -424,6 +429,7 @@ TEST_F(LogPage, SearchNarrowsTheShownRowsAndANewReadDropsTheFilter) {
   QApplication::processEvents();
   EXPECT_FALSE(dm[Ds::Log].filtered());
   EXPECT_EQ(shown()->rowCount(), 14);
+  EXPECT_FALSE(view->filterLabel()->isVisible());
   EXPECT_EQ(view->countLabel()->text(), QStringLiteral("14 eventi"));
 }
 
