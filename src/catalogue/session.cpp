@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "editor/connection_dialog.h"
+#include "editor/event_log_view.h"
 #include "editor/page_builder.h"
 #include "shell/simulated_panel.h"
 
@@ -108,6 +109,7 @@ bool Session::start() {
 
   main_ = std::make_unique<editor::MainWindow>(dm_);
   editor::buildPages(*main_);
+  editor::installEventLogView(*main_, prompter_);
   main_->setPrompter(&prompter_);
   if (shell::SimulatedPanelSource* sim = shell::simulatedPanel()) {
     // Demo mode: "SIMULATORE" in the connection list, answering as the open installation's model.

@@ -4,6 +4,7 @@
 #include "catalogue/demo.h"
 #include "catalogue/model_picker.h"
 #include "catalogue/session.h"
+#include "editor/event_log_view.h"
 #include "editor/main_window.h"
 #include "editor/page_builder.h"
 #include "model/prompter.h"
@@ -95,6 +96,12 @@ int renderScreenshots(const QString& dir) {
     if (shots.isEmpty()) ok = false;
     written << shots;
   }
+
+  // The event log page with a sample log, coloured by day and category, filtered on the alarms.
+  ok &= editor::saveEventLogScreenshot(dir, session.dm());
+  written << QDir(dir).filePath(QStringLiteral("15-event-log.png"))
+          << QDir(dir).filePath(QStringLiteral("15-event-log-all.png"));
+
   // Every page and sub-page for a model of each family.
   for (int model : {3, 7}) {
     const QString pages = QDir(dir).filePath(QStringLiteral("pages"));
