@@ -2,6 +2,7 @@
 
 #include "captions.h"
 #include "cell_delegates.h"
+#include "cell_rules.h"
 #include "main_window.h"
 #include "page_descriptions.h"
 #include "table_model.h"
@@ -168,6 +169,7 @@ public:
       scroll->setWidget(host);
       page_->layout()->addWidget(scroll);
     }
+    followRules();
     // A grid with a row filter sets it on its table whenever its sub-page comes into view
     // (and leaves it set), so the rest of the program sees the rows the installer sees.
     tabControls_.push_back(w_.pageControl());
@@ -182,6 +184,51 @@ public:
   }
 
 private:
+  // Widgets that follow the cell rules: the call type titles of the inputs follow the phone
+  // names, the 868 MHz parameter area shows only for a device type that has parameters, the
+  // network fields ask before they are edited.
+  void followRules() {
+    if (auto* calls = w_.findChild<QTableView*>(QStringLiteral("DBGridIngressiTelefoni"))) {
+      auto* m = static_cast<DataSetTableModel*>(calls->model());
+      binding(Ds::Phone)->add(
+          [m] { emit m->headerDataChanged(Qt::Horizontal, 0, m->columnCount() - 1); });
+    }
+    std::vector<QWidget*> panels;
+    for (const char* name :
+         {"GroupOpzioni868", "GroupParziali868", "GroupUscite868", "GroupLed868"})
+      if (auto* wdg = w_.findChild<QWidget*>(QString::fromLatin1(name))) {
+        QSizePolicy sp = wdg->sizePolicy();
+        sp.setRetainSizeWhenHidden(true); // a blank panel keeps its place
+        wdg->setSizePolicy(sp);
+        panels.push_back(wdg);
+      }
+    FieldBinding* devices = binding(Ds::DeviceRadio800);
+    devices->add([devices, panels] {
+      DataSet& t = devices->table();
+      const bool on =
+          !t.isEmpty() && radio868HasParameters(t.asInt(model::f::DeviceRadio800::Tipo));
+      for (QWidget* p : panels) p->setVisible(on);
+    });
+    for (const char* name : {"edit_Net_CloudName", "edit_Net_URL1"})
+      if (auto* e = w_.findChild<QLineEdit*>(QString::fromLatin1(name)))
+        e->installEventFilter(new NetworkFieldGuard(e));
+  }
+
+  // A click on a network field that has the focus asks the warning question (until it is
+  // answered Yes once); whatever the answer, the click goes on to the field.
+  class NetworkFieldGuard : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+      auto* w = static_cast<QWidget*>(o);
+      if (e->type() == QEvent::MouseButtonPress && w->hasFocus())
+        confirmNetworkFieldEdit(networkFieldAsker(w));
+      return false;
+    }
+  };
+
   FieldBinding* binding(Ds table) {
     auto it = bindings_.find(table);
     if (it != bindings_.end()) return it->second;
@@ -315,6 +362,7 @@ private:
       cols.push_back(std::move(col));
     }
     auto* model = new DataSetTableModel(table, std::move(cols), view);
+    model->setRules(cellRulesFor(dm_, g.table));
     if (g.filter) {
       model->setRowFilter(QString::fromLatin1(g.filter), false);
       filtered_.emplace_back(view, QString::fromLatin1(g.filter));
