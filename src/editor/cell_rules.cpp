@@ -232,10 +232,13 @@ bool chooseDeviceModel(DataSet& t, const QString& deviceName) {
       t.setString(D::NomeDevice, deviceName);
       // The type code takes characters 9 and 10; a shorter identifier is padded with "0"
       // first, so the field always holds ten characters.
-      const QString id = t.asString(D::ID_Radio).left(8).leftJustified(8, QLatin1Char('0'));
-      t.setString(D::ID_Radio, id + QStringLiteral("%1").arg(type, 2, 10, QLatin1Char('0')));
+      const QString id = t.asString(D::ID_Radio).left(8).leftJustified(8, QLatin1Char('0')) +
+                         QStringLiteral("%1").arg(type, 2, 10, QLatin1Char('0'));
       t.setString(D::Nome, deviceName + QLatin1Char('-') + t.asString(D::ID));
+      // The default option set also zeroes the identifier: the device's own is written back,
+      // or choosing a model would lose the radio identifier typed for it.
       model::defaultOpzioniRadio800(t);
+      t.setString(D::ID_Radio, id);
     }
     t.post();
   } catch (const DataError&) {
