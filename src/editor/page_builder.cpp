@@ -926,4 +926,69 @@ int savePageScreenshots(const QString& dir, DataModule& dm, int model) {
   return written;
 }
 
+namespace {
+
+// Makes the page and sub-pages holding `w` the current ones.
+void bringForward(QWidget* w) {
+  for (QWidget* p = w; p; p = p->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget()
+                                                                 : nullptr))
+      if (tabs->indexOf(p) >= 0) tabs->setCurrentWidget(p);
+  QApplication::processEvents();
+}
+
+} // namespace
+
+int saveCellRuleScreenshots(const QString& dir, DataModule& dm) {
+  QDir().mkpath(dir);
+  int written = 0;
+  auto open = [&dm](int model, auto&& prepare, auto&& shoot) {
+    model::addDataSet(dm, model);
+    model::selectSystem(model);
+    prepare();
+    MainWindow window(dm);
+    buildPages(window);
+    applyViewProfile(window.elements(), model);
+    window.resize(1366, 768);
+    window.show();
+    QApplication::processEvents();
+    shoot(window);
+  };
+  auto save = [&](MainWindow& window, const QString& name) {
+    QApplication::processEvents();
+    if (window.grab().save(QDir(dir).filePath(name))) ++written;
+  };
+  // Paired zones: every board input given a doubled or tripled type, or none, in turn.
+  const QStringList types = {QStringLiteral("2Z-4k7-8k2"), QStringLiteral("3Z-4k7-2k2-1k"),
+                             QStringLiteral("2Z-T-4k7-8k2-2k2"), QStringLiteral("1B-2k2")};
+  for (int model : {1, 5}) {
+    open(
+        model,
+        [&] {
+          for (int n = 1; n <= mainBoardSize(model); ++n)
+            chooseInputType(dm, n, types[(n - 1) % types.size()]);
+        },
+        [&](MainWindow& window) {
+          auto* grid = window.findChild<QTableView*>(QStringLiteral("DBGridIngressiFunzioni"));
+          if (!grid) return;
+          bringForward(grid);
+          save(window, QStringLiteral("cells_m%1_paired_zones.png").arg(model));
+        });
+  }
+  // The parameters of a chosen 868 MHz device.
+  open(
+      7, [] {},
+      [&](MainWindow& window) {
+        auto* grid = window.findChild<QTableView*>(QStringLiteral("DBGridDevice"));
+        if (!grid) return;
+        bringForward(grid);
+        auto* m = static_cast<DataSetTableModel*>(grid->model());
+        m->setCurrentRow(0);
+        chooseDeviceModel(m->table(), QStringLiteral("NOVA-5"));
+        QApplication::processEvents();
+        save(window, QStringLiteral("cells_m7_868_parameters.png"));
+      });
+  return written;
+}
+
 } // namespace velmora::editor

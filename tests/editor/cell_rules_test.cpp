@@ -534,3 +534,13 @@ TEST(CellRules, NetworkFieldsAskUntilAnsweredYes) {
   setNetworkFieldAsker(nullptr);
   resetNetworkFieldConfirmation();
 }
+
+// Writes the cell rule pictures when VELMORA_SCREENSHOT_DIR names a folder (for looking at them).
+TEST(CellRules, Screenshots) {
+  const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VELMORA_SCREENSHOT_DIR not set";
+  model::RecordingPrompter prompter;
+  model::DataModule dm;
+  model::installRules(dm, prompter);
+  EXPECT_EQ(saveCellRuleScreenshots(dir, dm), 3);
+}
