@@ -262,11 +262,12 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     if (combo->currentIndex() < 0) return;
     // A choice goes to the edited row and to every other selected row, unless the cell's
     // rules do something else with it.
+    if (view_) view_->setUpdatesEnabled(false);
     CellRules* rules = model_->rules();
-    if (rules && rules->choose(*model_, index.row(), index.column(), combo->currentText(),
-                               spreadRows(index)))
-      return;
-    model_->spread(index.column(), combo->currentText(), spreadRows(index));
+    if (!rules || !rules->choose(*model_, index.row(), index.column(), combo->currentText(),
+                                 spreadRows(index)))
+      model_->spread(index.column(), combo->currentText(), spreadRows(index));
+    if (view_) view_->setUpdatesEnabled(true);
     return;
   }
   if (auto* de = qobject_cast<QDateEdit*>(editor)) {

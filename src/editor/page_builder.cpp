@@ -209,6 +209,32 @@ private:
           !t.isEmpty() && radio868HasParameters(t.asInt(model::f::DeviceRadio800::Tipo));
       for (QWidget* p : panels) p->setVisible(on);
     });
+    // The band area's title: the selected days, in the order they were selected.
+    auto* days = w_.findChild<QTableView*>(QStringLiteral("DBGridTimeDay"));
+    auto* title = w_.findChild<QLabel*>(QStringLiteral("LabelTitoloBanda"));
+    if (days && title) {
+      auto* m = static_cast<DataSetTableModel*>(days->model());
+      auto order = std::make_shared<QList<model::Bookmark>>();
+      QObject::connect(
+          days->selectionModel(), &QItemSelectionModel::selectionChanged, title,
+          [days, m, title, order](const QItemSelection&, const QItemSelection&) {
+            QList<model::Bookmark> now;
+            for (const QModelIndex& i : days->selectionModel()->selectedRows())
+              now << m->bookmarkAt(i.row());
+            order->removeIf([&now](const model::Bookmark& b) { return !now.contains(b); });
+            for (const model::Bookmark& b : now)
+              if (!order->contains(b)) order->append(b);
+            QStringList names;
+            const int name = m->table().field(u"_Nome");
+            for (const model::Bookmark& b : *order) {
+              const int row = m->rowOf(b);
+              if (row < 0) continue;
+              const Value v = m->value(row, name);
+              names << (std::holds_alternative<QString>(v) ? std::get<QString>(v) : QString());
+            }
+            title->setText(dayBandTitle(names));
+          });
+    }
     for (const char* name : {"edit_Net_CloudName", "edit_Net_URL1"})
       if (auto* e = w_.findChild<QLineEdit*>(QString::fromLatin1(name)))
         e->installEventFilter(new NetworkFieldGuard(e));
@@ -800,6 +826,15 @@ private:
       }
       reg_.addWidget(QStringLiteral("group:PARZIALI"), box);
       return box;
+    }
+    if (kind == QLatin1String("TitoloBanda")) {
+      auto* label = new QLabel(parent);
+      label->setObjectName(QStringLiteral("LabelTitoloBanda"));
+      QFont bold = label->font();
+      bold.setBold(true);
+      label->setFont(bold);
+      reg_.addWidget(QStringLiteral("widget:LabelTitoloBanda"), label);
+      return label;
     }
     if (kind == QLatin1String("CloudEndpoint")) {
       // The relay the connection dialog connects to; shown with the cloud group.

@@ -608,12 +608,14 @@ PaneDesc timers() {
                     {RO("_ID", 40), RO("_Nome", 130), C("_Enable", 60),
                      CH("_OnOff", names(list), 120), C("_Spare", 60)}};
   };
-  p.blocks.push_back(grid(band("DBGridTimeUtenti", Ds::Time_Utenti, lists::enableChoices), 1));
+  // The band area, titled by the days selected in the day grid.
+  p.blocks.push_back(special("TitoloBanda", 1));
+  p.blocks.push_back(grid(band("DBGridTimeUtenti", Ds::Time_Utenti, lists::enableChoices), 2));
   p.blocks.push_back(
-      grid(band("DBGridTimeParziali", Ds::Time_Parziali, lists::activationChoices), 1));
-  p.blocks.push_back(grid(band("DBGridTimeUscite", Ds::Time_Uscite, lists::activationChoices), 1));
+      grid(band("DBGridTimeParziali", Ds::Time_Parziali, lists::activationChoices), 2));
+  p.blocks.push_back(grid(band("DBGridTimeUscite", Ds::Time_Uscite, lists::activationChoices), 2));
   p.blocks.push_back(
-      group({"PREAVVISO", {FC(Ds::Velmora, "_Timer_TempoPreavviso", numbers(0, 5))}}, 2));
+      group({"PREAVVISO", {FC(Ds::Velmora, "_Timer_TempoPreavviso", numbers(0, 5))}}, 3));
   return p;
 }
 

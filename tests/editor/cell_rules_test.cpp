@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -496,8 +497,22 @@ TEST(CellRules, LockedContactIdEventsAndTimerHolidays) {
     EXPECT_TRUE(t->cellEditable(t->index(0, t->columnOf(u"_DataEscusione3"))));
     EXPECT_TRUE(t->cellEditable(t->index(0, t->columnOf(u"_Nome"))));
   }
-  EXPECT_EQ(dayBandTitle({QStringLiteral("Lunedì"), QStringLiteral("Domenica")}),
-            QStringLiteral("-Lunedì-Domenica"));
+  // The band area is titled by the selected days, in the order they were selected.
+  auto* title = o.window->findChild<QLabel*>(QStringLiteral("LabelTitoloBanda"));
+  ASSERT_NE(title, nullptr);
+  o.show("DBGridTimeDay");
+  QTableView* days = o.grid("DBGridTimeDay");
+  DataSetTableModel* dm = o.model("DBGridTimeDay");
+  ASSERT_GE(dm->rowCount(), 3);
+  const int dayName = dm->table().field(u"_Nome");
+  auto day = [&](int r) { return std::get<QString>(dm->value(r, dayName)); };
+  for (int r : {2, 0})
+    days->selectionModel()->select(dm->index(r, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  EXPECT_EQ(title->text(), QStringLiteral("-%1-%2").arg(day(2), day(0)));
+  days->selectionModel()->select(dm->index(2, 0),
+                                 QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+  EXPECT_EQ(title->text(), QStringLiteral("-%1").arg(day(0)));
 }
 
 TEST(CellRules, NetworkFieldsAskUntilAnsweredYes) {
