@@ -1,5 +1,7 @@
 #include "cell_delegates.h"
 
+#include "cell_rules.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -95,9 +97,32 @@ CellDelegate::CellDelegate(QTableView* view, DataSetTableModel* model)
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
   const GridColumn& c = model_->column(index.column());
+  const bool editable = model_->cellEditable(index);
   if (c.kind != CellKind::Check) {
+    if (CellRules* rules = model_->rules()) {
+      if (const std::optional<QColor> tint = rules->tint(*model_, index.row(), index.column())) {
+        // A paired zone: its triple's colour, the text in black 5 pixels from the left edge.
+        painter->save();
+        painter->fillRect(option.rect, *tint);
+        painter->setPen(Qt::black);
+        painter->setFont(option.font);
+        const QRect text = option.rect.adjusted(5, 0, -2, 0);
+        painter->drawText(
+            text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+            option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+        if (option.state & QStyle::State_HasFocus) {
+          painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+          painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
+        painter->restore();
+        return;
+      }
+    }
     QStyleOptionViewItem opt = option;
-    if (c.readOnly) opt.palette.setColor(QPalette::Text, QColor(60, 60, 60));
+    if (c.readOnly)
+      opt.palette.setColor(QPalette::Text, QColor(60, 60, 60));
+    else if (!editable)
+      opt.palette.setColor(QPalette::Text, QColor(150, 150, 150)); // forbidden
     QStyledItemDelegate::paint(painter, opt, index);
     return;
   }
@@ -113,7 +138,7 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   box.rect =
       QRect(option.rect.center().x() - size / 2, option.rect.center().y() - size / 2, size, size);
   box.state = QStyle::State_Enabled;
-  if (c.readOnly || (c.allowed && !c.allowed())) box.state = QStyle::State_None; // greyed
+  if (!editable) box.state = QStyle::State_None; // greyed: the row or the model forbids it
   box.state |=
       index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
   style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, opt.widget);
@@ -129,10 +154,12 @@ QList<int> CellDelegate::spreadRows(const QModelIndex& index) const {
 
 void CellDelegate::toggle(const QModelIndex& index) {
   const GridColumn& c = model_->column(index.column());
-  if (c.kind != CellKind::Check || c.readOnly || (c.allowed && !c.allowed())) return;
+  if (c.kind != CellKind::Check || !model_->cellEditable(index)) return;
   const bool now = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
   if (view_) view_->setUpdatesEnabled(false);
-  model_->spread(index.column(), !now, spreadRows(index));
+  CellRules* rules = model_->rules();
+  if (!rules || !rules->toggle(*model_, index.row(), index.column(), spreadRows(index)))
+    model_->spread(index.column(), !now, spreadRows(index));
   if (view_) view_->setUpdatesEnabled(true);
 }
 
@@ -168,7 +195,10 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   case CellKind::Choice: {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QStringLiteral("CellCombo"));
-    const QStringList items = c.items ? c.items() : QStringList();
+    std::optional<QStringList> own;
+    if (CellRules* rules = model_->rules())
+      own = rules->items(*model_, index.row(), index.column());
+    const QStringList items = own ? *own : c.items ? c.items() : QStringList();
     combo->addItems(items);
     combo->setMaxVisibleItems(20);
     // The list is as wide as its longest item.
@@ -230,8 +260,14 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                 const QModelIndex& index) const {
   if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     if (combo->currentIndex() < 0) return;
-    // A choice goes to the edited row and to every other selected row.
-    model_->spread(index.column(), combo->currentText(), spreadRows(index));
+    // A choice goes to the edited row and to every other selected row, unless the cell's
+    // rules do something else with it.
+    if (view_) view_->setUpdatesEnabled(false);
+    CellRules* rules = model_->rules();
+    if (!rules || !rules->choose(*model_, index.row(), index.column(), combo->currentText(),
+                                 spreadRows(index)))
+      model_->spread(index.column(), combo->currentText(), spreadRows(index));
+    if (view_) view_->setUpdatesEnabled(true);
     return;
   }
   if (auto* de = qobject_cast<QDateEdit*>(editor)) {

@@ -2,6 +2,7 @@
 
 #include "captions.h"
 #include "cell_delegates.h"
+#include "cell_rules.h"
 #include "main_window.h"
 #include "page_descriptions.h"
 #include "table_model.h"
@@ -168,6 +169,7 @@ public:
       scroll->setWidget(host);
       page_->layout()->addWidget(scroll);
     }
+    followRules();
     // A grid with a row filter sets it on its table whenever its sub-page comes into view
     // (and leaves it set), so the rest of the program sees the rows the installer sees.
     tabControls_.push_back(w_.pageControl());
@@ -182,6 +184,77 @@ public:
   }
 
 private:
+  // Widgets that follow the cell rules: the call type titles of the inputs follow the phone
+  // names, the 868 MHz parameter area shows only for a device type that has parameters, the
+  // network fields ask before they are edited.
+  void followRules() {
+    if (auto* calls = w_.findChild<QTableView*>(QStringLiteral("DBGridIngressiTelefoni"))) {
+      auto* m = static_cast<DataSetTableModel*>(calls->model());
+      binding(Ds::Phone)->add(
+          [m] { emit m->headerDataChanged(Qt::Horizontal, 0, m->columnCount() - 1); });
+    }
+    std::vector<QWidget*> panels;
+    for (const char* name :
+         {"GroupOpzioni868", "GroupParziali868", "GroupUscite868", "GroupLed868"})
+      if (auto* wdg = w_.findChild<QWidget*>(QString::fromLatin1(name))) {
+        QSizePolicy sp = wdg->sizePolicy();
+        sp.setRetainSizeWhenHidden(true); // a blank panel keeps its place
+        wdg->setSizePolicy(sp);
+        panels.push_back(wdg);
+      }
+    FieldBinding* devices = binding(Ds::DeviceRadio800);
+    devices->add([devices, panels] {
+      DataSet& t = devices->table();
+      const bool on =
+          !t.isEmpty() && radio868HasParameters(t.asInt(model::f::DeviceRadio800::Tipo));
+      for (QWidget* p : panels) p->setVisible(on);
+    });
+    // The band area's title: the selected days, in the order they were selected.
+    auto* days = w_.findChild<QTableView*>(QStringLiteral("DBGridTimeDay"));
+    auto* title = w_.findChild<QLabel*>(QStringLiteral("LabelTitoloBanda"));
+    if (days && title) {
+      auto* m = static_cast<DataSetTableModel*>(days->model());
+      auto order = std::make_shared<QList<model::Bookmark>>();
+      QObject::connect(
+          days->selectionModel(), &QItemSelectionModel::selectionChanged, title,
+          [days, m, title, order](const QItemSelection&, const QItemSelection&) {
+            QList<model::Bookmark> now;
+            for (const QModelIndex& i : days->selectionModel()->selectedRows())
+              now << m->bookmarkAt(i.row());
+            order->removeIf([&now](const model::Bookmark& b) { return !now.contains(b); });
+            for (const model::Bookmark& b : now)
+              if (!order->contains(b)) order->append(b);
+            QStringList names;
+            const int name = m->table().field(u"_Nome");
+            for (const model::Bookmark& b : *order) {
+              const int row = m->rowOf(b);
+              if (row < 0) continue;
+              const Value v = m->value(row, name);
+              names << (std::holds_alternative<QString>(v) ? std::get<QString>(v) : QString());
+            }
+            title->setText(dayBandTitle(names));
+          });
+    }
+    for (const char* name : {"edit_Net_CloudName", "edit_Net_URL1"})
+      if (auto* e = w_.findChild<QLineEdit*>(QString::fromLatin1(name)))
+        e->installEventFilter(new NetworkFieldGuard(e));
+  }
+
+  // A click on a network field that has the focus asks the warning question (until it is
+  // answered Yes once); whatever the answer, the click goes on to the field.
+  class NetworkFieldGuard : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+      auto* w = static_cast<QWidget*>(o);
+      if (e->type() == QEvent::MouseButtonPress && w->hasFocus())
+        confirmNetworkFieldEdit(networkFieldAsker(w));
+      return false;
+    }
+  };
+
   FieldBinding* binding(Ds table) {
     auto it = bindings_.find(table);
     if (it != bindings_.end()) return it->second;
@@ -315,6 +388,7 @@ private:
       cols.push_back(std::move(col));
     }
     auto* model = new DataSetTableModel(table, std::move(cols), view);
+    model->setRules(cellRulesFor(dm_, g.table));
     if (g.filter) {
       model->setRowFilter(QString::fromLatin1(g.filter), false);
       filtered_.emplace_back(view, QString::fromLatin1(g.filter));
@@ -753,6 +827,15 @@ private:
       reg_.addWidget(QStringLiteral("group:PARZIALI"), box);
       return box;
     }
+    if (kind == QLatin1String("TitoloBanda")) {
+      auto* label = new QLabel(parent);
+      label->setObjectName(QStringLiteral("LabelTitoloBanda"));
+      QFont bold = label->font();
+      bold.setBold(true);
+      label->setFont(bold);
+      reg_.addWidget(QStringLiteral("widget:LabelTitoloBanda"), label);
+      return label;
+    }
     if (kind == QLatin1String("CloudEndpoint")) {
       // The relay the connection dialog connects to; shown with the cloud group.
       auto* box = new QGroupBox(QStringLiteral("SERVER"), parent);
@@ -875,6 +958,71 @@ int savePageScreenshots(const QString& dir, DataModule& dm, int model) {
     else
       for (QTabWidget* t : inner) walk(t, name);
   }
+  return written;
+}
+
+namespace {
+
+// Makes the page and sub-pages holding `w` the current ones.
+void bringForward(QWidget* w) {
+  for (QWidget* p = w; p; p = p->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget()
+                                                                 : nullptr))
+      if (tabs->indexOf(p) >= 0) tabs->setCurrentWidget(p);
+  QApplication::processEvents();
+}
+
+} // namespace
+
+int saveCellRuleScreenshots(const QString& dir, DataModule& dm) {
+  QDir().mkpath(dir);
+  int written = 0;
+  auto open = [&dm](int model, auto&& prepare, auto&& shoot) {
+    model::addDataSet(dm, model);
+    model::selectSystem(model);
+    prepare();
+    MainWindow window(dm);
+    buildPages(window);
+    applyViewProfile(window.elements(), model);
+    window.resize(1366, 768);
+    window.show();
+    QApplication::processEvents();
+    shoot(window);
+  };
+  auto save = [&](MainWindow& window, const QString& name) {
+    QApplication::processEvents();
+    if (window.grab().save(QDir(dir).filePath(name))) ++written;
+  };
+  // Paired zones: every board input given a doubled or tripled type, or none, in turn.
+  const QStringList types = {QStringLiteral("2Z-4k7-8k2"), QStringLiteral("3Z-4k7-2k2-1k"),
+                             QStringLiteral("2Z-T-4k7-8k2-2k2"), QStringLiteral("1B-2k2")};
+  for (int model : {1, 5}) {
+    open(
+        model,
+        [&] {
+          for (int n = 1; n <= mainBoardSize(model); ++n)
+            chooseInputType(dm, n, types[(n - 1) % types.size()]);
+        },
+        [&](MainWindow& window) {
+          auto* grid = window.findChild<QTableView*>(QStringLiteral("DBGridIngressiFunzioni"));
+          if (!grid) return;
+          bringForward(grid);
+          save(window, QStringLiteral("cells_m%1_paired_zones.png").arg(model));
+        });
+  }
+  // The parameters of a chosen 868 MHz device.
+  open(
+      7, [] {},
+      [&](MainWindow& window) {
+        auto* grid = window.findChild<QTableView*>(QStringLiteral("DBGridDevice"));
+        if (!grid) return;
+        bringForward(grid);
+        auto* m = static_cast<DataSetTableModel*>(grid->model());
+        m->setCurrentRow(0);
+        chooseDeviceModel(m->table(), QStringLiteral("NOVA-5"));
+        QApplication::processEvents();
+        save(window, QStringLiteral("cells_m7_868_parameters.png"));
+      });
   return written;
 }
 

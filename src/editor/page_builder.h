@@ -30,4 +30,10 @@ int cloudPort(MainWindow& window);
 // "<model>_<page>_<caption>.png" in `dir`. Returns the number of pictures written.
 int savePageScreenshots(const QString& dir, model::DataModule& dm, int model);
 
+// Saves pictures of the cell rules at work into `dir`: the inputs' type grid with its paired
+// zones tinted, on a board of four and one of eight inputs ("cells_m<model>_paired_zones.png"),
+// and the 868 MHz parameter panel of a chosen device ("cells_m7_868_parameters.png"). New
+// installations are added to `dm` for them. Returns the number of pictures written.
+int saveCellRuleScreenshots(const QString& dir, model::DataModule& dm);
+
 } // namespace velmora::editor

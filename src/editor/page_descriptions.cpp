@@ -64,6 +64,11 @@ ItemsFn rowNames(Ds table, int nameField, bool emptyFirst) {
     return out;
   };
 }
+// The radio zones an input association of a radio device can name (the grid's rules offer
+// them with the device's input names).
+ItemsFn radioZones() {
+  return rowNames(Ds::ZoneRadio, model::f::ZoneRadio::Nome, true);
+}
 ItemsFn hexBytes() {
   QStringList out;
   for (int i = 0; i < 256; ++i)
@@ -434,7 +439,7 @@ GridDesc radio868(const char* gridName, const char* filter, QStringList devices)
       RO("_ID", 40),   C("_Nome", 130),   CH("_NomeDevice", fixed(std::move(devices)), 100),
       RO("_Tipo", 50), RO("_ExpNum", 90), C("_ID_Radio", 100),
       RO("_Batt", 70), RO("_Segnale", 70)};
-  for (int i = 1; i <= 5; ++i) cols.push_back(C(name("_Input", i), 110));
+  for (int i = 1; i <= 5; ++i) cols.push_back(CH(name("_Input", i), radioZones(), 110));
   for (int i = 1; i <= 5; ++i) cols.push_back(C(name("_InAssociato", i), 70));
   for (int i = 1; i <= 5; ++i) cols.push_back(RO(name("_In", i), 60));
   return GridDesc{gridName, Ds::DeviceRadio800, cols, filter};
@@ -446,7 +451,7 @@ PaneDesc wireless() {
     std::vector<ColumnDesc> cols = {RO("_ID", 40),     C("_Nome", 130),
                                     RO("_ExpNum", 90), RO("_NomeDevice", 130),
                                     RO("_Tipo", 50),   RO("_IngressiCount", 70)};
-    for (int i = 1; i <= 5; ++i) cols.push_back(C(name("_Input", i), 110));
+    for (int i = 1; i <= 5; ++i) cols.push_back(CH(name("_Input", i), radioZones(), 110));
     for (int i = 1; i <= 5; ++i) cols.push_back(C(name("_InAssociato", i), 70));
     for (const char* f : {"_Segnale", "_Batt", "_Supervisione", "_SegnaleIstantaneo"})
       cols.push_back(RO(f, 80));
@@ -603,12 +608,14 @@ PaneDesc timers() {
                     {RO("_ID", 40), RO("_Nome", 130), C("_Enable", 60),
                      CH("_OnOff", names(list), 120), C("_Spare", 60)}};
   };
-  p.blocks.push_back(grid(band("DBGridTimeUtenti", Ds::Time_Utenti, lists::enableChoices), 1));
+  // The band area, titled by the days selected in the day grid.
+  p.blocks.push_back(special("TitoloBanda", 1));
+  p.blocks.push_back(grid(band("DBGridTimeUtenti", Ds::Time_Utenti, lists::enableChoices), 2));
   p.blocks.push_back(
-      grid(band("DBGridTimeParziali", Ds::Time_Parziali, lists::activationChoices), 1));
-  p.blocks.push_back(grid(band("DBGridTimeUscite", Ds::Time_Uscite, lists::activationChoices), 1));
+      grid(band("DBGridTimeParziali", Ds::Time_Parziali, lists::activationChoices), 2));
+  p.blocks.push_back(grid(band("DBGridTimeUscite", Ds::Time_Uscite, lists::activationChoices), 2));
   p.blocks.push_back(
-      group({"PREAVVISO", {FC(Ds::Velmora, "_Timer_TempoPreavviso", numbers(0, 5))}}, 2));
+      group({"PREAVVISO", {FC(Ds::Velmora, "_Timer_TempoPreavviso", numbers(0, 5))}}, 3));
   return p;
 }
 

@@ -1,5 +1,7 @@
 #include "table_model.h"
 
+#include "cell_rules.h"
+
 #include "engine/filter.h"
 
 #include <QBrush>
@@ -145,7 +147,13 @@ QVariant DataSetTableModel::data(const QModelIndex& index, int role) const {
 QVariant DataSetTableModel::headerData(int section, Qt::Orientation o, int role) const {
   if (o == Qt::Vertical) return {}; // a plain row indicator: the number is a column of its own
   if (section < 0 || section >= static_cast<int>(columns_.size())) return {};
-  if (role == Qt::DisplayRole) return columns_[section].caption;
+  if (role == Qt::DisplayRole) {
+    if (rules_) {
+      const QString t = rules_->title(*this, section);
+      if (!t.isEmpty()) return t;
+    }
+    return columns_[section].caption;
+  }
   if (role == Qt::FontRole) {
     QFont bold;
     bold.setBold(true);
@@ -167,10 +175,16 @@ bool DataSetTableModel::setHeaderData(int section, Qt::Orientation o, const QVar
 Qt::ItemFlags DataSetTableModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  const GridColumn& c = columns_[index.column()];
-  if (!c.readOnly && c.kind != CellKind::Check && (!c.allowed || c.allowed()))
+  if (columns_[index.column()].kind != CellKind::Check && cellEditable(index))
     fl |= Qt::ItemIsEditable;
   return fl;
+}
+
+bool DataSetTableModel::cellEditable(const QModelIndex& index) const {
+  if (!index.isValid() || index.column() >= static_cast<int>(columns_.size())) return false;
+  const GridColumn& c = columns_[index.column()];
+  if (c.readOnly || (c.allowed && !c.allowed())) return false;
+  return !rules_ || rules_->editable(*this, index.row(), index.column());
 }
 
 Value DataSetTableModel::toValue(int column, const QVariant& v) const {
@@ -207,7 +221,7 @@ bool DataSetTableModel::gotoRow(int row) {
 bool DataSetTableModel::setData(const QModelIndex& index, const QVariant& v, int role) {
   if (!index.isValid() || (role != Qt::EditRole && role != Qt::CheckStateRole)) return false;
   const GridColumn& c = columns_[index.column()];
-  if (c.readOnly || (c.allowed && !c.allowed())) return false;
+  if (!cellEditable(index)) return false;
   QVariant in = v;
   if (role == Qt::CheckStateRole) in = v.toInt() == Qt::Checked;
   try {
@@ -229,8 +243,10 @@ bool DataSetTableModel::spread(int column, const QVariant& v, const QList<int>& 
                                int controlField) {
   const GridColumn& c = columns_[column];
   if (c.readOnly || rows.isEmpty() || (c.allowed && !c.allowed())) return false;
+  if (controlField < 0 && rules_) controlField = rules_->controlField(*this, column);
   std::vector<Bookmark> marks;
   for (int r : rows) {
+    if (rules_ && !rules_->editable(*this, r, column)) continue;
     const Bookmark b = bookmarkAt(r);
     if (!b.isNull()) marks.push_back(b);
   }

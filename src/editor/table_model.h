@@ -15,6 +15,8 @@
 
 namespace velmora::editor {
 
+class CellRules;
+
 // How a cell is edited.
 enum class CellKind {
   Text,   // in-place text edit, bounded by the field's size and mask
@@ -78,7 +80,9 @@ public:
   bool sortDescending() const { return sortIndex_.endsWith(QLatin1String("__IdxD")); }
 
   // Writes `value` into `column` of every row in `rows` (the edited row first), each row
-  // edited and posted in turn; rows whose `controlField` is false are skipped. The table's
+  // edited and posted in turn; rows whose `controlField` is false are skipped (without one,
+  // the rules' control field of the column applies), and so are rows where the rules do not
+  // allow the cell. The table's
   // current row is restored afterwards and the views are told once at the end.
   bool spread(int column, const QVariant& value, const QList<int>& rows, int controlField = -1);
 
@@ -96,6 +100,13 @@ public:
   // With `applyToTable` the table's own cursor is filtered the same way.
   void setRowFilter(const QString& expression, bool applyToTable);
   QString rowFilter() const { return filter_; }
+
+  // The rules that decide, row by row, which cells are editable, what they offer and what a
+  // choice does (cell_rules.h). Without rules every cell follows its column alone.
+  void setRules(std::shared_ptr<CellRules> rules) { rules_ = std::move(rules); }
+  CellRules* rules() const { return rules_.get(); }
+  // Whether the cell may be edited now: its column allows it and the row's rules do.
+  bool cellEditable(const QModelIndex& index) const;
 
   QString lastError() const { return lastError_; }
   // Re-reads the rows; called by the table's notifications and when a change made through
@@ -134,6 +145,7 @@ private:
   bool sortsTable_ = false;
   QString lastError_;
   bool writing_ = false;
+  std::shared_ptr<CellRules> rules_;
 };
 
 } // namespace velmora::editor

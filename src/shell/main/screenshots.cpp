@@ -108,6 +108,10 @@ int renderScreenshots(const QString& dir) {
     QDir().mkpath(pages);
     if (editor::savePageScreenshots(pages, session.dm(), model) <= 0) ok = false;
   }
+  // The cell rules at work: paired zones tinted, an 868 MHz parameter panel.
+  if (editor::saveCellRuleScreenshots(QDir(dir).filePath(QStringLiteral("cells")), session.dm()) <
+      3)
+    ok = false;
 
   QTextStream out(stdout);
   for (const QString& p : written) out << p << "\n";
