@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
@@ -225,6 +226,30 @@ public:
 private:
   const Group868View& group_;
   std::vector<Column868> cols_;
+};
+
+// The grid header: titles centred, and the battery and signal icons centred in their columns.
+class Header868 : public QHeaderView {
+public:
+  explicit Header868(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+  void paintSection(QPainter* p, const QRect& rect, int section) const override {
+    const QVariant icon = model()->headerData(section, orientation(), Qt::DecorationRole);
+    if (!icon.isValid()) {
+      QHeaderView::paintSection(p, rect, section);
+      return;
+    }
+    QStyleOptionHeader opt;
+    initStyleOption(&opt);
+    opt.rect = rect;
+    opt.section = section;
+    style()->drawControl(QStyle::CE_HeaderSection, &opt, p, this);
+    const int s = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    QRect at(QPoint(), QSize(s, s));
+    at.moveCenter(rect.center());
+    icon.value<QIcon>().paint(p, at);
+  }
 };
 
 class Grid868Delegate : public QStyledItemDelegate {
@@ -522,6 +547,7 @@ QWidget* TPannello114::buildRadio868() {
     auto* grid = new QTableView;
     grid->setObjectName(QString::fromLatin1(names[size_t(g)]));
     grid->setModel(model);
+    grid->setHorizontalHeader(new Header868(grid));
     grid->setItemDelegate(new Grid868Delegate(grid));
     setupGrid(grid);
     grid->horizontalHeader()->setVisible(true);
@@ -589,8 +615,10 @@ void TPannello114::refreshNames() {
   int record = 1;
   for (cursor->first(); !cursor->eof() && record <= 120; cursor->next(), ++record) {
     DeviceSlot slot;
-    if (deviceSlot(record, &slot))
-      groups_[size_t(slot.group)].names[slot.entry] = cursor->asString(nameField);
+    // A device without a name keeps its number, so its row is never blank.
+    const QString name = cursor->asString(nameField);
+    if (deviceSlot(record, &slot) && !name.trimmed().isEmpty())
+      groups_[size_t(slot.group)].names[slot.entry] = name;
   }
 }
 

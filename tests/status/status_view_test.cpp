@@ -245,7 +245,7 @@ TEST(StatusView, DeviceNamesFollowTheFixedOrderAndShortTablesLeaveNumbers) {
   ASSERT_EQ(t.recordCount(), 120);
   for (t.first(); !t.eof(); t.next()) {
     t.edit();
-    t.setString(nameField, QStringLiteral("R%1").arg(t.recNo()));
+    t.setString(nameField, t.recNo() == 2 ? QString() : QStringLiteral("R%1").arg(t.recNo()));
     t.post();
   }
   b.view->SetUpDateFlag(true);
@@ -261,6 +261,7 @@ TEST(StatusView, DeviceNamesFollowTheFixedOrderAndShortTablesLeaveNumbers) {
               {Radio868::Remotes, 20, "R61"}, {Radio868::Sirens, 7, "R84"},
               {Radio868::Devices, 32, "R85"}, {Radio868::Keypads, 7, "R120"}};
   for (const auto& c : full) EXPECT_EQ(name(c.g, c.entry), QString::fromLatin1(c.name));
+  EXPECT_EQ(name(Radio868::Remotes, 1), QStringLiteral("--2")) << "a blank name keeps the number";
   // The grid shows the name in row 3's first cell (entry 3).
   EXPECT_EQ(v.grid868(Radio868::Devices)->model()->index(3, 0).data().toString(),
             QStringLiteral("R28"));
