@@ -32,6 +32,14 @@ void DemoStatusAnimator::start(int ms) {
   timer_.start(ms);
 }
 
+void DemoStatusAnimator::advanceOnReads(int ms, std::function<void(const QString&)> forward) {
+  const QString statusRead = QStringLiteral("command 1, page 0, read");
+  panel_.setLogSink([this, ms, statusRead, forward = std::move(forward)](const QString& line) {
+    if (line == statusRead && (step_ == 0 || sinceStep_.hasExpired(ms))) step();
+    if (forward) forward(line);
+  });
+}
+
 int DemoStatusAnimator::drainingLevel(int step) {
   // One level lower every second step, from full down to the lowest, then a fresh battery.
   return 9 - (step / 2) % 10;
@@ -42,6 +50,7 @@ void DemoStatusAnimator::step() {
   for (int p = 0; p < programming::kStatusPages; ++p) b += panel_.page(kStatusCommand, p);
   if (b.size() < programming::kStatusBytes) return;
   const int n = step_++;
+  sinceStep_.start();
 
   // Inputs: someone walks past the detectors one after the other while a door (input 3)
   // opens and closes.

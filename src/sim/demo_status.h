@@ -5,8 +5,11 @@
 
 #include "panel_sim.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+
+#include <functional>
 
 namespace velmora::sim {
 
@@ -14,10 +17,17 @@ class DemoStatusAnimator : public QObject {
 public:
   explicit DemoStatusAnimator(PanelSim& panel, QObject* parent = nullptr);
 
-  // Advances the picture every `ms` milliseconds until stopped.
+  // Advances the picture every `ms` milliseconds until stopped. The timer runs on this
+  // object's thread: use it only when the panel is read on that thread too.
   void start(int ms = 1500);
   void stop() { timer_.stop(); }
   bool running() const { return timer_.isActive(); }
+
+  // Advances the picture when a status read begins (page 0 of the status command) and at least
+  // `ms` milliseconds have passed since the last step. It runs inside the panel's answer, on
+  // whichever thread exchanges with it, so a read never sees a half-written picture. Takes the
+  // panel's request log; its lines go on to `forward` when set.
+  void advanceOnReads(int ms = 1500, std::function<void(const QString&)> forward = {});
 
   // Writes the next picture into the panel's status pages.
   void step();
@@ -31,6 +41,7 @@ public:
 private:
   PanelSim& panel_;
   QTimer timer_;
+  QElapsedTimer sinceStep_;
   int step_ = 0;
 };
 

@@ -409,6 +409,18 @@ TEST(StatusView, DemoStatusChangesFromReadToRead) {
   animator.start(10);
   QTRY_VERIFY(animator.steps() >= before + 3);
   animator.stop();
+
+  // Driven by the reads: a new picture when a read begins and the period has passed, none in
+  // the middle of a read; the request lines still reach the log.
+  QStringList lines;
+  animator.advanceOnReads(0, [&lines](const QString& l) { lines << l; });
+  const int atRead = animator.steps();
+  b.read();
+  EXPECT_EQ(animator.steps(), atRead + 1);
+  EXPECT_EQ(lines.size(), programming::kStatusPages);
+  animator.advanceOnReads(60000);
+  b.read();
+  EXPECT_EQ(animator.steps(), atRead + 1) << "the period has not passed";
 }
 
 TEST(StatusView, ScreenshotsAtBothScales) {
