@@ -566,17 +566,20 @@ QWidget* TPannello114::buildRadio868() {
     grids868_[size_t(g)] = grid;
     models868_[size_t(g)] = model;
     if (g == Radio868::Sirens || g == Radio868::Keypads) {
+      // As tall as their eight rows when there is room, scrolling on a low screen.
       const int rows = groups_[size_t(g)].count;
-      grid->setFixedHeight(2 * grid->frameWidth() + grid->horizontalHeader()->sizeHint().height() +
-                           rows * kRowHeight);
-      grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      grid->setFixedWidth(w - grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-      side->addWidget(grid, 0, Qt::AlignTop);
+      const int chrome = 2 * grid->frameWidth() + grid->horizontalHeader()->sizeHint().height();
+      grid->setMaximumHeight(chrome + rows * kRowHeight);
+      grid->setMinimumHeight(chrome + 3 * kRowHeight);
+      grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      side->addWidget(grid, 1);
     } else {
+      grid->setMinimumHeight(2 * grid->frameWidth() +
+                             grid->horizontalHeader()->sizeHint().height() + 3 * kRowHeight);
       l->addWidget(grid);
     }
   }
-  side->addStretch(1);
+  side->addStretch(0);
   l->addLayout(side);
   l->addStretch(1);
   return page;
