@@ -13,9 +13,14 @@ using namespace velmora::status;
 
 namespace {
 
+// A pixel of a grabbed picture at a point in widget coordinates, at any scale.
+QColor pixelAt(const QImage& img, QPointF at) {
+  const qreal dpr = img.devicePixelRatio();
+  return img.pixelColor(int(at.x() * dpr), int(at.y() * dpr));
+}
+
 QColor centre(ThhALed& led) {
-  const QImage img = led.grab().toImage();
-  return img.pixelColor(img.width() / 2, img.height() / 2);
+  return pixelAt(led.grab().toImage(), QRectF(led.rect()).center());
 }
 
 } // namespace
@@ -63,7 +68,8 @@ TEST(Led, PicturesShowTheLampColourAndTheSurround) {
       EXPECT_EQ(centre(led), on) << int(style) << bordered;
       // The surround: silver inside the frame when bordered, the outline colour otherwise.
       const QImage img = led.grab().toImage();
-      EXPECT_EQ(img.pixelColor(1, img.height() / 2), bordered ? QColor(192, 192, 192) : bord)
+      EXPECT_EQ(pixelAt(img, QPointF(1.5, led.height() / 2.0)),
+                bordered ? QColor(192, 192, 192) : bord)
           << int(style) << bordered;
       // Stretched over a larger control, the lamp still fills the middle.
       led.resize(led.sizeHint() * 3);

@@ -85,15 +85,22 @@ struct Bench {
     QApplication::processEvents();
   }
   QImage shot() { return view->grab().toImage(); }
-  QColor pixelOf(const QImage& img, QWidget* w) {
-    return img.pixelColor(w->mapTo(view, w->rect().center()));
-  }
+  QColor pixelOf(const QImage& img, QWidget* w);
   QRect cellRect(Radio868 g, int row, int col) {
     QTableView* grid = view->grid868(g);
     const QRect r = grid->visualRect(grid->model()->index(row, col));
     return QRect(grid->viewport()->mapTo(view, r.topLeft()), r.size());
   }
 };
+
+// A pixel of a grabbed picture at a point in widget coordinates, at any scale.
+QColor pixelAt(const QImage& img, QPointF at) {
+  const qreal dpr = img.devicePixelRatio();
+  return img.pixelColor(int(at.x() * dpr), int(at.y() * dpr));
+}
+QColor pixelAt(const QImage& img, int x, int y) {
+  return pixelAt(img, QPointF(x + 0.5, y + 0.5));
+}
 
 QImage barImage(double percent, const QString& suffix, bool viaDrawStatus) {
   QImage img(120, 20, QImage::Format_ARGB32);
@@ -104,6 +111,10 @@ QImage barImage(double percent, const QString& suffix, bool viaDrawStatus) {
   else
     drawPercentBar(p, img.rect(), percent, suffix, QApplication::font());
   return img;
+}
+
+QColor Bench::pixelOf(const QImage& img, QWidget* w) {
+  return pixelAt(img, QPointF(w->mapTo(view, QPoint())) + QRectF(w->rect()).center());
 }
 
 } // namespace
@@ -164,14 +175,14 @@ TEST(StatusView, SimulatedStatusShowsExactlyWhatThePanelReports) {
   // supervision flag lit, the tamper flag not.
   const QRect bar = b.cellRect(Radio868::Devices, 3, 6).adjusted(1, 1, -1, -1);
   const int fillEnd = bar.left() + int(std::lround(bar.width() * 0.3));
-  EXPECT_EQ(img.pixelColor(bar.left() + 4, bar.bottom() - 2), kFill);
-  EXPECT_EQ(img.pixelColor(fillEnd - 3, bar.bottom() - 2), kFill);
-  EXPECT_EQ(img.pixelColor(fillEnd + 3, bar.bottom() - 2), kTrack);
+  EXPECT_EQ(pixelAt(img, bar.left() + 4, bar.bottom() - 2), kFill);
+  EXPECT_EQ(pixelAt(img, fillEnd - 3, bar.bottom() - 2), kFill);
+  EXPECT_EQ(pixelAt(img, fillEnd + 3, bar.bottom() - 2), kTrack);
   const QRect other = b.cellRect(Radio868::Devices, 2, 6).adjusted(1, 1, -1, -1);
-  EXPECT_EQ(img.pixelColor(other.left() + int(other.width() * 0.2), other.bottom() - 2), kTrack)
+  EXPECT_EQ(pixelAt(img, other.left() + int(other.width() * 0.2), other.bottom() - 2), kTrack)
       << "a device at 10 % has no fill at 20 %";
-  EXPECT_EQ(img.pixelColor(b.cellRect(Radio868::Devices, 3, 2).center()), QColor(255, 0, 0));
-  EXPECT_NE(img.pixelColor(b.cellRect(Radio868::Devices, 3, 1).center()), QColor(255, 0, 0));
+  EXPECT_EQ(pixelAt(img, QRectF(b.cellRect(Radio868::Devices, 3, 2)).center()), QColor(255, 0, 0));
+  EXPECT_NE(pixelAt(img, QRectF(b.cellRect(Radio868::Devices, 3, 1)).center()), QColor(255, 0, 0));
 
   // The next read with the door closed and the mains back switches them off again.
   s[0] = 0;
