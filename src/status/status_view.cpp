@@ -30,7 +30,7 @@ using programming::kFlagOn;
 namespace {
 
 constexpr int kRowHeight = 20;
-constexpr int kBarWidth = 76;
+constexpr int kBarWidth = 68;
 constexpr int kFlagWidth = 24;
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
