@@ -214,7 +214,7 @@ public:
     const Column868& c = cols_[size_t(section)];
     if (role == Qt::DisplayRole) return c.header;
     if (role == Qt::DecorationRole && (c.kind == Col::Battery || c.kind == Col::Signal))
-      return headerIcon(c.kind == Col::Battery);
+      return c.kind == Col::Battery ? batteryIcon_ : signalIcon_;
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     return {};
   }
@@ -226,6 +226,8 @@ public:
 private:
   const Group868View& group_;
   std::vector<Column868> cols_;
+  QIcon batteryIcon_ = headerIcon(true);
+  QIcon signalIcon_ = headerIcon(false);
 };
 
 // The grid header: titles centred, and the battery and signal icons centred in their columns.

@@ -184,6 +184,16 @@ TEST(StatusView, SimulatedStatusShowsExactlyWhatThePanelReports) {
   EXPECT_EQ(pixelAt(img, QRectF(b.cellRect(Radio868::Devices, 3, 2)).center()), QColor(255, 0, 0));
   EXPECT_NE(pixelAt(img, QRectF(b.cellRect(Radio868::Devices, 3, 1)).center()), QColor(255, 0, 0));
 
+  // The 433 MHz page (shown for the check): device 7's tamper lamp in its colour.
+  v.pageControl()->setTabVisible(0, true);
+  v.pageControl()->setCurrentIndex(0);
+  QApplication::processEvents();
+  const QImage radio = b.shot();
+  EXPECT_EQ(b.pixelOf(radio, v.LEDRadioTamper[6]), QColor(253, 223, 15));
+  EXPECT_EQ(b.pixelOf(radio, v.LEDRadioIn[0][6]), QColor(253, 223, 15));
+  EXPECT_EQ(b.pixelOf(radio, v.LEDRadioNoSup[6]), off);
+  v.pageControl()->setCurrentIndex(1);
+
   // The next read with the door closed and the mains back switches them off again.
   s[0] = 0;
   s[58] = 0;
@@ -224,6 +234,22 @@ TEST(StatusView, StatusGroupTextsAndCaptions) {
   EXPECT_EQ(header(Radio868::Keypads, 0), QStringLiteral("TASTIERE RADIO"));
   EXPECT_EQ(b.view->grid868(Radio868::Keypads)->model()->rowCount(), 8);
   EXPECT_EQ(b.view->LABELSIG[0]->text(), QStringLiteral("??"));
+  QTableWidget* radio = b.view->radioGrid();
+  EXPECT_EQ(radio->columnCount(), 40);
+  EXPECT_EQ(radio->rowCount(), 17);
+  const struct {
+    int col;
+    const char* legend;
+  } legends[] = {{1, " T"}, {2, " S"}, {3, "C1"}, {7, "C5"}, {8, "BAT"}, {9, "SIG"}, {39, "SIG"}};
+  for (const auto& c : legends)
+    EXPECT_EQ(radio->item(0, c.col)->text(), QString::fromLatin1(c.legend)) << c.col;
+  EXPECT_EQ(radio->item(16, 30)->text(), QStringLiteral("D.64")) << "device 64 in the last block";
+  // The label objects exist but stay hidden; their captions follow the numbering.
+  EXPECT_EQ(b.view->TextInputs[63]->text(), QStringLiteral("IN 64"));
+  EXPECT_FALSE(b.view->TextInputs[0]->isVisible());
+  EXPECT_EQ(b.view->TextRadio[15]->text(), QStringLiteral("D.16"));
+  EXPECT_FALSE(b.view->TextRadio[0]->isVisible());
+  EXPECT_EQ(b.view->TextOutputs[16]->text(), QStringLiteral("OUT 17"));
 }
 
 TEST(StatusView, PercentBars) {
