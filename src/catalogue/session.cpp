@@ -4,6 +4,7 @@
 #include "editor/event_log_view.h"
 #include "editor/page_builder.h"
 #include "shell/simulated_panel.h"
+#include "status/status_view.h"
 
 #include "catalogue_window.h"
 #include "model_picker.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace velmora::catalogue {
 
@@ -110,6 +113,20 @@ bool Session::start() {
   main_ = std::make_unique<editor::MainWindow>(dm_);
   editor::buildPages(*main_);
   editor::installEventLogView(*main_, prompter_);
+  editor::MainWindow* window = main_.get();
+  // The status view scrolls inside page 13 rather than making the whole window as large as it.
+  QWidget* page13 = main_->page(editor::MainWindow::kPageTest);
+  if (!page13->layout()) new QVBoxLayout(page13);
+  auto* scroll = new QScrollArea(page13);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  page13->layout()->addWidget(scroll);
+  scroll->setWidget(new QWidget(scroll));
+  status::TPannello114* statusView = status::installStatusView(
+      scroll->widget(), dm_, [window](const QString& name, QTabWidget* tabs, QWidget* page) {
+        window->elements().addTab(name, tabs, page);
+      });
+  main_->setStatusSink(statusView); // every completed status read updates page 13
   main_->setPrompter(&prompter_);
   if (shell::SimulatedPanelSource* sim = shell::simulatedPanel()) {
     // Demo mode: "SIMULATORE" in the connection list, answering as the open installation's model.

@@ -14,6 +14,7 @@
 #include "shell/simulated_panel.h"
 #include "shell/version.h"
 #include "shell/widget_prompter.h"
+#include "sim/demo_status.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   QString notice; // where the settings live, when the program's folder cannot hold them
   std::unique_ptr<QTemporaryDir> demoDir;
   std::unique_ptr<catalogue::DemoPanel> demoPanel;
+  std::unique_ptr<sim::DemoStatusAnimator> demoStatus;
   if (parser.isSet(demo)) {
     demoDir = std::make_unique<QTemporaryDir>(
         QDir::temp().filePath(QStringLiteral("velmora-demo-XXXXXX")));
@@ -74,6 +76,9 @@ int main(int argc, char** argv) {
     options.passwordHint = catalogue::demoPasswordHint();
     demoPanel = std::make_unique<catalogue::DemoPanel>();
     shell::setSimulatedPanel(demoPanel.get());
+    // The simulated panel's live status changes from read to read, so page 13 is seen alive.
+    demoStatus = std::make_unique<sim::DemoStatusAnimator>(demoPanel->panel());
+    demoStatus->advanceOnReads(1500);
   } else if (parser.isSet(folder)) {
     options.folder = QDir(parser.value(folder)).absolutePath();
     QDir().mkpath(options.folder);

@@ -12,6 +12,7 @@
 #include "shell/password_dialog.h"
 #include "shell/startup_window.h"
 #include "shell/wait_window.h"
+#include "status/screenshots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -108,6 +109,8 @@ int renderScreenshots(const QString& dir) {
     QDir().mkpath(pages);
     if (editor::savePageScreenshots(pages, session.dm(), model) <= 0) ok = false;
   }
+  // Page 13 during a live status read against the simulated panel, at 100 % and 200 %.
+  ok &= status::saveStatusScreenshots(dir, session.dm(), nullptr, &written);
   // The cell rules at work: paired zones tinted, an 868 MHz parameter panel.
   if (editor::saveCellRuleScreenshots(QDir(dir).filePath(QStringLiteral("cells")), session.dm()) <
       3)
