@@ -9,10 +9,8 @@
 
 namespace velmora::cli {
 
-class AnswerWatch final : public link::Link {
+class AnswerWatch final : public link::ForwardingLink {
 public:
-  void setInner(link::Link* inner) { inner_ = inner; }
-
   struct Seen {
     int requests = 0;
     int silent = 0;       // requests after which not one byte arrived
@@ -27,28 +25,10 @@ public:
   void noteAnswer(const quint8* frame, int count);
   void setCloud(bool cloud) { seen_.cloud = cloud; }
 
-  bool isOpen() const override { return inner_ && inner_->isOpen(); }
-  bool open() override { return inner_ && inner_->open(); }
-  void close() override {
-    if (inner_) inner_->close();
-  }
   qint64 send(const char* data, qint64 size) override;
   int receive(char* buffer, int maxBytes, int gapMs, link::ReceiveEnd end) override;
-  void flush() override {
-    if (inner_) inner_->flush();
-  }
-  void markExchangeStart() override {
-    if (inner_) inner_->markExchangeStart();
-  }
-  bool elapsed(int ms) const override { return !inner_ || inner_->elapsed(ms); }
-  int lastError() const override { return inner_ ? inner_->lastError() : 0; }
-  QString lastErrorText() const override { return inner_ ? inner_->lastErrorText() : QString(); }
-  void clearError() override {
-    if (inner_) inner_->clearError();
-  }
 
 private:
-  link::Link* inner_ = nullptr;
   Seen seen_;
   int command_ = -1;
   bool answered_ = true; // the current request got at least one byte

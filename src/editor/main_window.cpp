@@ -2,8 +2,8 @@
 
 #include "connection_dialog.h"
 #include "progress_dialog.h"
+#include "shell/widget_prompter.h"
 #include "trace_window.h"
-#include "widget_prompter.h"
 
 #include "link/cloud_connect.h"
 #include "model/catalogueio.h"
@@ -147,7 +147,7 @@ public:
   }
 
 private:
-  WidgetPrompter own_;
+  shell::WidgetPrompter own_; // until the program gives the window its own prompter
   model::Prompter* target_ = nullptr;
 };
 

@@ -43,4 +43,40 @@ public:
   virtual void clearError() = 0;
 };
 
+// A link that passes everything to another one: the base of links that stand between the
+// exchange and a transport to watch or sort what passes (they override send and receive).
+class ForwardingLink : public Link {
+public:
+  explicit ForwardingLink(Link* inner = nullptr) : inner_(inner) {}
+  void setInner(Link* inner) { inner_ = inner; }
+  Link* inner() const { return inner_; }
+
+  bool isOpen() const override { return inner_ && inner_->isOpen(); }
+  bool open() override { return inner_ && inner_->open(); }
+  void close() override {
+    if (inner_) inner_->close();
+  }
+  qint64 send(const char* data, qint64 size) override {
+    return inner_ ? inner_->send(data, size) : 0;
+  }
+  int receive(char* buffer, int maxBytes, int gapMs, ReceiveEnd end) override {
+    return inner_ ? inner_->receive(buffer, maxBytes, gapMs, end) : 0;
+  }
+  void flush() override {
+    if (inner_) inner_->flush();
+  }
+  void markExchangeStart() override {
+    if (inner_) inner_->markExchangeStart();
+  }
+  bool elapsed(int ms) const override { return !inner_ || inner_->elapsed(ms); }
+  int lastError() const override { return inner_ ? inner_->lastError() : 0; }
+  QString lastErrorText() const override { return inner_ ? inner_->lastErrorText() : QString(); }
+  void clearError() override {
+    if (inner_) inner_->clearError();
+  }
+
+protected:
+  Link* inner_ = nullptr;
+};
+
 } // namespace velmora::link

@@ -18,40 +18,20 @@
 
 namespace velmora::programming {
 
-class AnswerGuardLink final : public link::Link {
+class AnswerGuardLink final : public link::ForwardingLink {
 public:
-  explicit AnswerGuardLink(link::Link* inner = nullptr) : inner_(inner) {}
-  void setInner(link::Link* inner) { inner_ = inner; }
-  link::Link* inner() const { return inner_; }
+  using ForwardingLink::ForwardingLink;
 
   // Bytes discarded before requests, and answers dropped for belonging to another request.
   int discardedBytes() const { return discarded_; }
   int droppedAnswers() const { return dropped_; }
 
-  bool isOpen() const override { return inner_ && inner_->isOpen(); }
-  bool open() override { return inner_ && inner_->open(); }
-  void close() override {
-    if (inner_) inner_->close();
-  }
   qint64 send(const char* data, qint64 size) override;
   int receive(char* buffer, int maxBytes, int gapMs, link::ReceiveEnd end) override;
-  void flush() override {
-    if (inner_) inner_->flush();
-  }
-  void markExchangeStart() override {
-    if (inner_) inner_->markExchangeStart();
-  }
-  bool elapsed(int ms) const override { return !inner_ || inner_->elapsed(ms); }
-  int lastError() const override { return inner_ ? inner_->lastError() : 0; }
-  QString lastErrorText() const override { return inner_ ? inner_->lastErrorText() : QString(); }
-  void clearError() override {
-    if (inner_) inner_->clearError();
-  }
 
 private:
   bool foreign(const quint8* frame, int count) const;
 
-  link::Link* inner_;
   bool settled_ = false; // the last answer handed out was a whole, well-formed frame
   bool haveRequest_ = false;
   bool requestWrite_ = false;
