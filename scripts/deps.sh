@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the demo need, when any is missing.
 set -euo pipefail
 pkgs=(g++ make cmake ninja-build pkg-config ccache
-      qt6-base-dev qt6-serialport-dev qt6-websockets-dev libqt6opengl6-dev
+      qt6-base-dev qt6-serialport-dev qt6-websockets-dev libqt6opengl6-dev qt6-translations-l10n
       libgtest-dev libgmock-dev libbenchmark-dev
       openssl libssl3 ca-certificates xvfb xauth imagemagick fonts-dejavu-core socat
       clang libclang-rt-14-dev)

@@ -1,9 +1,13 @@
 #include "session.h"
 
 #include "editor/connection_dialog.h"
+#include "editor/demo_link.h"
 #include "editor/event_log_view.h"
 #include "editor/page_builder.h"
+#include "model/fields.h"
+#include "programming/dispatcher.h"
 #include "shell/simulated_panel.h"
+#include "sim/demo_status.h"
 #include "status/status_view.h"
 
 #include "catalogue_window.h"
@@ -22,6 +26,24 @@
 #include <QVBoxLayout>
 
 namespace velmora::catalogue {
+
+namespace {
+
+// The demo panel behind the connection list's "SIMULATORE", with a live status that changes
+// as it is read, so page 13 is seen alive.
+class AnimatedDemoLink final : public link::ForwardingLink {
+public:
+  explicit AnimatedDemoLink(std::unique_ptr<editor::DemoPanelLink> panel)
+      : ForwardingLink(panel.get()), panel_(std::move(panel)), status_(panel_->panel()) {
+    status_.advanceOnReads(1500);
+  }
+
+private:
+  std::unique_ptr<editor::DemoPanelLink> panel_;
+  sim::DemoStatusAnimator status_;
+};
+
+} // namespace
 
 QString catalogueInUseText(const QString& path) {
   // Who holds it, from the lock file's own record.
@@ -128,12 +150,16 @@ bool Session::start() {
       });
   main_->setStatusSink(statusView); // every completed status read updates page 13
   main_->setPrompter(&prompter_);
-  if (shell::SimulatedPanelSource* sim = shell::simulatedPanel()) {
-    // Demo mode: "SIMULATORE" in the connection list, answering as the open installation's model.
+  if (shell::simulatedPanel()) {
+    // Demo mode: "SIMULATORE" in the connection list, a panel of the open installation's model
+    // with its remote-management code, whose live status changes from read to read.
     main_->setDemoMode(true);
-    main_->connectionDialog()->setSimulatorFactory([sim](int model) {
-      sim->setModel(model);
-      return sim->makeLink();
+    main_->connectionDialog()->setSimulatorFactory([this](int model) {
+      const QString code = dm_.master().currentRow()
+                               ? dm_.master().asString(model::f::Velmora::PswTeleGestione)
+                               : QString();
+      return std::make_unique<AnimatedDemoLink>(
+          std::make_unique<editor::DemoPanelLink>(model, programming::logInPayload(code)));
     });
   }
   picker_ = std::make_unique<ModelPicker>();

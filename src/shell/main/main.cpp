@@ -14,15 +14,17 @@
 #include "shell/simulated_panel.h"
 #include "shell/version.h"
 #include "shell/widget_prompter.h"
-#include "sim/demo_status.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <memory>
 
@@ -34,6 +36,11 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(shell::versionText());
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setQuitOnLastWindowClosed(false);
+  // The toolkit's own texts (message box buttons, file dialogs) in Italian, like the rest.
+  QTranslator toolkitTexts;
+  if (toolkitTexts.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&toolkitTexts);
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Velmora: programmazione centrali"));
@@ -63,7 +70,6 @@ int main(int argc, char** argv) {
   QString notice; // where the settings live, when the program's folder cannot hold them
   std::unique_ptr<QTemporaryDir> demoDir;
   std::unique_ptr<catalogue::DemoPanel> demoPanel;
-  std::unique_ptr<sim::DemoStatusAnimator> demoStatus;
   if (parser.isSet(demo)) {
     demoDir = std::make_unique<QTemporaryDir>(
         QDir::temp().filePath(QStringLiteral("velmora-demo-XXXXXX")));
@@ -76,9 +82,6 @@ int main(int argc, char** argv) {
     options.passwordHint = catalogue::demoPasswordHint();
     demoPanel = std::make_unique<catalogue::DemoPanel>();
     shell::setSimulatedPanel(demoPanel.get());
-    // The simulated panel's live status changes from read to read, so page 13 is seen alive.
-    demoStatus = std::make_unique<sim::DemoStatusAnimator>(demoPanel->panel());
-    demoStatus->advanceOnReads(1500);
   } else if (parser.isSet(folder)) {
     options.folder = QDir(parser.value(folder)).absolutePath();
     QDir().mkpath(options.folder);
