@@ -1,0 +1,218 @@
+// The field-level difference of two installations, and the list of fields the panel holds
+// checked against what the section codecs actually encode.
+#include "rig.h"
+
+#include "model/jsondump.h"
+#include "model/schedulerflags.h"
+#include "model/schema_data.h"
+#include "programming/config_diff.h"
+#include "programming/scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace velmora;
+using namespace velmora::programming;
+using model::Ds;
+using model::Row;
+using model::Value;
+
+namespace {
+
+// Every page a send of the installation would write for the commands whose codecs name
+// `table` or one of its parents, as the frames the dispatcher builds ("!" for a page that
+// could not be built).
+QByteArray encodeAll(Rig& rig, Dispatcher& d, Ds table) {
+  std::vector<Ds> line{table};
+  for (int p = model::datasetDef(table).parent; p >= 0; p = model::datasetDef(Ds(p)).parent)
+    line.push_back(Ds(p));
+  QByteArray out;
+  const int type = model::getSystemType(rig.dm);
+  for (int c = 2; c < kCommandCount; ++c) {
+    const CommandInfo* info = commandInfo(c);
+    const SectionCodec* codec = sectionCodecs().find(c);
+    if (info->write != WriteRule::Writes || !codec) continue;
+    if (info->needsKnownModel && (type < 1 || type > 7)) continue;
+    const std::vector<Ds> tables = codec->tables();
+    if (std::none_of(line.begin(), line.end(), [&](Ds t) {
+          return std::find(tables.begin(), tables.end(), t) != tables.end();
+        }))
+      continue;
+    for (int p = 0; p < info->pages; ++p) {
+      const PageExchange s = d.beginPage(c, p, kWrite);
+      out += s.exchange ? s.request.bytes : QByteArray("!");
+    }
+  }
+  return out;
+}
+
+// A new installation links no input and no user to its outputs: the first of each is linked
+// to the first output, so that the link tables have rows.
+void linkFirstOutput(Rig& rig) {
+  rig.dm[Ds::Uscite].first();
+  for (Ds link : {Ds::InLink, Ds::UserLink}) {
+    model::DataSet& l = rig.dm[link];
+    const model::DataSet& from = rig.dm[link == Ds::InLink ? Ds::Ingressi : Ds::Utenti];
+    l.append();
+    l.setInt(0, from.asInt(0));
+    l.setString(1, from.asString(1));
+    l.post();
+  }
+  rig.dm.checkBrowseModeAll();
+}
+
+std::vector<Row*> rowsOf(model::DataModule& dm, Ds table) {
+  std::vector<Row*> out;
+  for (const Row* r : model::rowsOfTable({dm.master().currentRow()}, table))
+    out.push_back(const_cast<Row*>(r));
+  return out;
+}
+
+// Other values of a field than the ones it has, within the field's range: a field the codecs
+// encode changes the bytes sent for at least one of them.
+std::vector<Value> otherValues(const model::FieldDef& fd, const Value& v) {
+  using model::FieldType;
+  switch (fd.type) {
+  case FieldType::Integer: {
+    const qint32 n = std::holds_alternative<qint32>(v) ? std::get<qint32>(v) : 0;
+    std::vector<Value> out;
+    for (qint64 c : {qint64(n) + 1, qint64(n) - 1, qint64(n) + 16, qint64(n ? 0 : 1)})
+      if (!fd.hasRange || (c >= fd.rangeLo && c <= fd.rangeHi)) out.push_back(qint32(c));
+    return out;
+  }
+  case FieldType::Boolean:
+    return {!(std::holds_alternative<bool>(v) && std::get<bool>(v))};
+  case FieldType::WideString:
+  case FieldType::String:
+  case FieldType::Memo: {
+    // The same length with every character changed too, for codes a codec puts right when
+    // their length is wrong.
+    const QString text = std::holds_alternative<QString>(v) ? std::get<QString>(v)
+                         : std::holds_alternative<QByteArray>(v)
+                             ? QString::fromLatin1(std::get<QByteArray>(v))
+                             : QString();
+    QString shifted = text;
+    for (QChar& c : shifted)
+      c = c == u'9' ? u'0' : c == u'z' ? u'a' : c == u'Z' ? u'A' : QChar(c.unicode() + 1);
+    std::vector<Value> out;
+    for (const QString& s : {QStringLiteral("ZQ"), QString(), shifted})
+      out.push_back(fd.type == FieldType::WideString ? Value(s) : Value(s.toLatin1()));
+    return out;
+  }
+  case FieldType::Date:
+    return {QDate(2031, 7, 9)};
+  case FieldType::Time:
+    return {QTime(13, 31, 7)};
+  case FieldType::DateTime:
+    return {model::makeDateTime(QDate(2031, 7, 9), QTime(13, 31, 7))};
+  case FieldType::Nested:
+    break;
+  }
+  return {};
+}
+
+// The fields whose value reaches the bytes a send writes, for one panel model.
+std::set<std::pair<int, int>> encodedFields(int panelModel) {
+  Rig rig(panelModel);
+  Dispatcher d{rig.dm, rig.exchange, rig.image};
+  linkFirstOutput(rig);
+  std::set<std::pair<int, int>> out;
+  for (int t = 0; t < model::kDatasetCount; ++t) {
+    const model::DatasetDef& def = model::datasetDef(Ds(t));
+    std::vector<Row*> rows = rowsOf(rig.dm, Ds(t));
+    if (rows.empty()) {
+      continue;
+    }
+    for (int f = 0; f < def.fieldCount; ++f) {
+      if (def.fields[f].type == model::FieldType::Nested) continue;
+      std::vector<Value> saved;
+      for (Row* r : rows) saved.push_back(r->get(f));
+      // Each row's value replaced by the next row's (a rotation), then by fixed other values.
+      std::vector<std::vector<Value>> trials;
+      if (rows.size() > 1) {
+        std::vector<Value> rotated(saved.begin() + 1, saved.end());
+        rotated.push_back(saved.front());
+        trials.push_back(rotated);
+      }
+      for (const Value& v : otherValues(def.fields[f], saved.front()))
+        trials.push_back(std::vector<Value>(rows.size(), v));
+      // Encoding may put a field right in passing (a code of the wrong length), and the clock
+      // page carries the time of the send: a trial counts when the bytes before and after it
+      // agree and the bytes with the changed value differ.
+      bool encoded = false;
+      for (const auto& trial : trials) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+          const QByteArray before = encodeAll(rig, d, Ds(t));
+          for (size_t i = 0; i < rows.size(); ++i) rows[i]->set(f, trial[i]);
+          const QByteArray changed = encodeAll(rig, d, Ds(t));
+          for (size_t i = 0; i < rows.size(); ++i) rows[i]->set(f, saved[i]);
+          if (encodeAll(rig, d, Ds(t)) != before) continue;
+          encoded = changed != before;
+          break;
+        }
+        if (encoded) break;
+      }
+      if (encoded) out.insert({t, f});
+    }
+  }
+  return out;
+}
+
+int transfer(Rig& rig, int code, int direction) {
+  model::schedulerFlags() = {};
+  TransferScheduler scheduler{rig.dispatcher, rig.prompter, &rig.view};
+  if (!scheduler.RecicleCommand(code, direction)) return -1;
+  for (int i = 0; i < 20000 && scheduler.active(); ++i) scheduler.Tick();
+  return scheduler.active() ? -1 : scheduler.lastEndState();
+}
+
+// The fields a receive of everything writes, for one panel model: every write of a field runs
+// its change rule, so a rule put in front of each records the write even when the value stays.
+std::set<std::pair<int, int>> decodedFields(int panelModel) {
+  Rig rig(panelModel);
+  registerSectionCodecs(rig.codecs);
+  linkFirstOutput(rig);
+  EXPECT_EQ(transfer(rig, kSendAll, kWrite), kEndMarker) << "model " << panelModel;
+  std::set<std::pair<int, int>> out;
+  for (int t = 0; t < model::kDatasetCount; ++t) {
+    auto& rules = rig.dm[Ds(t)].behaviour().changeRules;
+    for (size_t f = 0; f < rules.size(); ++f)
+      rules[f] = [before = rules[f], t, &out](model::DataSet& ds, int field) {
+        out.insert({t, field});
+        if (before) before(ds, field);
+      };
+  }
+  EXPECT_EQ(transfer(rig, kReceiveAll, kRead), kEndMarker) << "model " << panelModel;
+  return out;
+}
+
+} // namespace
+
+// A field is listed as held exactly when some model's codecs encode it. Fails with the lines
+// that would make the list right.
+TEST(PanelHeldFields, ListAgreesWithWhatTheCodecsEncode) {
+  std::set<std::pair<int, int>> encoded;
+  for (int m = 1; m <= 7; ++m) {
+    encoded.merge(encodedFields(m));
+    encoded.merge(decodedFields(m));
+  }
+  QStringList wronglyHeld, wronglyNotHeld;
+  for (int t = 0; t < model::kDatasetCount; ++t) {
+    const model::DatasetDef& def = model::datasetDef(Ds(t));
+    for (int f = 0; f < def.fieldCount; ++f) {
+      if (def.fields[f].type == model::FieldType::Nested) continue;
+      if (t == int(Ds::Velmora) && f == model::f::Velmora::ID) continue;
+      const bool isHeld = encoded.count({t, f}) > 0;
+      const QString line =
+          QStringLiteral("{Ds::%1, \"%2\"},")
+              .arg(QString::fromLatin1(def.name).mid(6), QString::fromLatin1(def.fields[f].name));
+      if (panelHolds(Ds(t), f) && !isHeld) wronglyHeld << line;
+      if (!panelHolds(Ds(t), f) && isHeld) wronglyNotHeld << line;
+    }
+  }
+  EXPECT_TRUE(wronglyHeld.isEmpty()) << "held but never encoded:\n"
+                                     << wronglyHeld.join(u'\n').toStdString();
+  EXPECT_TRUE(wronglyNotHeld.isEmpty()) << "encoded but listed as not held:\n"
+                                        << wronglyNotHeld.join(u'\n').toStdString();
+}
