@@ -8,6 +8,8 @@
 #include "programming/config_diff.h"
 #include "programming/scheduler.h"
 
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -16,6 +18,7 @@ using namespace velmora;
 using namespace velmora::programming;
 using model::Ds;
 using model::Row;
+using model::RowSet;
 using model::Value;
 
 namespace {
@@ -215,4 +218,89 @@ TEST(PanelHeldFields, ListAgreesWithWhatTheCodecsEncode) {
                                      << wronglyHeld.join(u'\n').toStdString();
   EXPECT_TRUE(wronglyNotHeld.isEmpty()) << "encoded but listed as not held:\n"
                                         << wronglyNotHeld.join(u'\n').toStdString();
+}
+
+namespace {
+
+// Two installations of one model in one data module.
+struct Pair {
+  model::DataModule dm;
+  Pair(int panelModel = 3) {
+    model::addDataSet(dm, panelModel);
+    model::addDataSet(dm, panelModel);
+  }
+  Row& left() { return *dm.masterRows().at(0); }
+  Row& right() { return *dm.masterRows().at(1); }
+  // Row `n` (from 0) of a table directly under the master row.
+  Row& child(Row& master, int nestedField, size_t n) { return *master.child(nestedField).at(n); }
+};
+
+} // namespace
+
+TEST(ConfigDiff, ThreeFieldsOfThreeSectionsGiveThreeLinesInPageOrder) {
+  Pair p;
+  namespace V = model::f::Velmora;
+  // Changed in the reverse of page order: the list comes out sorted all the same.
+  p.right().set(V::Net_DNS1, QStringLiteral("10.0.0.53"));
+  p.child(p.right(), V::ParametriVari, 0).set(model::f::ParVari::TempoSirena, qint32(7));
+  Row& user = p.child(p.right(), V::Utenti, 1);
+  const Value code = user.get(model::f::Utenti::Codice);
+  user.set(model::f::Utenti::Codice, QStringLiteral("918273"));
+
+  const auto d = diffInstallations(p.left(), p.right());
+  ASSERT_EQ(d.size(), 3u);
+  const QString userId = QString::number(std::get<qint32>(user.get(model::f::Utenti::ID)));
+  EXPECT_EQ(differenceTexts(d[0]),
+            (QStringList{"UTENTI", "CDSet_Utenti", userId, "_Codice",
+                         code == Value() ? QString() : std::get<QString>(code), "918273"}));
+  EXPECT_EQ(differenceTexts(d[1]).mid(0, 2), (QStringList{"PARAMETRI VARI", "CDSet_ParVari"}));
+  EXPECT_EQ(differenceTexts(d[1]).mid(3),
+            (QStringList{"_TempoSirena", d[1].left.toVariant().toString(), "7"}));
+  EXPECT_EQ(differenceTexts(d[2]), (QStringList{"PARAMETRI DI RETE", "CDSet_Velmora", "",
+                                                "_Net_DNS1", d[2].left.toString(), "10.0.0.53"}));
+  EXPECT_EQ(differenceJson(d[2]).toObject().value("record"), QJsonValue());
+  EXPECT_EQ(differenceJson(d[2]).toObject().value("right"), QJsonValue("10.0.0.53"));
+
+  // The same installation against itself, and the installation numbers, never differ.
+  EXPECT_TRUE(diffInstallations(p.left(), p.left()).empty());
+  EXPECT_EQ(diffInstallations(p.left(), p.right()).size(),
+            diffInstallations(p.right(), p.left()).size());
+}
+
+TEST(ConfigDiff, CatalogueOnlyFieldsOnlyWhenAskedAndRecordsOnOneSide) {
+  Pair p;
+  namespace V = model::f::Velmora;
+  p.right().set(V::NomeCliente, QStringLiteral("Rossi"));
+  p.right().set(V::Nota, QByteArray("citofono rotto"));
+  EXPECT_TRUE(diffInstallations(p.left(), p.right()).empty());
+  const auto all = diffInstallations(p.left(), p.right(), {.allFields = true});
+  ASSERT_EQ(all.size(), 2u);
+  // Same page and table: schema order.
+  EXPECT_EQ(differenceTexts(all[0])[3], "_Nota");
+  EXPECT_EQ(differenceTexts(all[1])[3], "_NomeCliente");
+
+  // The last phone of the right side gone: one line for the whole record.
+  RowSet& phones = p.right().child(V::Phone);
+  const QString id = QString::number(std::get<qint32>(phones.at(phones.size() - 1)->get(0)));
+  phones.take(phones.size() - 1);
+  const auto d = diffInstallations(p.left(), p.right());
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(differenceTexts(d[0]),
+            (QStringList{"TELEFONI", "CDSet_Phone", id, "", "presente", "assente"}));
+  EXPECT_EQ(differenceJson(d[0]).toObject().value("field"), QJsonValue());
+}
+
+TEST(ConfigDiff, NestedRecordsAreNamedAfterTheirParents) {
+  Pair p;
+  namespace V = model::f::Velmora;
+  // An input linked to the second output on the left only.
+  Row& output = p.child(p.left(), V::Uscite, 1);
+  model::RowPtr link = Row::create(model::tableInfo(Ds::InLink));
+  link->set(0, qint32(4));
+  output.child(model::f::Uscite::Uscita_Ingresso).insert(std::move(link));
+  const auto d = diffInstallations(p.left(), p.right());
+  ASSERT_EQ(d.size(), 1u);
+  const QString outputId = QString::number(std::get<qint32>(output.get(0)));
+  EXPECT_EQ(differenceTexts(d[0]),
+            (QStringList{"USCITE", "CDSet_InLink", outputId + "/4", "", "presente", "assente"}));
 }
