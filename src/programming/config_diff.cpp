@@ -147,6 +147,29 @@ QJsonValue jsonOf(model::FieldType type, const model::Value& v) {
   return QJsonDocument::fromJson(literal).array().at(0);
 }
 
+// A null field reads as an unchecked box, an empty text or 0 in the editor and goes to the
+// panel as such, so it equals the empty value of its type.
+model::Value orEmpty(model::FieldType type, const model::Value& v) {
+  if (!model::isNull(v)) return v;
+  switch (type) {
+  case model::FieldType::Integer:
+    return qint32(0);
+  case model::FieldType::Boolean:
+    return false;
+  case model::FieldType::WideString:
+    return QString();
+  case model::FieldType::String:
+  case model::FieldType::Memo:
+    return QByteArray();
+  default:
+    return v;
+  }
+}
+
+bool sameValue(model::FieldType type, const model::Value& a, const model::Value& b) {
+  return model::compareValues(orEmpty(type, a), orEmpty(type, b)) == 0;
+}
+
 class Walker {
 public:
   Walker(const DiffOptions& options, std::vector<FieldDifference>& out)
@@ -160,7 +183,7 @@ public:
       if (def.fields[f].type == model::FieldType::Nested) continue;
       if (table == Ds::Velmora && f == model::f::Velmora::ID) continue; // the installation number
       if (!compared(table, f)) continue;
-      if (l.compare(f, r) == 0) continue;
+      if (sameValue(def.fields[f].type, l.get(f), r.get(f))) continue;
       out_.push_back({pageOfField(table, f), table, record, f, jsonOf(def.fields[f].type, l.get(f)),
                       jsonOf(def.fields[f].type, r.get(f))});
     }
@@ -261,14 +284,6 @@ std::vector<FieldDifference> diffInstallations(const Row& left, const Row& right
     return a.page != b.page ? a.page < b.page : int(a.table) < int(b.table);
   });
   return out;
-}
-
-std::vector<FieldDifference> onlyPages(std::vector<FieldDifference> differences,
-                                       const std::vector<int>& pages) {
-  std::erase_if(differences, [&](const FieldDifference& d) {
-    return std::find(pages.begin(), pages.end(), d.page) == pages.end();
-  });
-  return differences;
 }
 
 namespace {

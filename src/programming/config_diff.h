@@ -49,10 +49,6 @@ struct DiffOptions {
 std::vector<FieldDifference> diffInstallations(const model::Row& left, const model::Row& right,
                                                const DiffOptions& options = {});
 
-// The same restricted to the tables and fields of the given pages (a transfer of one page).
-std::vector<FieldDifference> onlyPages(std::vector<FieldDifference> differences,
-                                       const std::vector<int>& pages);
-
 // Texts of one difference: page caption, table name, record, field name ("" for a whole
 // record), left and right values as a person reads them (texts unquoted, controls escaped).
 QStringList differenceTexts(const FieldDifference& d);
