@@ -104,15 +104,22 @@ const NotHeld kNotHeld[] = {
 #include "config_diff_not_held.inc"
 };
 
+// Fields the panel sets itself (see panelSets).
+const NotHeld kPanelOwn[] = {
+#include "config_diff_panel_own.inc"
+};
+
 // Per table and field, computed once from the lists above.
 struct Placement {
   std::vector<int> page[model::kDatasetCount];
   std::vector<bool> held[model::kDatasetCount];
+  std::vector<bool> own[model::kDatasetCount];
   Placement() {
     for (int t = 0; t < model::kDatasetCount; ++t) {
       const model::DatasetDef& def = model::datasetDef(Ds(t));
       page[t].assign(size_t(def.fieldCount), kTablePage[t]);
       held[t].assign(size_t(def.fieldCount), true);
+      own[t].assign(size_t(def.fieldCount), false);
     }
     for (const FieldPage& f : kFieldPages) {
       const int i = model::findField(model::datasetDef(f.table), QString::fromLatin1(f.field));
@@ -128,6 +135,13 @@ struct Placement {
       const int i = model::findField(model::datasetDef(n.table), QString::fromLatin1(n.field));
       Q_ASSERT(i >= 0);
       if (i >= 0) h[size_t(i)] = false;
+    }
+    for (const NotHeld& n : kPanelOwn) {
+      const int i = model::findField(model::datasetDef(n.table), QString::fromLatin1(n.field));
+      Q_ASSERT(i >= 0);
+      if (i < 0) continue;
+      own[int(n.table)][size_t(i)] = true;
+      held[int(n.table)][size_t(i)] = false;
     }
   }
 };
@@ -273,6 +287,11 @@ int pageOfField(Ds table, int field) {
 bool panelHolds(Ds table, int field) {
   const auto& held = placement().held[int(table)];
   return field >= 0 && size_t(field) < held.size() && held[size_t(field)];
+}
+
+bool panelSets(Ds table, int field) {
+  const auto& own = placement().own[int(table)];
+  return field >= 0 && size_t(field) < own.size() && own[size_t(field)];
 }
 
 std::vector<FieldDifference> diffInstallations(const Row& left, const Row& right,

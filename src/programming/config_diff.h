@@ -30,6 +30,12 @@ int pageOfField(model::Ds table, int field);
 // section codec encodes (an explicit list, checked against the codecs by the tests).
 bool panelHolds(model::Ds table, int field);
 
+// Whether the panel sets the field itself: the radio device types it has enrolled and the
+// levels and supervision it measures. Such fields are not held in the sense above (a send
+// never decides them), and a comparison with the panel takes the PC side's value from the
+// installation.
+bool panelSets(model::Ds table, int field);
+
 struct FieldDifference {
   int page = 0;      // main-window page index
   model::Ds table{}; // the table (its name: model::datasetDef(table).name)

@@ -79,8 +79,24 @@ bool PanelCompare::preparePcSide(link::Link& loopback, int code) {
   auto back = std::make_unique<model::DataModule>();
   const bool ok = transfer(sent, kWrite) && transfer(*back, kRead);
   model::schedulerFlags() = flags;
-  if (ok) pcSide_ = std::move(back);
-  return ok;
+  if (!ok) return false;
+  // What the panel sets itself (enrolled device types, measured levels) never went through the
+  // panel in memory: the PC side keeps the installation's own values.
+  model::DataModule original;
+  if (!copyOf(original)) return false;
+  for (int t = 0; t < model::kDatasetCount; ++t) {
+    const model::DatasetDef& def = model::datasetDef(model::Ds(t));
+    std::vector<int> own;
+    for (int f = 0; f < def.fieldCount; ++f)
+      if (panelSets(model::Ds(t), f)) own.push_back(f);
+    if (own.empty()) continue;
+    const auto from = model::rowsOfTable({original.master().currentRow()}, model::Ds(t));
+    const auto to = model::rowsOfTable({back->master().currentRow()}, model::Ds(t));
+    for (size_t i = 0; i < std::min(from.size(), to.size()); ++i)
+      for (int f : own) const_cast<model::Row*>(to[i])->set(f, from[i]->get(f));
+  }
+  pcSide_ = std::move(back);
+  return true;
 }
 
 std::vector<FieldDifference> PanelCompare::differences(const model::Row& installation,

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using namespace velmora;
@@ -170,37 +171,60 @@ int transfer(Rig& rig, int code, int direction) {
   return scheduler.active() ? -1 : scheduler.lastEndState();
 }
 
-// The fields a receive of everything writes, for one panel model: every write of a field runs
-// its change rule, so a rule put in front of each records the write even when the value stays.
-std::set<std::pair<int, int>> decodedFields(int panelModel) {
+// The fields a read of each section writes, for one panel model, after a send of everything:
+// every write of a field runs its change rule, so a rule put in front of each records the
+// write even when the value stays.
+std::map<int, std::set<std::pair<int, int>>> decodedFields(int panelModel) {
   Rig rig(panelModel);
   registerSectionCodecs(rig.codecs);
   linkFirstOutput(rig);
   EXPECT_EQ(transfer(rig, kSendAll, kWrite), kEndMarker) << "model " << panelModel;
-  std::set<std::pair<int, int>> out;
+  std::set<std::pair<int, int>> written;
   for (int t = 0; t < model::kDatasetCount; ++t) {
     auto& rules = rig.dm[Ds(t)].behaviour().changeRules;
     for (size_t f = 0; f < rules.size(); ++f)
-      rules[f] = [before = rules[f], t, &out](model::DataSet& ds, int field) {
-        out.insert({t, field});
+      rules[f] = [before = rules[f], t, &written](model::DataSet& ds, int field) {
+        written.insert({t, field});
         if (before) before(ds, field);
       };
   }
-  EXPECT_EQ(transfer(rig, kReceiveAll, kRead), kEndMarker) << "model " << panelModel;
+  std::map<int, std::set<std::pair<int, int>>> out;
+  for (int c : sectionCodecs().commands()) {
+    if (commandInfo(c)->kind != CommandKind::Section) continue;
+    model::schedulerFlags() = {};
+    TransferScheduler scheduler{rig.dispatcher, rig.prompter, &rig.view};
+    scheduler.setTestCommand(QString::number(c));
+    written.clear();
+    scheduler.RecicleCommand(kTestReceive, kRead);
+    for (int i = 0; i < 2000 && scheduler.active(); ++i) scheduler.Tick();
+    if (scheduler.lastEndState() != kEndMarker) continue; // a section this model has not
+    out[c] = written;
+  }
   return out;
 }
 
+// Sections whose contents the panel sets itself: the radio device types it has enrolled
+// (read only) and the levels and supervision it measures (a send writes fixed contents).
+constexpr int kPanelOwnSections[] = {38, 39, 41, 58, 59};
+
 } // namespace
 
-// A field is listed as held exactly when some model's codecs encode it. Fails with the lines
+// A field is listed as held exactly when some model's codecs encode it or a read of a section
+// the send writes fills it; the fields only the panel's own sections fill are listed as set by
+// the panel. Fails with the lines
 // that would make the list right.
 TEST(PanelHeldFields, ListAgreesWithWhatTheCodecsEncode) {
-  std::set<std::pair<int, int>> encoded;
+  std::set<std::pair<int, int>> encoded, panelOwn;
   for (int m = 1; m <= 7; ++m) {
     encoded.merge(encodedFields(m));
-    encoded.merge(decodedFields(m));
+    for (auto& [command, fields] : decodedFields(m)) {
+      const bool own = std::find(std::begin(kPanelOwnSections), std::end(kPanelOwnSections),
+                                 command) != std::end(kPanelOwnSections);
+      (own ? panelOwn : encoded).merge(fields);
+    }
   }
-  QStringList wronglyHeld, wronglyNotHeld;
+  for (const auto& f : encoded) panelOwn.erase(f);
+  QStringList wronglyHeld, wronglyNotHeld, wrongPanelOwn;
   for (int t = 0; t < model::kDatasetCount; ++t) {
     const model::DatasetDef& def = model::datasetDef(Ds(t));
     for (int f = 0; f < def.fieldCount; ++f) {
@@ -212,12 +236,15 @@ TEST(PanelHeldFields, ListAgreesWithWhatTheCodecsEncode) {
               .arg(QString::fromLatin1(def.name).mid(6), QString::fromLatin1(def.fields[f].name));
       if (panelHolds(Ds(t), f) && !isHeld) wronglyHeld << line;
       if (!panelHolds(Ds(t), f) && isHeld) wronglyNotHeld << line;
+      if (panelSets(Ds(t), f) != (panelOwn.count({t, f}) > 0)) wrongPanelOwn << line;
     }
   }
   EXPECT_TRUE(wronglyHeld.isEmpty()) << "held but never encoded:\n"
                                      << wronglyHeld.join(u'\n').toStdString();
   EXPECT_TRUE(wronglyNotHeld.isEmpty()) << "encoded but listed as not held:\n"
                                         << wronglyNotHeld.join(u'\n').toStdString();
+  EXPECT_TRUE(wrongPanelOwn.isEmpty()) << "set by the panel itself, or not:\n"
+                                       << wrongPanelOwn.join(u'\n').toStdString();
 }
 
 namespace {
