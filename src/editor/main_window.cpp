@@ -362,6 +362,8 @@ void MainWindow::buildActions() {
       make("ActionTestInvia", QStringLiteral("Test invia"), QStringLiteral("Test invia"));
   testRx->setVisible(false);
   testTx->setVisible(false);
+  QAction* compare = make("ActionConfronta", QStringLiteral("Confronta con centrale"),
+                          QStringLiteral("Confronta con centrale"));
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
   file->setObjectName(QStringLiteral("MenuFile"));
@@ -378,6 +380,7 @@ void MainWindow::buildActions() {
   prog->addAction(txAll);
   prog->addAction(rxPage);
   prog->addAction(txPage);
+  prog->addAction(compare);
   prog->addSeparator();
   prog->addAction(events);
   debugMenu_ = menuBar()->addMenu(QStringLiteral("Debug"));
@@ -411,6 +414,7 @@ void MainWindow::buildActions() {
     connection_->raise();
   });
   connect(rxAll, &QAction::triggered, this, &MainWindow::receiveAll);
+  connect(compare, &QAction::triggered, this, &MainWindow::compareWithPanel);
   connect(txAll, &QAction::triggered, this, &MainWindow::sendAll);
   connect(rxPage, &QAction::triggered, this, &MainWindow::receivePage);
   connect(txPage, &QAction::triggered, this, &MainWindow::sendPage);

@@ -71,10 +71,12 @@ TEST(DifferencePages, EachFieldIsPlacedOnTheFirstPageThatShowsIt) {
   // A field no page shows goes with the first page of its table.
   for (const auto& [table, page] : shown.table) {
     const model::DatasetDef& def = model::datasetDef(Ds(table));
-    for (int f = 0; f < def.fieldCount; ++f)
-      if (!shown.field.count({table, f}) && table != int(Ds::Velmora) && table != int(Ds::ParVari))
-        EXPECT_EQ(programming::pageOfField(Ds(table), f), page)
-            << def.name << "." << def.fields[f].name;
+    for (int f = 0; f < def.fieldCount; ++f) {
+      if (shown.field.count({table, f}) || table == int(Ds::Velmora) || table == int(Ds::ParVari))
+        continue;
+      EXPECT_EQ(programming::pageOfField(Ds(table), f), page)
+          << def.name << "." << def.fields[f].name;
+    }
   }
 }
 

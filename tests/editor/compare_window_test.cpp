@@ -1,0 +1,87 @@
+// "Confronta con centrale" against the demo's simulated panel: the read runs off the window
+// thread into a copy, the difference window lists what differs, filters, copies CSV, and a
+// double click opens the page on the record.
+#include "window_rig.h"
+
+#include "editor/compare_window.h"
+#include "model/jsondump.h"
+#include "model/schema_data.h"
+#include "programming/scheduler.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace velmora::editor::test {
+
+using model::Ds;
+namespace U = model::f::Utenti;
+
+TEST(CompareWindow, ListsWhatThePanelHoldsOtherwiseWithoutTouchingTheInstallation) {
+  WindowRig r(3, true);
+  r.useSimulator();
+  r.w->sendAll();
+  ASSERT_TRUE(r.waitIdle());
+  ASSERT_EQ(r.scheduler().lastEndState(), programming::kEndMarker);
+
+  // The installation changes after the send: the user code of record 2.
+  model::DataSet& users = r.dm[Ds::Utenti];
+  ASSERT_TRUE(users.locate(U::ID, qint32(2)));
+  const QString panelCode = users.asString(U::Codice);
+  users.setString(U::Codice, QStringLiteral("918273"));
+  users.post();
+  users.first();
+  auto installationJson = [&] {
+    return model::rowJson(model::tableInfo(Ds::Velmora), *r.dm.master().currentRow());
+  };
+  const QByteArray before = installationJson();
+
+  int ticks = 0;
+  QTimer beat;
+  QObject::connect(&beat, &QTimer::timeout, [&] { ++ticks; });
+  beat.start(10);
+  r.w->findAction(QStringLiteral("ActionConfronta"))->trigger();
+  DifferenceWindow* dw = nullptr;
+  ASSERT_TRUE(spinUntil([&] { return (dw = r.w->findChild<DifferenceWindow*>()) != nullptr; }));
+  beat.stop();
+  EXPECT_GT(ticks, 10) << "the window kept its turn while the panel was read";
+  EXPECT_EQ(installationJson(), before) << "the read went into a copy";
+  EXPECT_EQ(r.prompter.informations.last(), QStringLiteral("Operazione conclusa con successo"));
+
+  QTableWidget* grid = dw->grid();
+  ASSERT_EQ(grid->rowCount(), 1);
+  QStringList row;
+  for (int c = 0; c < grid->columnCount(); ++c) row << grid->item(0, c)->text();
+  EXPECT_EQ(row, (QStringList{"UTENTI", "CDSet_Utenti", "2", "_Codice", "918273", panelCode}));
+
+  // The filter hides what does not match; "Copia" takes the rows shown.
+  QTest::keyClicks(dw->filterBox(), QStringLiteral("zzz"));
+  EXPECT_EQ(dw->visibleRows(), 0);
+  dw->filterBox()->clear();
+  QTest::keyClicks(dw->filterBox(), QStringLiteral("codice"));
+  EXPECT_EQ(dw->visibleRows(), 1);
+  QTest::mouseClick(dw->findChild<QPushButton*>(QStringLiteral("BtnCopia")), Qt::LeftButton);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QStringLiteral("Pagina;Tabella;Record;Campo;Valore PC;Valore centrale\r\n"
+                           "UTENTI;CDSet_Utenti;2;_Codice;918273;%1\r\n")
+                .arg(panelCode));
+
+  // A double click opens the page with the record current.
+  r.w->pageControl()->setCurrentIndex(5);
+  dw->openRow(0);
+  EXPECT_EQ(r.w->pageControl()->currentIndex(), 0);
+  EXPECT_EQ(users.asInt(U::ID), 2);
+
+  // The window's own transfers work as before.
+  r.w->receivePage();
+  ASSERT_TRUE(r.waitIdle());
+  EXPECT_EQ(r.scheduler().lastEndState(), programming::kEndMarker);
+  EXPECT_EQ(users.asString(U::Codice), panelCode) << "page 0 received into the installation";
+}
+
+} // namespace velmora::editor::test
