@@ -144,22 +144,42 @@ bool PanelComparison::start() {
   return driver_->request(programming::kReceiveAll, programming::kRead);
 }
 
+void PanelComparison::done() {
+  // Out of the window's children at once: its transfers may start again right away.
+  setParent(nullptr);
+  deleteLater();
+}
+
 void PanelComparison::finished() {
   ConnectionDialog& c = *w_.connectionDialog();
   // The read's scheduler counted the exchange's retries; the window's own takes them back.
   c.exchange().setRetryCounter(&c.scheduler());
-  deleteLater();
-  const model::Row* installation = w_.dataModule().master().currentRow();
-  if (compare_->scheduler().lastEndState() != programming::kEndMarker || !installation) return;
-  // The PC side as a read gives it back, from a panel in memory of the same model: a few
-  // milliseconds, on this thread.
-  const int type = model::getSystemType(w_.dataModule());
+  if (compare_->scheduler().lastEndState() != programming::kEndMarker) {
+    done();
+    return;
+  }
+  // The PC side as a read gives it back, from a panel in memory of the same model, one page
+  // per turn of the event loop so the window never stops for it.
   sim::SimOptions o;
-  o.model = type;
+  o.model = model::getSystemType(w_.dataModule());
   o.code = programming::PanelCompare::kLoopbackCode;
-  sim::PanelSim memory(o);
-  sim::SimLink loopback(memory);
-  if (!compare_->preparePcSide(loopback, programming::kReceiveAll)) {
+  memory_ = std::make_unique<sim::PanelSim>(o);
+  loopback_ = std::make_unique<sim::SimLink>(*memory_);
+  if (!compare_->beginPcSide(*loopback_, programming::kReceiveAll)) {
+    w_.prompter().warning(compare_->error());
+    done();
+    return;
+  }
+  connect(&steps_, &QTimer::timeout, this, &PanelComparison::step);
+  steps_.start(0);
+}
+
+void PanelComparison::step() {
+  if (compare_->stepPcSide()) return;
+  steps_.stop();
+  done();
+  const model::Row* installation = w_.dataModule().master().currentRow();
+  if (!compare_->pcSideReady() || !installation) {
     w_.prompter().warning(compare_->error());
     return;
   }
@@ -168,8 +188,12 @@ void PanelComparison::finished() {
   window->show();
 }
 
+bool MainWindow::comparing() const {
+  return findChild<PanelComparison*>(QStringLiteral("PanelComparison")) != nullptr;
+}
+
 void MainWindow::compareWithPanel() {
-  if (findChild<PanelComparison*>(QStringLiteral("PanelComparison"))) return;
+  if (comparing()) return;
   auto* run = new PanelComparison(*this);
   if (!run->start()) delete run;
 }

@@ -7,6 +7,7 @@
 #include "programming/config_diff.h"
 
 #include <QDialog>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -19,6 +20,11 @@ namespace velmora::programming {
 class PanelCompare;
 class TransferDriver;
 } // namespace velmora::programming
+
+namespace velmora::sim {
+class PanelSim;
+class SimLink;
+} // namespace velmora::sim
 
 namespace velmora::editor {
 
@@ -62,10 +68,15 @@ public:
 
 private:
   void finished();
+  void step();
+  void done();
 
   MainWindow& w_;
   std::unique_ptr<programming::PanelCompare> compare_;
   std::unique_ptr<programming::TransferDriver> driver_;
+  std::unique_ptr<sim::PanelSim> memory_;
+  std::unique_ptr<sim::SimLink> loopback_;
+  QTimer steps_;
 };
 
 } // namespace velmora::editor

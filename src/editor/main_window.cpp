@@ -516,6 +516,7 @@ bool MainWindow::transferPageBlocked() const {
 }
 
 bool MainWindow::request(int code, int direction) {
+  if (comparing()) return false;
   return connection_->RecicleCommand(code, direction);
 }
 

@@ -103,6 +103,8 @@ public:
   // "Confronta con centrale": reads the panel into a copy of the installation and shows the
   // difference window (compare_window.h).
   void compareWithPanel();
+  // A comparison is under way: the window's own transfers wait for it.
+  bool comparing() const;
   // Opens page `page` with the record of `table` whose _ID path is `record` ("3/2") current.
   void showRecord(int page, model::Ds table, const QString& record);
   // The hidden toggles (Ctrl+Shift+F8, F9, F10).

@@ -2,8 +2,6 @@
 
 #include "answer_guard.h"
 
-#include <QScopeGuard>
-
 #include "model/jsondump.h"
 #include "model/jsonimport.h"
 #include "model/models.h"
@@ -26,7 +24,6 @@ PanelCompare::PanelCompare(const model::Row& installation, link::Exchange& excha
   scheduler_ = std::make_unique<TransferScheduler>(*dispatcher_, prompter, view);
 }
 
-PanelCompare::~PanelCompare() = default;
 
 bool PanelCompare::copyOf(model::DataModule& into) {
   model::RowPtr copy = model::installationFromJson(source_, &error_);
@@ -39,64 +36,102 @@ bool PanelCompare::readable(int code) {
   return code == kReceiveAll || (code >= 0 && code < kMainPageCount && code != 13 && code != 15);
 }
 
-namespace {
+// One direction of the loopback: a copy of the installation, logged in with the loopback's
+// code, and the scheduler that moves it to or from the panel in memory.
+struct PanelCompare::Loopback {
+  model::RecordingPrompter quiet;
+  AnswerGuardLink guard;
+  link::Exchange exchange;
+  model::SchedulerFlags flags = model::schedulerFlags();
+  int code = kReceiveAll;
+  model::DataModule sent;
+  std::unique_ptr<model::DataModule> back = std::make_unique<model::DataModule>();
+  PanelImage image;
+  std::unique_ptr<Dispatcher> dispatcher;
+  std::unique_ptr<TransferScheduler> scheduler;
+  int direction = kWrite;
+  explicit Loopback(link::Link* link) : guard(link) { exchange.setLink(&guard); }
+};
 
-// Runs one transfer to its end on this thread; the end state.
-int runToEnd(TransferScheduler& s, int code, int direction) {
-  if (!s.RecicleCommand(code, direction)) return -1;
-  while (s.active()) s.Tick();
-  return s.lastEndState();
+PanelCompare::~PanelCompare() {
+  if (loopback_) model::schedulerFlags() = loopback_->flags;
 }
 
-} // namespace
+bool PanelCompare::startLoopback(int direction) {
+  Loopback& l = *loopback_;
+  model::DataModule& dm = direction == kWrite ? l.sent : *l.back;
+  if (!copyOf(dm)) return false;
+  model::installRules(dm, l.quiet);
+  dm.master().currentRow()->set(model::f::Velmora::PswTeleGestione,
+                                QString::fromLatin1(kLoopbackCode));
+  l.direction = direction;
+  l.scheduler.reset();
+  l.dispatcher = std::make_unique<Dispatcher>(dm, l.exchange, l.image);
+  l.scheduler = std::make_unique<TransferScheduler>(*l.dispatcher, l.quiet);
+  const int request = direction == kWrite && l.code == kReceiveAll ? kSendAll : l.code;
+  if (l.scheduler->RecicleCommand(request, direction)) return true;
+  error_ = QStringLiteral("no transfer for request %1").arg(request);
+  return false;
+}
 
-bool PanelCompare::preparePcSide(link::Link& loopback, int code) {
+bool PanelCompare::beginPcSide(link::Link& loopback, int code) {
+  pcSide_.reset();
   if (!valid()) return false;
+  loopback_ = std::make_unique<Loopback>(&loopback);
+  loopback_->code = code;
+  if (startLoopback(kWrite)) return true;
+  loopback_.reset();
+  return false;
+}
+
+bool PanelCompare::stepPcSide() {
+  if (!loopback_) return false;
+  Loopback& l = *loopback_;
+  if (l.scheduler->active()) {
+    l.scheduler->Tick();
+    return true;
+  }
+  const int end = l.scheduler->lastEndState();
+  bool ok = end == kEndMarker;
+  if (!ok) error_ = endStateMessage(end, false);
+  if (ok && l.direction == kWrite) {
+    if (startLoopback(kRead)) return true;
+    ok = false;
+  }
   // Transfers change process-wide flags (the message list exchanged); the loopback leaves them
   // as the panel's own transfers set them.
-  const model::SchedulerFlags flags = model::schedulerFlags();
-  model::RecordingPrompter quiet;
-  AnswerGuardLink guard(&loopback);
-  link::Exchange exchange;
-  exchange.setLink(&guard);
-  auto transfer = [&](model::DataModule& dm, int direction) {
-    if (!copyOf(dm)) return false;
-    model::installRules(dm, quiet);
-    model::Row* master = dm.master().currentRow();
-    const model::Value logIn = master->get(model::f::Velmora::PswTeleGestione);
-    master->set(model::f::Velmora::PswTeleGestione, QString::fromLatin1(kLoopbackCode));
-    const auto restoreCode =
-        qScopeGuard([&] { master->set(model::f::Velmora::PswTeleGestione, logIn); });
-    PanelImage image;
-    Dispatcher d(dm, exchange, image);
-    TransferScheduler s(d, quiet);
-    const int end = runToEnd(
-        s, direction == kWrite ? (code == kReceiveAll ? kSendAll : code) : code, direction);
-    if (end != kEndMarker) error_ = endStateMessage(end, false);
-    return end == kEndMarker;
-  };
-  model::DataModule sent;
-  auto back = std::make_unique<model::DataModule>();
-  const bool ok = transfer(sent, kWrite) && transfer(*back, kRead);
-  model::schedulerFlags() = flags;
-  if (!ok) return false;
+  model::schedulerFlags() = l.flags;
+  l.scheduler.reset();
+  l.dispatcher.reset();
+  std::unique_ptr<model::DataModule> back = std::move(l.back);
+  loopback_.reset();
+  model::DataModule original;
+  if (!ok || !copyOf(original)) return false;
+  const model::Row* from = original.master().currentRow();
+  model::Row* to = back->master().currentRow();
+  to->set(model::f::Velmora::PswTeleGestione, from->get(model::f::Velmora::PswTeleGestione));
   // What the panel sets itself (enrolled device types, measured levels) never went through the
   // panel in memory: the PC side keeps the installation's own values.
-  model::DataModule original;
-  if (!copyOf(original)) return false;
   for (int t = 0; t < model::kDatasetCount; ++t) {
     const model::DatasetDef& def = model::datasetDef(model::Ds(t));
     std::vector<int> own;
     for (int f = 0; f < def.fieldCount; ++f)
       if (panelSets(model::Ds(t), f)) own.push_back(f);
     if (own.empty()) continue;
-    const auto from = model::rowsOfTable({original.master().currentRow()}, model::Ds(t));
-    const auto to = model::rowsOfTable({back->master().currentRow()}, model::Ds(t));
-    for (size_t i = 0; i < std::min(from.size(), to.size()); ++i)
-      for (int f : own) const_cast<model::Row*>(to[i])->set(f, from[i]->get(f));
+    const auto a = model::rowsOfTable({from}, model::Ds(t));
+    const auto b = model::rowsOfTable({to}, model::Ds(t));
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+      for (int f : own) const_cast<model::Row*>(b[i])->set(f, a[i]->get(f));
   }
   pcSide_ = std::move(back);
-  return true;
+  return false;
+}
+
+bool PanelCompare::preparePcSide(link::Link& loopback, int code) {
+  if (!beginPcSide(loopback, code)) return false;
+  while (stepPcSide()) {
+  }
+  return pcSideReady();
 }
 
 std::vector<FieldDifference> PanelCompare::differences(const model::Row& installation,

@@ -42,6 +42,12 @@ public:
   // `code`. Runs on this thread; false with the reason in error() when either transfer failed.
   bool preparePcSide(link::Link& loopback, int code);
   static constexpr char kLoopbackCode[] = "000000";
+  // The same in steps of one page, for a caller whose thread must not stop for the whole of
+  // it: beginPcSide, then stepPcSide() until it returns false; pcSideReady() tells whether it
+  // succeeded. `loopback` must live until then.
+  bool beginPcSide(link::Link& loopback, int code);
+  bool stepPcSide();
+  bool pcSideReady() const { return pcSide_ != nullptr; }
 
   // The differences between the PC side (left: the installation as a read gives it back, or,
   // without preparePcSide, `installation` itself) and the copy the panel was read into (right),
@@ -50,9 +56,12 @@ public:
                                            const DiffOptions& options = {}) const;
 
 private:
+  struct Loopback;
   // A copy of the installation as it was given, in `into`; false with error() set.
   bool copyOf(model::DataModule& into);
+  bool startLoopback(int direction);
 
+  std::unique_ptr<Loopback> loopback_;
   model::DataModule scratch_;
   std::unique_ptr<model::DataModule> pcSide_;
   QByteArray source_; // the installation as it was copied (JSON)

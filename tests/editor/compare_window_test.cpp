@@ -46,6 +46,9 @@ TEST(CompareWindow, ListsWhatThePanelHoldsOtherwiseWithoutTouchingTheInstallatio
   QObject::connect(&beat, &QTimer::timeout, [&] { ++ticks; });
   beat.start(10);
   r.w->findAction(QStringLiteral("ActionConfronta"))->trigger();
+  // The window's own transfers wait for the comparison.
+  r.w->sendAll();
+  EXPECT_FALSE(r.scheduler().active());
   DifferenceWindow* dw = nullptr;
   ASSERT_TRUE(spinUntil([&] { return (dw = r.w->findChild<DifferenceWindow*>()) != nullptr; }));
   beat.stop();
