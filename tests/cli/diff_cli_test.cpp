@@ -168,6 +168,14 @@ TEST_F(DiffCli, AgainstThePanelNeverWritesTheCatalogue) {
   EXPECT_TRUE(d2.out.isEmpty());
   EXPECT_EQ(digest(catalogue), before) << "the catalogue is never written by a diff";
   EXPECT_FALSE(QFile::exists(catalogue + ".lock"));
+
+  // What a receive saved is what the panel holds.
+  ASSERT_EQ(cli(QStringList{"receive", "--all", "--yes", "--serial", sim.pty, "--baud", "115200"} +
+                installation(2))
+                .code,
+            0);
+  const CliResult d3 = cli(QStringList{"diff"} + installation(2) + panel(sim));
+  EXPECT_EQ(d3.code, 0) << d3.out.join('\n').toStdString();
 }
 
 TEST_F(DiffCli, ReadFailingHalfWayLeavesTheCatalogueByteIdentical) {
