@@ -235,9 +235,9 @@ int diff(const QStringList& args, Io& io) {
 VELMORA_CLI_COMMAND(
     "diff",
     CatalogueAccess::usage(true, false) +
-        QStringLiteral(" (--with-installation J [--with-catalogue FILE] | --with-panel ") +
+        QStringLiteral(" (--with-installation J [--with-catalogue FILE] | --with-panel (") +
         LinkOptions::usage() +
-        QStringLiteral(" [--page N] [--accept-other-model] [--verbose]) [--json] [--all-fields]"),
+        QStringLiteral(") [--page N] [--accept-other-model] [--verbose]) [--json] [--all-fields]"),
     "list the fields in which an installation differs from another one or from the panel",
     QStringLiteral(
         "options:\n"
@@ -256,7 +256,8 @@ VELMORA_CLI_COMMAND(
         "  --json               a JSON array of objects with the keys page, table, record, field,\n"
         "                       left, right\n"
         "  --all-fields         compare the fields the panel does not hold too (customer data,\n"
-        "                       notes, event log)\n") +
+        "                       notes, event log) and what the panel sets itself (enrolled\n"
+        "                       radio device types, signal and battery levels)\n") +
         LinkOptions::help() +
         QStringLiteral(
             "One line per difference: page, table, record (_ID, nested records after their\n"
