@@ -72,10 +72,12 @@ private:
   void done();
 
   MainWindow& w_;
-  std::unique_ptr<programming::PanelCompare> compare_;
-  std::unique_ptr<programming::TransferDriver> driver_;
+  // The panel in memory outlives the comparison that speaks to it, and the comparison the
+  // driver that steps its scheduler.
   std::unique_ptr<sim::PanelSim> memory_;
   std::unique_ptr<sim::SimLink> loopback_;
+  std::unique_ptr<programming::PanelCompare> compare_;
+  std::unique_ptr<programming::TransferDriver> driver_;
   QTimer steps_;
 };
 

@@ -12,8 +12,7 @@
 namespace velmora::programming {
 
 PanelCompare::PanelCompare(const model::Row& installation, link::Exchange& exchange,
-                           model::Prompter& prompter, link::TransferView* view)
-    : prompter_(prompter) {
+                           model::Prompter& prompter, link::TransferView* view) {
   source_ = model::rowJson(model::tableInfo(model::Ds::Velmora), installation);
   if (!copyOf(scratch_)) return;
   // Field rules run during the read exactly as in a receive into the catalogue.
@@ -23,7 +22,6 @@ PanelCompare::PanelCompare(const model::Row& installation, link::Exchange& excha
   dispatcher_->setView(view);
   scheduler_ = std::make_unique<TransferScheduler>(*dispatcher_, prompter, view);
 }
-
 
 bool PanelCompare::copyOf(model::DataModule& into) {
   model::RowPtr copy = model::installationFromJson(source_, &error_);

@@ -65,7 +65,6 @@ private:
   model::DataModule scratch_;
   std::unique_ptr<model::DataModule> pcSide_;
   QByteArray source_; // the installation as it was copied (JSON)
-  model::Prompter& prompter_;
   PanelImage image_;
   QString error_;
   std::unique_ptr<Dispatcher> dispatcher_;
