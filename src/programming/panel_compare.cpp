@@ -67,6 +67,8 @@ bool PanelCompare::startLoopback(int direction) {
   l.dispatcher = std::make_unique<Dispatcher>(dm, l.exchange, l.image);
   l.scheduler = std::make_unique<TransferScheduler>(*l.dispatcher, l.quiet);
   const int request = direction == kWrite && l.code == kReceiveAll ? kSendAll : l.code;
+  // Both directions run the same sections as the panel's own read, whatever the send changed.
+  model::schedulerFlags() = l.flags;
   if (l.scheduler->RecicleCommand(request, direction)) return true;
   error_ = QStringLiteral("no transfer for request %1").arg(request);
   return false;
