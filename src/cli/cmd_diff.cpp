@@ -9,7 +9,6 @@
 #include "link_options.h"
 #include "prompt.h"
 
-#include "engine/printable.h"
 #include "model/catalogue.h"
 #include "model/models.h"
 #include "programming/panel_compare.h"
@@ -177,11 +176,6 @@ int diff(const QStringList& args, Io& io) {
   DiffView view(io, verbose);
   link::Exchange exchange;
   PanelCompare compare(*left, exchange, prompter, &view);
-  if (!compare.valid()) {
-    io.err << "diff: the installation could not be copied: " << model::printable(compare.error())
-           << "\n";
-    return kExitNotCompared;
-  }
   const int type = model::getSystemType(compare.scratch());
   model::selectSystem(type);
   // The PC side as a read gives it back, from a panel in memory of the installation's model.

@@ -135,10 +135,6 @@ bool PanelComparison::start() {
   if (!installation || c.driver().busy() || !c.prepareLink()) return false;
   compare_ = std::make_unique<programming::PanelCompare>(*installation, c.exchange(), w_.prompter(),
                                                          &w_.transferView());
-  if (!compare_->valid()) {
-    w_.prompter().warning(compare_->error());
-    return false;
-  }
   driver_ = std::make_unique<programming::TransferDriver>(compare_->scheduler(), &c.linkThread());
   connect(driver_.get(), &programming::TransferDriver::finished, this, &PanelComparison::finished);
   return driver_->request(programming::kReceiveAll, programming::kRead);

@@ -61,8 +61,11 @@ QStringList differenceTexts(const FieldDifference& d);
 // The difference as a JSON object with the keys page, table, record, field, left, right.
 QJsonValue differenceJson(const FieldDifference& d);
 
-// A copy of one installation (a master row with all its nested rows) in a data module of its
-// own, as its current and only installation: the scratch copy a panel is read into.
-bool copyInstallation(const model::Row& installation, model::DataModule& into, QString* error);
+// A deep copy of a row with all its nested rows, on its own (not in any row set).
+model::RowPtr cloneRows(const model::Row& row);
+// A copy of one installation (a master row with all its nested rows) added to a data module
+// with that module's next installation number, as its current installation: the scratch copy
+// a panel is read into. Returns the number.
+int copyInstallation(const model::Row& installation, model::DataModule& into);
 
 } // namespace velmora::programming

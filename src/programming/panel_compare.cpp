@@ -3,7 +3,6 @@
 #include "answer_guard.h"
 
 #include "model/jsondump.h"
-#include "model/jsonimport.h"
 #include "model/models.h"
 #include "model/rules.h"
 #include "model/schedulerflags.h"
@@ -13,21 +12,14 @@ namespace velmora::programming {
 
 PanelCompare::PanelCompare(const model::Row& installation, link::Exchange& exchange,
                            model::Prompter& prompter, link::TransferView* view) {
-  source_ = model::rowJson(model::tableInfo(model::Ds::Velmora), installation);
-  if (!copyOf(scratch_)) return;
+  source_ = cloneRows(installation);
+  copyInstallation(*source_, scratch_);
   // Field rules run during the read exactly as in a receive into the catalogue.
   model::installRules(scratch_, prompter);
   dispatcher_ = std::make_unique<Dispatcher>(scratch_, exchange, image_);
   dispatcher_->setPrompter(&prompter);
   dispatcher_->setView(view);
   scheduler_ = std::make_unique<TransferScheduler>(*dispatcher_, prompter, view);
-}
-
-bool PanelCompare::copyOf(model::DataModule& into) {
-  model::RowPtr copy = model::installationFromJson(source_, &error_);
-  if (!copy) return false;
-  model::insertInstallation(into, std::move(copy));
-  return true;
 }
 
 bool PanelCompare::readable(int code) {
@@ -58,7 +50,7 @@ PanelCompare::~PanelCompare() {
 bool PanelCompare::startLoopback(int direction) {
   Loopback& l = *loopback_;
   model::DataModule& dm = direction == kWrite ? l.sent : *l.back;
-  if (!copyOf(dm)) return false;
+  copyInstallation(*source_, dm);
   model::installRules(dm, l.quiet);
   dm.master().currentRow()->set(model::f::Velmora::PswTeleGestione,
                                 QString::fromLatin1(kLoopbackCode));
@@ -76,7 +68,6 @@ bool PanelCompare::startLoopback(int direction) {
 
 bool PanelCompare::beginPcSide(link::Link& loopback, int code) {
   pcSide_.reset();
-  if (!valid()) return false;
   loopback_ = std::make_unique<Loopback>(&loopback);
   loopback_->code = code;
   if (startLoopback(kWrite)) return true;
@@ -105,9 +96,8 @@ bool PanelCompare::stepPcSide() {
   l.dispatcher.reset();
   std::unique_ptr<model::DataModule> back = std::move(l.back);
   loopback_.reset();
-  model::DataModule original;
-  if (!ok || !copyOf(original)) return false;
-  const model::Row* from = original.master().currentRow();
+  if (!ok) return false;
+  const model::Row* from = source_.get();
   model::Row* to = back->master().currentRow();
   to->set(model::f::Velmora::PswTeleGestione, from->get(model::f::Velmora::PswTeleGestione));
   // What the panel sets itself (enrolled device types, measured levels) never went through the

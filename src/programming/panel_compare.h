@@ -21,14 +21,13 @@ namespace velmora::programming {
 
 class PanelCompare {
 public:
-  // Copies `installation`; error() says why when the copy could not be made. The scheduler
+  // Copies `installation`. The scheduler
   // speaks through `prompter` and `view` (which may be nullptr) and exchanges through
   // `exchange`, whose link the caller has attached.
   PanelCompare(const model::Row& installation, link::Exchange& exchange, model::Prompter& prompter,
                link::TransferView* view = nullptr);
   ~PanelCompare();
 
-  bool valid() const { return scheduler_ != nullptr; }
   QString error() const { return error_; }
 
   // The request of a read: kReceiveAll, or a main-window page index with a transfer.
@@ -57,14 +56,12 @@ public:
 
 private:
   struct Loopback;
-  // A copy of the installation as it was given, in `into`; false with error() set.
-  bool copyOf(model::DataModule& into);
   bool startLoopback(int direction);
 
   std::unique_ptr<Loopback> loopback_;
   model::DataModule scratch_;
   std::unique_ptr<model::DataModule> pcSide_;
-  QByteArray source_; // the installation as it was copied (JSON)
+  model::RowPtr source_; // the installation as it was copied
   PanelImage image_;
   QString error_;
   std::unique_ptr<Dispatcher> dispatcher_;

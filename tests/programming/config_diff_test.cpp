@@ -330,4 +330,10 @@ TEST(ConfigDiff, NestedRecordsAreNamedAfterTheirParents) {
   const QString outputId = QString::number(std::get<qint32>(output.get(0)));
   EXPECT_EQ(differenceTexts(d[0]),
             (QStringList{"USCITE", "CDSet_InLink", outputId + "/4", "", "presente", "assente"}));
+
+  // A copy of the installation is equal to it in every field, nested records included.
+  p.left().set(model::f::Velmora::Nota, QByteArray("citofono"));
+  const model::RowPtr copy = cloneRows(p.left());
+  EXPECT_TRUE(diffInstallations(p.left(), *copy, {.allFields = true}).empty());
+  EXPECT_EQ(diffInstallations(*copy, p.right()).size(), 1u);
 }
