@@ -4,6 +4,7 @@
 #include "window_rig.h"
 
 #include "editor/compare_window.h"
+#include "editor/demo_link.h"
 #include "model/jsondump.h"
 #include "model/schema_data.h"
 #include "programming/scheduler.h"
@@ -85,6 +86,36 @@ TEST(CompareWindow, ListsWhatThePanelHoldsOtherwiseWithoutTouchingTheInstallatio
   ASSERT_TRUE(r.waitIdle());
   EXPECT_EQ(r.scheduler().lastEndState(), programming::kEndMarker);
   EXPECT_EQ(users.asString(U::Codice), panelCode) << "page 0 received into the installation";
+}
+
+} // namespace velmora::editor::test
+
+namespace velmora::editor::test {
+
+TEST(CompareWindow, ARefusedReadShowsNoListAndLeavesTheWindowsTransfersWorking) {
+  WindowRig r(3, true);
+  // A panel whose remote-management code is another: the log-in of the read is refused.
+  r.com().setSimulatorFactory([](int model) -> std::unique_ptr<link::Link> {
+    return std::make_unique<DemoPanelLink>(model, QByteArray("999999"), 0);
+  });
+  r.useSimulator();
+  const QByteArray before =
+      model::rowJson(model::tableInfo(Ds::Velmora), *r.dm.master().currentRow());
+  r.w->compareWithPanel();
+  ASSERT_TRUE(spinUntil([&] { return !r.w->comparing(); }));
+  EXPECT_EQ(r.w->findChild<DifferenceWindow*>(), nullptr);
+  EXPECT_EQ(model::rowJson(model::tableInfo(Ds::Velmora), *r.dm.master().currentRow()), before);
+
+  const QString refusal = r.prompter.warnings.value(r.prompter.warnings.size() - 1);
+  EXPECT_FALSE(refusal.isEmpty());
+
+  // The exchange is the window's own scheduler's again (a sanitizer build sees any use of the
+  // comparison's): a transfer of its own runs to the same end.
+  r.prompter.clear();
+  r.w->pageControl()->setCurrentIndex(3);
+  r.w->receivePage();
+  ASSERT_TRUE(r.waitIdle());
+  EXPECT_EQ(r.prompter.warnings, QStringList{refusal});
 }
 
 } // namespace velmora::editor::test
