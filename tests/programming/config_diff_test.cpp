@@ -145,13 +145,17 @@ std::set<std::pair<int, int>> encodedFields(int panelModel) {
       // page carries the time of the send: a trial counts when the bytes before and after it
       // agree and the bytes with the changed value differ.
       bool encoded = false;
+      QByteArray before = encodeAll(rig, d, Ds(t));
       for (const auto& trial : trials) {
         for (int attempt = 0; attempt < 3; ++attempt) {
-          const QByteArray before = encodeAll(rig, d, Ds(t));
           for (size_t i = 0; i < rows.size(); ++i) rows[i]->set(f, trial[i]);
           const QByteArray changed = encodeAll(rig, d, Ds(t));
           for (size_t i = 0; i < rows.size(); ++i) rows[i]->set(f, saved[i]);
-          if (encodeAll(rig, d, Ds(t)) != before) continue;
+          const QByteArray after = encodeAll(rig, d, Ds(t));
+          if (after != before) {
+            before = after;
+            continue;
+          }
           encoded = changed != before;
           break;
         }
@@ -215,8 +219,10 @@ constexpr int kPanelOwnSections[] = {38, 39, 41, 58, 59};
 // that would make the list right.
 TEST(PanelHeldFields, ListAgreesWithWhatTheCodecsEncode) {
   std::set<std::pair<int, int>> encoded, panelOwn;
+  // Models 1 (four-digit codes, the fewest records) and 7 (every section, the most records)
+  // between them encode every field any model encodes; the reads are cheap and run for all.
+  for (int m : {1, 7}) encoded.merge(encodedFields(m));
   for (int m = 1; m <= 7; ++m) {
-    encoded.merge(encodedFields(m));
     for (auto& [command, fields] : decodedFields(m)) {
       const bool own = std::find(std::begin(kPanelOwnSections), std::end(kPanelOwnSections),
                                  command) != std::end(kPanelOwnSections);
