@@ -15,6 +15,8 @@
 #include "model/models.h"
 #include "model/rules.h"
 #include "programming/eventlog_csv.h"
+#include "programming/image_store.h"
+#include "programming/page_check.h"
 #include "programming/scheduler.h"
 
 #include <QCoreApplication>
@@ -24,6 +26,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <optional>
+#include <set>
 
 namespace velmora::cli {
 
@@ -80,14 +85,6 @@ private:
   QString mismatch_;
   bool refused_ = false;
 };
-
-QString sectionName(int command) {
-  const CommandInfo* info = commandInfo(command);
-  QString text = info ? QString::fromLatin1(info->logText).trimmed() : QString();
-  while (text.endsWith(u':')) text.chop(1);
-  if (text.startsWith(QStringLiteral("Configuration: "))) text = text.mid(15);
-  return QStringLiteral("%1 (%2)").arg(command).arg(text);
-}
 
 QString clock(qint64 ms) {
   const qint64 s = ms / 1000;
@@ -154,6 +151,7 @@ public:
 
   void start(int totalPages) {
     total_ = totalPages;
+    done_ = 0;
     clock_.start();
   }
   void addProgressLine(const QString& line, bool) override {
@@ -191,6 +189,7 @@ public:
   }
   void transferEnded(int endState, const QString& message) override {
     clearLine();
+    if (endState == kEndMarker && quietSuccess_) return;
     // The success message is the result; a failure is an error. With --json the standard
     // output carries only JSON.
     QTextStream& s = endState == kEndMarker && !json_ ? io_.out : io_.err;
@@ -215,6 +214,14 @@ public:
     drawn_ = false;
   }
 
+  // A transfer made of several passes says its success once, at the end.
+  void setQuietSuccess(bool on) { quietSuccess_ = on; }
+  void successLine(const QString& message) {
+    QTextStream& s = json_ ? io_.err : io_.out;
+    s << terminalText(message) << "\n";
+    s.flush();
+  }
+
   int pagesDone() const { return done_; }
   int totalPages() const { return total_; }
   // Sections whose every page went through, and the one left half-way (-1: none).
@@ -227,6 +234,7 @@ private:
   Io& io_;
   bool lines_;
   bool json_;
+  bool quietSuccess_ = false;
   bool drawn_ = false;
   int drawnCommand_ = -1;
   qint64 drawnAt_ = 0;
@@ -251,6 +259,8 @@ struct Session {
   std::unique_ptr<Dispatcher> dispatcher;
   std::unique_ptr<TransferScheduler> scheduler;
   bool interrupted = false;
+  bool verifying = false;   // the noisy-line advice is for transfers without --verify
+  int plannedOverride = -1; // pages of a transfer run through a page filter
 
   Session(const char* name_, const QStringList& args, Io& io_) : io(io_), name(name_), a(args) {}
 
@@ -321,8 +331,8 @@ struct Session {
   // status watch ends after that many status reads; 0: it runs until Ctrl-C, which then ends
   // it as a success. Returns the exit status.
   int run(int code, int direction, int polls = -1) {
-    if (direction == kWrite) noteUnsendable(code);
-    view->start(plannedPages(code, direction));
+    if (direction == kWrite && plannedOverride < 0) noteUnsendable(code);
+    view->start(plannedOverride >= 0 ? plannedOverride : plannedPages(code, direction));
     if (!scheduler->RecicleCommand(code, direction)) {
       io.err << name << ": no transfer for request " << code << "\n";
       return kExitUsage;
@@ -357,9 +367,69 @@ struct Session {
       reportInterrupted(direction);
       return kExitInterrupted;
     }
+    adviseOnNoise();
     if (scheduler->lastEndState() == kEndMarker) return kExitOk;
     reportSeen();
     return kExitFailed;
+  }
+
+  // A wrong checksum was seen: the checksum also lets most damaged answers through unseen.
+  void adviseOnNoise() {
+    const int bad = linkOptions.watch().seen().badChecksum;
+    if (verifying || bad == 0) return;
+    io.err << "noisy line: " << bad << (bad == 1 ? " answer" : " answers")
+           << " with a wrong checksum, and the checksum misses most damaged answers; --verify "
+              "checks the data\n";
+  }
+
+  // A transfer through a page filter (nullptr: every page).
+  int runPages(int code, int direction, const std::set<PageKey>* pages) {
+    if (pages) {
+      scheduler->setPageFilter([pages](int command, int page) {
+        return pages->count({command, page}) > 0;
+      });
+      plannedOverride = int(pages->size());
+    }
+    const int rc = run(code, direction);
+    scheduler->setPageFilter({});
+    plannedOverride = -1;
+    return rc;
+  }
+
+  int installationId() { return cat.dm().master().asInt(model::f::Velmora::ID); }
+  int systemType() { return model::getSystemType(cat.dm()); }
+
+  // The image of the panel kept from an earlier transfer of this installation, if any.
+  std::optional<PageMap> knownImage() {
+    ImageStore store;
+    QString error;
+    if (!store.load(imageStorePath(cat.path()), &error)) {
+      io.err << name << ": " << model::printable(error) << "; taken as no image\n";
+      return std::nullopt;
+    }
+    const StoredImage* image = store.find(installationId(), systemType());
+    if (!image) return std::nullopt;
+    return image->pages;
+  }
+
+  // Lays what a transfer read and wrote over the stored image of the installation. `create`:
+  // the transfer saw the whole panel, so an image is made when there is none.
+  void keepImage(const PageRecord& record, bool create) {
+    if (record.reads().empty() && record.written().empty() && record.unacknowledged().empty())
+      return;
+    const QString path = imageStorePath(cat.path());
+    ImageStore store;
+    store.load(path); // an unreadable store starts afresh
+    const StoredImage* old = store.find(installationId(), systemType());
+    if (!old && !create) return;
+    StoredImage image;
+    image.model = systemType();
+    image.pages = mergedImage(old ? old->pages : PageMap{}, record);
+    store.put(installationId(), std::move(image));
+    QString error;
+    if (!store.save(path, &error))
+      io.err << name << ": " << model::printable(error)
+             << "; the stored image may be out of date: send --all before the next --changed\n";
   }
 
   void reportInterrupted(int direction) {
@@ -408,6 +478,110 @@ struct Session {
              << "\n";
   }
 
+  // A receive that reads every page until two reads agree (or a read equals the known image)
+  // and decodes only agreed pages into the tables.
+  int verifiedReceive(int code) {
+    verifying = true;
+    const std::optional<PageMap> known = knownImage();
+    ReadAgreement agreement(known.value_or(PageMap{}), 2 + exchange->linkRetryBudget());
+    dispatcher->setPageObserver(&agreement);
+    dispatcher->setDecodeReads(false);
+    view->setQuietSuccess(true);
+    int rc = run(code, kRead);
+    while (rc == kExitOk) {
+      const std::set<PageKey> unsettled = agreement.unsettled();
+      if (unsettled.empty()) break;
+      if (const std::set<PageKey> bad = agreement.exhausted(); !bad.empty()) {
+        QStringList pages;
+        for (const PageKey& k : bad)
+          pages << QStringLiteral("%1 page %2").arg(sectionName(k.first)).arg(k.second);
+        io.err << name << ": no two reads of these pages agreed: " << pages.join(", ")
+               << "; nothing saved\n";
+        rc = kExitFailed;
+        break;
+      }
+      io.err << "verify: reading again " << unsettled.size() << " pages whose reads differ\n";
+      rc = runPages(code, kRead, &unsettled);
+    }
+    dispatcher->setPageObserver(nullptr);
+    dispatcher->setDecodeReads(true);
+    view->setQuietSuccess(false);
+    if (rc != kExitOk) return rc;
+    for (const auto& [key, bytes] : agreement.agreed()) {
+      const auto* data = reinterpret_cast<const quint8*>(bytes.constData());
+      if (dispatcher->decodePage(key.first, key.second,
+                                 std::span<const quint8, kPageBytes>(data, kPageBytes)) != kDone) {
+        io.err << name << ": the pages of " << sectionName(key.first)
+               << " could not be decoded; nothing saved\n";
+        return kExitFailed;
+      }
+    }
+    try {
+      cat.dm().checkBrowseModeAll();
+    } catch (...) {
+    }
+    const int agreed = int(agreement.agreed().size());
+    io.err << "verified: " << agreed << " pages, " << agreement.reads() - agreed
+           << " of them read twice or more\n";
+    view->successLine(endStateMessage(kEndMarker, false));
+    PageRecord record;
+    for (const auto& [key, bytes] : agreement.agreed())
+      record.pageRead(key.first, key.second,
+                      std::span<const quint8, kPageBytes>(
+                          reinterpret_cast<const quint8*>(bytes.constData()), kPageBytes));
+    keepImage(record, code == kReceiveAll);
+    return kExitOk;
+  }
+
+  // Reads back the pages a send wrote and compares them with what was sent. A page that reads
+  // back otherwise is read up to twice more (the line may have damaged the read): one read
+  // equal to what was sent clears it.
+  int readBack(int code, const PageRecord& sent, PageRecord* back) {
+    std::set<PageKey> pending;
+    for (const auto& [key, bytes] : sent.written()) pending.insert(key);
+    if (pending.empty()) return kExitOk;
+    PageMap reads;
+    dispatcher->setDecodeReads(false);
+    dispatcher->setPageObserver(back);
+    int rc = kExitOk;
+    for (int pass = 0; pass < 3 && !pending.empty(); ++pass) {
+      back->clear();
+      rc = runPages(code, kRead, &pending);
+      for (const auto& [key, bytes] : back->reads()) reads[key] = bytes;
+      if (rc != kExitOk) break;
+      std::set<PageKey> still;
+      for (const PageMismatch& m : writtenMismatches(sent.written(), back->reads()))
+        if (pending.count(m.key)) still.insert(m.key);
+      pending = std::move(still);
+    }
+    dispatcher->setPageObserver(nullptr);
+    dispatcher->setDecodeReads(true);
+    back->clear();
+    for (const auto& [key, bytes] : reads)
+      back->pageRead(key.first, key.second,
+                     std::span<const quint8, kPageBytes>(
+                         reinterpret_cast<const quint8*>(bytes.constData()), kPageBytes));
+    if (rc != kExitOk) return rc;
+    if (pending.empty()) return kExitOk;
+    // What the panel holds, field by field, where it differs from what was sent.
+    for (const PageMismatch& m : writtenMismatches(sent.written(), reads)) {
+      if (!pending.count(m.key)) continue;
+      io.err << "differs after the send: " << sectionName(m.key.first) << " page " << m.key.second
+             << ", " << m.offsets.size() << (m.offsets.size() == 1 ? " byte" : " bytes") << "\n";
+    }
+    std::set<int> commands;
+    for (const PageKey& k : pending) commands.insert(k.first);
+    for (int c : commands) {
+      PageMap pages = sent.written();
+      for (const auto& [key, bytes] : reads) pages[key] = bytes;
+      for (const FieldChange& f : decodedChanges(*dispatcher, c, pages))
+        io.err << "  " << sectionName(c) << ": " << f.table << " " << f.record << " " << f.field
+               << ": sent \"" << model::printable(f.tables) << "\", the panel holds \""
+               << model::printable(f.panel) << "\"\n";
+    }
+    return kExitFailed;
+  }
+
   bool save() {
     if (!cat.save(io)) return false;
     io.err << "catalogue saved: " << cat.path() << "\n";
@@ -448,11 +622,12 @@ bool readTarget(Args& a, QString* error, int* code) {
 int receive(const QStringList& args, Io& io) {
   Session s("receive", args, io);
   int code = 0;
-  bool yes = false, no = false;
+  bool yes = false, no = false, verify = false;
   QString output;
   if (const int rc = s.open(true,
                             [&](Args& a, QString* e) {
                               output = a.value(QStringLiteral("--output"));
+                              verify = a.flag(QStringLiteral("--verify"));
                               yes = a.flag(QStringLiteral("--yes"));
                               no = a.flag(QStringLiteral("--no"));
                               if (yes && no)
@@ -481,7 +656,16 @@ int receive(const QStringList& args, Io& io) {
       }
     }
   }
-  const int rc = s.run(code, kRead);
+  int rc = kExitOk;
+  if (verify) {
+    rc = s.verifiedReceive(code);
+  } else {
+    PageRecord record;
+    s.dispatcher->setPageObserver(&record);
+    rc = s.run(code, kRead);
+    s.dispatcher->setPageObserver(nullptr);
+    if (rc != kExitInterrupted) s.keepImage(record, rc == kExitOk && code == kReceiveAll);
+  }
   if (rc == kExitOk && !s.save()) {
     s.keepReceived(output);
     return kExitFile;
@@ -492,10 +676,94 @@ int receive(const QStringList& args, Io& io) {
 int send(const QStringList& args, Io& io) {
   Session s("send", args, io);
   int code = 0;
-  if (const int rc = s.open(false, [&](Args& a, QString* e) { return readTarget(a, e, &code); });
+  bool verify = false, changed = false;
+  if (const int rc = s.open(false,
+                            [&](Args& a, QString* e) {
+                              verify = a.flag(QStringLiteral("--verify"));
+                              changed = a.flag(QStringLiteral("--changed"));
+                              if (changed && a.has(QStringLiteral("--page")))
+                                return *e = QStringLiteral("--changed goes with --all"), false;
+                              return readTarget(a, e, &code);
+                            });
       rc != kExitOk)
     return rc;
-  return s.run(code < 0 ? kSendAll : code, kWrite);
+  code = code < 0 ? kSendAll : code;
+  s.verifying = verify;
+
+  // --changed: the pages whose bytes, built from the tables, differ from the stored image.
+  std::set<PageKey> changedPages;
+  if (changed) {
+    const std::optional<PageMap> image = s.knownImage();
+    if (!image) {
+      io.err << "send: no image of the panel of " << s.cat.describeCurrent()
+             << " is known; receive everything (receive --all) or send with --all --verify "
+                "first. Nothing sent\n";
+      return kExitFailed;
+    }
+    for (quint8 c : s.scheduler->queueFor(code)) {
+      const CommandInfo* info = commandInfo(c);
+      if (!info || info->kind != CommandKind::Section || !s.dispatcher->sendable(c) ||
+          (info->needsKnownModel && (s.systemType() < 1 || s.systemType() > 7)))
+        continue;
+      for (int p = 0; p < info->pages; ++p) {
+        QByteArray payload;
+        if (!s.dispatcher->encodePage(c, p, &payload)) continue;
+        auto it = image->find({c, p});
+        if (it == image->end() || !sameConfiguration({c, p}, payload, it->second))
+          changedPages.insert({c, p});
+      }
+    }
+    if (changedPages.empty()) {
+      io.out << "nothing differs from the panel's image; nothing sent\n";
+      return kExitOk;
+    }
+    QStringList list;
+    for (const PageKey& k : changedPages)
+      list << QStringLiteral("%1:%2").arg(k.first).arg(k.second);
+    io.err << "pages that changed (command:page): " << list.join(' ') << "\n";
+    changedPages.insert({1, 0}); // the panel's status is read as in any send: its model is checked
+  }
+
+  PageRecord sent;
+  s.dispatcher->setPageObserver(&sent);
+  if (verify) s.view->setQuietSuccess(true);
+  int rc = s.runPages(code, kWrite, changed ? &changedPages : nullptr);
+  s.dispatcher->setPageObserver(nullptr);
+  if (!verify || rc != kExitOk) {
+    s.view->setQuietSuccess(false);
+    if (verify && rc != kExitInterrupted) io.err << "send: not verified, the send failed\n";
+    s.keepImage(sent, false);
+    return rc;
+  }
+
+  // Read back what was written. Sections a send does not write are not checked.
+  QStringList unchecked;
+  for (quint8 c : s.scheduler->queueFor(code)) {
+    const CommandInfo* info = commandInfo(c);
+    if (info && info->kind != CommandKind::LogIn && info->kind != CommandKind::LiveStatus &&
+        (info->write != WriteRule::Writes || !s.dispatcher->sendable(c)))
+      unchecked << sectionName(c);
+  }
+  if (code == kSendAll) unchecked << sectionName(50);
+  if (!unchecked.isEmpty() && !changed)
+    io.err << "not verified, a send does not write them: " << unchecked.join(", ") << "\n";
+  PageRecord back;
+  rc = s.readBack(code, sent, &back);
+  s.view->setQuietSuccess(false);
+  PageRecord image = sent;
+  if (rc == kExitOk) {
+    io.err << "verified: " << sent.written().size() << " pages read back as sent\n";
+    s.view->successLine(endStateMessage(kEndMarker, false));
+  } else if (rc != kExitInterrupted) {
+    io.err << "send: the panel does not hold what was sent\n";
+  }
+  // A failed check leaves the image with what was read back (the panel's bytes).
+  for (const auto& [key, bytes] : back.reads())
+    image.pageRead(key.first, key.second,
+                   std::span<const quint8, kPageBytes>(
+                       reinterpret_cast<const quint8*>(bytes.constData()), kPageBytes));
+  s.keepImage(image, rc == kExitOk && code == kSendAll);
+  return rc;
 }
 
 int log(const QStringList& args, Io& io) {
@@ -598,10 +866,13 @@ QString help(const char* own, bool writes, const char* note, const char* example
 } // namespace
 
 VELMORA_CLI_COMMAND(
-    "receive", usage("--all | --page N [--yes | --no] [--output FILE] ", true),
+    "receive", usage("--all | --page N [--verify] [--yes | --no] [--output FILE] ", true),
     "receive everything (asking first) or one main-window page from the panel, then save",
     help("  --all                everything (asks before overwriting the installation)\n"
          "  --page N             one main-window page (0-18 but 13 and 15)\n"
+         "  --verify             read every page until two reads agree (or a read equals the\n"
+         "                       panel's image from the last transfer); only agreed pages are\n"
+         "                       written into the installation\n"
          "  --yes | --no         answer the overwrite question\n"
          "  --output FILE        where to write a copy if the catalogue cannot be saved\n",
          true,
@@ -611,11 +882,18 @@ VELMORA_CLI_COMMAND(
          "velmora-cli receive --all --yes --installation 1 --catalogue impianti.cds "
          "--serial /dev/ttyUSB0 --baud 115200"),
     receive);
-VELMORA_CLI_COMMAND("send", usage("--all | --page N ", false),
+VELMORA_CLI_COMMAND("send", usage("--all | --page N [--verify] [--changed] ", false),
                     "send everything or one main-window page to the panel",
                     help("  --all                everything\n"
-                         "  --page N             one main-window page (0-18 but 13 and 15)\n",
-                         false, "An interrupted send lists the sections already written.\n",
+                         "  --page N             one main-window page (0-18 but 13 and 15)\n"
+                         "  --verify             read back every page written and compare; a\n"
+                         "                       page that differs is named and the status is 1\n"
+                         "  --changed            with --all: send only the pages that differ\n"
+                         "                       from the panel's image kept from the last\n"
+                         "                       full receive or verified send\n",
+                         false,
+                         "An interrupted send lists the sections already written. The panel's\n"
+                         "image is kept in the file beside the catalogue (CATALOGUE.pages).\n",
                          "velmora-cli send --all --installation 1 --catalogue impianti.cds "
                          "--serial /dev/ttyUSB0"),
                     send);
