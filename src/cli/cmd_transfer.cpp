@@ -373,13 +373,14 @@ struct Session {
     return kExitFailed;
   }
 
-  // A wrong checksum was seen: the checksum also lets most damaged answers through unseen.
+  // A damaged answer was refused (a wrong checksum, or a frame that did not hold together):
+  // the line is noisy, and the checksum lets most damaged answers through unseen.
   void adviseOnNoise() {
-    const int bad = linkOptions.watch().seen().badChecksum;
+    const AnswerWatch::Seen seen = linkOptions.watch().seen();
+    const int bad = seen.badChecksum + seen.malformed;
     if (verifying || bad == 0) return;
-    io.err << "noisy line: " << bad << (bad == 1 ? " answer" : " answers")
-           << " with a wrong checksum, and the checksum misses most damaged answers; --verify "
-              "checks the data\n";
+    io.err << "noisy line: " << bad << (bad == 1 ? " damaged answer" : " damaged answers")
+           << " refused, and the checksum lets most damage through; --verify checks the data\n";
   }
 
   // A transfer through a page filter (nullptr: every page).
@@ -500,7 +501,10 @@ struct Session {
         rc = kExitFailed;
         break;
       }
-      io.err << "verify: reading again " << unsettled.size() << " pages whose reads differ\n";
+      const int differ = int(unsettled.size()) - agreement.readOnce();
+      io.err << "verify: reading " << unsettled.size() << " pages again";
+      if (differ > 0) io.err << ", " << differ << " of them because their reads differ";
+      io.err << "\n";
       rc = runPages(code, kRead, &unsettled);
     }
     dispatcher->setPageObserver(nullptr);

@@ -64,6 +64,12 @@ std::set<PageKey> ReadAgreement::unsettled() const {
   return keys;
 }
 
+int ReadAgreement::readOnce() const {
+  int n = 0;
+  for (const auto& [key, bytes] : last_) n += counts_.at(key) == 1;
+  return n;
+}
+
 std::set<PageKey> ReadAgreement::exhausted() const {
   std::set<PageKey> keys;
   for (const auto& [key, bytes] : last_)

@@ -61,8 +61,10 @@ public:
   std::set<PageKey> exhausted() const;
   // The agreed pages with their bytes.
   const PageMap& agreed() const { return agreed_; }
-  // How many times each page was read so far, in all.
+  // Pages read so far, in all.
   int reads() const { return reads_; }
+  // Unsettled pages read only once so far.
+  int readOnce() const;
 
 private:
   PageMap known_;
