@@ -14,6 +14,7 @@
 #include "model/fields.h"
 #include "model/models.h"
 #include "model/rules.h"
+#include "programming/checked_transfer.h"
 #include "programming/eventlog_csv.h"
 #include "programming/image_store.h"
 #include "programming/page_check.h"
@@ -383,20 +384,6 @@ struct Session {
            << " refused, and the checksum lets most damage through; --verify checks the data\n";
   }
 
-  // A transfer through a page filter (nullptr: every page).
-  int runPages(int code, int direction, const std::set<PageKey>* pages) {
-    if (pages) {
-      scheduler->setPageFilter([pages](int command, int page) {
-        return pages->count({command, page}) > 0;
-      });
-      plannedOverride = int(pages->size());
-    }
-    const int rc = run(code, direction);
-    scheduler->setPageFilter({});
-    plannedOverride = -1;
-    return rc;
-  }
-
   int installationId() { return cat.dm().master().asInt(model::f::Velmora::ID); }
   int systemType() { return model::getSystemType(cat.dm()); }
 
@@ -479,111 +466,50 @@ struct Session {
              << "\n";
   }
 
-  // A receive that reads every page until two reads agree (or a read equals the known image)
-  // and decodes only agreed pages into the tables.
-  int verifiedReceive(int code) {
-    verifying = true;
-    const std::optional<PageMap> known = knownImage();
-    ReadAgreement agreement(known.value_or(PageMap{}), 2 + exchange->linkRetryBudget());
-    dispatcher->setPageObserver(&agreement);
-    dispatcher->setDecodeReads(false);
-    view->setQuietSuccess(true);
-    int rc = run(code, kRead);
-    while (rc == kExitOk) {
-      const std::set<PageKey> unsettled = agreement.unsettled();
-      if (unsettled.empty()) break;
-      if (const std::set<PageKey> bad = agreement.exhausted(); !bad.empty()) {
-        QStringList pages;
-        for (const PageKey& k : bad)
-          pages << QStringLiteral("%1 page %2").arg(sectionName(k.first)).arg(k.second);
-        io.err << name << ": no two reads of these pages agreed: " << pages.join(", ")
-               << "; nothing saved\n";
-        rc = kExitFailed;
+  // A transfer through CheckedTransfer: its passes run one after the other, its lines go to
+  // standard error as they come (to standard output when it sends nothing at all), and the
+  // panel image kept beside the catalogue is updated with what the panel was seen to hold.
+  int checked(int code, int direction, CheckedTransfer::Options options) {
+    verifying = options.verify;
+    options.fieldDetail = true; // the command line never saves the tables of a send
+    options.maxReads = 2 + exchange->linkRetryBudget();
+    const std::optional<PageMap> known =
+        options.verify || options.changed ? knownImage() : std::nullopt;
+    CheckedTransfer t(*dispatcher, *scheduler, code, direction, options, known);
+    view->setQuietSuccess(options.verify);
+    qsizetype shown = 0;
+    auto showLines = [&] {
+      for (; shown < t.lines().size(); ++shown)
+        io.err << model::printable(t.lines()[shown]) << "\n";
+    };
+    int rc = kExitOk;
+    for (std::optional<CheckedTransfer::Pass> pass = t.begin(); pass;
+         pass = t.passEnded(scheduler->lastEndState())) {
+      showLines();
+      plannedOverride = pass->pages ? int(pass->pages->size()) : -1;
+      rc = run(pass->code, pass->direction);
+      plannedOverride = -1;
+      if (rc == kExitInterrupted) {
+        t.abandon();
         break;
       }
-      const int differ = int(unsettled.size()) - agreement.readOnce();
-      io.err << "verify: reading " << unsettled.size() << " pages again";
-      if (differ > 0) io.err << ", " << differ << " of them because their reads differ";
-      io.err << "\n";
-      rc = runPages(code, kRead, &unsettled);
     }
-    dispatcher->setPageObserver(nullptr);
-    dispatcher->setDecodeReads(true);
     view->setQuietSuccess(false);
-    if (rc != kExitOk) return rc;
-    for (const auto& [key, bytes] : agreement.agreed()) {
-      const auto* data = reinterpret_cast<const quint8*>(bytes.constData());
-      if (dispatcher->decodePage(key.first, key.second,
-                                 std::span<const quint8, kPageBytes>(data, kPageBytes)) != kDone) {
-        io.err << name << ": the pages of " << sectionName(key.first)
-               << " could not be decoded; nothing saved\n";
-        return kExitFailed;
-      }
+    if (!t.ran()) { // nothing went to the panel: the lines are the result
+      for (const QString& line : t.lines()) io.out << line << "\n";
+      if (!t.failure().isEmpty()) io.err << name << ": " << t.failure() << "\n";
+      return t.failure().isEmpty() ? kExitOk : kExitFailed;
     }
-    try {
-      cat.dm().checkBrowseModeAll();
-    } catch (...) {
+    showLines();
+    keepImage(t.seen(), t.makesImage());
+    if (rc == kExitInterrupted) return rc;
+    if (!t.failure().isEmpty()) {
+      io.err << name << ": " << model::printable(t.failure()) << "\n";
+      return kExitFailed;
     }
-    const int agreed = int(agreement.agreed().size());
-    io.err << "verified: " << agreed << " pages, " << agreement.reads() - agreed
-           << " of them read twice or more\n";
-    view->successLine(endStateMessage(kEndMarker, false));
-    PageRecord record;
-    for (const auto& [key, bytes] : agreement.agreed())
-      record.pageRead(key.first, key.second,
-                      std::span<const quint8, kPageBytes>(
-                          reinterpret_cast<const quint8*>(bytes.constData()), kPageBytes));
-    keepImage(record, code == kReceiveAll);
+    if (t.endState() != kEndMarker) return rc;
+    if (options.verify) view->successLine(endStateMessage(kEndMarker, false));
     return kExitOk;
-  }
-
-  // Reads back the pages a send wrote and compares them with what was sent. A page that reads
-  // back otherwise is read up to twice more (the line may have damaged the read): one read
-  // equal to what was sent clears it.
-  int readBack(int code, const PageRecord& sent, PageRecord* back) {
-    std::set<PageKey> pending;
-    for (const auto& [key, bytes] : sent.written()) pending.insert(key);
-    if (pending.empty()) return kExitOk;
-    PageMap reads;
-    dispatcher->setDecodeReads(false);
-    dispatcher->setPageObserver(back);
-    int rc = kExitOk;
-    for (int pass = 0; pass < 3 && !pending.empty(); ++pass) {
-      back->clear();
-      rc = runPages(code, kRead, &pending);
-      for (const auto& [key, bytes] : back->reads()) reads[key] = bytes;
-      if (rc != kExitOk) break;
-      std::set<PageKey> still;
-      for (const PageMismatch& m : writtenMismatches(sent.written(), back->reads()))
-        if (pending.count(m.key)) still.insert(m.key);
-      pending = std::move(still);
-    }
-    dispatcher->setPageObserver(nullptr);
-    dispatcher->setDecodeReads(true);
-    back->clear();
-    for (const auto& [key, bytes] : reads)
-      back->pageRead(key.first, key.second,
-                     std::span<const quint8, kPageBytes>(
-                         reinterpret_cast<const quint8*>(bytes.constData()), kPageBytes));
-    if (rc != kExitOk) return rc;
-    if (pending.empty()) return kExitOk;
-    // What the panel holds, field by field, where it differs from what was sent.
-    for (const PageMismatch& m : writtenMismatches(sent.written(), reads)) {
-      if (!pending.count(m.key)) continue;
-      io.err << "differs after the send: " << sectionName(m.key.first) << " page " << m.key.second
-             << ", " << m.offsets.size() << (m.offsets.size() == 1 ? " byte" : " bytes") << "\n";
-    }
-    std::set<int> commands;
-    for (const PageKey& k : pending) commands.insert(k.first);
-    for (int c : commands) {
-      PageMap pages = sent.written();
-      for (const auto& [key, bytes] : reads) pages[key] = bytes;
-      for (const FieldChange& f : decodedChanges(*dispatcher, c, pages))
-        io.err << "  " << sectionName(c) << ": " << f.table << " " << f.record << " " << f.field
-               << ": sent \"" << model::printable(f.tables) << "\", the panel holds \""
-               << model::printable(f.panel) << "\"\n";
-    }
-    return kExitFailed;
   }
 
   bool save() {
@@ -660,16 +586,9 @@ int receive(const QStringList& args, Io& io) {
       }
     }
   }
-  int rc = kExitOk;
-  if (verify) {
-    rc = s.verifiedReceive(code);
-  } else {
-    PageRecord record;
-    s.dispatcher->setPageObserver(&record);
-    rc = s.run(code, kRead);
-    s.dispatcher->setPageObserver(nullptr);
-    if (rc != kExitInterrupted) s.keepImage(record, rc == kExitOk && code == kReceiveAll);
-  }
+  CheckedTransfer::Options options;
+  options.verify = verify;
+  const int rc = s.checked(code, kRead, options);
   if (rc == kExitOk && !s.save()) {
     s.keepReceived(output);
     return kExitFile;
@@ -692,82 +611,16 @@ int send(const QStringList& args, Io& io) {
       rc != kExitOk)
     return rc;
   code = code < 0 ? kSendAll : code;
-  s.verifying = verify;
-
-  // --changed: the pages whose bytes, built from the tables, differ from the stored image.
-  std::set<PageKey> changedPages;
-  if (changed) {
-    const std::optional<PageMap> image = s.knownImage();
-    if (!image) {
-      io.err << "send: no image of the panel of " << s.cat.describeCurrent()
-             << " is known; receive everything (receive --all) or send with --all --verify "
-                "first. Nothing sent\n";
-      return kExitFailed;
-    }
-    for (quint8 c : s.scheduler->queueFor(code)) {
-      const CommandInfo* info = commandInfo(c);
-      if (!info || info->kind != CommandKind::Section || !s.dispatcher->sendable(c) ||
-          (info->needsKnownModel && (s.systemType() < 1 || s.systemType() > 7)))
-        continue;
-      for (int p = 0; p < info->pages; ++p) {
-        QByteArray payload;
-        if (!s.dispatcher->encodePage(c, p, &payload)) continue;
-        auto it = image->find({c, p});
-        if (it == image->end() || !sameConfiguration({c, p}, payload, it->second))
-          changedPages.insert({c, p});
-      }
-    }
-    if (changedPages.empty()) {
-      io.out << "nothing differs from the panel's image; nothing sent\n";
-      return kExitOk;
-    }
-    QStringList list;
-    for (const PageKey& k : changedPages)
-      list << QStringLiteral("%1:%2").arg(k.first).arg(k.second);
-    io.err << "pages that changed (command:page): " << list.join(' ') << "\n";
-    changedPages.insert({1, 0}); // the panel's status is read as in any send: its model is checked
+  if (changed && !s.knownImage()) {
+    io.err << "send: no image of the panel of " << s.cat.describeCurrent()
+           << " is known; receive everything (receive --all) or send with --all --verify "
+              "first. Nothing sent\n";
+    return kExitFailed;
   }
-
-  PageRecord sent;
-  s.dispatcher->setPageObserver(&sent);
-  if (verify) s.view->setQuietSuccess(true);
-  int rc = s.runPages(code, kWrite, changed ? &changedPages : nullptr);
-  s.dispatcher->setPageObserver(nullptr);
-  if (!verify || rc != kExitOk) {
-    s.view->setQuietSuccess(false);
-    if (verify && rc != kExitInterrupted) io.err << "send: not verified, the send failed\n";
-    s.keepImage(sent, false);
-    return rc;
-  }
-
-  // Read back what was written. Sections a send does not write are not checked.
-  QStringList unchecked;
-  for (quint8 c : s.scheduler->queueFor(code)) {
-    const CommandInfo* info = commandInfo(c);
-    if (info && info->kind != CommandKind::LogIn && info->kind != CommandKind::LiveStatus &&
-        (info->write != WriteRule::Writes || !s.dispatcher->sendable(c)))
-      unchecked << sectionName(c);
-  }
-  if (code == kSendAll) unchecked << sectionName(50);
-  if (!unchecked.isEmpty() && !changed)
-    io.err << "not verified, a send does not write them: " << unchecked.join(", ") << "\n";
-  PageRecord back;
-  rc = s.readBack(code, sent, &back);
-  s.view->setQuietSuccess(false);
-  PageRecord image = sent;
-  if (rc == kExitOk) {
-    io.err << "verified: " << sent.written().size() << " pages read back as sent\n";
-    s.view->successLine(endStateMessage(kEndMarker, false));
-  } else if (rc != kExitInterrupted) {
-    io.err << "send: the panel does not hold what was sent\n";
-  }
-  // A failed check leaves the image with what was read back (the panel's bytes).
-  for (const auto& [key, bytes] : back.reads())
-    image.pageRead(key.first, key.second,
-                   std::span<const quint8, kPageBytes>(
-                       reinterpret_cast<const quint8*>(bytes.constData()), kPageBytes));
-  s.keepImage(image, rc == kExitOk && code == kSendAll);
-  return rc;
+  CheckedTransfer::Options options;
+  options.verify = verify;
+  options.changed = changed;
+  return s.checked(code, kWrite, options);
 }
 
 int log(const QStringList& args, Io& io) {
