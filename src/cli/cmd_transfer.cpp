@@ -403,22 +403,12 @@ struct Session {
   // Lays what a transfer read and wrote over the stored image of the installation. `create`:
   // the transfer saw the whole panel, so an image is made when there is none.
   void keepImage(const PageRecord& record, bool create) {
-    if (record.reads().empty() && record.written().empty() && record.unacknowledged().empty())
-      return;
-    const QString path = imageStorePath(cat.path());
-    ImageStore store;
-    store.load(path); // an unreadable store starts afresh
-    const StoredImage* old = store.find(installationId(), systemType());
-    if (!old && !create) return;
-    StoredImage image;
-    image.model = systemType();
-    image.pages = mergedImage(old ? old->pages : PageMap{}, record);
-    store.put(installationId(), std::move(image));
     QString error;
-    if (!store.save(path, &error))
+    if (!keepSeenPages(cat.path(), installationId(), systemType(), record, create, &error))
       io.err << name << ": " << model::printable(error)
              << "; the stored image may be out of date: send --all before the next --changed\n";
   }
+
 
   void reportInterrupted(int direction) {
     io.err << name << ": interrupted after " << view->pagesDone() << " of "

@@ -179,6 +179,21 @@ bool forgetStoredImage(const QString& cataloguePath, int installation, QString* 
   return store.save(path, error);
 }
 
+bool keepSeenPages(const QString& cataloguePath, int installation, int model,
+                   const PageRecord& seen, bool create, QString* error) {
+  if (seen.reads().empty() && seen.written().empty() && seen.unacknowledged().empty()) return true;
+  const QString path = imageStorePath(cataloguePath);
+  ImageStore store;
+  store.load(path); // an unreadable store starts afresh
+  const StoredImage* old = store.find(installation, model);
+  if (!old && !create) return true;
+  StoredImage image;
+  image.model = model;
+  image.pages = mergedImage(old ? old->pages : PageMap{}, seen);
+  store.put(installation, std::move(image));
+  return store.save(path, error);
+}
+
 PageMap mergedImage(PageMap base, const PageRecord& record) {
   // Only the configuration sections belong to the image; the event log does not.
   auto section = [](const PageKey& key) {

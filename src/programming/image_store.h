@@ -58,6 +58,13 @@ bool updateImageStore(const QString& cataloguePath, const std::function<void(Ima
 // deleted and when a new one gets its number. Nothing happens when no store file exists.
 bool forgetStoredImage(const QString& cataloguePath, int installation, QString* error = nullptr);
 
+// Lays what a transfer saw the panel hold over the image stored for an installation (taken with
+// `model`). `create`: the transfer saw the whole panel, so an image is made where there is none;
+// otherwise only an image already stored is updated. False, with a message, when the file could
+// not be written.
+bool keepSeenPages(const QString& cataloguePath, int installation, int model,
+                   const PageRecord& seen, bool create, QString* error = nullptr);
+
 // The image after a transfer: `base` with the acknowledged writes laid over it (a written page
 // shorter than 64 bytes replaces the first bytes of the page `base` has, and stays unknown
 // where it has none), the unacknowledged pages removed, and the pages read laid over all that.
