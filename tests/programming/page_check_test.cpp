@@ -5,8 +5,9 @@
 
 #include "link/frame.h"
 #include "model/jsondump.h"
-#include "model/schema_data.h"
 #include "model/schedulerflags.h"
+#include "model/schema_data.h"
+#include "programming/checked_transfer.h"
 #include "programming/codec_system.h"
 #include "programming/image_store.h"
 #include "programming/page_check.h"
@@ -26,9 +27,16 @@ namespace {
 
 struct Checked : Rig {
   TransferScheduler scheduler{dispatcher, prompter, &view};
-  explicit Checked(int model = 3) : Rig(model) {
+  explicit Checked(int model = 3) : Checked(model, panelOf(model)) {}
+  Checked(int model, sim::SimOptions options) : Rig(model, std::move(options)) {
     model::schedulerFlags() = {};
     registerSectionCodecs(codecs);
+    scheduler.refillRetries(link::kSerialRetryBudget);
+  }
+  // Runs a checked transfer pass after pass to its end.
+  void run(CheckedTransfer& t) {
+    for (auto pass = t.begin(); pass; pass = t.passEnded(scheduler.lastEndState()))
+      run(pass->code, pass->direction);
   }
   int run(int code, int direction = kRead) {
     if (!scheduler.RecicleCommand(code, direction)) return -1;
@@ -44,6 +52,16 @@ struct Checked : Rig {
                  .arg(quint8(f[link::kOffCommand1]) & 0x7F)
                  .arg(quint8(f[link::kOffCommand1]) & 0x80 ? QStringLiteral("w") : QString());
     return out;
+  }
+  // The section pages of a request as the panel holds them.
+  PageMap recordOf(int code) {
+    PageRecord record;
+    dispatcher.setPageObserver(&record);
+    dispatcher.setDecodeReads(false);
+    run(code);
+    dispatcher.setPageObserver(nullptr);
+    dispatcher.setDecodeReads(true);
+    return record.reads();
   }
   // The installation as JSON, every table.
   QByteArray tables() {
@@ -258,4 +276,81 @@ TEST(ImageStore, ImageAfterATransfer) {
                              {{24, 0}, longPage},
                              {{30, 0}, QByteArray(64, 'r')},
                              {{45, 3}, page45}}));
+}
+
+// Checked transfers as passes of the scheduler against the in-process panel.
+TEST(CheckedTransfer, VerifiedReceiveOverANoisyLineGivesTheCleanTables) {
+  Checked source;
+  source.nameUser(9, QStringLiteral("LUCA BIANCHI"));
+  ASSERT_EQ(source.run(kSendAll, kWrite), kEndMarker);
+  Checked clean;
+  clean.panel = source.panel;
+  ASSERT_EQ(clean.run(kReceiveAll), kEndMarker);
+  int plainWrong = 0;
+  for (quint32 seed = 1; seed <= 6; ++seed) {
+    sim::SimOptions noisy = Checked::panelOf(3);
+    noisy.corruptP = 0.05;
+    noisy.seed = seed;
+    Checked plain(3, noisy), verified(3, noisy);
+    for (Checked* t : {&plain, &verified})
+      for (int c = 2; c < kCommandCount; ++c)
+        for (int p = 0; p < commandInfo(c)->pages; ++p)
+          t->panel.setPage(c, p, source.panel.page(c, p));
+    if (plain.run(kReceiveAll) == kEndMarker) plainWrong += plain.tables() != clean.tables();
+    CheckedTransfer t(verified.dispatcher, verified.scheduler, kReceiveAll, kRead, {.verify = true},
+                      std::nullopt);
+    verified.run(t);
+    ASSERT_TRUE(t.succeeded()) << seed << ": " << t.failure().toStdString();
+    EXPECT_EQ(verified.tables(), clean.tables()) << "seed " << seed;
+    EXPECT_TRUE(t.makesImage());
+    EXPECT_EQ(t.seen().reads().size(), 481u);
+  }
+  std::printf("[ figures  ] plain receives with wrong tables: %d of 6\n", plainWrong);
+
+  // With the image of the unchanged panel every page agrees on its one read.
+  Checked again;
+  again.panel = source.panel;
+  CheckedTransfer t(again.dispatcher, again.scheduler, kReceiveAll, kRead, {.verify = true},
+                    clean.recordOf(kReceiveAll));
+  again.run(t);
+  EXPECT_TRUE(t.succeeded());
+  EXPECT_EQ(t.lines(), QStringList{"verified: 481 pages, 0 of them read twice or more"});
+  EXPECT_EQ(again.tables(), clean.tables());
+}
+
+TEST(CheckedTransfer, VerifiedSendAndSendingWhatChanged) {
+  sim::SimOptions deaf = Checked::panelOf(3);
+  deaf.ignoreWrites = {{24, 1}};
+  Checked t(3, deaf);
+  t.nameUser(5, QStringLiteral("MARIO ROSSI"));
+  CheckedTransfer send(t.dispatcher, t.scheduler, kSendAll, kWrite,
+                       {.verify = true, .fieldDetail = true}, std::nullopt);
+  t.run(send);
+  EXPECT_FALSE(send.succeeded());
+  EXPECT_EQ(send.failure(), QStringLiteral("the panel does not hold what was sent"));
+  EXPECT_EQ(send.lines().filter("differs after the send: ").size(), 1);
+  EXPECT_EQ(send.lines().filter("differs after the send: 24 (User Name part) page 1, ").size(), 1)
+      << send.lines().join('\n').toStdString();
+  EXPECT_TRUE(send.lines().contains(QStringLiteral(
+      "  24 (User Name part): CDSet_Utenti 5 _Nome: sent \"MARIO ROSSI\", the panel holds \"\"")));
+  EXPECT_FALSE(send.makesImage());
+
+  // The image of what the panel holds, then one name changed: only its page goes.
+  Checked c;
+  ASSERT_EQ(c.run(kSendAll, kWrite), kEndMarker);
+  const PageMap image = c.recordOf(kReceiveAll);
+  c.nameUser(17, QStringLiteral("ANNA VERDI"));
+  const qsizetype mark = c.simLink.sent().size();
+  CheckedTransfer changed(c.dispatcher, c.scheduler, kSendAll, kWrite,
+                          {.verify = true, .changed = true}, image);
+  c.run(changed);
+  EXPECT_TRUE(changed.succeeded()) << changed.failure().toStdString();
+  QStringList writes = c.requests(mark).filter("w");
+  EXPECT_EQ(writes, QStringList{"24/4w"});
+  EXPECT_EQ(changed.lines().first(), QStringLiteral("pages that changed (command:page): 24:4"));
+  CheckedTransfer none(c.dispatcher, c.scheduler, kSendAll, kWrite, {.changed = true},
+                       mergedImage(image, changed.seen()));
+  EXPECT_FALSE(none.begin());
+  EXPECT_FALSE(none.ran());
+  EXPECT_EQ(none.lines(), QStringList{"nothing differs from the panel's image; nothing sent"});
 }
