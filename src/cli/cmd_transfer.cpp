@@ -409,7 +409,6 @@ struct Session {
              << "; the stored image may be out of date: send --all before the next --changed\n";
   }
 
-
   void reportInterrupted(int direction) {
     io.err << name << ": interrupted after " << view->pagesDone() << " of "
            << std::max(view->totalPages(), view->pagesDone()) << " pages";
