@@ -97,7 +97,8 @@ const QString kNoPanelImage =
     QStringLiteral("Nessuna immagine della centrale per questo impianto.\r\nEseguire prima "
                    "\"Ricevi tutto\", oppure \"Invia tutto\" con \"Verifica trasferimenti\".\r\n"
                    "Nulla è stato inviato.");
-const QString kVerified = QStringLiteral("Dati verificati.");
+const QString kNothingChanged =
+    QStringLiteral("Nessuna differenza dall'immagine della centrale: nulla è stato inviato.");
 const QColor kGridBackground(237, 243, 252);
 const QColor kActiveTab(0, 70, 160);
 
@@ -637,16 +638,46 @@ void MainWindow::endChecked() {
       !programming::keepSeenPages(catalogueFile_, id, model::getSystemType(dm_), t->seen(),
                                   t->makesImage(), &error))
     prompter().warning(error);
-  const QString lines = t->lines().join(QStringLiteral("\r\n"));
-  if (!t->failure().isEmpty()) {
-    prompter().warning(t->failure() +
-                       (lines.isEmpty() ? QString() : QStringLiteral("\r\n") + lines));
-  } else if (!t->ran()) {
-    if (!lines.isEmpty()) prompter().information(lines);
-  } else if (checkedQuiet_ && t->succeeded()) {
+  using Problem = programming::CheckedTransfer::Problem;
+  auto pages = [](const std::set<programming::PageKey>& keys) {
+    QStringList out;
+    for (const programming::PageKey& k : keys)
+      out << QStringLiteral("  %1 pagina %2").arg(programming::sectionName(k.first)).arg(k.second);
+    return out.join(QStringLiteral("\r\n"));
+  };
+  switch (t->problem()) {
+  case Problem::None:
+    break;
+  case Problem::NoImage:
+    prompter().warning(kNoPanelImage);
+    break;
+  case Problem::NotAgreed:
+    prompter().warning(QStringLiteral("Letture discordanti della centrale: nulla è stato "
+                                      "ricevuto.\r\n") +
+                       pages(t->problemPages()));
+    break;
+  case Problem::NotDecoded:
+    prompter().warning(QStringLiteral("Dati non validi:\r\n") + pages(t->problemPages()));
+    break;
+  case Problem::Differs:
+    prompter().warning(QStringLiteral("La centrale non contiene quanto inviato:\r\n") +
+                       pages(t->problemPages()));
+    break;
+  }
+  if (t->problem() == Problem::None && !t->ran()) {
+    prompter().information(kNothingChanged);
+  } else if (t->problem() == Problem::None && checkedQuiet_ && t->succeeded()) {
     update();
-    prompter().information(programming::endStateMessage(programming::kEndMarker, false) +
-                           QStringLiteral("\r\n") + kVerified + QStringLiteral("\r\n") + lines);
+    prompter().information(
+        programming::endStateMessage(programming::kEndMarker, false) + QStringLiteral("\r\n") +
+        (t->direction() == programming::kRead
+             ? QStringLiteral("Dati verificati: %1 pagine in %2 letture.")
+                   .arg(t->pagesVerified())
+                   .arg(t->reads())
+         : t->pagesVerified() == 1
+             ? QStringLiteral("Dati verificati: 1 pagina riletta uguale a quella inviata.")
+             : QStringLiteral("Dati verificati: %1 pagine rilette uguali a quelle inviate.")
+                   .arg(t->pagesVerified())));
   }
   checkedQuiet_ = false;
   onPageChanged(pageControl_->currentIndex()); // the pages show what was decoded

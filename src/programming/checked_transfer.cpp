@@ -80,10 +80,13 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::begin() {
   if (o_.changed) {
     if (!known_) {
       phase_ = Phase::Done;
-      return finish(kEndMarker, QStringLiteral("no image of the panel is known: receive everything "
-                                               "or send everything verified first; nothing sent"));
+      return finish(kEndMarker,
+                    QStringLiteral("no image of the panel is known: receive everything or send "
+                                   "everything verified first; nothing sent"),
+                    Problem::NoImage);
     }
     pages = changedPages(d_, s_, code_, *known_);
+    changed_ = *pages;
     if (pages->empty()) {
       lines_ << QStringLiteral("nothing differs from the panel's image; nothing sent");
       phase_ = Phase::Done;
@@ -99,7 +102,11 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::begin() {
   return pass(std::move(pages), kWrite);
 }
 
-std::optional<CheckedTransfer::Pass> CheckedTransfer::finish(int endState, const QString& failure) {
+std::optional<CheckedTransfer::Pass> CheckedTransfer::finish(int endState, const QString& failure,
+                                                             Problem problem,
+                                                             std::set<PageKey> pages) {
+  problem_ = problem;
+  problemPages_ = std::move(pages);
   if (phase_ != Phase::Done) observe(nullptr, true);
   s_.setPageFilter({});
   phase_ = Phase::Done;
@@ -162,9 +169,11 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::afterReads() {
   const std::set<PageKey> unsettled = agreement_.unsettled();
   if (!unsettled.empty()) {
     if (const std::set<PageKey> bad = agreement_.exhausted(); !bad.empty())
-      return finish(kEndMarker, QStringLiteral("no two reads of these pages agreed: %1; nothing "
-                                               "taken into the installation")
-                                    .arg(pageList(bad)));
+      return finish(kEndMarker,
+                    QStringLiteral("no two reads of these pages agreed: %1; nothing taken into "
+                                   "the installation")
+                        .arg(pageList(bad)),
+                    Problem::NotAgreed, bad);
     const int differ = int(unsettled.size()) - agreement_.readOnce();
     QString line = QStringLiteral("verify: reading %1 pages again").arg(unsettled.size());
     if (differ > 0) line += QStringLiteral(", %1 of them because their reads differ").arg(differ);
@@ -176,17 +185,16 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::afterReads() {
     if (d_.decodePage(key.first, key.second, pageSpan(bytes)) != kDone)
       return finish(
           kEndMarker,
-          QStringLiteral("the pages of %1 could not be decoded").arg(sectionName(key.first)));
+          QStringLiteral("the pages of %1 could not be decoded").arg(sectionName(key.first)),
+          Problem::NotDecoded, {key});
     seen_.pageRead(key.first, key.second, pageSpan(bytes));
   }
   try {
     d_.dm().checkBrowseModeAll();
   } catch (...) {
   }
-  const int agreed = int(agreement_.agreed().size());
-  lines_ << QStringLiteral("verified: %1 pages, %2 of them read twice or more")
-                .arg(agreed)
-                .arg(agreement_.reads() - agreed);
+  verified_ = int(agreement_.agreed().size());
+  lines_ << QStringLiteral("verified: %1 pages in %2 reads").arg(verified_).arg(agreement_.reads());
   makesImage_ = code_ == kReceiveAll;
   return finish(kEndMarker);
 }
@@ -225,7 +233,8 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::afterReadBack() {
   observe(nullptr, true);
   for (const auto& [key, bytes] : readBack_) seen_.pageRead(key.first, key.second, pageSpan(bytes));
   if (pending_.empty()) {
-    lines_ << QStringLiteral("verified: %1 pages read back as sent").arg(record_.written().size());
+    verified_ = int(record_.written().size());
+    lines_ << QStringLiteral("verified: %1 pages read back as sent").arg(verified_);
     makesImage_ = code_ == kSendAll;
     return finish(kEndMarker);
   }
@@ -250,7 +259,8 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::afterReadBack() {
                       .arg(f.field, f.tables, f.panel);
     }
   }
-  return finish(kEndMarker, QStringLiteral("the panel does not hold what was sent"));
+  return finish(kEndMarker, QStringLiteral("the panel does not hold what was sent"),
+                Problem::Differs, pending_);
 }
 
 } // namespace velmora::programming

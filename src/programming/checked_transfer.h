@@ -58,12 +58,30 @@ public:
   // hold so far is kept in seen(), and the transfer is over.
   void abandon();
 
+  int direction() const { return direction_; }
   bool finished() const { return finished_; }
   bool succeeded() const { return finished_ && failure_.isEmpty() && endState_ == kEndMarker; }
   // The end state of the pass that failed, or kEndMarker (also when the check itself failed).
   int endState() const { return endState_; }
   // Whether anything went to the panel.
   bool ran() const { return ran_; }
+  // What the check found, for a caller that words it itself.
+  enum class Problem {
+    None,
+    NoImage,    // a changed send without an image of the panel
+    NotAgreed,  // pages whose reads never agreed (problemPages)
+    NotDecoded, // agreed pages a codec refused (problemPages: the first)
+    Differs,    // pages that read back otherwise than sent (problemPages)
+  };
+  Problem problem() const { return problem_; }
+  const std::set<PageKey>& problemPages() const { return problemPages_; }
+  // Pages agreed (a verified receive) or read back as sent (a verified send), and the pages
+  // read in all by a verified receive.
+  int pagesVerified() const { return verified_; }
+  int reads() const { return agreement_.reads(); }
+  // The pages a changed send found different from the image.
+  const std::set<PageKey>& changed() const { return changed_; }
+
   // What the check has to say (one line each), in order; and why it failed, when it did.
   const QStringList& lines() const { return lines_; }
   const QString& failure() const { return failure_; }
@@ -79,7 +97,8 @@ public:
 
 private:
   enum class Phase { Idle, Reading, Writing, ReadingBack, Done };
-  std::optional<Pass> finish(int endState, const QString& failure = {});
+  std::optional<Pass> finish(int endState, const QString& failure = {},
+                             Problem problem = Problem::None, std::set<PageKey> pages = {});
   std::optional<Pass> afterReads();
   std::optional<Pass> startReadBack();
   std::optional<Pass> afterReadBack();
@@ -106,6 +125,10 @@ private:
   QString failure_;
   PageRecord seen_;
   bool makesImage_ = false;
+  Problem problem_ = Problem::None;
+  std::set<PageKey> problemPages_;
+  std::set<PageKey> changed_;
+  int verified_ = 0;
 };
 
 } // namespace velmora::programming

@@ -171,9 +171,8 @@ TEST_F(WindowTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
   ASSERT_TRUE(idle());
   EXPECT_TRUE(r.prompter.warnings.isEmpty()) << r.prompter.warnings.join('\n').toStdString();
   ASSERT_EQ(r.prompter.informations.size(), 1) << "one message for all the passes";
-  EXPECT_TRUE(r.prompter.informations[0].startsWith(
-      "Operazione conclusa con successo\r\nDati verificati.\r\nverify: reading 481 pages again"))
-      << r.prompter.informations[0].toStdString();
+  EXPECT_EQ(r.prompter.informations[0],
+            "Operazione conclusa con successo\r\nDati verificati: 481 pagine in 962 letture.");
   EXPECT_GT(ticks, 200) << "the window kept handling events during both passes";
   EXPECT_TRUE(QFile::exists(catalogue + ".pages"));
 
@@ -188,8 +187,22 @@ TEST_F(WindowTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
   ASSERT_TRUE(idle());
   EXPECT_EQ(writes(), QStringList{"command 24, page 1, write"});
   ASSERT_EQ(r.prompter.informations.size(), 1);
-  EXPECT_TRUE(r.prompter.informations[0].contains("verified: 1 pages read back as sent"))
-      << r.prompter.informations[0].toStdString();
+  EXPECT_EQ(r.prompter.informations[0], "Operazione conclusa con successo\r\nDati verificati: 1 "
+                                        "pagina riletta uguale a quella inviata.");
+
+  // A panel that keeps its old contents on that page: the window names it.
+  SimProgram deaf({"--ignore-writes", "24:4"});
+  connect(r, deaf.pty);
+  users.locate(model::f::Utenti::ID, model::Value(qint32(17)));
+  users.edit();
+  users.setString(model::f::Utenti::Nome, QStringLiteral("ANNA VERDI"));
+  users.post();
+  r.prompter.clear();
+  r.w->sendPage(); // page 0: users
+  ASSERT_TRUE(idle());
+  EXPECT_TRUE(r.prompter.informations.isEmpty());
+  EXPECT_EQ(r.prompter.warnings, QStringList{"La centrale non contiene quanto inviato:\r\n"
+                                             "  24 (User Name part) pagina 4"});
 
   // A noisy line: the next transfers verify by themselves.
   verify->setChecked(false);

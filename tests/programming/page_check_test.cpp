@@ -314,7 +314,7 @@ TEST(CheckedTransfer, VerifiedReceiveOverANoisyLineGivesTheCleanTables) {
                     clean.recordOf(kReceiveAll));
   again.run(t);
   EXPECT_TRUE(t.succeeded());
-  EXPECT_EQ(t.lines(), QStringList{"verified: 481 pages, 0 of them read twice or more"});
+  EXPECT_EQ(t.lines(), QStringList{"verified: 481 pages in 481 reads"});
   EXPECT_EQ(again.tables(), clean.tables());
 }
 
