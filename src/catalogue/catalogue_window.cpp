@@ -8,6 +8,7 @@
 #include "model/fields.h"
 #include "model/models.h"
 #include "model/schedulerflags.h"
+#include "programming/image_store.h"
 #include "shell/version.h"
 #include "shell/wait_window.h"
 
@@ -475,6 +476,10 @@ void CatalogueWindow::newInstallation() {
     QString failure;
     try {
       model::addDataSet(dm_, chosen);
+      // A number used before may have a panel image kept under it: not this installation's.
+      if (!programming::forgetStoredImage(catalogue_.workingPath(),
+                                          dm_.master().asInt(model::f::Velmora::ID), &failure))
+        failure.prepend(QStringLiteral("ATTENZIONE: "));
     } catch (const model::DataError& e) {
       failure = e.message();
     }
@@ -538,8 +543,13 @@ void CatalogueWindow::deleteInstallation() {
   if (prompter_.question(QString::fromLatin1(kConfirmDelete))) {
     main_.hide();
     shell::AvvioAttesa(QString::fromLatin1(kWaitDelete), this, this);
+    const int id = dm_.master().asInt(model::f::Velmora::ID);
     model::deleteMasterRecord(dm_);
     shell::FineAttesa();
+    // The panel image kept for the installation goes with it.
+    QString error;
+    if (!programming::forgetStoredImage(catalogue_.workingPath(), id, &error))
+      prompter_.warning(error);
     refresh();
   }
   // Cancelled or done, a new installation can be made again.

@@ -8,6 +8,7 @@
 #include "model/models.h"
 #include "model/prompter.h"
 #include "model/rules.h"
+#include "programming/image_store.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -51,6 +52,12 @@ int cmdNew(const QStringList& args, Io& io) {
     m.post();
   }
   const int id = m.asInt(F::ID);
+  // A number used before may have a panel image kept under it: it is not this installation's.
+  QString imageError;
+  if (!programming::forgetStoredImage(cat.path(), id, &imageError)) {
+    io.err << "new: " << model::printable(imageError) << "\n";
+    return kExitFile;
+  }
   if (!cat.save(io)) return kExitFile;
   io.out << id << "\n";
   return kExitOk;
@@ -76,8 +83,7 @@ int cmdList(const QStringList& args, Io& io) {
                               {"_TipoCentrale", m.asString(F::TipoCentrale)}});
     else
       io.out << id << "\t" << model::printable(m.asString(F::NomeCliente)) << "\t"
-             << model::printable(m.asString(F::TipoCentrale))
-             << "\n";
+             << model::printable(m.asString(F::TipoCentrale)) << "\n";
   }
   if (json) io.out << QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Indented));
   for (const auto& [id, at] : positions) {
@@ -113,8 +119,13 @@ int cmdDelete(const QStringList& args, Io& io) {
   }
   model::RecordingPrompter prompter;
   model::installRules(cat.dm(), prompter);
+  const int id = cat.dm().master().asInt(F::ID);
   model::deleteMasterRecord(cat.dm());
   if (!cat.save(io)) return kExitFile;
+  // The panel image kept for the installation goes with it.
+  QString imageError;
+  if (!programming::forgetStoredImage(cat.path(), id, &imageError))
+    io.err << "delete: " << model::printable(imageError) << "\n";
   io.out << "deleted " << what << "\n";
   return kExitOk;
 }

@@ -11,6 +11,7 @@
 #include "model/models.h"
 #include "model/rules.h"
 #include "model/schema_data.h"
+#include "programming/image_store.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -59,6 +60,12 @@ int exportJson(const QStringList& args, Io& io) {
 // Adds a checked installation with the next number, saves once, and prints the number.
 int addAndSave(CatalogueAccess& cat, model::RowPtr installation, Io& io) {
   const int id = model::insertInstallation(cat.dm(), std::move(installation));
+  // A number used before may have a panel image kept under it: it is not this installation's.
+  QString imageError;
+  if (!programming::forgetStoredImage(cat.path(), id, &imageError)) {
+    io.err << model::printable(imageError) << "\n";
+    return kExitFile;
+  }
   if (!cat.save(io)) return kExitFile;
   io.out << id << "\n";
   return kExitOk;

@@ -14,7 +14,10 @@
 #include "model/fields.h"
 #include "model/models.h"
 #include "model/rules.h"
+#include "programming/checked_transfer.h"
 #include "programming/eventlog_csv.h"
+#include "programming/image_store.h"
+#include "programming/page_check.h"
 #include "programming/scheduler.h"
 
 #include <QCoreApplication>
@@ -24,6 +27,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <optional>
+#include <set>
 
 namespace velmora::cli {
 
@@ -80,14 +86,6 @@ private:
   QString mismatch_;
   bool refused_ = false;
 };
-
-QString sectionName(int command) {
-  const CommandInfo* info = commandInfo(command);
-  QString text = info ? QString::fromLatin1(info->logText).trimmed() : QString();
-  while (text.endsWith(u':')) text.chop(1);
-  if (text.startsWith(QStringLiteral("Configuration: "))) text = text.mid(15);
-  return QStringLiteral("%1 (%2)").arg(command).arg(text);
-}
 
 QString clock(qint64 ms) {
   const qint64 s = ms / 1000;
@@ -154,6 +152,7 @@ public:
 
   void start(int totalPages) {
     total_ = totalPages;
+    done_ = 0;
     clock_.start();
   }
   void addProgressLine(const QString& line, bool) override {
@@ -191,6 +190,7 @@ public:
   }
   void transferEnded(int endState, const QString& message) override {
     clearLine();
+    if (endState == kEndMarker && quietSuccess_) return;
     // The success message is the result; a failure is an error. With --json the standard
     // output carries only JSON.
     QTextStream& s = endState == kEndMarker && !json_ ? io_.out : io_.err;
@@ -215,6 +215,14 @@ public:
     drawn_ = false;
   }
 
+  // A transfer made of several passes says its success once, at the end.
+  void setQuietSuccess(bool on) { quietSuccess_ = on; }
+  void successLine(const QString& message) {
+    QTextStream& s = json_ ? io_.err : io_.out;
+    s << terminalText(message) << "\n";
+    s.flush();
+  }
+
   int pagesDone() const { return done_; }
   int totalPages() const { return total_; }
   // Sections whose every page went through, and the one left half-way (-1: none).
@@ -227,6 +235,7 @@ private:
   Io& io_;
   bool lines_;
   bool json_;
+  bool quietSuccess_ = false;
   bool drawn_ = false;
   int drawnCommand_ = -1;
   qint64 drawnAt_ = 0;
@@ -251,6 +260,8 @@ struct Session {
   std::unique_ptr<Dispatcher> dispatcher;
   std::unique_ptr<TransferScheduler> scheduler;
   bool interrupted = false;
+  bool verifying = false;   // the noisy-line advice is for transfers without --verify
+  int plannedOverride = -1; // pages of a transfer run through a page filter
 
   Session(const char* name_, const QStringList& args, Io& io_) : io(io_), name(name_), a(args) {}
 
@@ -321,8 +332,8 @@ struct Session {
   // status watch ends after that many status reads; 0: it runs until Ctrl-C, which then ends
   // it as a success. Returns the exit status.
   int run(int code, int direction, int polls = -1) {
-    if (direction == kWrite) noteUnsendable(code);
-    view->start(plannedPages(code, direction));
+    if (direction == kWrite && plannedOverride < 0) noteUnsendable(code);
+    view->start(plannedOverride >= 0 ? plannedOverride : plannedPages(code, direction));
     if (!scheduler->RecicleCommand(code, direction)) {
       io.err << name << ": no transfer for request " << code << "\n";
       return kExitUsage;
@@ -357,9 +368,45 @@ struct Session {
       reportInterrupted(direction);
       return kExitInterrupted;
     }
+    adviseOnNoise();
     if (scheduler->lastEndState() == kEndMarker) return kExitOk;
     reportSeen();
     return kExitFailed;
+  }
+
+  // A damaged answer was refused (a wrong checksum, or a frame that did not hold together):
+  // the line is noisy, and the checksum lets most damaged answers through unseen.
+  void adviseOnNoise() {
+    const AnswerWatch::Seen seen = linkOptions.watch().seen();
+    const int bad = seen.badChecksum + seen.malformed;
+    if (verifying || bad == 0) return;
+    io.err << "noisy line: " << bad << (bad == 1 ? " damaged answer" : " damaged answers")
+           << " refused, and the checksum lets most damage through; --verify checks the data\n";
+  }
+
+  int installationId() { return cat.dm().master().asInt(model::f::Velmora::ID); }
+  int systemType() { return model::getSystemType(cat.dm()); }
+
+  // The image of the panel kept from an earlier transfer of this installation, if any.
+  std::optional<PageMap> knownImage() {
+    ImageStore store;
+    QString error;
+    if (!store.load(imageStorePath(cat.path()), &error)) {
+      io.err << name << ": " << model::printable(error) << "; taken as no image\n";
+      return std::nullopt;
+    }
+    const StoredImage* image = store.find(installationId(), systemType());
+    if (!image) return std::nullopt;
+    return image->pages;
+  }
+
+  // Lays what a transfer read and wrote over the stored image of the installation. `create`:
+  // the transfer saw the whole panel, so an image is made when there is none.
+  void keepImage(const PageRecord& record, bool create) {
+    QString error;
+    if (!keepSeenPages(cat.path(), installationId(), systemType(), record, create, &error))
+      io.err << name << ": " << model::printable(error)
+             << "; the stored image may be out of date: send --all before the next --changed\n";
   }
 
   void reportInterrupted(int direction) {
@@ -408,6 +455,52 @@ struct Session {
              << "\n";
   }
 
+  // A transfer through CheckedTransfer: its passes run one after the other, its lines go to
+  // standard error as they come (to standard output when it sends nothing at all), and the
+  // panel image kept beside the catalogue is updated with what the panel was seen to hold.
+  int checked(int code, int direction, CheckedTransfer::Options options) {
+    verifying = options.verify;
+    options.fieldDetail = true; // the command line never saves the tables of a send
+    options.maxReads = 2 + exchange->linkRetryBudget();
+    const std::optional<PageMap> known =
+        options.verify || options.changed ? knownImage() : std::nullopt;
+    CheckedTransfer t(*dispatcher, *scheduler, code, direction, options, known);
+    view->setQuietSuccess(options.verify);
+    qsizetype shown = 0;
+    auto showLines = [&] {
+      for (; shown < t.lines().size(); ++shown)
+        io.err << model::printable(t.lines()[shown]) << "\n";
+    };
+    int rc = kExitOk;
+    for (std::optional<CheckedTransfer::Pass> pass = t.begin(); pass;
+         pass = t.passEnded(scheduler->lastEndState())) {
+      showLines();
+      plannedOverride = pass->pages ? int(pass->pages->size()) : -1;
+      rc = run(pass->code, pass->direction);
+      plannedOverride = -1;
+      if (rc == kExitInterrupted) {
+        t.abandon();
+        break;
+      }
+    }
+    view->setQuietSuccess(false);
+    if (!t.ran()) { // nothing went to the panel: the lines are the result
+      for (const QString& line : t.lines()) io.out << line << "\n";
+      if (!t.failure().isEmpty()) io.err << name << ": " << t.failure() << "\n";
+      return t.failure().isEmpty() ? kExitOk : kExitFailed;
+    }
+    showLines();
+    keepImage(t.seen(), t.makesImage());
+    if (rc == kExitInterrupted) return rc;
+    if (!t.failure().isEmpty()) {
+      io.err << name << ": " << model::printable(t.failure()) << "\n";
+      return kExitFailed;
+    }
+    if (t.endState() != kEndMarker) return rc;
+    if (options.verify) view->successLine(endStateMessage(kEndMarker, false));
+    return kExitOk;
+  }
+
   bool save() {
     if (!cat.save(io)) return false;
     io.err << "catalogue saved: " << cat.path() << "\n";
@@ -448,11 +541,12 @@ bool readTarget(Args& a, QString* error, int* code) {
 int receive(const QStringList& args, Io& io) {
   Session s("receive", args, io);
   int code = 0;
-  bool yes = false, no = false;
+  bool yes = false, no = false, verify = false;
   QString output;
   if (const int rc = s.open(true,
                             [&](Args& a, QString* e) {
                               output = a.value(QStringLiteral("--output"));
+                              verify = a.flag(QStringLiteral("--verify"));
                               yes = a.flag(QStringLiteral("--yes"));
                               no = a.flag(QStringLiteral("--no"));
                               if (yes && no)
@@ -481,7 +575,9 @@ int receive(const QStringList& args, Io& io) {
       }
     }
   }
-  const int rc = s.run(code, kRead);
+  CheckedTransfer::Options options;
+  options.verify = verify;
+  const int rc = s.checked(code, kRead, options);
   if (rc == kExitOk && !s.save()) {
     s.keepReceived(output);
     return kExitFile;
@@ -492,10 +588,28 @@ int receive(const QStringList& args, Io& io) {
 int send(const QStringList& args, Io& io) {
   Session s("send", args, io);
   int code = 0;
-  if (const int rc = s.open(false, [&](Args& a, QString* e) { return readTarget(a, e, &code); });
+  bool verify = false, changed = false;
+  if (const int rc = s.open(false,
+                            [&](Args& a, QString* e) {
+                              verify = a.flag(QStringLiteral("--verify"));
+                              changed = a.flag(QStringLiteral("--changed"));
+                              if (changed && a.has(QStringLiteral("--page")))
+                                return *e = QStringLiteral("--changed goes with --all"), false;
+                              return readTarget(a, e, &code);
+                            });
       rc != kExitOk)
     return rc;
-  return s.run(code < 0 ? kSendAll : code, kWrite);
+  code = code < 0 ? kSendAll : code;
+  if (changed && !s.knownImage()) {
+    io.err << "send: no image of the panel of " << s.cat.describeCurrent()
+           << " is known; receive everything (receive --all) or send with --all --verify "
+              "first. Nothing sent\n";
+    return kExitFailed;
+  }
+  CheckedTransfer::Options options;
+  options.verify = verify;
+  options.changed = changed;
+  return s.checked(code, kWrite, options);
 }
 
 int log(const QStringList& args, Io& io) {
@@ -598,10 +712,13 @@ QString help(const char* own, bool writes, const char* note, const char* example
 } // namespace
 
 VELMORA_CLI_COMMAND(
-    "receive", usage("--all | --page N [--yes | --no] [--output FILE] ", true),
+    "receive", usage("--all | --page N [--verify] [--yes | --no] [--output FILE] ", true),
     "receive everything (asking first) or one main-window page from the panel, then save",
     help("  --all                everything (asks before overwriting the installation)\n"
          "  --page N             one main-window page (0-18 but 13 and 15)\n"
+         "  --verify             read every page until two reads agree (or a read equals the\n"
+         "                       panel's image from the last transfer); only agreed pages are\n"
+         "                       written into the installation\n"
          "  --yes | --no         answer the overwrite question\n"
          "  --output FILE        where to write a copy if the catalogue cannot be saved\n",
          true,
@@ -611,11 +728,18 @@ VELMORA_CLI_COMMAND(
          "velmora-cli receive --all --yes --installation 1 --catalogue impianti.cds "
          "--serial /dev/ttyUSB0 --baud 115200"),
     receive);
-VELMORA_CLI_COMMAND("send", usage("--all | --page N ", false),
+VELMORA_CLI_COMMAND("send", usage("--all | --page N [--verify] [--changed] ", false),
                     "send everything or one main-window page to the panel",
                     help("  --all                everything\n"
-                         "  --page N             one main-window page (0-18 but 13 and 15)\n",
-                         false, "An interrupted send lists the sections already written.\n",
+                         "  --page N             one main-window page (0-18 but 13 and 15)\n"
+                         "  --verify             read back every page written and compare; a\n"
+                         "                       page that differs is named and the status is 1\n"
+                         "  --changed            with --all: send only the pages that differ\n"
+                         "                       from the panel's image kept from the last\n"
+                         "                       full receive or verified send\n",
+                         false,
+                         "An interrupted send lists the sections already written. The panel's\n"
+                         "image is kept in the file beside the catalogue (CATALOGUE.pages).\n",
                          "velmora-cli send --all --installation 1 --catalogue impianti.cds "
                          "--serial /dev/ttyUSB0"),
                     send);

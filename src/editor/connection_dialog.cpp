@@ -446,13 +446,7 @@ void ConnectionDialog::connectCloud() {
     connect_->setEnabled(true);
     return;
   }
-  link::CloudEndpoint endpoint;
-  endpoint.host = settings.host;
-  endpoint.port = settings.port;
-  endpoint.panelId = settings.uid;
-  endpoint.user = settings.installerCode;
-  endpoint.password = settings.remoteCode;
-  endpoint.caFile = settings.caFile;
+  const link::CloudEndpoint endpoint = link::cloudEndpoint(settings);
   // The relay is waited for on the link thread; the wait window says so meanwhile. The link's
   // own messages reach the prompter once it is up; until then its reason is shown from here.
   auto cloud = std::make_shared<link::TWebSockets>(endpoint, nullptr);

@@ -9,7 +9,10 @@
 #include "model/catalogueio.h"
 #include "model/datamodule.h"
 #include "model/fields.h"
+#include "model/models.h"
+#include "programming/checked_transfer.h"
 #include "programming/eventlog_csv.h"
+#include "programming/image_store.h"
 #include "programming/scheduler.h"
 
 #include <QAction>
@@ -90,6 +93,12 @@ const char* const kPageTables[MainWindow::kPageCount] = {
 
 const QString kOverwriteQuestion =
     QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?");
+const QString kNoPanelImage =
+    QStringLiteral("Nessuna immagine della centrale per questo impianto.\r\nEseguire prima "
+                   "\"Ricevi tutto\", oppure \"Invia tutto\" con \"Verifica trasferimenti\".\r\n"
+                   "Nulla è stato inviato.");
+const QString kNothingChanged =
+    QStringLiteral("Nessuna differenza dall'immagine della centrale: nulla è stato inviato.");
 const QColor kGridBackground(237, 243, 252);
 const QColor kActiveTab(0, 70, 160);
 
@@ -195,6 +204,7 @@ public:
   void refreshPage() override { w_.onPageChanged(w_.pageControl_->currentIndex()); }
   void transferEnded(int endState, const QString& message) override {
     w_.progress_->hideProgress();
+    if (endState == programming::kEndMarker && w_.checked_ && w_.checkedQuiet_) return;
     if (endState == programming::kEndMarker) {
       w_.update();
       w_.prompter().information(message);
@@ -264,6 +274,8 @@ MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(par
   buildActions();
   buildPlaceholders();
   buildCloudGroup();
+  connect(&connection_->driver(), &programming::TransferDriver::finished, this,
+          &MainWindow::onTransferFinished);
 
   timer1_.setInterval(500);
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::stepAnimation);
@@ -282,6 +294,7 @@ MainWindow::~MainWindow() {
   progress_->setSource({}, {});
   timer1_.stop();
   timer2_.stop();
+  checked_.reset(); // it holds the connection dialog's dispatcher and scheduler
   delete connection_;
   connection_ = nullptr;
 }
@@ -347,6 +360,14 @@ void MainWindow::buildActions() {
            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W));
   QAction* txPage = make("Action8", QStringLiteral("&Invia Pagina"), QStringLiteral("Invia Pagina"),
                          QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q));
+  QAction* txChanged = make("ActionInviaModifiche", QStringLiteral("Invia &modifiche"),
+                            QStringLiteral("Invia modifiche"));
+  QAction* verify = make("ActionVerifica", QStringLiteral("Verifica trasferimenti"),
+                         QStringLiteral("Verifica trasferimenti"));
+  verify->setCheckable(true);
+  // "Invia modifiche" is a send: it is enabled when "Invia tutto" is.
+  connect(txAll, &QAction::changed, txChanged,
+          [txAll, txChanged] { txChanged->setEnabled(txAll->isEnabled()); });
   QAction* live = make("Action4", QStringLiteral("CONNETTI TEST"), QStringLiteral("CONNETTI TEST"));
   live->setCheckable(true);
   live->setIcon(liveIcon(false));
@@ -380,7 +401,10 @@ void MainWindow::buildActions() {
   prog->addAction(txAll);
   prog->addAction(rxPage);
   prog->addAction(txPage);
+  prog->addAction(txChanged);
   prog->addAction(compare);
+  prog->addSeparator();
+  prog->addAction(verify);
   prog->addSeparator();
   prog->addAction(events);
   debugMenu_ = menuBar()->addMenu(QStringLiteral("Debug"));
@@ -418,6 +442,7 @@ void MainWindow::buildActions() {
   connect(txAll, &QAction::triggered, this, &MainWindow::sendAll);
   connect(rxPage, &QAction::triggered, this, &MainWindow::receivePage);
   connect(txPage, &QAction::triggered, this, &MainWindow::sendPage);
+  connect(txChanged, &QAction::triggered, this, &MainWindow::sendChanged);
   connect(live, &QAction::toggled, this, [this](bool on) {
     if (!syncingCheck_) setLiveStatus(on);
   });
@@ -523,22 +548,144 @@ bool MainWindow::request(int code, int direction) {
 void MainWindow::receiveAll() {
   if (transferPageBlocked()) return;
   if (!prompter().question(kOverwriteQuestion)) return;
-  request(programming::kReceiveAll, programming::kRead);
+  startChecked(programming::kReceiveAll, programming::kRead, false);
 }
 
 void MainWindow::sendAll() {
   if (transferPageBlocked()) return;
-  request(programming::kSendAll, programming::kWrite);
+  startChecked(programming::kSendAll, programming::kWrite, false);
+}
+
+void MainWindow::sendChanged() {
+  if (transferPageBlocked()) return;
+  startChecked(programming::kSendAll, programming::kWrite, true);
 }
 
 void MainWindow::receivePage() {
   if (transferPageBlocked() || pageControl_->currentIndex() == kPageTest) return;
-  request(pageControl_->currentIndex(), programming::kRead);
+  startChecked(pageControl_->currentIndex(), programming::kRead, false);
 }
 
 void MainWindow::sendPage() {
   if (transferPageBlocked() || pageControl_->currentIndex() == kPageTest) return;
-  request(pageControl_->currentIndex(), programming::kWrite);
+  startChecked(pageControl_->currentIndex(), programming::kWrite, false);
+}
+
+bool MainWindow::verifyTransfers() const {
+  return findAction(QStringLiteral("ActionVerifica"))->isChecked();
+}
+
+void MainWindow::setVerifyTransfers(bool on) {
+  findAction(QStringLiteral("ActionVerifica"))->setChecked(on);
+}
+
+namespace {
+int installationId(model::DataModule& dm) {
+  return dm.master().currentRow() ? dm.master().asInt(model::f::Velmora::ID) : -1;
+}
+} // namespace
+
+// Receives and sends run as checked transfers: passes of the scheduler, each through the
+// transfer driver, the next one started when the driver reports the last one over. A plain
+// transfer is one pass; it keeps the panel image up to date all the same.
+bool MainWindow::startChecked(int code, int direction, bool changed) {
+  if (checked_ || connection_->driver().busy()) return false;
+  programming::CheckedTransfer::Options options;
+  options.verify = verifyTransfers();
+  options.changed = changed;
+  options.maxReads = 2 + connection_->exchange().linkRetryBudget();
+  std::optional<programming::PageMap> known;
+  const int id = installationId(dm_);
+  if ((options.verify || changed) && !catalogueFile_.isEmpty() && id >= 0) {
+    programming::ImageStore store;
+    store.load(programming::imageStorePath(catalogueFile_));
+    if (const programming::StoredImage* image = store.find(id, model::getSystemType(dm_)))
+      known = image->pages;
+  }
+  if (changed && !known) {
+    prompter().warning(kNoPanelImage);
+    return false;
+  }
+  checked_ = std::make_unique<programming::CheckedTransfer>(
+      connection_->dispatcher(), connection_->scheduler(), code, direction, options, known);
+  checkedQuiet_ = options.verify;
+  const std::optional<programming::CheckedTransfer::Pass> pass = checked_->begin();
+  if (!pass) {
+    endChecked();
+    return false;
+  }
+  connection_->exchange().resetDamagedAnswers();
+  if (request(pass->code, pass->direction) && connection_->driver().busy()) return true;
+  checked_->abandon();
+  endChecked();
+  return false;
+}
+
+void MainWindow::onTransferFinished() {
+  // A damaged answer seen: the line is noisy, and the checksum lets most damage through.
+  if (connection_->exchange().damagedAnswers() > 0) setVerifyTransfers(true);
+  connection_->exchange().resetDamagedAnswers();
+  if (!checked_) return;
+  const std::optional<programming::CheckedTransfer::Pass> next =
+      checked_->passEnded(connection_->scheduler().lastEndState());
+  if (next) {
+    if (request(next->code, next->direction) && connection_->driver().busy()) return;
+    checked_->abandon();
+  }
+  endChecked();
+}
+
+void MainWindow::endChecked() {
+  std::unique_ptr<programming::CheckedTransfer> t = std::move(checked_);
+  const int id = installationId(dm_);
+  QString error;
+  if (!catalogueFile_.isEmpty() && id >= 0 &&
+      !programming::keepSeenPages(catalogueFile_, id, model::getSystemType(dm_), t->seen(),
+                                  t->makesImage(), &error))
+    prompter().warning(error);
+  using Problem = programming::CheckedTransfer::Problem;
+  auto pages = [](const std::set<programming::PageKey>& keys) {
+    QStringList out;
+    for (const programming::PageKey& k : keys)
+      out << QStringLiteral("  %1 pagina %2").arg(programming::sectionName(k.first)).arg(k.second);
+    return out.join(QStringLiteral("\r\n"));
+  };
+  switch (t->problem()) {
+  case Problem::None:
+    break;
+  case Problem::NoImage:
+    prompter().warning(kNoPanelImage);
+    break;
+  case Problem::NotAgreed:
+    prompter().warning(QStringLiteral("Letture discordanti della centrale: nulla è stato "
+                                      "ricevuto.\r\n") +
+                       pages(t->problemPages()));
+    break;
+  case Problem::NotDecoded:
+    prompter().warning(QStringLiteral("Dati non validi:\r\n") + pages(t->problemPages()));
+    break;
+  case Problem::Differs:
+    prompter().warning(QStringLiteral("La centrale non contiene quanto inviato:\r\n") +
+                       pages(t->problemPages()));
+    break;
+  }
+  if (t->problem() == Problem::None && !t->ran()) {
+    prompter().information(kNothingChanged);
+  } else if (t->problem() == Problem::None && checkedQuiet_ && t->succeeded()) {
+    update();
+    prompter().information(
+        programming::endStateMessage(programming::kEndMarker, false) + QStringLiteral("\r\n") +
+        (t->direction() == programming::kRead
+             ? QStringLiteral("Dati verificati: %1 pagine in %2 letture.")
+                   .arg(t->pagesVerified())
+                   .arg(t->reads())
+         : t->pagesVerified() == 1
+             ? QStringLiteral("Dati verificati: 1 pagina riletta uguale a quella inviata.")
+             : QStringLiteral("Dati verificati: %1 pagine rilette uguali a quelle inviate.")
+                   .arg(t->pagesVerified())));
+  }
+  checkedQuiet_ = false;
+  onPageChanged(pageControl_->currentIndex()); // the pages show what was decoded
 }
 
 void MainWindow::setLiveStatus(bool on) {

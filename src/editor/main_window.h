@@ -18,6 +18,10 @@
 #include <array>
 #include <memory>
 
+namespace velmora::programming {
+class CheckedTransfer;
+}
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -93,6 +97,15 @@ public:
   // The actions, callable directly.
   void receiveAll();
   void sendAll();
+  // "Invia modifiche": only the pages that differ from the panel's image kept from the last
+  // full receive or verified send.
+  void sendChanged();
+  // "Verifica trasferimenti": receives read every page until two reads agree, sends read back
+  // what they wrote. Checked by itself once a transfer has seen a damaged answer.
+  bool verifyTransfers() const;
+  void setVerifyTransfers(bool on);
+  // A checked transfer (several passes of the scheduler) is under way.
+  bool checkedTransferRunning() const { return checked_ != nullptr; }
   void receivePage();
   void sendPage();
   void setLiveStatus(bool on);
@@ -147,6 +160,9 @@ private:
   void setModelImage(int image);
   void highlightTabs();
   bool request(int code, int direction);
+  bool startChecked(int code, int direction, bool changed);
+  void onTransferFinished();
+  void endChecked();
   bool transferPageBlocked() const;
 
   model::DataModule& dm_;
@@ -171,6 +187,8 @@ private:
   QString settingsFile_;
   QString catalogueFile_;
   programming::StatusSink* statusSink_ = nullptr;
+  std::unique_ptr<programming::CheckedTransfer> checked_;
+  bool checkedQuiet_ = false; // the success message waits for the last pass
 };
 
 // Renders the main window's pages, the connection dialog, the progress dialog in the middle of

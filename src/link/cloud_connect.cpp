@@ -45,13 +45,7 @@ bool parseCloudAddress(const QString& text, CloudSettings* settings, QString* er
   return true;
 }
 
-std::unique_ptr<TWebSockets> openCloudLink(const CloudSettings& settings, Exchange& exchange,
-                                           model::Prompter* prompter, QString* error) {
-  if (settings.uid.size() != kPanelIdLength) {
-    if (prompter) prompter->information(QString::fromLatin1(kMissingPanelData));
-    if (error) *error = QString::fromLatin1(kMissingPanelData);
-    return nullptr;
-  }
+CloudEndpoint cloudEndpoint(const CloudSettings& settings) {
   CloudEndpoint endpoint;
   endpoint.host = settings.host;
   endpoint.port = settings.port;
@@ -59,7 +53,17 @@ std::unique_ptr<TWebSockets> openCloudLink(const CloudSettings& settings, Exchan
   endpoint.user = settings.installerCode;
   endpoint.password = settings.remoteCode;
   endpoint.caFile = settings.caFile;
-  auto cloud = std::make_unique<TWebSockets>(endpoint, prompter);
+  return endpoint;
+}
+
+std::unique_ptr<TWebSockets> openCloudLink(const CloudSettings& settings, Exchange& exchange,
+                                           model::Prompter* prompter, QString* error) {
+  if (settings.uid.size() != kPanelIdLength) {
+    if (prompter) prompter->information(QString::fromLatin1(kMissingPanelData));
+    if (error) *error = QString::fromLatin1(kMissingPanelData);
+    return nullptr;
+  }
+  auto cloud = std::make_unique<TWebSockets>(cloudEndpoint(settings), prompter);
   if (cloud->Connect() != kStateConnected) {
     if (prompter) prompter->information(QString::fromLatin1(kDisconnected));
     if (error) *error = cloud->lastError();

@@ -38,6 +38,9 @@ void takeInstallationCodes(const model::DataSet& master, CloudSettings* settings
 // settings. False with a reason for an empty host or a port that is not 1..65535.
 bool parseCloudAddress(const QString& text, CloudSettings* settings, QString* error);
 
+// The relay endpoint the settings name: host, port, panel identifier and credentials.
+CloudEndpoint cloudEndpoint(const CloudSettings& settings);
+
 // Builds the link, connects it and, once the relay has accepted the upgrade, makes it the link
 // of `exchange` with the settings' interval. An identifier that is not 32 characters long gives
 // "Inserire i dati relativi alla centrale" without connecting; a link that does not come up

@@ -211,6 +211,7 @@ quint8 Exchange::finishSerial(const ExchangeRequest& request, const ExchangeRepl
 
   const AnswerCheck check = checkSerialAnswer(receive_.data(), count);
   if (!check.accepted) {
+    if (count > 0) ++damaged_;
     failed(true);
     return kResultNoAnswer;
   }

@@ -153,6 +153,10 @@ public:
   // link the bytes after it keep what earlier answers left there).
   const std::array<quint8, kAnswerAreaSize>& answerArea() const { return answer_; }
   int answerLength() const { return answerLength_; }
+  // Serial answers that arrived and were refused (a wrong checksum, or bytes that are not a
+  // whole frame) since the count was last reset: a sign of a noisy line.
+  int damagedAnswers() const { return damaged_; }
+  void resetDamagedAnswers() { damaged_ = 0; }
   // The budget the scheduler's retry counter is refilled from: 4 serial, 6 cloud.
   int linkRetryBudget() const { return budget_; }
 
@@ -175,6 +179,7 @@ private:
   int budget_ = kSerialRetryBudget;
   std::array<quint8, kAnswerAreaSize> answer_{};
   int answerLength_ = 0;
+  int damaged_ = 0;
   // Holds a serial answer (at most 72 bytes are read) or the frame of a cloud envelope, which
   // can be up to 255 bytes long.
   std::array<quint8, kMaxFramePayload + kFrameOverhead> receive_{};

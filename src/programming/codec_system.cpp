@@ -167,7 +167,7 @@ public:
       when = QDateTime(d, h);
     }
     const auto clock = panelClockBytes(when);
-    std::copy(clock.begin(), clock.end(), p.begin() + 29);
+    std::copy(clock.begin(), clock.end(), p.begin() + kClockOffset);
   }
 };
 

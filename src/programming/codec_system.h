@@ -20,6 +20,9 @@ PanelClockSource& panelClockSource();
 // The seven clock bytes of command 29: day of week (0 = Sunday), day, month, year − 2000 (a
 // year of 2000 or earlier as the low byte of year − 1000), hour, minute, second.
 std::array<quint8, 7> panelClockBytes(const QDateTime& t);
+// Where they travel: page 0 of command 29, from this byte on.
+inline constexpr int kClockCommand = 29;
+inline constexpr int kClockOffset = 29;
 
 // The telephone number layout of command 30 on another table with the same three fields (the
 // Contact-ID receivers of command 33).

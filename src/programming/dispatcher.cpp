@@ -166,23 +166,14 @@ PageExchange Dispatcher::beginPage(int command, int page, int rw) {
     return s;
   }
   if (info->write == WriteRule::NothingSent) return s;
-  SectionCodec* codec = codecs_.find(info->command);
+  QByteArray payload;
   // A page that cannot be built from the tables is never written.
-  if (info->write != WriteRule::Writes || !codec) {
-    s.result = kFailed;
-    return s;
-  }
-  SectionContext ctx = context();
-  QByteArray payload(ctx.systemType == 0 ? info->pageSizeNoModel : info->pageSize, '\0');
-  const bool built = guarded(*codec, [&] {
-    codec->encode(ctx, page,
-                  std::span<quint8>(reinterpret_cast<quint8*>(payload.data()), payload.size()));
-  });
-  if (!built) {
+  if (!encodePage(command, page, &payload)) {
     s.result = kFailed;
     return s;
   }
   request(info->command, page, payload, true);
+  s.payload = payload;
   return s;
 }
 
@@ -198,8 +189,11 @@ quint8 Dispatcher::finishPage(const PageExchange& step, quint8 exchangeCode) {
   case CommandKind::EventLog:
     break;
   }
-  if (step.rw)
-    return exchangeCode == link::kResultAccepted ? quint8(kDone) : sectionFailure(exchangeCode);
+  if (step.rw) {
+    const bool accepted = exchangeCode == link::kResultAccepted;
+    if (observer_) observer_->pageWritten(step.command, step.page, step.payload, accepted);
+    return accepted ? quint8(kDone) : sectionFailure(exchangeCode);
+  }
   return readPageDone(info, step.page, exchangeCode);
 }
 
@@ -266,6 +260,41 @@ quint8 Dispatcher::readPageDone(const CommandInfo& info, int page, quint8 ex) {
   if (ex != link::kResultAccepted) return sectionFailure(ex);
   std::array<quint8, kPageBytes> answer;
   std::memcpy(answer.data(), exchange_.answerArea().data(), kPageBytes);
+  if (observer_) observer_->pageRead(info.command, page, answer);
+  if (!decodeReads_) {
+    sectionEnded_ = false;
+    return kDone;
+  }
+  return decodeAnswer(info, page, answer);
+}
+
+bool Dispatcher::encodePage(int command, int page, QByteArray* payload) {
+  const CommandInfo* info = commandInfo(command);
+  if (!info || info->kind != CommandKind::Section || info->write != WriteRule::Writes || page < 0 ||
+      page >= info->pages)
+    return false;
+  SectionCodec* codec = codecs_.find(info->command);
+  if (!codec) return false;
+  SectionContext ctx = context();
+  QByteArray bytes(ctx.systemType == 0 ? info->pageSizeNoModel : info->pageSize, '\0');
+  const bool built = guarded(*codec, [&] {
+    codec->encode(ctx, page,
+                  std::span<quint8>(reinterpret_cast<quint8*>(bytes.data()), bytes.size()));
+  });
+  if (built) *payload = bytes;
+  return built;
+}
+
+quint8 Dispatcher::decodePage(int command, int page, std::span<const quint8, kPageBytes> answer) {
+  const CommandInfo* info = commandInfo(command);
+  if (!info || (info->kind != CommandKind::Section && info->kind != CommandKind::EventLog) ||
+      page < 0 || page >= info->pages)
+    return kFailed;
+  return decodeAnswer(*info, page, answer);
+}
+
+quint8 Dispatcher::decodeAnswer(const CommandInfo& info, int page,
+                                std::span<const quint8, kPageBytes> answer) {
   if (info.gathered) {
     if (page < 0 || page >= kImagePages) return kFailed;
     std::memcpy(image_.page(page).data(), answer.data(), kPageBytes);

@@ -47,11 +47,21 @@ QByteArray logInPayload(const QString& code);
 // through Dispatcher::finishPage.
 struct PageExchange {
   bool exchange = false;
+  QByteArray payload; // a written section page: what was sent
   quint8 result = kDone;
   link::ExchangeRequest request;
   int command = 0;
   int page = 0;
   int rw = 0;
+};
+
+// Sees every section page the dispatcher exchanges (commands 2..62): a page read with the 64
+// bytes of its answer, a page written with its payload and whether the panel acknowledged it.
+class PageObserver {
+public:
+  virtual ~PageObserver() = default;
+  virtual void pageRead(int command, int page, std::span<const quint8, kPageBytes> answer) = 0;
+  virtual void pageWritten(int command, int page, QByteArrayView payload, bool accepted) = 0;
 };
 
 class Dispatcher {
@@ -62,6 +72,21 @@ public:
   void setPrompter(model::Prompter* prompter) { prompter_ = prompter; }
   void setView(link::TransferView* view) { view_ = view; }
   void setStatusSink(StatusSink* sink) { statusSink_ = sink; }
+  // The observer of the section pages exchanged (nullptr: none).
+  void setPageObserver(PageObserver* observer) { observer_ = observer; }
+  // Whether a section page read is decoded into the tables (on by default). Off, a read only
+  // reports the page to the observer: the tables and the panel image stay as they were, so the
+  // pages can be checked first and decoded afterwards with decodePage.
+  void setDecodeReads(bool on) { decodeReads_ = on; }
+  bool decodeReads() const { return decodeReads_; }
+  // Builds the payload of one written section page from the tables, exactly as a send does
+  // (a gathered section builds from page 0: encode its pages in order). False when a send
+  // writes nothing for the page or it cannot be built.
+  bool encodePage(int command, int page, QByteArray* payload);
+  // Decodes the answer bytes of one section page into the tables exactly as reading that page
+  // would (gathered sections: stored in the image, decoded after their last page). kDone, or
+  // kFailed when the codec failed or the command is not a section.
+  quint8 decodePage(int command, int page, std::span<const quint8, kPageBytes> answer);
 
   // One page of one command: rw 0 reads, 1 writes. A command outside 0..62 does nothing and
   // returns 0; so does the log-in asked to write.
@@ -94,6 +119,8 @@ private:
   quint8 logInDone(quint8 exchangeCode);
   quint8 liveStatusDone(int page, quint8 exchangeCode);
   quint8 readPageDone(const CommandInfo& info, int page, quint8 exchangeCode);
+  quint8 decodeAnswer(const CommandInfo& info, int page,
+                      std::span<const quint8, kPageBytes> answer);
   // Runs `work` with the codec's tables handled around it; false when it failed.
   template <class Work> bool guarded(const SectionCodec& codec, Work&& work);
   SectionContext context();
@@ -106,6 +133,8 @@ private:
   model::Prompter* prompter_ = nullptr;
   link::TransferView* view_ = nullptr;
   StatusSink* statusSink_ = nullptr;
+  PageObserver* observer_ = nullptr;
+  bool decodeReads_ = true;
   bool connected_ = false;
   bool sectionEnded_ = false;
   PanelStatus status_;

@@ -177,15 +177,24 @@ bool TransferScheduler::skipped(int command) const {
          (direction_ == kWrite && !d_.sendable(command));
 }
 
+int TransferScheduler::wantedPages(int command) const {
+  const CommandInfo* info = commandInfo(command);
+  if (!info) return 0;
+  if (!filter_) return info->pages;
+  int n = 0;
+  for (int p = 0; p < info->pages; ++p) n += pageWanted(command, p);
+  return n;
+}
+
 int TransferScheduler::plannedPages(const std::vector<quint8>& queue) const {
   int total = 0;
   for (quint8 c : queue) {
     if (c == 0)
       total += 1;
     else if (c == 1)
-      total += kStatusPages;
+      total += pageWanted(1, 0) ? kStatusPages : 0;
     else if (c < kCommandCount && !skipped(c))
-      total += commandInfo(c)->pages;
+      total += wantedPages(c);
   }
   return total;
 }
@@ -261,6 +270,10 @@ bool TransferScheduler::beginTick() {
     ++exchanged_;
     return startPage(Pending::LogIn, 0, 0, 0);
   }
+  if (element == 1 && page_ == 0 && !pageWanted(1, 0)) {
+    advance();
+    return false;
+  }
   if (element == 1) {
     ++exchanged_;
     return startPage(Pending::LiveStatus, 1, page_, direction_);
@@ -268,6 +281,10 @@ bool TransferScheduler::beginTick() {
   if (element < kCommandCount) {
     if (skipped(element)) {
       advance();
+      return false;
+    }
+    if (!pageWanted(element, page_)) {
+      if (++page_ >= commandInfo(element)->pages) advance();
       return false;
     }
     ++exchanged_;

@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace velmora::programming {
@@ -77,6 +78,13 @@ public:
   bool exchangePending() const { return pendingKind_ != Pending::None; }
   void completeTick(const link::ExchangeReply& reply);
 
+  // Which pages of which commands the transfers run: a page the filter refuses is passed over
+  // as if the command had one page fewer, a command with no page left is passed over whole.
+  // The log-in is always run; the live status (command 1) runs when the filter takes its page
+  // 0. An empty filter runs everything. Set it before RecicleCommand; it stays until changed.
+  using PageFilter = std::function<bool(int command, int page)>;
+  void setPageFilter(PageFilter filter) { filter_ = std::move(filter); }
+
   // Ends the running transfer after the page under way, as a failure end (kEndCancelled).
   void cancel();
   // Whether a transfer is running (the timer is on).
@@ -110,6 +118,8 @@ private:
   void afterLiveStatus(quint8 result);
   void afterSection(int command, quint8 result);
   bool skipped(int command) const;
+  bool pageWanted(int command, int page) const { return !filter_ || filter_(command, page); }
+  int wantedPages(int command) const;
   int plannedPages(const std::vector<quint8>& queue) const;
   void advance();
   void retryRule();
@@ -141,6 +151,7 @@ private:
   int pendingCommand_ = 0;
   unsigned pendingGeneration_ = 0;
   PageExchange pending_;
+  PageFilter filter_;
 };
 
 } // namespace velmora::programming

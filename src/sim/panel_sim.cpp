@@ -131,6 +131,10 @@ QByteArray PanelSim::answer(QByteArrayView request) {
   if (at < 0) return shortAnswer(kStatusBadRequest);
   if (write && info->kind == CommandKind::Section) {
     if (length > kPageBytes) return shortAnswer(kStatusBadRequest);
+    if (options_.ignoreWrites.count({command, pageNo})) {
+      if (log_) log_(QStringLiteral("write ignored"));
+      return shortAnswer(kStatusOk);
+    }
     memory_.replace(at, length, payload.data(), length);
     if (onWrite_) onWrite_();
     return shortAnswer(kStatusOk);

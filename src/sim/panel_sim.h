@@ -11,6 +11,8 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
+#include <utility>
 
 namespace velmora::sim {
 
@@ -23,14 +25,17 @@ struct SimOptions {
   QByteArray code = "000000";      // log-in code, as its digits
   quint8 refusal = 128;            // status of a refused log-in
   std::map<int, quint8> statusFor; // commands answered with a short answer of this status
-  int turnaroundMs = 0;            // delay between a request and its answer
-  int baud = 0;                    // pace written bytes as the line would (0: no pacing)
-  double dropP = 0;                // probability of not answering a request
-  double corruptP = 0;             // probability of flipping one bit of an answer
-  int delayMs = 0;                 // extra delay before every answer
-  int burstBytes = 0;              // send answers in bursts of this many bytes ...
-  int burstGapMs = 0;              // ... separated by this many milliseconds
-  quint32 seed = 1;                // for the fault injection
+  // Pages (command, page) whose writes are acknowledged but not stored: a panel that silently
+  // keeps its old contents.
+  std::set<std::pair<int, int>> ignoreWrites;
+  int turnaroundMs = 0; // delay between a request and its answer
+  int baud = 0;         // pace written bytes as the line would (0: no pacing)
+  double dropP = 0;     // probability of not answering a request
+  double corruptP = 0;  // probability of flipping one bit of an answer
+  int delayMs = 0;      // extra delay before every answer
+  int burstBytes = 0;   // send answers in bursts of this many bytes ...
+  int burstGapMs = 0;   // ... separated by this many milliseconds
+  quint32 seed = 1;     // for the fault injection
 };
 
 // An answer and when to send it.

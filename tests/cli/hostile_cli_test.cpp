@@ -21,6 +21,18 @@ using namespace velmora::model;
 
 const QString kCli = QStringLiteral(VELMORA_BIN_DIR "/src/cli/velmora-cli");
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 struct Ran {
   int code;
   bool crashed;
@@ -55,6 +67,8 @@ void write(const QString& path, const QByteArray& bytes) {
 // Every crafted catalogue either opens or is refused with a message and status 3, under a
 // 2 GB address-space limit: never an abort.
 TEST(HostileCli, CraftedCataloguesUnderAMemoryLimit) {
+  if (kAddressSanitizer)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory alone is larger than the address-space limit";
   QTemporaryDir dir;
   const QByteArray empty = emptyCatalogue();
   const qsizetype nflags = (tableInfo(Ds::Velmora).fieldCount + 3) / 4;
@@ -127,7 +141,8 @@ TEST(HostileCli, ControlCharactersArePrintedEscaped) {
 // The command line and a settings folder: the program beside its settings in a folder that
 // cannot be written, and a damaged key the command line does not use.
 TEST(HostileCli, SettingsThatNeverHideTheCatalogue) {
-  SmallMount program(QStringLiteral("64m"));
+  // Room for the program itself (a sanitizer build is about 70 MB) and its catalogue.
+  SmallMount program(QStringLiteral("256m"));
   SKIP_UNLESS_MOUNTED(program);
   const QString cli = program.filePath("velmora-cli");
   ASSERT_TRUE(QFile::copy(kCli, cli));

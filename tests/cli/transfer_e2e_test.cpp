@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -479,4 +480,141 @@ TEST_F(TransferCli, ReceiveWhoseSaveFailsKeepsACopy) {
   EXPECT_TRUE(rx.err.contains("written to " + copy));
   EXPECT_EQ(digest(onDisk), before);
   EXPECT_EQ(cli({"list", "--catalogue", copy}).code, 0);
+}
+
+namespace {
+
+// The lines a velmora-panel-sim --log printed so far that are writes ("command 24, page 1,
+// write").
+QStringList simWrites(SimProgram& sim) {
+  sim.p.waitForReadyRead(200);
+  QStringList writes;
+  for (const QString& line : QString::fromUtf8(sim.p.readAllStandardOutput()).split('\n'))
+    if (line.endsWith(QStringLiteral(", write"))) writes << line;
+  return writes;
+}
+
+} // namespace
+
+// A verified send reads back what it wrote: a panel that acknowledges a page and keeps its old
+// contents is caught, with the page and the field it carries named.
+TEST_F(TransferCli, VerifiedSendNamesThePageThePanelIgnored) {
+  ASSERT_EQ(cli({"set", "--installation", "1", "--table", "CDSet_Utenti", "--record", "5",
+                 "--field", "_Nome", "--value", "MARIO ROSSI", "--catalogue", catalogue})
+                .code,
+            0);
+  {
+    SimProgram sim({});
+    ASSERT_FALSE(sim.pty.isEmpty());
+    const CliRun tx = transfer(sim.pty, {"send", "--all", "--verify"});
+    EXPECT_EQ(tx.code, 0) << tx.err.toStdString();
+    EXPECT_EQ(tx.out, QStringList{"Operazione conclusa con successo"});
+    EXPECT_TRUE(tx.errLines().contains("not verified, a send does not write them: 38 (Device "
+                                       "Radio Type part), 58 (Device Radio 800 Type part), 50 "
+                                       "(Log Events Part)"))
+        << tx.err.toStdString();
+    EXPECT_TRUE(tx.err.contains("verified: 478 pages read back as sent"));
+  }
+  SimProgram sim({"--ignore-writes", "24:1"});
+  ASSERT_FALSE(sim.pty.isEmpty());
+  const CliRun tx = transfer(sim.pty, {"send", "--all", "--verify"});
+  EXPECT_EQ(tx.code, 1);
+  EXPECT_TRUE(tx.out.isEmpty()) << tx.out.join('\n').toStdString();
+  // Page 1 carries users 5 to 8: the panel kept their old names.
+  const QStringList err = tx.errLines();
+  EXPECT_EQ(err.filter("differs after the send: 24 (User Name part) page 1, ").size(), 1)
+      << tx.err.toStdString();
+  EXPECT_TRUE(err.contains("  24 (User Name part): CDSet_Utenti 5 _Nome: sent \"MARIO ROSSI\", "
+                           "the panel holds \"\""));
+  EXPECT_EQ(err.filter(QRegularExpression("^  24 \\(User Name part\\): CDSet_Utenti [5-8] _Nome: "
+                                          "sent \"[^\"]+\", the panel holds \"\"$"))
+                .size(),
+            4);
+  EXPECT_EQ(err.filter("differs after the send").size(), 1);
+  EXPECT_EQ(err.last(), "send: the panel does not hold what was sent");
+  // A plain send does not see it.
+  EXPECT_EQ(transfer(sim.pty, {"send", "--page", "3"}).code, 0);
+}
+
+// The checksum lets most damaged answers through: a verified receive reads every page until two
+// reads agree and gives the tables a clean line gives, whatever the damage; a plain receive
+// over the same line says the line is noisy.
+TEST_F(TransferCli, VerifiedReceiveOverANoisyLineEqualsACleanReceive) {
+  const QString memory = dir.filePath("panel.mem");
+  for (const QString user : {"5", "17"})
+    ASSERT_EQ(cli({"set", "--installation", "1", "--table", "CDSet_Utenti", "--record", user,
+                   "--field", "_Nome", "--value", "UTENTE " + user, "--catalogue", catalogue})
+                  .code,
+              0);
+  {
+    SimProgram sim({"--memory", memory});
+    ASSERT_EQ(transfer(sim.pty, {"send", "--all"}).code, 0);
+  }
+  auto receiveInto = [&](const QString& name, const QStringList& simOptions,
+                         const QStringList& what) {
+    const QString file = dir.filePath(name);
+    EXPECT_EQ(cli({"new", "--model", "3", "--catalogue", file}).code, 0);
+    SimProgram sim(QStringList{"--memory", memory} + simOptions);
+    const CliRun r = cli(QStringList{"receive", "--all", "--yes", "--installation", "1",
+                                     "--catalogue", file, "--serial", sim.pty, "--baud", "115200"} +
+                         what);
+    EXPECT_EQ(r.code, 0) << name.toStdString() << ": " << r.err.toStdString();
+    return std::pair{r, cli({"dump", "--installation", "1", "--catalogue", file}).out};
+  };
+  const auto [cleanRun, clean] = receiveInto("clean.cds", {}, {});
+  EXPECT_TRUE(clean.join('\n').contains("UTENTE 17"));
+  for (const QString seed : {"1", "2", "3"}) {
+    const auto [r, dump] =
+        receiveInto("noisy" + seed + ".cds", {"--corrupt", "0.05", "--seed", seed}, {"--verify"});
+    EXPECT_EQ(dump, clean) << "seed " << seed.toStdString();
+    EXPECT_EQ(r.out, QStringList{"Operazione conclusa con successo"});
+    EXPECT_TRUE(r.err.contains("because their reads differ")) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("noisy line"));
+  }
+  const auto [plain, plainDump] =
+      receiveInto("plain.cds", {"--corrupt", "0.05", "--seed", "1"}, {});
+  EXPECT_TRUE(plain.err.contains("--verify checks the data")) << plain.err.toStdString();
+  std::printf("[ figures  ] plain receive over the noisy line, seed 1: %s\n",
+              plainDump == clean ? "tables right" : "tables WRONG");
+}
+
+// send --changed writes only the pages whose bytes differ from the panel's image kept by the
+// last full receive or verified send; without an image it sends nothing.
+TEST_F(TransferCli, SendChangedWritesOnlyWhatChanged) {
+  SimProgram sim({"--log"});
+  ASSERT_FALSE(sim.pty.isEmpty());
+  const CliRun none = transfer(sim.pty, {"send", "--all", "--changed"});
+  EXPECT_EQ(none.code, 1);
+  EXPECT_TRUE(none.err.contains("no image of the panel of installation 1"))
+      << none.err.toStdString();
+  // A panel programmed by the tool (a blank memory holds bytes no installation encodes to).
+  ASSERT_EQ(transfer(sim.pty, {"send", "--all"}).code, 0);
+  EXPECT_FALSE(QFile::exists(catalogue + ".pages")) << "a plain send makes no image";
+  ASSERT_EQ(transfer(sim.pty, {"receive", "--all", "--yes"}).code, 0);
+  EXPECT_TRUE(QFile::exists(catalogue + ".pages"));
+  const CliRun same = transfer(sim.pty, {"send", "--all", "--changed"});
+  EXPECT_EQ(same.code, 0);
+  EXPECT_EQ(same.out, QStringList{"nothing differs from the panel's image; nothing sent"})
+      << same.err.toStdString();
+  ASSERT_EQ(cli({"set", "--installation", "1", "--table", "CDSet_Utenti", "--record", "5",
+                 "--field", "_Nome", "--value", "MARIO ROSSI", "--catalogue", catalogue})
+                .code,
+            0);
+  simWrites(sim);
+  const CliRun tx = transfer(sim.pty, {"send", "--all", "--changed"});
+  EXPECT_EQ(tx.code, 0) << tx.err.toStdString();
+  EXPECT_EQ(simWrites(sim), QStringList{"command 24, page 1, write"});
+  EXPECT_EQ(transfer(sim.pty, {"send", "--all", "--changed"}).out,
+            QStringList{"nothing differs from the panel's image; nothing sent"});
+  // The panel holds what the installation holds.
+  EXPECT_EQ(transfer(sim.pty, {"send", "--all", "--verify"}).code, 0);
+
+  // A deleted installation's image does not pass to the next one that gets its number.
+  ASSERT_EQ(cli({"delete", "--yes", "--installation", "1", "--catalogue", catalogue}).code, 0);
+  ASSERT_EQ(cli({"new", "--model", "3", "--catalogue", catalogue}).out, QStringList{"1"});
+  simWrites(sim);
+  const CliRun reborn = transfer(sim.pty, {"send", "--all", "--changed"});
+  EXPECT_EQ(reborn.code, 1);
+  EXPECT_TRUE(reborn.err.contains("no image of the panel")) << reborn.err.toStdString();
+  EXPECT_TRUE(simWrites(sim).isEmpty());
 }

@@ -2,8 +2,11 @@
 // velmora-panel-sim program on a real pseudo-terminal.
 #include "window_rig.h"
 
+#include "model/catalogueio.h"
+#include "model/fields.h"
 #include "programming/scheduler.h"
 
+#include <QAction>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -120,6 +123,94 @@ TEST_F(WindowTransfer, SilentPanelEndsWithTheNoAnswerMessage) {
   EXPECT_TRUE(r.prompter.warnings[0].startsWith(QStringLiteral("La centrale non risponde!!!")));
   // Four tries of 5 s each: the window was never left waiting.
   EXPECT_GT(ticks, 500);
+}
+
+// "Verifica trasferimenti" and "Invia modifiche": a verified receive in passes through the
+// transfer driver, then only the page of an edited user name sent and read back; the window
+// keeps its turn throughout, and a damaged answer checks "Verifica trasferimenti" by itself.
+TEST_F(WindowTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
+  SimProgram sim({"--log"});
+  ASSERT_FALSE(sim.pty.isEmpty());
+  WindowRig r(3, false);
+  const QString catalogue = dir.filePath("impianti.cds");
+  ASSERT_TRUE(model::saveCatalogueFile(r.dm, catalogue));
+  r.w->setCatalogueFile(catalogue);
+  QAction* verify = r.w->findAction(QStringLiteral("ActionVerifica"));
+  QAction* changed = r.w->findAction(QStringLiteral("ActionInviaModifiche"));
+  ASSERT_TRUE(verify && changed);
+  EXPECT_TRUE(verify->isCheckable());
+  EXPECT_FALSE(verify->isChecked());
+  auto idle = [&] {
+    return spinUntil([&] { return !r.com().driver().busy() && !r.w->checkedTransferRunning(); },
+                     120000);
+  };
+  auto writes = [&] {
+    sim.p.waitForReadyRead(200);
+    QStringList out;
+    for (const QString& line : QString::fromUtf8(sim.p.readAllStandardOutput()).split('\n'))
+      if (line.endsWith(QStringLiteral(", write"))) out << line;
+    return out;
+  };
+
+  connect(r, sim.pty);
+  changed->trigger(); // no image of the panel yet: nothing is sent
+  EXPECT_FALSE(r.com().driver().busy());
+  ASSERT_EQ(r.prompter.warnings.size(), 1);
+  EXPECT_TRUE(r.prompter.warnings[0].startsWith("Nessuna immagine della centrale"));
+  r.w->sendAll();
+  ASSERT_TRUE(idle());
+  EXPECT_FALSE(QFile::exists(catalogue + ".pages")) << "a plain send makes no image";
+
+  r.prompter.clear();
+  verify->setChecked(true);
+  int ticks = 0;
+  QTimer beat;
+  QObject::connect(&beat, &QTimer::timeout, [&] { ++ticks; });
+  beat.start(10);
+  r.w->receiveAll();
+  ASSERT_TRUE(idle());
+  EXPECT_TRUE(r.prompter.warnings.isEmpty()) << r.prompter.warnings.join('\n').toStdString();
+  ASSERT_EQ(r.prompter.informations.size(), 1) << "one message for all the passes";
+  EXPECT_EQ(r.prompter.informations[0],
+            "Operazione conclusa con successo\r\nDati verificati: 481 pagine in 962 letture.");
+  EXPECT_GT(ticks, 200) << "the window kept handling events during both passes";
+  EXPECT_TRUE(QFile::exists(catalogue + ".pages"));
+
+  model::DataSet& users = r.dm[model::Ds::Utenti];
+  ASSERT_TRUE(users.locate(model::f::Utenti::ID, model::Value(qint32(5))));
+  users.edit();
+  users.setString(model::f::Utenti::Nome, QStringLiteral("MARIO ROSSI"));
+  users.post();
+  writes();
+  r.prompter.clear();
+  changed->trigger();
+  ASSERT_TRUE(idle());
+  EXPECT_EQ(writes(), QStringList{"command 24, page 1, write"});
+  ASSERT_EQ(r.prompter.informations.size(), 1);
+  EXPECT_EQ(r.prompter.informations[0], "Operazione conclusa con successo\r\nDati verificati: 1 "
+                                        "pagina riletta uguale a quella inviata.");
+
+  // A panel that keeps its old contents on that page: the window names it.
+  SimProgram deaf({"--ignore-writes", "24:4"});
+  connect(r, deaf.pty);
+  users.locate(model::f::Utenti::ID, model::Value(qint32(17)));
+  users.edit();
+  users.setString(model::f::Utenti::Nome, QStringLiteral("ANNA VERDI"));
+  users.post();
+  r.prompter.clear();
+  r.w->sendPage(); // page 0: users
+  ASSERT_TRUE(idle());
+  EXPECT_TRUE(r.prompter.informations.isEmpty());
+  EXPECT_EQ(r.prompter.warnings, QStringList{"La centrale non contiene quanto inviato:\r\n"
+                                             "  24 (User Name part) pagina 4"});
+
+  // A noisy line: the next transfers verify by themselves.
+  verify->setChecked(false);
+  SimProgram noisy({"--corrupt", "0.3", "--seed", "2"});
+  connect(r, noisy.pty);
+  r.w->receivePage();
+  ASSERT_TRUE(idle());
+  EXPECT_TRUE(verify->isChecked());
 }
 
 } // namespace

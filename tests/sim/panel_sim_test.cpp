@@ -88,6 +88,21 @@ TEST_F(SimFixture, WrittenPagesAreReadBack) {
   EXPECT_EQ(read(45, 54), link::kResultAccepted);
 }
 
+// A panel that acknowledges writes to one page and keeps that page as it was; its neighbours
+// take their writes.
+TEST_F(SimFixture, IgnoredWritesAreAcknowledgedAndNotStored) {
+  options.ignoreWrites = {{24, 1}};
+  start();
+  const QByteArray name(64, 'M');
+  for (int page : {0, 1, 2}) {
+    EXPECT_EQ(ex.ErrorSendData(24, page, name, true, 1), link::kResultAccepted) << page;
+    EXPECT_EQ(ex.answerArea()[0], 0) << page;
+  }
+  EXPECT_EQ(panel->page(24, 0), name);
+  EXPECT_EQ(panel->page(24, 1), QByteArray(64, '\0'));
+  EXPECT_EQ(panel->page(24, 2), name);
+}
+
 TEST_F(SimFixture, LogInComparesTheCode) {
   EXPECT_EQ(ex.ErrorSendData(0, 0, QByteArray("123456"), false, 64), link::kResultAccepted);
   EXPECT_EQ(ex.answerArea()[0], 0);

@@ -34,6 +34,23 @@ bool parseStatusFor(const QStringList& values, std::map<int, quint8>* out, QStri
   return true;
 }
 
+bool parseIgnoreWrites(const QStringList& values, std::set<std::pair<int, int>>* out,
+                       QString* error) {
+  for (const QString& v : values) {
+    const QStringList parts = v.split(u':');
+    bool ok1 = false, ok2 = false;
+    const int command = parts.value(0).toInt(&ok1);
+    const int page = parts.value(1).toInt(&ok2);
+    if (parts.size() != 2 || !ok1 || !ok2 || command < 0 || command > 255 || page < 0 ||
+        page > 255) {
+      *error = QStringLiteral("--ignore-writes needs COMMAND:PAGE, not \"%1\"").arg(v);
+      return false;
+    }
+    out->insert({command, page});
+  }
+  return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +72,9 @@ int main(int argc, char** argv) {
       {"refusal", "Status of a refused log-in (128..131, or 1).", "STATUS", "128"},
       {"status-for", "Answer every request of COMMAND with a short answer of STATUS.",
        "COMMAND:STATUS"},
+      {"ignore-writes",
+       "Acknowledge writes to page PAGE of COMMAND but keep the old contents (repeatable).",
+       "COMMAND:PAGE"},
       {"memory", "Load the memory image from FILE and save it back after every write.", "FILE"},
       {"drop", "Probability of leaving a request unanswered.", "P", "0"},
       {"corrupt", "Probability of flipping one bit of an answer.", "P", "0"},
@@ -109,6 +129,10 @@ int main(int argc, char** argv) {
   o.code = parser.value("code").toLatin1();
   QString error;
   if (!parseStatusFor(parser.values("status-for"), &o.statusFor, &error)) {
+    err << "velmora-panel-sim: " << error << "\n";
+    ok = false;
+  }
+  if (!parseIgnoreWrites(parser.values("ignore-writes"), &o.ignoreWrites, &error)) {
     err << "velmora-panel-sim: " << error << "\n";
     ok = false;
   }
