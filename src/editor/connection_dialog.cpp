@@ -486,4 +486,14 @@ bool ConnectionDialog::RecicleCommand(int code, int direction) {
   return driver_->request(code, direction);
 }
 
+bool ConnectionDialog::prepareLink() {
+  if (linkChoice().isEmpty()) {
+    show();
+    raise();
+    return false;
+  }
+  selectLinkForChoice();
+  return exchange_.hasLink();
+}
+
 } // namespace velmora::editor

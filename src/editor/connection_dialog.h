@@ -76,6 +76,10 @@ public:
   // A transfer request: with no link chosen shows this dialog and returns false; otherwise
   // starts the transfer (nothing starts, but true is returned, when no link object exists).
   bool RecicleCommand(int code, int direction);
+  // For a transfer run by a scheduler of its own on this dialog's exchange and link thread:
+  // with no link chosen shows this dialog and returns false; otherwise puts the chosen link
+  // behind the exchange and returns whether there is one.
+  bool prepareLink();
 
   link::LinkThread& linkThread() { return *linkThread_; }
   link::Exchange& exchange() { return exchange_; }

@@ -383,6 +383,8 @@ void MainWindow::buildActions() {
       make("ActionTestInvia", QStringLiteral("Test invia"), QStringLiteral("Test invia"));
   testRx->setVisible(false);
   testTx->setVisible(false);
+  QAction* compare = make("ActionConfronta", QStringLiteral("Confronta con centrale"),
+                          QStringLiteral("Confronta con centrale"));
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
   file->setObjectName(QStringLiteral("MenuFile"));
@@ -400,6 +402,7 @@ void MainWindow::buildActions() {
   prog->addAction(rxPage);
   prog->addAction(txPage);
   prog->addAction(txChanged);
+  prog->addAction(compare);
   prog->addSeparator();
   prog->addAction(verify);
   prog->addSeparator();
@@ -435,6 +438,7 @@ void MainWindow::buildActions() {
     connection_->raise();
   });
   connect(rxAll, &QAction::triggered, this, &MainWindow::receiveAll);
+  connect(compare, &QAction::triggered, this, &MainWindow::compareWithPanel);
   connect(txAll, &QAction::triggered, this, &MainWindow::sendAll);
   connect(rxPage, &QAction::triggered, this, &MainWindow::receivePage);
   connect(txPage, &QAction::triggered, this, &MainWindow::sendPage);
@@ -537,6 +541,7 @@ bool MainWindow::transferPageBlocked() const {
 }
 
 bool MainWindow::request(int code, int direction) {
+  if (comparing()) return false;
   return connection_->RecicleCommand(code, direction);
 }
 

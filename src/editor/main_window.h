@@ -6,6 +6,7 @@
 #include "element_registry.h"
 
 #include "link/views.h"
+#include "model/fields.h"
 #include "model/prompter.h"
 #include "model/settings.h"
 #include "programming/live_status.h"
@@ -112,6 +113,13 @@ public:
   bool save();
   void testTransfer(bool write);
   void exportEventLog();
+  // "Confronta con centrale": reads the panel into a copy of the installation and shows the
+  // difference window (compare_window.h).
+  void compareWithPanel();
+  // A comparison is under way: the window's own transfers wait for it.
+  bool comparing() const;
+  // Opens page `page` with the record of `table` whose _ID path is `record` ("3/2") current.
+  void showRecord(int page, model::Ds table, const QString& record);
   // The hidden toggles (Ctrl+Shift+F8, F9, F10).
   void toggleDebugMenu();
   void toggleCloudGroup();

@@ -1,5 +1,6 @@
 // Pictures of the main window and of the windows of a transfer, for anyone who wants to look
 // at them without a display (scripts/screenshots.sh).
+#include "compare_window.h"
 #include "connection_dialog.h"
 #include "demo_link.h"
 #include "main_window.h"
@@ -99,6 +100,17 @@ QStringList saveMainWindowScreenshots(const QString& dir, MainWindow& w) {
   t.restart();
   while (c->driver().busy() && t.elapsed() < 20000) settle(20);
   w.findAction(QStringLiteral("ActionDebug"))->setChecked(false);
+
+  // "Confronta con centrale" against the simulated panel.
+  w.compareWithPanel();
+  t.restart();
+  DifferenceWindow* differences = nullptr;
+  while (!(differences = w.findChild<DifferenceWindow*>()) && t.elapsed() < 30000) settle(20);
+  if (differences) {
+    settle();
+    save(differences, QStringLiteral("difference_window"));
+    differences->close();
+  }
   c->hide();
   w.setPrompter(nullptr);
   return written;

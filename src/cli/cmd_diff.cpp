@@ -1,0 +1,267 @@
+// velmora-cli diff: the field-level difference of an installation with another installation (of
+// the same catalogue or of another one) or with what the panel holds. The panel is read into a
+// copy of the installation held only in memory; the catalogue is opened for reading and never
+// written, whatever happens to the read.
+#include "answer_watch.h"
+#include "catalogue_access.h"
+#include "command.h"
+#include "interrupt.h"
+#include "link_options.h"
+#include "prompt.h"
+
+#include "model/catalogue.h"
+#include "model/models.h"
+#include "programming/panel_compare.h"
+#include "sim/sim_link.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace velmora::cli {
+
+namespace {
+
+using namespace programming;
+
+// Nothing was compared: no such installation, or the panel could not be read to the end. Status
+// 1 means "different" here, as for diff(1), so these get a status of their own.
+constexpr int kExitNotCompared = 4;
+
+// Messages go to standard error; the question about a panel of another model is answered by
+// --accept-other-model or on the terminal.
+class DiffPrompter final : public model::Prompter {
+public:
+  DiffPrompter(Io& io, bool acceptOtherModel) : io_(io), accept_(acceptOtherModel) {}
+  void information(const QString& text) override { io_.err << terminalText(text) << "\n"; }
+  void warning(const QString& text) override { io_.err << terminalText(text) << "\n"; }
+  bool question(const QString& text) override {
+    const bool model = text == kModelQuestion;
+    if (model && accept_) {
+      io_.err << terminalText(text) << "\n--accept-other-model: s\n";
+      return true;
+    }
+    return ask(io_, text, QString(), model ? QStringLiteral("--accept-other-model") : QString()) ==
+           Answer::Yes;
+  }
+  std::optional<QString> textInput(const QString&, const QString&, const QString&) override {
+    return std::nullopt;
+  }
+
+private:
+  Io& io_;
+  bool accept_;
+};
+
+// Progress lines with --verbose; the end message of a failed read always.
+class DiffView final : public link::TransferView {
+public:
+  DiffView(Io& io, bool verbose) : io_(io), verbose_(verbose) {}
+  void addProgressLine(const QString& line, bool) override {
+    if (verbose_) io_.err << line << "\n";
+  }
+  void transferEnded(int endState, const QString& message) override {
+    if (endState != kEndMarker || verbose_) io_.err << terminalText(message) << "\n";
+    io_.err.flush();
+  }
+
+private:
+  Io& io_;
+  bool verbose_;
+};
+
+// The installation numbered `number` (or at position `record`) of a catalogue: its master row.
+const model::Row* installationRow(model::DataModule& dm, long long number, long long record, Io& io,
+                                  const QString& side) {
+  const QList<int> at = record >= 0        ? QList<int>{int(record)}
+                        : number > INT_MAX ? QList<int>{}
+                                           : model::installationPositions(dm, int(number));
+  const auto cursor = dm.master().cloneCursor();
+  if (at.size() != 1 || at.first() < 1 || at.first() > cursor->recordCount()) {
+    io.err << "diff: " << side << ": "
+           << (at.size() > 1 ? QStringLiteral("installation number %1 is not unique in the "
+                                              "catalogue")
+                                   .arg(number)
+               : record >= 0 ? QStringLiteral("no record %1").arg(record)
+                             : QStringLiteral("no installation %1").arg(number))
+           << "\n";
+    return nullptr;
+  }
+  cursor->setRecNo(at.first());
+  return cursor->currentRow();
+}
+
+void printDifferences(Io& io, const std::vector<FieldDifference>& list, bool json) {
+  if (json) {
+    QJsonArray a;
+    for (const FieldDifference& d : list) a.append(differenceJson(d));
+    io.out << QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Indented));
+    return;
+  }
+  std::vector<QStringList> rows;
+  std::array<qsizetype, 6> width{};
+  for (const FieldDifference& d : list) {
+    rows.push_back(differenceTexts(d));
+    // A record present on one side only shows "-" for its field.
+    if (rows.back()[3].isEmpty()) rows.back()[3] = QStringLiteral("-");
+    if (rows.back()[2].isEmpty()) rows.back()[2] = QStringLiteral("-");
+    for (int c = 0; c < 6; ++c)
+      width[size_t(c)] = std::max(width[size_t(c)], rows.back()[c].size());
+  }
+  for (const QStringList& r : rows) {
+    QString line;
+    for (int c = 0; c < 5; ++c) line += r[c].leftJustified(width[size_t(c)]) + QStringLiteral("  ");
+    io.out << line + r[5] << "\n";
+  }
+}
+
+int diff(const QStringList& args, Io& io) {
+  Args a(args);
+  CatalogueAccess cat;
+  cat.parse(a, false, true);
+  const bool json = a.flag(QStringLiteral("--json"));
+  const bool allFields = a.flag(QStringLiteral("--all-fields"));
+  const bool verbose = a.flag(QStringLiteral("--verbose"));
+  const bool acceptOtherModel = a.flag(QStringLiteral("--accept-other-model"));
+  const bool withPanel = a.flag(QStringLiteral("--with-panel"));
+  const bool withInstallation = a.has(QStringLiteral("--with-installation"));
+  const long long other = a.integer(QStringLiteral("--with-installation"), -1);
+  const QString otherFile = a.value(QStringLiteral("--with-catalogue"));
+  const bool onePage = a.has(QStringLiteral("--page"));
+  const long long page = a.integer(QStringLiteral("--page"), -1);
+  LinkOptions link;
+  QString error = cat.error();
+  if (error.isEmpty() && withPanel == withInstallation)
+    error = QStringLiteral("give --with-installation J or --with-panel");
+  if (error.isEmpty() && withInstallation &&
+      (onePage || a.has(QStringLiteral("--serial")) || a.has(QStringLiteral("--cloud"))))
+    error = QStringLiteral("--page and the link options go with --with-panel");
+  if (error.isEmpty() && withPanel && !otherFile.isEmpty())
+    error = QStringLiteral("--with-catalogue goes with --with-installation");
+  if (error.isEmpty() && withPanel && !link.parse(a)) error = link.error();
+  if (error.isEmpty() && onePage && !PanelCompare::readable(int(page)))
+    error = QStringLiteral("page %1 has no transfer").arg(page);
+  if (error.isEmpty()) error = a.firstError();
+  if (error.isEmpty() && withInstallation && other < 0)
+    error = QStringLiteral("--with-installation needs an installation number");
+  if (!error.isEmpty()) {
+    io.err << "diff: " << error << " (velmora-cli diff --help)\n";
+    return kExitUsage;
+  }
+  if (const int rc = cat.open(io, CatalogueAccess::Mode::Read); rc != kExitOk) return rc;
+  if (const int rc = cat.gotoSelected(io); rc != kExitOk)
+    return rc == kExitFailed ? kExitNotCompared : rc;
+  const model::Row* left = cat.dm().master().currentRow();
+  const DiffOptions options{.allFields = allFields};
+
+  if (withInstallation) {
+    // Another catalogue is opened for reading like the first.
+    CatalogueAccess otherCat;
+    if (!otherFile.isEmpty()) {
+      Args otherArgs({QStringLiteral("--catalogue"), otherFile});
+      otherCat.parse(otherArgs, false, false);
+      if (const int rc = otherCat.open(io, CatalogueAccess::Mode::Read); rc != kExitOk) return rc;
+    }
+    model::DataModule& dm = otherFile.isEmpty() ? cat.dm() : otherCat.dm();
+    const model::Row* right =
+        installationRow(dm, other, -1, io, QStringLiteral("--with-installation"));
+    if (!right) return kExitNotCompared;
+    const auto list = diffInstallations(*left, *right, options);
+    printDifferences(io, list, json);
+    return list.empty() ? kExitOk : kExitFailed;
+  }
+
+  // The panel, read into a copy of the installation.
+  DiffPrompter prompter(io, acceptOtherModel);
+  DiffView view(io, verbose);
+  link::Exchange exchange;
+  PanelCompare compare(*left, exchange, prompter, &view);
+  const int type = model::getSystemType(compare.scratch());
+  model::selectSystem(type);
+  // The PC side as a read gives it back, from a panel in memory of the installation's model.
+  {
+    sim::SimOptions o;
+    o.model = type;
+    o.code = PanelCompare::kLoopbackCode;
+    sim::PanelSim memory(o);
+    sim::SimLink loopback(memory);
+    if (!compare.preparePcSide(loopback, onePage ? int(page) : kReceiveAll)) {
+      io.err << "diff: the installation could not be put in the form a read gives: "
+             << terminalText(compare.error()) << "\n";
+      return kExitNotCompared;
+    }
+  }
+  if (!link.attach(exchange, compare.scratch().master(), &prompter)) {
+    io.err << "diff: " << link.error() << "\n";
+    return link.deviceError() ? kExitFile : kExitNotCompared;
+  }
+  TransferScheduler& scheduler = compare.scheduler();
+  if (!scheduler.RecicleCommand(onePage ? int(page) : kReceiveAll, kRead)) {
+    io.err << "diff: the read could not start\n";
+    return kExitNotCompared;
+  }
+  interrupt::clear();
+  {
+    interrupt::Deferred firstCtrlCWaitsForThePage;
+    while (scheduler.active()) {
+      scheduler.Tick();
+      QCoreApplication::processEvents();
+      if (interrupt::requested()) {
+        if (exchange.link()) exchange.link()->close();
+        io.err << "diff: interrupted; nothing was compared, the catalogue is as it was\n";
+        return kExitInterrupted;
+      }
+    }
+  }
+  if (scheduler.lastEndState() != kEndMarker) {
+    if (const QString seen = describeSeen(link.watch().seen()); !seen.isEmpty())
+      io.err << "seen: " << seen << "\n";
+    io.err << "diff: the panel was not read to the end; nothing was compared\n";
+    return kExitNotCompared;
+  }
+  const auto list = compare.differences(*left, options);
+  printDifferences(io, list, json);
+  return list.empty() ? kExitOk : kExitFailed;
+}
+
+} // namespace
+
+VELMORA_CLI_COMMAND(
+    "diff",
+    CatalogueAccess::usage(true, false) +
+        QStringLiteral(" (--with-installation J [--with-catalogue FILE] | --with-panel (") +
+        LinkOptions::usage() +
+        QStringLiteral(") [--page N] [--accept-other-model] [--verbose]) [--json] [--all-fields]"),
+    "list the fields in which an installation differs from another one or from the panel",
+    QStringLiteral(
+        "options:\n"
+        "  --installation K     the installation numbered K (the left side, \"PC\")\n"
+        "  --record N           the installation at position N of the file instead\n"
+        "  --catalogue FILE     a catalogue file instead of the working catalogue\n"
+        "  --password TEXT      the program password (or VELMORA_PASSWORD; asked when missing)\n"
+        "  --with-installation J  compare with installation J (the right side)\n"
+        "  --with-catalogue FILE  ... of this catalogue file (default: the same catalogue)\n"
+        "  --with-panel         compare with what the panel holds: the panel is read into a\n"
+        "                       copy of the installation kept in memory; the catalogue is never\n"
+        "                       written\n"
+        "  --page N             read only the sections of main-window page N (0-18 but 13, 15)\n"
+        "  --accept-other-model go on when the panel is another model than the installation's\n"
+        "  --verbose            one progress line per page of the read\n"
+        "  --json               a JSON array of objects with the keys page, table, record, field,\n"
+        "                       left, right\n"
+        "  --all-fields         compare the fields the panel does not hold too (customer data,\n"
+        "                       notes, event log) and what the panel sets itself (enrolled\n"
+        "                       radio device types, signal and battery levels)\n") +
+        LinkOptions::help() +
+        QStringLiteral(
+            "One line per difference: page, table, record (_ID, nested records after their\n"
+            "parents: 3/2; \"-\" for the installation's own fields), field, left value, right\n"
+            "value, in page and table order. A record present on one side only has \"-\" for its\n"
+            "field and the values presente/assente.\n"
+            "Exit status 0: no difference; 1: differences listed; 4: nothing was compared (no\n"
+            "such installation, or the panel could not be read to the end).\n"
+            "\nexample:\n  velmora-cli diff --installation 1 --catalogue impianti.cds --with-panel "
+            "--serial /dev/ttyUSB0 --baud 115200"),
+    diff);
+
+} // namespace velmora::cli
