@@ -5,6 +5,7 @@
 
 #include "link/link_thread.h"
 #include "model/catalogueio.h"
+#include "programming/codec_system.h"
 #include "programming/scheduler.h"
 #include "programming/transfer_driver.h"
 
@@ -56,6 +57,15 @@ QByteArray tables(model::DataModule& dm) {
 }
 
 TEST(TransferDriver, LinkThreadRunsTheSameTransferAsTheTickLoop) {
+  // Both sends set the panel's clock: from one fixed time, so the memories compare whole.
+  struct FixedClock {
+    FixedClock() {
+      programming::panelClockSource().now = [] {
+        return QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0));
+      };
+    }
+    ~FixedClock() { programming::panelClockSource() = {}; }
+  } fixedClock;
   for (int code : {programming::kReceiveAll, programming::kSendAll}) {
     const int rw = code == programming::kSendAll ? programming::kWrite : programming::kRead;
     Rig loop(3, lossyPanel());
