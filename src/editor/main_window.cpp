@@ -11,6 +11,7 @@
 #include "model/fields.h"
 #include "model/models.h"
 #include "programming/checked_transfer.h"
+#include "programming/config_diff.h"
 #include "programming/eventlog_csv.h"
 #include "programming/image_store.h"
 #include "programming/scheduler.h"
@@ -45,27 +46,8 @@ using programming::TransferScheduler;
 
 namespace {
 
-// Page captions by index; the index is the page number of page transfers and of the event
-// log's jumps.
-const char* const kPageCaptions[MainWindow::kPageCount] = {"UTENTI",
-                                                           "ZONE",
-                                                           "USCITE",
-                                                           "PERIFERICHE",
-                                                           "TELEFONI",
-                                                           "PARAMETRI VARI",
-                                                           "AREE",
-                                                           "GRUPPI",
-                                                           "WIRELESS",
-                                                           "EVENTI DI SISTEMA",
-                                                           "ADEMCO",
-                                                           "TIMERS",
-                                                           "BLOCCO INSERIMENTO",
-                                                           "TEST",
-                                                           "PSTN",
-                                                           "EVENTI",
-                                                           "PARAMETRI DI RETE",
-                                                           "EDITA VOCABOLI",
-                                                           "PRIORITA' VETTORI"};
+// The tab captions are programming::mainPageName, which the comparison also names pages by.
+static_assert(MainWindow::kPageCount == programming::kMainPageCount);
 
 // The tables each page edits, shown until the page builder fills the page.
 const char* const kPageTables[MainWindow::kPageCount] = {
@@ -234,7 +216,7 @@ MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(par
     page->setObjectName(QStringLiteral("TabSheet%1").arg(i));
     new QVBoxLayout(page);
     pages_[i] = page;
-    const QString caption = QString::fromLatin1(kPageCaptions[i]);
+    const QString caption = programming::mainPageName(i);
     pageControl_->addTab(page, caption);
     elements_.addTab(QStringLiteral("tab:") + caption, pageControl_, page);
   }
