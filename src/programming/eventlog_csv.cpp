@@ -3,7 +3,10 @@
 #include "engine/localeformat.h"
 #include "model/fields.h"
 
-#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
 
 #include <array>
 
@@ -76,10 +79,17 @@ QByteArray eventLogCsv(model::DataSet& log) {
 
 bool writeEventLogCsv(model::DataSet& log, const QString& path, QString* error) {
   const QByteArray bytes = eventLogCsv(log);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-      !file.flush()) {
-    if (error) *error = path + QStringLiteral(": ") + file.errorString();
+  // Through a temporary file renamed over the target: a failed export (a full disk) leaves an
+  // earlier file whole instead of cut. Unbuffered, so that a short write shows in write()'s
+  // count instead of being lost in the final flush.
+  QSaveFile file(path);
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+      file.write(bytes) != bytes.size() || !file.commit()) {
+    if (error)
+      *error = path + QStringLiteral(": ") +
+               (errno ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString());
+    file.cancelWriting();
     return false;
   }
   return true;

@@ -20,7 +20,8 @@ QString eventLogCsvHeader();
 // no name of the configuration loses a character.
 QByteArray eventLogCsv(model::DataSet& log);
 
-// Writes eventLogCsv(log) to `path` (created or overwritten). False with `error` set on failure.
+// Writes eventLogCsv(log) to `path` (created or replaced whole). False with `error` set on
+// failure; the file is then as it was.
 bool writeEventLogCsv(model::DataSet& log, const QString& path, QString* error);
 
 // The visible records as an aligned text table for a terminal, one line per record.

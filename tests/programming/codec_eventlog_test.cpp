@@ -2,6 +2,8 @@
 // loaded configuration), its CSV file, and a read from the simulated panel.
 #include "rig.h"
 
+#include "../model/small_mount.h"
+
 #include "engine/localeformat.h"
 #include "model/fields.h"
 #include "model/schedulerflags.h"
@@ -9,6 +11,7 @@
 #include "programming/eventlog_csv.h"
 #include "programming/scheduler.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -201,6 +204,26 @@ TEST_F(Log, CsvHeaderFieldsInTableOrderAndQuoting) {
   ASSERT_TRUE(writeEventLogCsv(log, dir.filePath("log.csv"), &error)) << error.toStdString();
   EXPECT_FALSE(writeEventLogCsv(log, dir.filePath("none/log.csv"), &error));
   EXPECT_FALSE(error.isEmpty());
+}
+
+// An export that does not fit on the disk fails with the system's reason and leaves the
+// earlier export whole.
+TEST_F(Log, CsvExportOnAFullDiskKeepsTheEarlierFile) {
+  read({ev(9, 3, 13, 9, 0, 0, 0x84), ev(116, 0, 12)});
+  SmallMount disk(QStringLiteral("16k"));
+  SKIP_UNLESS_MOUNTED(disk);
+  const QString path = disk.filePath("log.csv");
+  QString error;
+  ASSERT_TRUE(writeEventLogCsv(dm[Ds::Log], path, &error)) << error.toStdString();
+  QFile earlier(path);
+  ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+  const QByteArray before = earlier.readAll();
+  earlier.close();
+  read(std::vector<Record>(kLogRecords, ev(3, 2, 5)));
+  EXPECT_FALSE(writeEventLogCsv(dm[Ds::Log], path, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("No space left on device"))) << error.toStdString();
+  ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(earlier.readAll(), before);
 }
 
 TEST(LogRead, FromTheSimulatedPanelStopsAtTheEndPage) {
