@@ -79,6 +79,11 @@ const QString kNoPanelImage =
     QStringLiteral("Nessuna immagine della centrale per questo impianto.\r\nEseguire prima "
                    "\"Ricevi tutto\", oppure \"Invia tutto\" con \"Verifica trasferimenti\".\r\n"
                    "Nulla è stato inviato.");
+// A verified receive stopped by the installer: its pages go into the configuration only once
+// every page has been agreed, so none did.
+const QString kVerifiedReceiveCancelled =
+    QStringLiteral("Trasferimento interrotto dall'utente.\r\n"
+                   "Nessuna pagina è stata scritta nella configurazione.");
 const QString kNothingChanged =
     QStringLiteral("Nessuna differenza dall'immagine della centrale: nulla è stato inviato.");
 const QColor kGridBackground(237, 243, 252);
@@ -187,6 +192,11 @@ public:
   void transferEnded(int endState, const QString& message) override {
     w_.progress_->hideProgress();
     if (endState == programming::kEndMarker && w_.checked_ && w_.checkedQuiet_) return;
+    if (endState == programming::kEndCancelled && w_.checked_ && w_.checkedQuiet_ &&
+        w_.checked_->direction() == programming::kRead) {
+      w_.prompter().warning(kVerifiedReceiveCancelled);
+      return;
+    }
     if (endState == programming::kEndMarker) {
       w_.update();
       w_.prompter().information(message);

@@ -2,6 +2,7 @@
 // velmora-panel-sim program on a real pseudo-terminal.
 #include "window_rig.h"
 
+#include "editor/progress_dialog.h"
 #include "model/catalogueio.h"
 #include "model/fields.h"
 #include "programming/scheduler.h"
@@ -203,6 +204,18 @@ TEST_F(WindowTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
   EXPECT_TRUE(r.prompter.informations.isEmpty());
   EXPECT_EQ(r.prompter.warnings, QStringList{"La centrale non contiene quanto inviato:\r\n"
                                              "  24 (User Name part) pagina 4"});
+
+  // A verified receive stopped half-way puts nothing into the configuration, and says so.
+  r.prompter.clear();
+  r.w->receiveAll();
+  ASSERT_TRUE(spinUntil([&] { return r.com().scheduler().pagesDone() > 20; }, 60000));
+  emit r.w->progressDialog()->cancelRequested();
+  ASSERT_TRUE(idle());
+  EXPECT_EQ(r.prompter.warnings, QStringList{"Trasferimento interrotto dall'utente.\r\n"
+                                             "Nessuna pagina è stata scritta nella "
+                                             "configurazione."});
+  ASSERT_TRUE(users.locate(model::f::Utenti::ID, model::Value(qint32(17))));
+  EXPECT_EQ(users.asString(model::f::Utenti::Nome), QStringLiteral("ANNA VERDI"));
 
   // A noisy line: the next transfers verify by themselves.
   verify->setChecked(false);
