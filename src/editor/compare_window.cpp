@@ -6,6 +6,7 @@
 #include "model/datamodule.h"
 #include "model/models.h"
 #include "model/schema_data.h"
+#include "programming/eventlog_csv.h"
 #include "programming/panel_compare.h"
 #include "programming/transfer_driver.h"
 #include "sim/sim_link.h"
@@ -30,13 +31,6 @@ namespace {
 const QStringList kColumns = {QStringLiteral("Pagina"),    QStringLiteral("Tabella"),
                               QStringLiteral("Record"),    QStringLiteral("Campo"),
                               QStringLiteral("Valore PC"), QStringLiteral("Valore centrale")};
-
-QString csvField(const QString& text) {
-  if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n') &&
-      !text.contains(u'\r'))
-    return text;
-  return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
 
 } // namespace
 
@@ -106,12 +100,13 @@ int DifferenceWindow::visibleRows() const {
 QString DifferenceWindow::csv() const {
   QStringList lines;
   QStringList header;
-  for (const QString& c : kColumns) header << csvField(c);
+  for (const QString& c : kColumns) header << programming::csvQuoted(c);
   lines << header.join(u';');
   for (int r = 0; r < grid_->rowCount(); ++r) {
     if (grid_->isRowHidden(r)) continue;
     QStringList fields;
-    for (int c = 0; c < grid_->columnCount(); ++c) fields << csvField(grid_->item(r, c)->text());
+    for (int c = 0; c < grid_->columnCount(); ++c)
+      fields << programming::csvQuoted(grid_->item(r, c)->text());
     lines << fields.join(u';');
   }
   return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
@@ -185,7 +180,8 @@ void PanelComparison::step() {
 }
 
 bool MainWindow::comparing() const {
-  return findChild<PanelComparison*>(QStringLiteral("PanelComparison")) != nullptr;
+  return findChild<PanelComparison*>(QStringLiteral("PanelComparison"),
+                                     Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 void MainWindow::compareWithPanel() {

@@ -594,10 +594,6 @@ bool MainWindow::startChecked(int code, int direction, bool changed) {
     if (const programming::StoredImage* image = store.find(id, model::getSystemType(dm_)))
       known = image->pages;
   }
-  if (changed && !known) {
-    prompter().warning(kNoPanelImage);
-    return false;
-  }
   checked_ = std::make_unique<programming::CheckedTransfer>(
       connection_->dispatcher(), connection_->scheduler(), code, direction, options, known);
   checkedQuiet_ = options.verify;

@@ -114,6 +114,7 @@ struct Placement {
   std::vector<int> page[model::kDatasetCount];
   std::vector<bool> held[model::kDatasetCount];
   std::vector<bool> own[model::kDatasetCount];
+  bool heldBelow[model::kDatasetCount] = {}; // the table or a table nested in it holds a field
   Placement() {
     for (int t = 0; t < model::kDatasetCount; ++t) {
       const model::DatasetDef& def = model::datasetDef(Ds(t));
@@ -143,17 +144,18 @@ struct Placement {
       own[int(n.table)][size_t(i)] = true;
       held[int(n.table)][size_t(i)] = false;
     }
+    for (int t = 0; t < model::kDatasetCount; ++t) {
+      if (std::find(held[t].begin(), held[t].end(), true) == held[t].end()) continue;
+      // Up the parent chain; the master table's parent is -1.
+      for (int p = t; p >= 0 && !heldBelow[p]; p = model::datasetDef(Ds(p)).parent)
+        heldBelow[p] = true;
+    }
   }
 };
 
 const Placement& placement() {
   static const Placement p;
   return p;
-}
-
-bool anyHeld(Ds table) {
-  const auto& h = placement().held[int(table)];
-  return std::find(h.begin(), h.end(), true) != h.end();
 }
 
 QJsonValue jsonOf(model::FieldType type, const model::Value& v) {
@@ -204,20 +206,13 @@ public:
     for (size_t n = 0; n < info.nestedFields.size(); ++n) {
       const int field = info.nestedFields[n];
       const Ds child = Ds(def.fields[field].nestedTable);
-      if (!options_.allFields && !anyHeld(child) && !hasHeldBelow(child)) continue;
+      if (!options_.allFields && !placement().heldBelow[int(child)]) continue;
       children(child, record, l.childIfMade(field), r.childIfMade(field));
     }
   }
 
 private:
   bool compared(Ds table, int f) const { return options_.allFields || panelHolds(table, f); }
-
-  static bool hasHeldBelow(Ds table) {
-    for (int t = 0; t < model::kDatasetCount; ++t)
-      if (model::datasetDef(Ds(t)).parent == int(table) && (anyHeld(Ds(t)) || hasHeldBelow(Ds(t))))
-        return true;
-    return false;
-  }
 
   static QString keyText(const RowSet* set, const Row* row) {
     const QJsonValue v = jsonOf(set->info().def->fields[set->info().keyField].type, set->key(row));

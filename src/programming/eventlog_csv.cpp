@@ -38,10 +38,8 @@ QString captionOf(int field) {
   }
 }
 
-QString csvField(QString text) {
-  if (text.contains(u';') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r'))
-    text = u'"' + text.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-  return text + u';';
+QString csvField(const QString& text) {
+  return csvQuoted(text) + u';';
 }
 
 // Runs `row` on every visible record in the current order, the current record kept.
@@ -61,6 +59,12 @@ template <class Row> void eachRecord(model::DataSet& log, Row&& row) {
 }
 
 } // namespace
+
+QString csvQuoted(QString text) {
+  if (text.contains(u';') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r'))
+    text = u'"' + text.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+  return text;
+}
 
 QString eventLogCsvHeader() {
   QString s;

@@ -8,6 +8,10 @@
 
 namespace velmora::programming {
 
+// A field of a ";"-separated file: quoted (quotes doubled) when it holds ";", a double quote or
+// a line break, so its columns never shift.
+QString csvQuoted(QString text);
+
 // The header line: the captions of the log columns in export order, each followed by ";"
 // (the date caption carries the locale's date separator).
 QString eventLogCsvHeader();

@@ -171,12 +171,9 @@ bool updateImageStore(const QString& cataloguePath, const std::function<void(Ima
 }
 
 bool forgetStoredImage(const QString& cataloguePath, int installation, QString* error) {
-  const QString path = imageStorePath(cataloguePath);
-  if (!QFileInfo::exists(path)) return true;
-  ImageStore store;
-  store.load(path); // an unreadable store is written again empty
-  store.forget(installation);
-  return store.save(path, error);
+  if (!QFileInfo::exists(imageStorePath(cataloguePath))) return true;
+  return updateImageStore(
+      cataloguePath, [installation](ImageStore& store) { store.forget(installation); }, error);
 }
 
 bool keepSeenPages(const QString& cataloguePath, int installation, int model,
