@@ -1,5 +1,7 @@
 // velmora-cli diff: against another installation, another catalogue, and the panel over a real
 // pseudo-terminal with the velmora-panel-sim program.
+#include "cli_rig.h"
+
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -13,44 +15,7 @@
 
 namespace {
 
-const QString kBin = QStringLiteral(VELMORA_BIN_DIR "/src/cli/");
-
-struct CliResult {
-  int code;
-  QStringList out;
-  QString err;
-};
-
-CliResult cli(const QStringList& args) {
-  QProcess p;
-  p.start(kBin + "velmora-cli", args);
-  p.closeWriteChannel();
-  p.waitForFinished(280000);
-  return {p.exitCode(),
-          QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-          QString::fromUtf8(p.readAllStandardError())};
-}
-
-struct Sim {
-  QProcess p;
-  QString pty;
-  explicit Sim(const QStringList& extra = {}) {
-    p.start(kBin + "velmora-panel-sim", QStringList{"--pty", "--baud", "115200", "--turnaround",
-                                                    "1", "--model", "3", "--code", "258314"} +
-                                            extra);
-    if (p.waitForReadyRead(10000)) pty = QString::fromUtf8(p.readLine()).trimmed();
-  }
-  ~Sim() {
-    p.terminate();
-    p.waitForFinished(5000);
-  }
-};
-
-QByteArray digest(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
+using namespace velmora::cli::test;
 
 // Installation 1 as created, installation 2 its copy with three fields of three sections
 // changed: a user code, the siren time, the first DNS server.
@@ -72,7 +37,7 @@ struct DiffCli : ::testing::Test {
   QStringList installation(int k) const {
     return {"--installation", QString::number(k), "--catalogue", catalogue};
   }
-  QStringList panel(const Sim& sim) const {
+  QStringList panel(const SimProgram& sim) const {
     return {"--with-panel", "--serial", sim.pty, "--baud", "115200"};
   }
 };
@@ -86,11 +51,11 @@ const QStringList kThreeLines = {
 } // namespace
 
 TEST_F(DiffCli, TwoInstallationsDifferingInThreeFieldsGiveThreeLines) {
-  const CliResult text = cli(QStringList{"diff", "--with-installation", "2"} + installation(1));
+  const CliRun text = cli(QStringList{"diff", "--with-installation", "2"} + installation(1));
   EXPECT_EQ(text.code, 1) << text.err.toStdString();
   EXPECT_EQ(text.out, kThreeLines);
 
-  const CliResult json =
+  const CliRun json =
       cli(QStringList{"diff", "--with-installation", "2", "--json"} + installation(1));
   EXPECT_EQ(json.code, 1);
   const QJsonArray a = QJsonDocument::fromJson(json.out.join('\n').toUtf8()).array();
@@ -109,7 +74,7 @@ TEST_F(DiffCli, TwoInstallationsDifferingInThreeFieldsGiveThreeLines) {
   const QString json2 = dir.filePath("2.json");
   ASSERT_EQ(cli(QStringList{"export-json", "-o", json2} + installation(2)).code, 0);
   ASSERT_EQ(cli({"import-json", json2, "--catalogue", other}).code, 0);
-  const CliResult across = cli(
+  const CliRun across = cli(
       QStringList{"diff", "--with-installation", "1", "--with-catalogue", other} + installation(1));
   EXPECT_EQ(across.code, 1) << across.err.toStdString();
   EXPECT_EQ(across.out, kThreeLines);
@@ -119,12 +84,12 @@ TEST_F(DiffCli, TwoInstallationsDifferingInThreeFieldsGiveThreeLines) {
                  "--field", "_NomeCliente", "--value", "Rossi", "--catalogue", catalogue})
                 .code,
             0);
-  const CliResult same =
+  const CliRun same =
       cli(QStringList{"diff", "--with-installation", "1", "--with-catalogue", catalogue} +
           installation(1));
   EXPECT_EQ(same.code, 0);
   EXPECT_TRUE(same.out.isEmpty());
-  const CliResult all =
+  const CliRun all =
       cli(QStringList{"diff", "--with-installation", "2", "--all-fields"} + installation(1));
   EXPECT_EQ(all.out.size(), 4);
   EXPECT_TRUE(all.out.filter("_NomeCliente").size() == 1);
@@ -143,7 +108,7 @@ TEST_F(DiffCli, TwoInstallationsDifferingInThreeFieldsGiveThreeLines) {
 }
 
 TEST_F(DiffCli, AgainstThePanelNeverWritesTheCatalogue) {
-  Sim sim;
+  SimProgram sim({});
   ASSERT_FALSE(sim.pty.isEmpty());
   // The panel holds installation 2: installation 1 differs from it in the three fields.
   ASSERT_EQ(
@@ -151,11 +116,11 @@ TEST_F(DiffCli, AgainstThePanelNeverWritesTheCatalogue) {
           .code,
       0);
   const QByteArray before = digest(catalogue);
-  const CliResult d1 = cli(QStringList{"diff"} + installation(1) + panel(sim));
+  const CliRun d1 = cli(QStringList{"diff"} + installation(1) + panel(sim));
   EXPECT_EQ(d1.code, 1) << d1.err.toStdString();
   EXPECT_EQ(d1.out, kThreeLines);
   // One page reads only its sections: the users page carries the user code.
-  const CliResult users = cli(QStringList{"diff", "--page", "0"} + installation(1) + panel(sim));
+  const CliRun users = cli(QStringList{"diff", "--page", "0"} + installation(1) + panel(sim));
   EXPECT_EQ(users.code, 1);
   EXPECT_EQ(users.out, QStringList{"UTENTI  CDSet_Utenti  2  _Codice  ------  918273"});
   // After a send of installation 1 the panel holds exactly what it holds.
@@ -163,7 +128,7 @@ TEST_F(DiffCli, AgainstThePanelNeverWritesTheCatalogue) {
       cli(QStringList{"send", "--all", "--serial", sim.pty, "--baud", "115200"} + installation(1))
           .code,
       0);
-  const CliResult d2 = cli(QStringList{"diff"} + installation(1) + panel(sim));
+  const CliRun d2 = cli(QStringList{"diff"} + installation(1) + panel(sim));
   EXPECT_EQ(d2.code, 0) << d2.out.join('\n').toStdString() << d2.err.toStdString();
   EXPECT_TRUE(d2.out.isEmpty());
   EXPECT_EQ(digest(catalogue), before) << "the catalogue is never written by a diff";
@@ -174,18 +139,18 @@ TEST_F(DiffCli, AgainstThePanelNeverWritesTheCatalogue) {
                 installation(2))
                 .code,
             0);
-  const CliResult d3 = cli(QStringList{"diff"} + installation(2) + panel(sim));
+  const CliRun d3 = cli(QStringList{"diff"} + installation(2) + panel(sim));
   EXPECT_EQ(d3.code, 0) << d3.out.join('\n').toStdString();
 }
 
 TEST_F(DiffCli, ReadFailingHalfWayLeavesTheCatalogueByteIdentical) {
   // The panel breaks off at the outputs' zone links (status 131): the read stops half-way, after
   // the peripherals, the inputs and most output sections have been read into the copy.
-  Sim sim({"--status-for", "19:131"});
+  SimProgram sim({"--status-for", "19:131"});
   ASSERT_FALSE(sim.pty.isEmpty());
   const QByteArray before = digest(catalogue);
   const QStringList files = QDir(dir.path()).entryList(QDir::Files);
-  const CliResult d = cli(QStringList{"diff", "--verbose"} + installation(2) + panel(sim));
+  const CliRun d = cli(QStringList{"diff", "--verbose"} + installation(2) + panel(sim));
   EXPECT_EQ(d.code, 4) << d.err.toStdString();
   EXPECT_TRUE(d.out.isEmpty());
   EXPECT_TRUE(d.err.contains("Configuration: Outputs linked part:")) << "the read went half-way";
