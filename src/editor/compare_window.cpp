@@ -85,10 +85,11 @@ void DifferenceWindow::applyFilter(const QString& text) {
     grid_->setRowHidden(r, !match);
     shown += match;
   }
-  count_->setText(list_.empty() ? QStringLiteral("Nessuna differenza")
-                  : shown == grid_->rowCount()
-                      ? QStringLiteral("%1 differenze").arg(shown)
-                      : QStringLiteral("%1 di %2 differenze").arg(shown).arg(grid_->rowCount()));
+  const int all = grid_->rowCount();
+  const QString noun = all == 1 ? QStringLiteral("differenza") : QStringLiteral("differenze");
+  count_->setText(list_.empty()  ? QStringLiteral("Nessuna differenza")
+                  : shown == all ? QStringLiteral("%1 %2").arg(all).arg(noun)
+                                 : QStringLiteral("%1 di %2 %3").arg(shown).arg(all).arg(noun));
 }
 
 int DifferenceWindow::visibleRows() const {
