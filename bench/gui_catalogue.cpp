@@ -5,7 +5,7 @@
 //   gui_catalogue [COUNT] [RUNS]
 #include "catalogue/catalogue_window.h"
 #include "catalogue/program.h"
-#include "catalogue/session.h"
+#include "catalogue/workspace.h"
 #include "editor/main_window.h"
 #include "model/catalogueio.h"
 #include "model/fields.h"
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   std::vector<double> startMs, openMs;
   for (int run = 0; run < runs; ++run) {
     model::RecordingPrompter prompter;
-    catalogue::Program program({dir.path(), QString(), 0, 0}, prompter);
+    catalogue::Program program({dir.path(), false, 0, 0}, prompter);
     program.showPasswordDialog();
     QApplication::processEvents();
     shell::PasswordDialog* pw = program.passwordDialog();
@@ -76,9 +76,9 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     pw->tryAccept();
-    catalogue::Session* session = program.session();
+    catalogue::Workspace* session = program.workspace();
     if (!session) {
-      std::fprintf(stderr, "the session did not start: %s\n",
+      std::fprintf(stderr, "the workspace did not start: %s\n",
                    qPrintable(prompter.warnings.join(QLatin1Char(' '))));
       return 1;
     }

@@ -590,7 +590,9 @@ bool CatalogueWindow::openInstallation() {
 
   hide();
   main_.setEnabled(true);
-  main_.setWindowTitle(mainWindowTitle(m.asString(fv::NomeCliente), m.asString(fv::TipoCentrale)));
+  // "[*]": the "*" of unsaved changes goes there.
+  main_.setWindowTitle(mainWindowTitle(m.asString(fv::NomeCliente), m.asString(fv::TipoCentrale)) +
+                       QStringLiteral("[*]"));
   main_.show();
   main_.raise();
   main_.activateWindow();
@@ -630,6 +632,7 @@ void CatalogueWindow::importCatalogue() {
     const bool ok = catalogue_.importFile(chosen, &messages);
     for (const QString& text : messages) prompter_.information(text);
     refresh();
+    emit catalogueReplaced();
     if (ok) emit workingPathChanged(catalogue_.workingPath());
     const bool has = hasInstallations();
     new_->setEnabled(true);
@@ -669,7 +672,10 @@ void CatalogueWindow::newCatalogue() {
   main_.hide();
   if (catalogue_.isOpen()) dm_.master().checkBrowseMode();
   QString error;
-  if (!catalogue_.newCatalogue(target, &error)) prompter_.warning(error);
+  if (!catalogue_.newCatalogue(target, &error))
+    prompter_.warning(error);
+  else
+    emit catalogueReplaced();
   refresh();
   setButtonStatesOnShow();
   new_->setEnabled(true);

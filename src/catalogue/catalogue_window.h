@@ -95,6 +95,9 @@ signals:
   void installationOpened(int model);
   // The working file changed (import).
   void workingPathChanged(const QString& path);
+  // The installations in memory were replaced by another catalogue's (an import, successful
+  // or not, or a new empty catalogue): nothing of them is unsaved.
+  void catalogueReplaced();
 
 protected:
   void closeEvent(QCloseEvent* event) override;

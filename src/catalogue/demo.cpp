@@ -6,7 +6,6 @@
 #include "model/models.h"
 #include "model/settings.h"
 #include "shell/version.h"
-#include "sim/sim_link.h"
 
 #include <QDir>
 
@@ -72,16 +71,6 @@ bool prepareDemoFolder(const QString& folder, QString* error) {
     return false;
   }
   return true;
-}
-
-DemoPanel::DemoPanel() = default;
-
-std::unique_ptr<link::Link> DemoPanel::makeLink() {
-  return std::make_unique<sim::SimLink>(panel_);
-}
-
-void DemoPanel::setModel(int model) {
-  panel_.setModel(model);
 }
 
 } // namespace velmora::catalogue

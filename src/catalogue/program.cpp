@@ -1,7 +1,7 @@
 #include "program.h"
 
 #include "catalogue_window.h"
-#include "session.h"
+#include "demo.h"
 
 #include "model/settings.h"
 #include "shell/password_dialog.h"
@@ -9,6 +9,7 @@
 #include "shell/wait_window.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace velmora::catalogue {
 
@@ -17,21 +18,44 @@ Program::Program(ProgramOptions options, model::Prompter& prompter, QObject* par
 
 Program::~Program() {
   delete password_;
+  workspace_.reset(); // before the demo folder it works in
 }
 
-void Program::start() {
+bool Program::prepareFolder(QString* error) {
+  if (options_.demo && options_.folder.isEmpty()) {
+    demoFolder_ = std::make_unique<QTemporaryDir>(
+        QDir::temp().filePath(QStringLiteral("velmora-demo-XXXXXX")));
+    if (!demoFolder_->isValid()) {
+      if (error) *error = demoFolder_->errorString();
+      return false;
+    }
+    options_.folder = demoFolder_->path();
+    return prepareDemoFolder(options_.folder, error);
+  }
+  options_.folder = QDir(options_.folder).absolutePath();
+  QDir().mkpath(options_.folder);
+  return true;
+}
+
+bool Program::start(QString* error) {
+  if (!prepareFolder(error)) return false;
   startup_ = std::make_unique<shell::StartupWindow>();
   startup_->setTimings(options_.startMs, options_.fadeMs);
   connect(startup_.get(), &shell::StartupWindow::finished, this, &Program::showPasswordDialog);
   startup_->show();
+  return true;
 }
 
 void Program::showPasswordDialog() {
   if (password_) return;
+  if (options_.folder.isEmpty() && !prepareFolder(nullptr)) {
+    emit finished(1);
+    return;
+  }
   // The settings file name comes from the program's version and lives for the whole run.
   const QString settings = QDir(options_.folder).filePath(model::settingsFileName());
   password_ = new shell::PasswordDialog(settings, prompter_);
-  password_->setHint(options_.passwordHint);
+  if (options_.demo) password_->setHint(demoPasswordHint());
   connect(password_, &shell::PasswordDialog::passwordAccepted, this, &Program::passwordAccepted);
   connect(password_, &shell::PasswordDialog::cancelled, this, [this] {
     // Nothing has been read or written beyond the settings file of the password check.
@@ -45,12 +69,13 @@ void Program::showPasswordDialog() {
 
 void Program::passwordAccepted() {
   shell::AvvioAttesa(QString::fromLatin1(kWaitLoading));
-  session_ = std::make_unique<Session>(options_.folder, prompter_);
-  connect(session_.get(), &Session::finished, this, &Program::finished);
+  workspace_ = std::make_unique<Workspace>(
+      WorkspaceOptions{options_.folder, options_.demo, options_.recoveryMs}, prompter_);
+  connect(workspace_.get(), &Workspace::finished, this, &Program::finished);
   bool started = false;
   QString failure;
   try {
-    started = session_->start();
+    started = workspace_->start();
   } catch (const std::exception& e) {
     failure = QString::fromLocal8Bit(e.what());
   }
@@ -61,7 +86,7 @@ void Program::passwordAccepted() {
     emit finished(1);
     return;
   }
-  emit sessionStarted();
+  emit workspaceStarted();
 }
 
 } // namespace velmora::catalogue

@@ -1,5 +1,5 @@
 // The program's way in: the start-up window, then the password dialog, then (with the wait
-// window up) the session that loads the catalogue and creates the windows.
+// window up) the workspace that loads the catalogue and creates the windows.
 #pragma once
 
 #include "model/prompter.h"
@@ -11,18 +11,22 @@
 
 #include "shell/password_dialog.h"
 #include "shell/startup_window.h"
+#include "workspace.h"
+
+class QTemporaryDir;
 
 namespace velmora::catalogue {
-
-class Session;
 
 inline constexpr char kWaitLoading[] = "ATTENDERE PREGO...";
 
 struct ProgramOptions {
-  QString folder;       // settings and working files
-  QString passwordHint; // an extra line on the password dialog (demo mode)
-  int startMs = 1500;   // start-up window timings
+  // Settings and working files. In demo mode, when empty, a throw-away folder with a catalogue
+  // of every model is made for the run.
+  QString folder;
+  bool demo = false;  // the simulated panel in the connection list, the password shown
+  int startMs = 1500; // start-up window timings
   int fadeMs = 1;
+  int recoveryMs = kRecoveryIntervalMs;
 };
 
 class Program : public QObject {
@@ -31,30 +35,35 @@ public:
   Program(ProgramOptions options, model::Prompter& prompter, QObject* parent = nullptr);
   ~Program() override;
 
-  // Shows the start-up window; the rest follows from its timers and the person's answers.
-  void start();
-  // Skips the start-up window (tests): the password dialog at once.
+  // Prepares the folder (demo mode) and shows the start-up window; the rest follows from its
+  // timers and the person's answers. False, with the reason in `error`, when the demo folder
+  // cannot be made.
+  bool start(QString* error = nullptr);
+  // Skips the start-up window: the password dialog at once.
   void showPasswordDialog();
 
+  const QString& folder() const { return options_.folder; }
   shell::StartupWindow* startupWindow() const { return startup_.get(); }
   shell::PasswordDialog* passwordDialog() const { return password_; }
-  Session* session() const { return session_.get(); }
+  Workspace* workspace() const { return workspace_.get(); }
 
 signals:
-  // The password dialog was accepted and the session started (catalogue shown).
-  void sessionStarted();
+  // The password dialog was accepted and the workspace started (catalogue shown).
+  void workspaceStarted();
   // The program is over: cancelled password (0), main window closed (0), or a start that
   // could not go on (1).
   void finished(int exitCode);
 
 private:
+  bool prepareFolder(QString* error);
   void passwordAccepted();
 
   ProgramOptions options_;
   model::Prompter& prompter_;
+  std::unique_ptr<QTemporaryDir> demoFolder_;
   std::unique_ptr<shell::StartupWindow> startup_;
   QPointer<shell::PasswordDialog> password_;
-  std::unique_ptr<Session> session_;
+  std::unique_ptr<Workspace> workspace_;
 };
 
 } // namespace velmora::catalogue

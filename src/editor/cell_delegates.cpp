@@ -156,10 +156,14 @@ void CellDelegate::toggle(const QModelIndex& index) {
   const GridColumn& c = model_->column(index.column());
   if (c.kind != CellKind::Check || !model_->cellEditable(index)) return;
   const bool now = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+  // One step however many rows and fields the click changes.
+  const QList<int> rows = spreadRows(index);
+  const model::EditHistory::Action step(model_->editHistory(),
+                                        model_->stepName(index.column(), rows));
   if (view_) view_->setUpdatesEnabled(false);
   CellRules* rules = model_->rules();
-  if (!rules || !rules->toggle(*model_, index.row(), index.column(), spreadRows(index)))
-    model_->spread(index.column(), !now, spreadRows(index));
+  if (!rules || !rules->toggle(*model_, index.row(), index.column(), rows))
+    model_->spread(index.column(), !now, rows);
   if (view_) view_->setUpdatesEnabled(true);
 }
 
@@ -259,9 +263,11 @@ void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                 const QModelIndex& index) const {
   if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-    if (combo->currentIndex() < 0) return;
+    if (combo->currentIndex() < 0 || !model_->cellEditable(index)) return;
     // A choice goes to the edited row and to every other selected row, unless the cell's
-    // rules do something else with it.
+    // rules do something else with it; either way it is one step.
+    const model::EditHistory::Action step(model_->editHistory(),
+                                          model_->stepName(index.column(), spreadRows(index)));
     if (view_) view_->setUpdatesEnabled(false);
     CellRules* rules = model_->rules();
     if (!rules || !rules->choose(*model_, index.row(), index.column(), combo->currentText(),

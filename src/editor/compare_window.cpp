@@ -92,6 +92,12 @@ void DifferenceWindow::applyFilter(const QString& text) {
                                  : QStringLiteral("%1 di %2 %3").arg(shown).arg(all).arg(noun));
 }
 
+void DifferenceWindow::setSides(const QString& title, const QString& left, const QString& right) {
+  setWindowTitle(title);
+  grid_->setHorizontalHeaderItem(4, new QTableWidgetItem(left));
+  grid_->setHorizontalHeaderItem(5, new QTableWidgetItem(right));
+}
+
 int DifferenceWindow::visibleRows() const {
   int n = 0;
   for (int r = 0; r < grid_->rowCount(); ++r) n += !grid_->isRowHidden(r);
@@ -188,7 +194,14 @@ bool MainWindow::comparing() const {
 void MainWindow::compareWithPanel() {
   if (comparing()) return;
   auto* run = new PanelComparison(*this);
-  if (!run->start()) delete run;
+  if (!run->start()) {
+    delete run;
+    return;
+  }
+  // Nothing is edited while the panel is read for the comparison.
+  connect(run, &QObject::destroyed, this,
+          [this] { QTimer::singleShot(0, this, &MainWindow::updateEditLock); });
+  updateEditLock();
 }
 
 void MainWindow::showRecord(int page, model::Ds table, const QString& record) {

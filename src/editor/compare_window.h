@@ -36,6 +36,10 @@ public:
   explicit DifferenceWindow(std::vector<programming::FieldDifference> list,
                             QWidget* parent = nullptr);
 
+  // The window's title and the captions of the two value columns ("Valore PC", "Valore
+  // centrale" unless set), for lists that compare something else than the panel.
+  void setSides(const QString& title, const QString& left, const QString& right);
+
   QTableWidget* grid() const { return grid_; }
   QLineEdit* filterBox() const { return filter_; }
   // The rows the filter lets through.

@@ -3,11 +3,13 @@
 #include "connection_dialog.h"
 #include "progress_dialog.h"
 #include "shell/widget_prompter.h"
+#include "table_model.h"
 #include "trace_window.h"
 
 #include "link/cloud_connect.h"
 #include "model/catalogueio.h"
 #include "model/datamodule.h"
+#include "model/edit_history.h"
 #include "model/fields.h"
 #include "model/models.h"
 #include "programming/checked_transfer.h"
@@ -84,6 +86,10 @@ const QString kNoPanelImage =
 const QString kVerifiedReceiveCancelled =
     QStringLiteral("Trasferimento interrotto dall'utente.\r\n"
                    "Nessuna pagina è stata scritta nella configurazione.");
+const QString kRevertQuestion = QStringLiteral(
+    "Ripristinare l'ultimo salvataggio?\r\nLe modifiche non salvate andranno perse.");
+const QString kEditLockedNotice =
+    QStringLiteral("Comunicazione con la centrale in corso: configurazione non modificabile");
 const QString kNothingChanged =
     QStringLiteral("Nessuna differenza dall'immagine della centrale: nulla è stato inviato.");
 const QColor kGridBackground(237, 243, 252);
@@ -212,8 +218,42 @@ private:
   MainWindow& w_;
 };
 
+// While the panel is read or written: swallows the mouse and keyboard input meant for the pages'
+// bound controls, so that nothing changes the configuration under the transfer. Paging,
+// scrolling, the grids (read-only through their models), the trace window and Annulla work on.
+class MainWindow::EditLock final : public QObject {
+public:
+  explicit EditLock(MainWindow& w) : w_(w) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+      break;
+    default:
+      return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != &w_) return false;
+    for (QWidget* p = widget; p && p != &w_; p = p->parentWidget())
+      if (p->property(kEditsProperty).toBool()) return true; // a wheel would turn it too
+    return false;
+  }
+
+private:
+  MainWindow& w_;
+};
+
 MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(parent), dm_(dm) {
   setObjectName(QStringLiteral("Form6"));
+  history_ = std::make_unique<model::EditHistory>(dm_);
+  history_->changed = [this] { updateEditActions(); };
+  editLockFilter_ = std::make_unique<EditLock>(*this);
   setWindowTitle(QString::fromLatin1(kConnectionCaption).trimmed());
   prompter_ = std::make_unique<ForwardPrompter>(this);
   view_ = std::make_unique<View>(*this);
@@ -239,6 +279,10 @@ MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(par
     status_[i]->setMinimumWidth(i == 1 || i == 5 ? 20 : i == 8 ? 0 : 90);
     statusBar()->addWidget(status_[i], i == 8 ? 1 : 0);
   }
+  // What the window has to say about the document: saved, reverted, not editable now.
+  notice_ = new QLabel(this);
+  notice_->setObjectName(QStringLiteral("StatusNotice"));
+  statusBar()->addPermanentWidget(notice_);
   status_[0]->setText(QString::fromLatin1(programming::kDisconnectedText));
   status_[1]->setPixmap(animationPixmap(-1));
   status_[5]->setPixmap(modelMark(0));
@@ -273,6 +317,15 @@ MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(par
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::stepAnimation);
   timer2_.setInterval(1000);
   connect(&timer2_, &QTimer::timeout, this, &MainWindow::clockTick);
+  // The "*" of unsaved changes and the state of the edit actions follow the tables; the lock
+  // follows the transfers (each start and end updates it too, this only makes sure).
+  modifiedCheck_.setInterval(250);
+  connect(&modifiedCheck_, &QTimer::timeout, this, [this] {
+    updateEditLock();
+    updateEditActions();
+  });
+  modifiedCheck_.start();
+  markSaved();
   connect(pageControl_, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
   onPageChanged(pageControl_->currentIndex());
   resize(1200, 720);
@@ -286,6 +339,8 @@ MainWindow::~MainWindow() {
   progress_->setSource({}, {});
   timer1_.stop();
   timer2_.stop();
+  modifiedCheck_.stop();
+  if (editLocked_) qApp->removeEventFilter(editLockFilter_.get());
   checked_.reset(); // it holds the connection dialog's dispatcher and scheduler
   delete connection_;
   connection_ = nullptr;
@@ -366,7 +421,15 @@ void MainWindow::buildActions() {
   QAction* events =
       make("Action13", QStringLiteral("Aggiorna Eventi"), QStringLiteral("Aggiorna Eventi"));
   make("Action19", QStringLiteral("Vista eventi"), QStringLiteral("Vista eventi"));
-  QAction* saveAct = make("ActionSave", QStringLiteral("Save"), QStringLiteral("Save"));
+  QAction* saveAct =
+      make("ActionSave", QStringLiteral("Save"), QStringLiteral("Save"), QKeySequence::Save);
+  QAction* undoAct =
+      make("ActionAnnulla", QStringLiteral("Annulla"), QString(), QKeySequence::Undo);
+  QAction* redoAct = make("ActionRipeti", QStringLiteral("Ripeti"));
+  redoAct->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  QAction* revert = make("ActionRipristina", QStringLiteral("Ripristina ultimo salvataggio"),
+                         QStringLiteral("Ripristina ultimo salvataggio"));
   QAction* debug = make("ActionDebug", QStringLiteral("Debug"));
   debug->setCheckable(true);
   QAction* testRx =
@@ -381,9 +444,16 @@ void MainWindow::buildActions() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
   file->setObjectName(QStringLiteral("MenuFile"));
   file->addAction(anagrafica);
+  file->addAction(saveAct);
   file->addAction(csv);
   file->addSeparator();
   file->addAction(exit);
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("Modifica"));
+  edit->setObjectName(QStringLiteral("MenuModifica"));
+  edit->addAction(undoAct);
+  edit->addAction(redoAct);
+  edit->addSeparator();
+  edit->addAction(revert);
   QMenu* com = menuBar()->addMenu(QStringLiteral("Comunicazione"));
   com->setObjectName(QStringLiteral("MenuComunicazione"));
   com->addAction(setup);
@@ -440,6 +510,9 @@ void MainWindow::buildActions() {
   });
   connect(events, &QAction::triggered, this, &MainWindow::readEventLog);
   connect(saveAct, &QAction::triggered, this, &MainWindow::save);
+  connect(undoAct, &QAction::triggered, this, &MainWindow::undo);
+  connect(redoAct, &QAction::triggered, this, &MainWindow::redo);
+  connect(revert, &QAction::triggered, this, &MainWindow::revertToSaved);
   connect(debug, &QAction::toggled, this, &MainWindow::onDebugToggled);
   connect(testRx, &QAction::triggered, this, [this] { testTransfer(false); });
   connect(testTx, &QAction::triggered, this, [this] { testTransfer(true); });
@@ -532,9 +605,24 @@ bool MainWindow::transferPageBlocked() const {
   return pageControl_->currentIndex() == kPageEvents;
 }
 
+namespace {
+// Ends the edit under way in the focused control or cell editor: it is written now (a send
+// carries it), not into a configuration the panel is being read into or written from.
+void commitFocusedEdit(QWidget* window) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && window->isAncestorOf(focus)) {
+    focus->clearFocus();
+    focus->setFocus();
+  }
+}
+} // namespace
+
 bool MainWindow::request(int code, int direction) {
   if (comparing()) return false;
-  return connection_->RecicleCommand(code, direction);
+  commitFocusedEdit(this);
+  const bool started = connection_->RecicleCommand(code, direction);
+  updateEditLock();
+  return started;
 }
 
 void MainWindow::receiveAll() {
@@ -588,11 +676,18 @@ bool MainWindow::startChecked(int code, int direction, bool changed) {
   options.maxReads = 2 + connection_->exchange().linkRetryBudget();
   std::optional<programming::PageMap> known;
   const int id = installationId(dm_);
-  if ((options.verify || changed) && !catalogueFile_.isEmpty() && id >= 0) {
+  if ((options.verify || changed) && !catalogueFile().isEmpty() && id >= 0) {
     programming::ImageStore store;
-    store.load(programming::imageStorePath(catalogueFile_));
+    store.load(programming::imageStorePath(catalogueFile()));
     if (const programming::StoredImage* image = store.find(id, model::getSystemType(dm_)))
       known = image->pages;
+  }
+  // A receive is one undo step: undoing it gives back the configuration as it was before.
+  if (direction == programming::kRead) {
+    receiving_ = true;
+    history_->begin(code == programming::kReceiveAll
+                        ? QStringLiteral("Ricevi tutto")
+                        : QStringLiteral("Ricevi Pagina ") + programming::mainPageName(code));
   }
   checked_ = std::make_unique<programming::CheckedTransfer>(
       connection_->dispatcher(), connection_->scheduler(), code, direction, options, known);
@@ -613,7 +708,10 @@ void MainWindow::onTransferFinished() {
   // A damaged answer seen: the line is noisy, and the checksum lets most damage through.
   if (connection_->exchange().damagedAnswers() > 0) setVerifyTransfers(true);
   connection_->exchange().resetDamagedAnswers();
-  if (!checked_) return;
+  if (!checked_) {
+    updateEditLock();
+    return;
+  }
   const std::optional<programming::CheckedTransfer::Pass> next =
       checked_->passEnded(connection_->scheduler().lastEndState());
   if (next) {
@@ -625,10 +723,16 @@ void MainWindow::onTransferFinished() {
 
 void MainWindow::endChecked() {
   std::unique_ptr<programming::CheckedTransfer> t = std::move(checked_);
+  if (receiving_) {
+    receiving_ = false;
+    history_->end();
+    if (t->ran()) emit receiveFinished();
+  }
+  updateEditLock();
   const int id = installationId(dm_);
   QString error;
-  if (!catalogueFile_.isEmpty() && id >= 0 &&
-      !programming::keepSeenPages(catalogueFile_, id, model::getSystemType(dm_), t->seen(),
+  if (!catalogueFile().isEmpty() && id >= 0 &&
+      !programming::keepSeenPages(catalogueFile(), id, model::getSystemType(dm_), t->seen(),
                                   t->makesImage(), &error))
     prompter().warning(error);
   using Problem = programming::CheckedTransfer::Problem;
@@ -698,18 +802,110 @@ void MainWindow::readEventLog() {
 }
 
 bool MainWindow::save() {
+  if (editLocked_) {
+    notice_->setText(kEditLockedNotice);
+    return false;
+  }
+  commitFocusedEdit(this);
   try {
-    dm_.master().checkBrowseMode();
+    dm_.checkBrowseModeAll();
   } catch (...) {
     dm_.master().cancel();
   }
-  if (catalogueFile_.isEmpty()) return false;
+  if (!document_) return false;
   QString error;
-  if (!model::saveCatalogueFile(dm_, catalogueFile_, &error)) {
+  if (!document_->save(&error)) {
     prompter().warning(error);
     return false;
   }
+  markSaved();
+  notice_->setText(QStringLiteral("Salvato alle ") +
+                   QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+  emit saved();
   return true;
+}
+
+void MainWindow::setDocument(CatalogueDocument* document) {
+  document_ = document;
+  setStatusText(8, catalogueFile());
+}
+
+QString MainWindow::catalogueFile() const {
+  return document_ ? document_->path() : QString();
+}
+
+bool MainWindow::modified() const {
+  return dm_.writeCount() != savedWrites_;
+}
+
+void MainWindow::markSaved() {
+  savedWrites_ = dm_.writeCount();
+  setWindowModified(false);
+}
+
+void MainWindow::undo() {
+  if (editLocked_) return;
+  commitFocusedEdit(this);
+  if (history_->undo()) notice_->setText(QString());
+  updateEditActions();
+}
+
+void MainWindow::redo() {
+  if (editLocked_) return;
+  commitFocusedEdit(this);
+  if (history_->redo()) notice_->setText(QString());
+  updateEditActions();
+}
+
+bool MainWindow::revertToSaved() {
+  if (editLocked_ || !document_) return false;
+  if (!prompter().question(kRevertQuestion)) return false;
+  QString error;
+  if (!document_->revert(&error)) {
+    prompter().warning(QStringLiteral("Impossibile leggere il catalogo\r\n") +
+                       QDir::toNativeSeparators(document_->path()) + QStringLiteral("\r\n") +
+                       error);
+    return false;
+  }
+  markSaved();
+  history_->reset();
+  notice_->setText(QStringLiteral("Ripristinato l'ultimo salvataggio"));
+  return true;
+}
+
+void MainWindow::updateEditActions() {
+  setWindowModified(modified());
+  QAction* undoAct = findAction(QStringLiteral("ActionAnnulla"));
+  QAction* redoAct = findAction(QStringLiteral("ActionRipeti"));
+  if (!undoAct || !redoAct) return;
+  const QString undoName = history_->undoName();
+  const QString redoName = history_->redoName();
+  undoAct->setText(undoName.isEmpty() ? QStringLiteral("Annulla")
+                                      : QStringLiteral("Annulla ") + undoName);
+  redoAct->setText(redoName.isEmpty() ? QStringLiteral("Ripeti")
+                                      : QStringLiteral("Ripeti ") + redoName);
+  // A change not yet recorded as a step can be undone as well.
+  undoAct->setEnabled(!editLocked_ && (history_->canUndo() || modified()));
+  redoAct->setEnabled(!editLocked_ && history_->canRedo());
+  findAction(QStringLiteral("ActionSave"))->setEnabled(!editLocked_);
+  findAction(QStringLiteral("ActionRipristina"))->setEnabled(!editLocked_ && document_);
+}
+
+void MainWindow::updateEditLock() {
+  const bool locked = connection_->driver().busy() || checked_ != nullptr || comparing();
+  if (locked == editLocked_) return;
+  editLocked_ = locked;
+  if (locked) {
+    commitFocusedEdit(this); // an open cell editor is closed by it
+    qApp->installEventFilter(editLockFilter_.get());
+  } else {
+    qApp->removeEventFilter(editLockFilter_.get());
+  }
+  for (DataSetTableModel* model : findChildren<DataSetTableModel*>()) model->setReadOnly(locked);
+  // Another installation is not opened under a transfer either.
+  findAction(QStringLiteral("Action1"))->setEnabled(!locked);
+  notice_->setText(locked ? kEditLockedNotice : QString());
+  updateEditActions();
 }
 
 void MainWindow::testTransfer(bool write) {
@@ -931,32 +1127,13 @@ model::t_Placement MainWindow::placement() const {
   return {g.left(), g.top(), g.width(), g.height()};
 }
 
-void MainWindow::setSettingsFile(const QString& path) {
-  settingsFile_ = path;
-  if (path.isEmpty()) return;
-  model::TIni ini(path);
-  applyPlacement(ini.Placem());
-  if (ini.Timeout() > 0) connection_->setTimeoutMs(ini.Timeout());
-}
-
-void MainWindow::setCatalogueFile(const QString& path) {
-  catalogueFile_ = path;
-  setStatusText(8, path);
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Not while a transfer runs: its end puts the actions (exit included) back.
   if (connection_->driver().busy()) {
     event->ignore();
     return;
   }
-  if (!settingsFile_.isEmpty()) {
-    model::TIni ini(settingsFile_);
-    if (!catalogueFile_.isEmpty()) ini.SetPathDatabase(catalogueFile_);
-    ini.SetPlacem(placement());
-    ini.SetTimeout(connection_->timeoutMs());
-  }
-  save();
+  // The settings and the catalogue are written by the program's exit routine.
   trace_->hide();
   progress_->hide();
   connection_->hide();

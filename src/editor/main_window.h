@@ -34,13 +34,31 @@ class QVBoxLayout;
 
 namespace velmora::model {
 class DataModule;
-}
+class EditHistory;
+} // namespace velmora::model
 
 namespace velmora::editor {
 
 class ConnectionDialog;
 class ProgressDialog;
 class TraceWindow;
+
+// The file the main window's Save and "Ripristina ultimo salvataggio" work on: the working
+// catalogue, which the program's workspace keeps.
+class CatalogueDocument {
+public:
+  virtual ~CatalogueDocument() = default;
+  virtual QString path() const = 0;
+  // Writes every installation to the file; false with the text to show in `error`.
+  virtual bool save(QString* error) = 0;
+  // Reads the file again in place of the installations in memory, the open one staying open;
+  // false with the reason in `error` (the tables are then as they were).
+  virtual bool revert(QString* error) = 0;
+};
+
+// The property that marks the pages' bound controls (and the link panels' buttons): while the
+// panel is read or written they take no mouse or keyboard input.
+inline constexpr char kEditsProperty[] = "velmoraEdits";
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -69,12 +87,24 @@ public:
   // Messages and questions go here (message boxes unless set; tests record them).
   void setPrompter(model::Prompter* prompter);
   model::Prompter& prompter();
-  // The settings file: the placement is read from it now and, with the working file path and
-  // the connection time-out, written back by the exit routine.
-  void setSettingsFile(const QString& path);
-  // The working catalogue file that "Save" and the exit routine write.
-  void setCatalogueFile(const QString& path);
-  QString catalogueFile() const { return catalogueFile_; }
+  // The working catalogue that "Save" writes and beside which the panel image is kept.
+  void setDocument(CatalogueDocument* document);
+  QString catalogueFile() const;
+
+  // Unsaved changes: any write to the tables since the catalogue was read or last saved. The
+  // title shows them with "*".
+  bool modified() const;
+  // The tables as they are now are the file's (after a read, a save or a revert).
+  void markSaved();
+  // The undo and redo history of the open installation.
+  model::EditHistory& history() { return *history_; }
+  void undo();
+  void redo();
+  // "Ripristina ultimo salvataggio": after a question, the catalogue as last saved.
+  bool revertToSaved();
+  // While the panel is read or written (a transfer, a checked transfer, a comparison) the
+  // grids and forms take no edits and undo, redo, save and revert wait.
+  bool editingLocked() const { return editLocked_; }
   // Where decoded live status goes besides this window (the status view).
   void setStatusSink(programming::StatusSink* sink) { statusSink_ = sink; }
   void applyPlacement(const model::t_Placement& p);
@@ -110,6 +140,8 @@ public:
   void sendPage();
   void setLiveStatus(bool on);
   void readEventLog();
+  // Save: writes the catalogue and says so in the status bar; a failure is shown with the
+  // system's reason. False when nothing was written.
   bool save();
   void testTransfer(bool write);
   void exportEventLog();
@@ -137,6 +169,10 @@ signals:
   void catalogueRequested();
   // Page 13 became the active page: the status view refreshes from now on.
   void statusViewActivated();
+  // The catalogue was written by Save.
+  void saved();
+  // A receive (all or one page) ended and its pages are in the tables.
+  void receiveFinished();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -164,6 +200,11 @@ private:
   void onTransferFinished();
   void endChecked();
   bool transferPageBlocked() const;
+  // Works out from the transfers and comparisons under way whether editing is locked, and
+  // applies it to every grid and form.
+  void updateEditLock();
+  void updateEditActions();
+  class EditLock;
 
   model::DataModule& dm_;
   ElementRegistry elements_;
@@ -184,8 +225,14 @@ private:
   int animationFrame_ = 0;
   bool syncingCheck_ = false;
   bool testActionsShown_ = false;
-  QString settingsFile_;
-  QString catalogueFile_;
+  CatalogueDocument* document_ = nullptr;
+  std::unique_ptr<model::EditHistory> history_;
+  std::unique_ptr<EditLock> editLockFilter_;
+  quint64 savedWrites_ = 0;
+  bool editLocked_ = false;
+  bool receiving_ = false; // the transfer under way reads into the tables
+  QTimer modifiedCheck_;
+  QLabel* notice_ = nullptr;
   programming::StatusSink* statusSink_ = nullptr;
   std::unique_ptr<programming::CheckedTransfer> checked_;
   bool checkedQuiet_ = false; // the success message waits for the last pass

@@ -9,8 +9,10 @@
 #include "view_profile.h"
 
 #include "model/datamodule.h"
+#include "model/edit_history.h"
 #include "model/models.h"
 #include "model/schema_data.h"
+#include "programming/config_diff.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -58,7 +60,8 @@ const QColor kGridBackground(237, 243, 252);
 // their edits into it (running the field's rule) and posts them.
 class FieldBinding : public QObject, private model::DataSetObserver {
 public:
-  FieldBinding(DataSet& table, QObject* parent) : QObject(parent), table_(table) {
+  FieldBinding(DataSet& table, MainWindow& window)
+      : QObject(&window), table_(table), window_(window) {
     table_.addObserver(this);
   }
   ~FieldBinding() override { table_.removeObserver(this); }
@@ -72,8 +75,16 @@ public:
     if (writing_) return;
     for (auto& r : refreshers_) r();
   }
-  // False when the table refused the value; the controls then show the stored one again.
+  // False when the table refused the value, or takes no edits while the panel is read or
+  // written; the controls then show the stored one again. One undo step.
   bool write(int field, const Value& v, QWidget* from) {
+    if (window_.editingLocked()) {
+      refreshAll();
+      return false;
+    }
+    const model::EditHistory::Action step(
+        &window_.history(), QStringLiteral("modifica di ") +
+                                fieldCaption(QString::fromLatin1(table_.def().fields[field].name)));
     bool ok = true;
     writing_ = true;
     try {
@@ -96,6 +107,7 @@ private:
   void scrolled(DataSet&) override { refreshAll(); }
 
   DataSet& table_;
+  MainWindow& window_;
   std::vector<std::function<void()>> refreshers_;
   bool writing_ = false;
 };
@@ -157,6 +169,7 @@ public:
       // A page larger than the window scrolls instead of widening the window (site laptops
       // have 1366 x 768 screens).
       QWidget* page_ = w_.page(page.index);
+      pageCaption_ = programming::mainPageName(page.index);
       static_cast<QVBoxLayout*>(page_->layout())->setContentsMargins(0, 0, 0, 0);
       auto* scroll = new QScrollArea(page_);
       scroll->setObjectName(QStringLiteral("ScrollPage%1").arg(page.index));
@@ -258,7 +271,7 @@ private:
   FieldBinding* binding(Ds table) {
     auto it = bindings_.find(table);
     if (it != bindings_.end()) return it->second;
-    auto* b = new FieldBinding(dm_[table], &w_);
+    auto* b = new FieldBinding(dm_[table], w_);
     bindings_[table] = b;
     return b;
   }
@@ -389,6 +402,7 @@ private:
     }
     auto* model = new DataSetTableModel(table, std::move(cols), view);
     model->setRules(cellRulesFor(dm_, g.table));
+    model->setEditHistory(&w_.history(), pageCaption_);
     if (g.filter) {
       model->setRowFilter(QString::fromLatin1(g.filter), false);
       filtered_.emplace_back(view, QString::fromLatin1(g.filter));
@@ -503,6 +517,7 @@ private:
       });
       reg_.addWidget(QStringLiteral("check:") + fieldName, box);
       box->setObjectName(QStringLiteral("check") + fieldName);
+      box->setProperty(kEditsProperty, true);
       return box;
     }
     case ControlKind::Choice: {
@@ -619,6 +634,7 @@ private:
     }
     }
     widget->setObjectName(QStringLiteral("edit") + fieldName);
+    widget->setProperty(kEditsProperty, true);
     *label = new QLabel(caption, parent);
     (*label)->setBuddy(widget);
     reg_.addWidget(QStringLiteral("edit:") + fieldName, widget);
@@ -672,6 +688,8 @@ private:
     auto* buttons = new QVBoxLayout;
     auto* add = new QPushButton(QStringLiteral("Aggiungi"), box);
     auto* remove = new QPushButton(QStringLiteral("Remove"), box);
+    add->setProperty(kEditsProperty, true);
+    remove->setProperty(kEditsProperty, true);
     add->setObjectName(QStringLiteral("Aggiungi") + linked->objectName());
     remove->setObjectName(QStringLiteral("Remove") + linked->objectName());
     buttons->addStretch(1);
@@ -700,7 +718,11 @@ private:
     });
     // "Aggiungi": every selected candidate not yet linked gets a link row with its number and
     // name; then the candidate selection is cleared.
-    QObject::connect(add, &QPushButton::clicked, box, [cand, candModel, linkModel] {
+    MainWindow* w = &w_;
+    const QString stepCaption = QStringLiteral("modifica di ") + box->title();
+    QObject::connect(add, &QPushButton::clicked, box, [w, stepCaption, cand, candModel, linkModel] {
+      if (w->editingLocked()) return;
+      const model::EditHistory::Action step(&w->history(), stepCaption);
       DataSet& links = linkModel->table();
       const int idField = candModel->table().field(u"_ID");
       const int nameField = candModel->table().field(u"_Nome");
@@ -728,7 +750,9 @@ private:
       }
       cand->selectionModel()->clearSelection();
     });
-    QObject::connect(remove, &QPushButton::clicked, box, [linked, linkModel] {
+    QObject::connect(remove, &QPushButton::clicked, box, [w, stepCaption, linked, linkModel] {
+      if (w->editingLocked()) return;
+      const model::EditHistory::Action step(&w->history(), stepCaption);
       DataSet& links = linkModel->table();
       std::vector<model::Bookmark> marks;
       for (const QModelIndex& i : linked->selectionModel()->selectedRows())
@@ -878,6 +902,7 @@ private:
   MainWindow& w_;
   DataModule& dm_;
   ElementRegistry& reg_;
+  QString pageCaption_; // of the page being built
   std::map<Ds, FieldBinding*> bindings_;
   std::vector<std::pair<QTableView*, QString>> filtered_;
   std::vector<QTabWidget*> tabControls_;

@@ -181,7 +181,8 @@ Qt::ItemFlags DataSetTableModel::flags(const QModelIndex& index) const {
 }
 
 bool DataSetTableModel::cellEditable(const QModelIndex& index) const {
-  if (!index.isValid() || index.column() >= static_cast<int>(columns_.size())) return false;
+  if (readOnly_ || !index.isValid() || index.column() >= static_cast<int>(columns_.size()))
+    return false;
   const GridColumn& c = columns_[index.column()];
   if (c.readOnly || (c.allowed && !c.allowed())) return false;
   return !rules_ || rules_->editable(*this, index.row(), index.column());
@@ -222,6 +223,7 @@ bool DataSetTableModel::setData(const QModelIndex& index, const QVariant& v, int
   if (!index.isValid() || (role != Qt::EditRole && role != Qt::CheckStateRole)) return false;
   const GridColumn& c = columns_[index.column()];
   if (!cellEditable(index)) return false;
+  const model::EditHistory::Action step(history_, stepName(index.column(), {index.row()}));
   QVariant in = v;
   if (role == Qt::CheckStateRole) in = v.toInt() == Qt::Checked;
   try {
@@ -242,7 +244,8 @@ bool DataSetTableModel::setData(const QModelIndex& index, const QVariant& v, int
 bool DataSetTableModel::spread(int column, const QVariant& v, const QList<int>& rows,
                                int controlField) {
   const GridColumn& c = columns_[column];
-  if (c.readOnly || rows.isEmpty() || (c.allowed && !c.allowed())) return false;
+  if (readOnly_ || c.readOnly || rows.isEmpty() || (c.allowed && !c.allowed())) return false;
+  const model::EditHistory::Action step(history_, stepName(column, rows));
   if (controlField < 0 && rules_) controlField = rules_->controlField(*this, column);
   std::vector<Bookmark> marks;
   for (int r : rows) {
@@ -273,6 +276,35 @@ bool DataSetTableModel::spread(int column, const QVariant& v, const QList<int>& 
   table_.enableControls();
   if (!ok) emit writeRefused(lastError_);
   return ok;
+}
+
+void DataSetTableModel::setReadOnly(bool on) {
+  if (readOnly_ == on) return;
+  readOnly_ = on;
+  // Check boxes are drawn greyed while they cannot be changed.
+  if (!rows_.empty() && !columns_.empty())
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void DataSetTableModel::setEditHistory(model::EditHistory* history, const QString& caption) {
+  history_ = history;
+  caption_ = caption;
+}
+
+QString DataSetTableModel::stepName(int column, const QList<int>& rows) const {
+  // The record by its number (its place when it has none), then how many more rows.
+  QStringList parts{QStringLiteral("modifica di")};
+  if (!caption_.isEmpty()) parts << caption_;
+  if (!rows.isEmpty()) {
+    const model::Value id = value(rows.front(), table_.info().keyField);
+    const qint32* n = std::get_if<qint32>(&id);
+    QString record = QString::number(n ? *n : rows.front() + 1);
+    if (rows.size() > 1) record += QStringLiteral(" (+%1)").arg(rows.size() - 1);
+    parts << record;
+  }
+  if (column >= 0 && column < columnCount() && !columns_[size_t(column)].caption.isEmpty())
+    parts << columns_[size_t(column)].caption;
+  return parts.join(u' ');
 }
 
 Bookmark DataSetTableModel::bookmarkAt(int row) const {

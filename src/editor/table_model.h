@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/dataset.h"
+#include "model/edit_history.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -108,6 +109,18 @@ public:
   // Whether the cell may be edited now: its column allows it and the row's rules do.
   bool cellEditable(const QModelIndex& index) const;
 
+  // While the panel is read or written nothing is edited: every cell reads as not editable and
+  // writes are refused.
+  void setReadOnly(bool on);
+  bool readOnly() const { return readOnly_; }
+
+  // Where this grid's edits are recorded as undo steps, and the caption that names them
+  // ("UTENTI": "modifica di UTENTI 5 NOME").
+  void setEditHistory(model::EditHistory* history, const QString& caption);
+  model::EditHistory* editHistory() const { return history_; }
+  // The name of the step that edits a cell of `column` in `rows` (the first one named).
+  QString stepName(int column, const QList<int>& rows) const;
+
   QString lastError() const { return lastError_; }
   // Re-reads the rows; called by the table's notifications and when a change made through
   // another cursor is noticed.
@@ -145,6 +158,9 @@ private:
   bool sortsTable_ = false;
   QString lastError_;
   bool writing_ = false;
+  bool readOnly_ = false;
+  model::EditHistory* history_ = nullptr;
+  QString caption_;
   std::shared_ptr<CellRules> rules_;
 };
 

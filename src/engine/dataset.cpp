@@ -394,6 +394,7 @@ void DataSet::post() {
     state_ = DataSetState::Browse;
   }
   buffer_.clear();
+  noteWrite();
   if (behaviour_->afterPost) behaviour_->afterPost(*this);
   notifyState();
   notifyData();
@@ -437,6 +438,7 @@ void DataSet::deleteRecord() {
   posVersion_ = view().stamp;
   atEof_ = atBof_ = false;
   gone.reset();
+  noteWrite();
   if (behaviour_->afterDelete) behaviour_->afterDelete(*this);
   notifyData();
   notifyDetails();

@@ -49,6 +49,9 @@ struct TableBehaviour {
   Hook beforeDelete;
   Notice afterPost;
   Notice afterDelete;
+  // Counts the writes that reached the rows (posts, deletions, quiet copies), shared by every
+  // table of one data module, so its owner can tell whether anything changed since a moment.
+  std::shared_ptr<quint64> writes;
 };
 
 class DataSet {
@@ -120,6 +123,17 @@ public:
   void setNull(int field);
   // Writes without running the change rule (used by the file loader).
   void setValueQuiet(int field, const Value& value);
+  // Counts a write made to this table's rows without the cursor (a rule that copies a value
+  // into stored rows).
+  void noteWrite() {
+    if (behaviour_->writes) ++*behaviour_->writes;
+  }
+  // Tells every view of this table and of its nested tables that the rows changed (after the
+  // rows were replaced underneath the cursors).
+  void refreshViews() {
+    notifyData();
+    notifyDetails();
+  }
   // The row currently shown (nullptr when none); the edit buffer is not part of it.
   Row* currentRow() const;
 

@@ -144,6 +144,33 @@ RowPtr Row::create(const TableInfo& info) {
   return RowPtr(r); // child tables are made when first reached (see child())
 }
 
+RowPtr Row::clone() const {
+  const TableInfo& info = *info_;
+  void* mem = ::operator new(info.rowBytes);
+  Row* r = new (mem) Row(info);
+  RowPtr copy(r);
+  std::memcpy(reinterpret_cast<unsigned char*>(r) + sizeof(Row),
+              reinterpret_cast<const unsigned char*>(this) + sizeof(Row),
+              info.rowBytes - sizeof(Row));
+  const DatasetDef& def = *info.def;
+  for (int f = 0; f < def.fieldCount; ++f) {
+    const FieldType t = def.fields[f].type;
+    unsigned char* c = r->cell(f);
+    if (t == FieldType::WideString) {
+      TextRef<QString>::retain(textAt<QString>(c));
+    } else if (t == FieldType::String || t == FieldType::Memo) {
+      TextRef<QByteArray>::retain(textAt<QByteArray>(c));
+    } else if (t == FieldType::Nested) {
+      // The copy has no child table until it is made below; a failure half-way then leaves a
+      // copy that the deleter can free.
+      const RowSet* children = load<RowSet*>(c);
+      store<RowSet*>(c, nullptr);
+      if (children && !children->empty()) r->child(f).appendCopies(*children);
+    }
+  }
+  return copy;
+}
+
 void RowDeleter::operator()(Row* r) const {
   if (!r) return;
   const DatasetDef& def = *r->info_->def;
@@ -460,6 +487,25 @@ void RowSet::clear() {
   size_ = 0;
   cacheChunk_ = 0;
   cacheStart_ = 0;
+  touch();
+}
+
+void RowSet::appendCopies(const RowSet& other) {
+  Q_ASSERT(other.info_ == info_);
+  for (const Chunk& ch : other.chunks_) {
+    Chunk copy;
+    copy.reserve(ch.size());
+    for (const RowPtr& row : ch) copy.push_back(row->clone());
+    // The other set is in key order already: its chunks go on after these rows as they are,
+    // unless that would break the order.
+    if (!chunks_.empty() && !copy.empty() &&
+        chunks_.back().back()->compare(info_->keyField, *copy.front()) > 0) {
+      for (RowPtr& row : copy) insert(std::move(row));
+      continue;
+    }
+    size_ += copy.size();
+    if (!copy.empty()) chunks_.push_back(std::move(copy));
+  }
   touch();
 }
 

@@ -82,6 +82,10 @@ using RowPtr = std::unique_ptr<Row, RowDeleter>;
 class Row {
 public:
   static RowPtr create(const TableInfo& info);
+  // A deep copy: the same cells (texts shared, not copied) and copies of every child table
+  // that was ever made. Costs a memory copy per row, so a whole installation is copied in
+  // about a millisecond (undo steps, recovery copies).
+  RowPtr clone() const;
   Row(const Row&) = delete;
   Row& operator=(const Row&) = delete;
 
@@ -152,6 +156,8 @@ public:
   size_t insert(RowPtr row);
   RowPtr take(size_t pos);
   void clear();
+  // Puts a deep copy of every row of `other` (same table) after the rows of this set.
+  void appendCopies(const RowSet& other);
   // Exchanges the rows of two sets of the same table.
   void swap(RowSet& other);
 

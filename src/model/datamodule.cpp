@@ -8,6 +8,7 @@ DataModule::DataModule() : masterRows_(std::make_unique<RowSet>(tableInfo(Ds::Ve
   for (int d = 0; d < kDatasetCount; ++d) {
     const DatasetDef& def = kDatasets[d];
     auto behaviour = std::make_shared<TableBehaviour>();
+    behaviour->writes = writes_;
     if (def.parent < 0)
       tables_[d] = std::make_unique<DataSet>(tableInfo(d), masterRows_.get(), behaviour);
     else
@@ -33,6 +34,34 @@ void DataModule::replaceMasterRows(RowSet& rows) {
   checkBrowseModeAll();
   masterRows_->swap(rows);
   master().first();
+}
+
+RowPtr DataModule::copyCurrentInstallation() {
+  checkBrowseModeAll();
+  const Row* row = master().currentRow();
+  return row ? row->clone() : nullptr;
+}
+
+bool DataModule::replaceCurrentInstallation(const Row& installation) {
+  checkBrowseModeAll();
+  DataSet& m = master();
+  Row* current = m.currentRow();
+  if (!current) return false;
+  // The copy's contents go into the current row and its child tables in place: the row and
+  // the row sets every cursor is bound to stay where they are, so no cursor is left pointing
+  // at a row that is gone, and the installation keeps its place among rows that share its key.
+  RowPtr copy = installation.clone();
+  const TableInfo& info = m.info();
+  for (int f = 0; f < info.fieldCount; ++f) {
+    if (info.childInfo[size_t(f)])
+      current->child(f).swap(copy->child(f));
+    else if (f != info.keyField)
+      current->set(f, copy->get(f));
+  }
+  masterRows_->touch();
+  ++*writes_;
+  m.refreshViews();
+  return true; // the copy, with the rows that were replaced, goes now
 }
 
 } // namespace velmora::model

@@ -32,8 +32,22 @@ public:
   // then shows the new rows.
   void replaceMasterRows(RowSet& rows);
 
+  // How many writes have reached the rows of any table so far (posts, deletions, copies made
+  // by the field rules). Loading a file does not count; compare two readings to know whether
+  // anything changed in between.
+  quint64 writeCount() const { return *writes_; }
+
+  // A deep copy of the current installation (master row and every nested table), or nullptr
+  // when there is none. Pending edits are posted first.
+  RowPtr copyCurrentInstallation();
+  // Puts a copy of `installation` in place of the current installation: the master cursor
+  // stays on it, every nested cursor starts again on its first row and every view is told.
+  // Counts as one write. False when there is no current installation.
+  bool replaceCurrentInstallation(const Row& installation);
+
 private:
   std::unique_ptr<RowSet> masterRows_;
+  std::shared_ptr<quint64> writes_ = std::make_shared<quint64>(0);
   std::array<std::unique_ptr<DataSet>, kDatasetCount> tables_;
 };
 

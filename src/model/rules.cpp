@@ -455,6 +455,7 @@ private:
     if ((r->isNull(field) ? emptyText() : r->wideText(field)) == name) return;
     r->setText(field, text);
     rows.touch();
+    cursor.noteWrite();
   }
 
   static const QString& emptyText() {

@@ -4,7 +4,7 @@
 
 #include "catalogue/catalogue_window.h"
 #include "catalogue/model_picker.h"
-#include "catalogue/session.h"
+#include "catalogue/workspace.h"
 #include "editor/main_window.h"
 #include "model/catalogueio.h"
 #include "model/fields.h"
@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,7 +56,7 @@ class SessionTest : public ::testing::Test {
 protected:
   QTemporaryDir dir;
   model::RecordingPrompter prompter;
-  std::unique_ptr<catalogue::Session> session;
+  std::unique_ptr<catalogue::Workspace> session;
 
   QString folder() const { return dir.path(); }
   QString settings() const { return QDir(folder()).filePath(model::settingsFileName()); }
@@ -67,12 +68,21 @@ protected:
     model::TIni ini(settings());
     ini.SetPathDatabase(workingFile());
   }
-  void startSession() {
-    session = std::make_unique<catalogue::Session>(folder(), prompter);
+  void startSession(bool demo = false) {
+    session = std::make_unique<catalogue::Workspace>(catalogue::WorkspaceOptions{folder(), demo},
+                                                     prompter);
     ASSERT_TRUE(session->start()) << prompter.warnings.join('\n').toStdString();
     // Offscreen windows get the keyboard focus only once activated.
     session->catalogueWindow()->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(session->catalogueWindow(), 1000));
+  }
+  // Opens installation `row` (0-based) as the installer does: the row in the catalogue grid,
+  // then "OK".
+  void openInstallation(int row) {
+    QTableView* grid = cat().grid();
+    grid->setCurrentIndex(grid->model()->index(row, 0));
+    QTest::mouseClick(cat().okButton(), Qt::LeftButton);
+    ASSERT_TRUE(main().isVisible());
   }
   catalogue::CatalogueWindow& cat() { return *session->catalogueWindow(); }
   editor::MainWindow& main() { return *session->mainWindow(); }

@@ -284,30 +284,6 @@ TEST(MainWindow, GridColumnsShareTheSpareWidthButNeverShrinkBelowTheirDesign) {
   EXPECT_EQ(grid->columnWidth(1), 100 + spare / 2) << "and take it again";
 }
 
-TEST(MainWindow, PlacementComesFromTheSettingsFileAndGoesBackOnExit) {
-  QTemporaryDir dir;
-  const QString ini = dir.filePath(model::settingsFileName());
-  {
-    model::TIni settings(ini);
-    settings.SetPlacem({30, 40, 900, 600});
-    settings.SetTimeout(250);
-  }
-  WindowRig r;
-  r.w->setSettingsFile(ini);
-  r.w->setCatalogueFile(dir.filePath("impianti.cds"));
-  EXPECT_EQ(r.w->placement(), (model::t_Placement{30, 40, 900, 600}));
-  EXPECT_EQ(r.com().timeoutMs(), 250);
-  EXPECT_EQ(r.w->statusText(8), dir.filePath("impianti.cds"));
-  r.w->setGeometry(50, 60, 1000, 700);
-  r.com().setTimeoutMs(300);
-  EXPECT_TRUE(r.w->close());
-  model::TIni after(ini);
-  EXPECT_EQ(after.Placem(), (model::t_Placement{50, 60, 1000, 700}));
-  EXPECT_EQ(after.Timeout(), 300);
-  EXPECT_EQ(after.PathDatabase(), dir.filePath("impianti.cds"));
-  EXPECT_TRUE(QFile::exists(dir.filePath("impianti.cds"))) << "the exit routine saves";
-}
-
 } // namespace
 } // namespace velmora::editor::test
 

@@ -2,6 +2,8 @@
 // velmora-panel-sim program on a real pseudo-terminal.
 #include "window_rig.h"
 
+#include "catalogue/fixture.h"
+
 #include "editor/progress_dialog.h"
 #include "model/catalogueio.h"
 #include "model/fields.h"
@@ -57,6 +59,22 @@ struct WindowTransfer : ::testing::Test {
   // The connection dialog, as the installer uses it: the pty, "fast", OK.
   void connect(WindowRig& r, const QString& pty) {
     ConnectionDialog& d = r.com();
+    d.show();
+    d.setLinkChoice(pty);
+    d.findChild<QRadioButton*>(QStringLiteral("RadioFast"))->setChecked(true);
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Connect")), Qt::LeftButton);
+  }
+};
+
+// The same, with the windows of the program as its workspace builds them.
+struct ProgramTransfer : fixture::SessionTest {
+  void SetUp() override {
+    if (!std::filesystem::exists((kBin + "velmora-panel-sim").toStdString()))
+      GTEST_SKIP() << "velmora-panel-sim is not built";
+  }
+  ConnectionDialog& com() { return *main().connectionDialog(); }
+  void connect(const QString& pty) {
+    ConnectionDialog& d = com();
     d.show();
     d.setLinkChoice(pty);
     d.findChild<QRadioButton*>(QStringLiteral("RadioFast"))->setChecked(true);
@@ -129,20 +147,23 @@ TEST_F(WindowTransfer, SilentPanelEndsWithTheNoAnswerMessage) {
 // "Verifica trasferimenti" and "Invia modifiche": a verified receive in passes through the
 // transfer driver, then only the page of an edited user name sent and read back; the window
 // keeps its turn throughout, and a damaged answer checks "Verifica trasferimenti" by itself.
-TEST_F(WindowTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
+TEST_F(ProgramTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
   SimProgram sim({"--log"});
   ASSERT_FALSE(sim.pty.isEmpty());
-  WindowRig r(3, false);
-  const QString catalogue = dir.filePath("impianti.cds");
-  ASSERT_TRUE(model::saveCatalogueFile(r.dm, catalogue));
-  r.w->setCatalogueFile(catalogue);
-  QAction* verify = r.w->findAction(QStringLiteral("ActionVerifica"));
-  QAction* changed = r.w->findAction(QStringLiteral("ActionInviaModifiche"));
+  // The program as it runs: its workspace on a folder, the installation opened from the
+  // catalogue; the panel image is kept beside the working catalogue.
+  prepare({{QStringLiteral("Rossi"), 3}});
+  startSession();
+  openInstallation(0);
+  const QString catalogue = workingFile();
+  MainWindow* w = &main();
+  QAction* verify = w->findAction(QStringLiteral("ActionVerifica"));
+  QAction* changed = w->findAction(QStringLiteral("ActionInviaModifiche"));
   ASSERT_TRUE(verify && changed);
   EXPECT_TRUE(verify->isCheckable());
   EXPECT_FALSE(verify->isChecked());
   auto idle = [&] {
-    return spinUntil([&] { return !r.com().driver().busy() && !r.w->checkedTransferRunning(); },
+    return spinUntil([&] { return !com().driver().busy() && !w->checkedTransferRunning(); },
                      120000);
   };
   auto writes = [&] {
@@ -153,75 +174,81 @@ TEST_F(WindowTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
     return out;
   };
 
-  connect(r, sim.pty);
+  connect(sim.pty);
   changed->trigger(); // no image of the panel yet: nothing is sent
-  EXPECT_FALSE(r.com().driver().busy());
-  ASSERT_EQ(r.prompter.warnings.size(), 1);
-  EXPECT_TRUE(r.prompter.warnings[0].startsWith("Nessuna immagine della centrale"));
-  r.w->sendAll();
+  EXPECT_FALSE(com().driver().busy());
+  ASSERT_EQ(prompter.warnings.size(), 1);
+  EXPECT_TRUE(prompter.warnings[0].startsWith("Nessuna immagine della centrale"));
+  w->sendAll();
   ASSERT_TRUE(idle());
   EXPECT_FALSE(QFile::exists(catalogue + ".pages")) << "a plain send makes no image";
+  // A plain receive keeps the panel image too, as the command line does.
+  prompter.answerYes = true;
+  w->receiveAll();
+  ASSERT_TRUE(idle());
+  EXPECT_TRUE(QFile::exists(catalogue + ".pages"));
+  QFile::remove(catalogue + ".pages");
 
-  r.prompter.clear();
+  prompter.clear();
   verify->setChecked(true);
   int ticks = 0;
   QTimer beat;
   QObject::connect(&beat, &QTimer::timeout, [&] { ++ticks; });
   beat.start(10);
-  r.w->receiveAll();
+  w->receiveAll();
   ASSERT_TRUE(idle());
-  EXPECT_TRUE(r.prompter.warnings.isEmpty()) << r.prompter.warnings.join('\n').toStdString();
-  ASSERT_EQ(r.prompter.informations.size(), 1) << "one message for all the passes";
-  EXPECT_EQ(r.prompter.informations[0],
+  EXPECT_TRUE(prompter.warnings.isEmpty()) << prompter.warnings.join('\n').toStdString();
+  ASSERT_EQ(prompter.informations.size(), 1) << "one message for all the passes";
+  EXPECT_EQ(prompter.informations[0],
             "Operazione conclusa con successo\r\nDati verificati: 481 pagine in 962 letture.");
   EXPECT_GT(ticks, 200) << "the window kept handling events during both passes";
   EXPECT_TRUE(QFile::exists(catalogue + ".pages"));
 
-  model::DataSet& users = r.dm[model::Ds::Utenti];
+  model::DataSet& users = session->dm()[model::Ds::Utenti];
   ASSERT_TRUE(users.locate(model::f::Utenti::ID, model::Value(qint32(5))));
   users.edit();
   users.setString(model::f::Utenti::Nome, QStringLiteral("MARIO ROSSI"));
   users.post();
   writes();
-  r.prompter.clear();
+  prompter.clear();
   changed->trigger();
   ASSERT_TRUE(idle());
   EXPECT_EQ(writes(), QStringList{"command 24, page 1, write"});
-  ASSERT_EQ(r.prompter.informations.size(), 1);
-  EXPECT_EQ(r.prompter.informations[0], "Operazione conclusa con successo\r\nDati verificati: 1 "
-                                        "pagina riletta uguale a quella inviata.");
+  ASSERT_EQ(prompter.informations.size(), 1);
+  EXPECT_EQ(prompter.informations[0], "Operazione conclusa con successo\r\nDati verificati: 1 "
+                                      "pagina riletta uguale a quella inviata.");
 
   // A panel that keeps its old contents on that page: the window names it.
   SimProgram deaf({"--ignore-writes", "24:4"});
-  connect(r, deaf.pty);
+  connect(deaf.pty);
   users.locate(model::f::Utenti::ID, model::Value(qint32(17)));
   users.edit();
   users.setString(model::f::Utenti::Nome, QStringLiteral("ANNA VERDI"));
   users.post();
-  r.prompter.clear();
-  r.w->sendPage(); // page 0: users
+  prompter.clear();
+  w->sendPage(); // page 0: users
   ASSERT_TRUE(idle());
-  EXPECT_TRUE(r.prompter.informations.isEmpty());
-  EXPECT_EQ(r.prompter.warnings, QStringList{"La centrale non contiene quanto inviato:\r\n"
-                                             "  24 (User Name part) pagina 4"});
+  EXPECT_TRUE(prompter.informations.isEmpty());
+  EXPECT_EQ(prompter.warnings, QStringList{"La centrale non contiene quanto inviato:\r\n"
+                                           "  24 (User Name part) pagina 4"});
 
   // A verified receive stopped half-way puts nothing into the configuration, and says so.
-  r.prompter.clear();
-  r.w->receiveAll();
-  ASSERT_TRUE(spinUntil([&] { return r.com().scheduler().pagesDone() > 20; }, 60000));
-  emit r.w->progressDialog()->cancelRequested();
+  prompter.clear();
+  w->receiveAll();
+  ASSERT_TRUE(spinUntil([&] { return com().scheduler().pagesDone() > 20; }, 60000));
+  emit w->progressDialog()->cancelRequested();
   ASSERT_TRUE(idle());
-  EXPECT_EQ(r.prompter.warnings, QStringList{"Trasferimento interrotto dall'utente.\r\n"
-                                             "Nessuna pagina è stata scritta nella "
-                                             "configurazione."});
+  EXPECT_EQ(prompter.warnings, QStringList{"Trasferimento interrotto dall'utente.\r\n"
+                                           "Nessuna pagina è stata scritta nella "
+                                           "configurazione."});
   ASSERT_TRUE(users.locate(model::f::Utenti::ID, model::Value(qint32(17))));
   EXPECT_EQ(users.asString(model::f::Utenti::Nome), QStringLiteral("ANNA VERDI"));
 
   // A noisy line: the next transfers verify by themselves.
   verify->setChecked(false);
   SimProgram noisy({"--corrupt", "0.3", "--seed", "2"});
-  connect(r, noisy.pty);
-  r.w->receivePage();
+  connect(noisy.pty);
+  w->receivePage();
   ASSERT_TRUE(idle());
   EXPECT_TRUE(verify->isChecked());
 }

@@ -6,12 +6,8 @@
 //   velmora --screenshots DIR  every window rendered into PNG files, then exit
 #include "screenshots.h"
 
-#include "catalogue/catalogue_window.h"
-#include "catalogue/demo.h"
 #include "catalogue/program.h"
-#include "catalogue/session.h"
 #include "model/settings.h"
-#include "shell/simulated_panel.h"
 #include "shell/version.h"
 #include "shell/widget_prompter.h"
 
@@ -22,11 +18,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTranslator>
-
-#include <memory>
 
 using namespace velmora;
 
@@ -67,43 +60,23 @@ int main(int argc, char** argv) {
   }
 
   catalogue::ProgramOptions options;
-  QString notice; // where the settings live, when the program's folder cannot hold them
-  std::unique_ptr<QTemporaryDir> demoDir;
-  std::unique_ptr<catalogue::DemoPanel> demoPanel;
-  if (parser.isSet(demo)) {
-    demoDir = std::make_unique<QTemporaryDir>(
-        QDir::temp().filePath(QStringLiteral("velmora-demo-XXXXXX")));
-    QString error;
-    if (!demoDir->isValid() || !catalogue::prepareDemoFolder(demoDir->path(), &error)) {
-      QTextStream(stderr) << "velmora: cannot prepare the demo folder: " << error << "\n";
-      return 1;
-    }
-    options.folder = demoDir->path();
-    options.passwordHint = catalogue::demoPasswordHint();
-    demoPanel = std::make_unique<catalogue::DemoPanel>();
-    shell::setSimulatedPanel(demoPanel.get());
-  } else if (parser.isSet(folder)) {
-    options.folder = QDir(parser.value(folder)).absolutePath();
-    QDir().mkpath(options.folder);
-  } else {
-    options.folder = model::settingsFolder(QCoreApplication::applicationDirPath(), &notice);
-  }
-
   shell::WidgetPrompter prompter;
-  if (!notice.isEmpty()) prompter.information(notice);
+  // --demo alone works in a throw-away folder; with --folder, in that one.
+  options.demo = parser.isSet(demo);
+  if (parser.isSet(folder)) {
+    options.folder = parser.value(folder);
+  } else if (!options.demo) {
+    QString notice; // where the settings live, when the program's folder cannot hold them
+    options.folder = model::settingsFolder(QCoreApplication::applicationDirPath(), &notice);
+    if (!notice.isEmpty()) prompter.information(notice);
+  }
   catalogue::Program program(options, prompter);
   QObject::connect(&program, &catalogue::Program::finished, &app,
                    [](int code) { QCoreApplication::exit(code); });
-  if (demoPanel) {
-    // The simulated panel answers as the model of the installation being edited.
-    QObject::connect(&program, &catalogue::Program::sessionStarted, &program, [&] {
-      QObject::connect(program.session()->catalogueWindow(),
-                       &catalogue::CatalogueWindow::installationOpened, program.session(),
-                       [&](int model) { demoPanel->setModel(model); });
-    });
+  QString error;
+  if (!program.start(&error)) {
+    QTextStream(stderr) << "velmora: cannot prepare the demo folder: " << error << "\n";
+    return 1;
   }
-  program.start();
-  const int code = app.exec();
-  shell::setSimulatedPanel(nullptr);
-  return code;
+  return app.exec();
 }

@@ -3,7 +3,7 @@
 #include "catalogue/catalogue_window.h"
 #include "catalogue/demo.h"
 #include "catalogue/model_picker.h"
-#include "catalogue/session.h"
+#include "catalogue/workspace.h"
 #include "editor/event_log_view.h"
 #include "editor/main_window.h"
 #include "editor/page_builder.h"
@@ -64,7 +64,7 @@ int renderScreenshots(const QString& dir) {
   ok &= save(shell::waitWindow(), dir, QStringLiteral("04-wait-create"), &written);
   shell::FineAttesa();
 
-  catalogue::Session session(temp.path(), prompter);
+  catalogue::Workspace session(catalogue::WorkspaceOptions{temp.path()}, prompter);
   if (!session.start()) {
     err << "the demo session did not start\n";
     return 1;

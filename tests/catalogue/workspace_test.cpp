@@ -1,5 +1,5 @@
-// The run as a whole: the exit routine, reopening, one writer per catalogue, and the way in
-// through the start-up window and the password dialog.
+// The program after the password, as its workspace builds it: the exit routine, reopening, one
+// writer per catalogue, and the way in through the start-up window and the password dialog.
 #include "fixture.h"
 
 #include "catalogue/program.h"
@@ -8,6 +8,7 @@
 #include "shell/wait_window.h"
 
 #include "catalogue/catalogue_model.h"
+#include "editor/connection_dialog.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,7 +31,7 @@ TEST_F(SessionTest, ClosingTheMainWindowWritesSettingsAndCatalogueAndReopeningSh
   picker().setSelectedModel(4);
   cat().pickerOk();
   main().setGeometry(40, 50, 900, 640);
-  QSignalSpy finished(session.get(), &catalogue::Session::finished);
+  QSignalSpy finished(session.get(), &catalogue::Workspace::finished);
   EXPECT_TRUE(main().close());
   ASSERT_EQ(finished.count(), 1);
   EXPECT_EQ(finished[0][0].toInt(), 0);
@@ -61,7 +62,7 @@ TEST_F(SessionTest, ReopeningShowsTheSameInstallations) {
   ASSERT_FALSE(picker().isVisible());
   ASSERT_EQ(master().recordCount(), 3);
   master().setString(fv::NomeCliente, QStringLiteral("Nuovo Cliente"));
-  session->connectionTimeout = [] { return 420; };
+  main().connectionDialog()->setTimeoutMs(420);
   main().close();
   EXPECT_EQ(model::TIni(settings()).Timeout(), 420);
 
@@ -80,7 +81,7 @@ TEST_F(SessionTest, ASecondProgramOnTheSameCatalogueSaysWhoHasIt) {
   prepare({{QStringLiteral("Rossi"), 1}});
   startSession();
   const QByteArray before = bytesOf(workingFile());
-  catalogue::Session second(folder(), prompter);
+  catalogue::Workspace second(catalogue::WorkspaceOptions{folder()}, prompter);
   EXPECT_FALSE(second.start());
   EXPECT_EQ(bytesOf(workingFile()), before);
   ASSERT_EQ(prompter.warnings.size(), 1);
@@ -91,7 +92,7 @@ TEST_F(SessionTest, ASecondProgramOnTheSameCatalogueSaysWhoHasIt) {
   EXPECT_EQ(second.mainWindow(), nullptr) << "no windows for the second one";
   main().close();
   // Once the first one has gone, the catalogue opens again.
-  catalogue::Session third(folder(), prompter);
+  catalogue::Workspace third(catalogue::WorkspaceOptions{folder()}, prompter);
   EXPECT_TRUE(third.start());
   EXPECT_EQ(third.dm().master().recordCount(), 1);
 }
@@ -100,7 +101,7 @@ TEST_F(SessionTest, CancellingThePasswordEndsWithCodeZeroAndTouchesNothing) {
   prepare({{QStringLiteral("Rossi"), 1}});
   const QByteArray catalogueBytes = bytesOf(workingFile());
   const QByteArray settingsBytes = bytesOf(settings());
-  catalogue::Program program({folder(), QString(), 5, 1}, prompter);
+  catalogue::Program program({folder(), false, 5, 1}, prompter);
   QSignalSpy finished(&program, &catalogue::Program::finished);
   program.start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return program.passwordDialog() != nullptr; }, 5000));
@@ -112,7 +113,7 @@ TEST_F(SessionTest, CancellingThePasswordEndsWithCodeZeroAndTouchesNothing) {
   QTest::mouseClick(pw->cancelButton(), Qt::LeftButton);
   ASSERT_EQ(finished.count(), 1);
   EXPECT_EQ(finished[0][0].toInt(), 0);
-  EXPECT_EQ(program.session(), nullptr);
+  EXPECT_EQ(program.workspace(), nullptr);
   EXPECT_EQ(bytesOf(workingFile()), catalogueBytes);
   EXPECT_EQ(bytesOf(settings()), settingsBytes);
   EXPECT_FALSE(QFile::exists(workingFile() + QStringLiteral(".lock")));
@@ -120,16 +121,16 @@ TEST_F(SessionTest, CancellingThePasswordEndsWithCodeZeroAndTouchesNothing) {
 
 TEST_F(SessionTest, TheRightPasswordLeadsToTheCatalogue) {
   prepare({{QStringLiteral("Rossi"), 1}});
-  catalogue::Program program({folder(), QStringLiteral("prova"), 5, 1}, prompter);
-  QSignalSpy started(&program, &catalogue::Program::sessionStarted);
+  catalogue::Program program({folder(), false, 5, 1}, prompter);
+  QSignalSpy started(&program, &catalogue::Program::workspaceStarted);
   program.showPasswordDialog();
   ASSERT_NE(program.passwordDialog(), nullptr);
   QTest::keyClicks(program.passwordDialog()->passwordBox(), QStringLiteral("qorvu"));
   QTest::keyClick(program.passwordDialog()->passwordBox(), Qt::Key_Return);
   ASSERT_EQ(started.count(), 1);
-  ASSERT_NE(program.session(), nullptr);
-  EXPECT_TRUE(program.session()->catalogueWindow()->isVisible());
-  EXPECT_EQ(program.session()->mainWindow()->statusText(8), workingFile());
+  ASSERT_NE(program.workspace(), nullptr);
+  EXPECT_TRUE(program.workspace()->catalogueWindow()->isVisible());
+  EXPECT_EQ(program.workspace()->mainWindow()->statusText(8), workingFile());
   EXPECT_EQ(shell::waitWindow(), nullptr);
   QTRY_COMPARE(program.passwordDialog(), nullptr); // destroyed after the correct password
 }
@@ -137,7 +138,7 @@ TEST_F(SessionTest, TheRightPasswordLeadsToTheCatalogue) {
 TEST_F(SessionTest, LeavingFromTheCatalogueRunsTheExitRoutine) {
   startSession(); // empty: the main window is hidden
   const QString working = session->catalogue().workingPath();
-  QSignalSpy finished(session.get(), &catalogue::Session::finished);
+  QSignalSpy finished(session.get(), &catalogue::Workspace::finished);
   prompter.answerYes = true;
   cat().close();
   EXPECT_EQ(prompter.questions, QStringList{QStringLiteral("Vuoi uscire da programma?")});
