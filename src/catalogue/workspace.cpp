@@ -280,6 +280,8 @@ bool Workspace::writeRecoveryCopy() {
     one.masterRows().insert(model::RowPtr(copyRow));
     QString error;
     const bool ok = model::saveCatalogueFile(one, path, &error);
+    // It holds the panel's codes: readable by the user alone.
+    if (ok) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     QMetaObject::invokeMethod(
         this, [this, path, ok, error] { emit recoveryWritten(ok ? path : QString(), error); },
         Qt::QueuedConnection);

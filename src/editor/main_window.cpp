@@ -197,6 +197,8 @@ public:
   void refreshPage() override { w_.onPageChanged(w_.pageControl_->currentIndex()); }
   void transferEnded(int endState, const QString& message) override {
     w_.progress_->hideProgress();
+    // The keyboard goes back to the window (its shortcuts: Ctrl+Z after a receive).
+    w_.activateWindow();
     if (endState == programming::kEndMarker && w_.checked_ && w_.checkedQuiet_) return;
     if (endState == programming::kEndCancelled && w_.checked_ && w_.checkedQuiet_ &&
         w_.checked_->direction() == programming::kRead) {
@@ -254,7 +256,7 @@ MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(par
   history_ = std::make_unique<model::EditHistory>(dm_);
   history_->changed = [this] { updateEditActions(); };
   editLockFilter_ = std::make_unique<EditLock>(*this);
-  setWindowTitle(QString::fromLatin1(kConnectionCaption).trimmed());
+  setWindowTitle(QString::fromLatin1(kConnectionCaption).trimmed() + QStringLiteral("[*]"));
   prompter_ = std::make_unique<ForwardPrompter>(this);
   view_ = std::make_unique<View>(*this);
 
@@ -332,6 +334,10 @@ MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(par
 }
 
 MainWindow::~MainWindow() {
+  // An edit under way is written now, while the tables' history is still there (hiding the
+  // window later would end it too).
+  if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+    focus->clearFocus();
   // The connection dialog's scheduler talks to the view: it goes first, and the windows that
   // reach it stop doing so.
   trace_->disconnect(this);
@@ -709,7 +715,8 @@ void MainWindow::onTransferFinished() {
   if (connection_->exchange().damagedAnswers() > 0) setVerifyTransfers(true);
   connection_->exchange().resetDamagedAnswers();
   if (!checked_) {
-    updateEditLock();
+    // The driver reports the end from inside its last step: the lock is worked out after it.
+    QTimer::singleShot(0, this, &MainWindow::updateEditLock);
     return;
   }
   const std::optional<programming::CheckedTransfer::Pass> next =
@@ -728,7 +735,7 @@ void MainWindow::endChecked() {
     history_->end();
     if (t->ran()) emit receiveFinished();
   }
-  updateEditLock();
+  QTimer::singleShot(0, this, &MainWindow::updateEditLock);
   const int id = installationId(dm_);
   QString error;
   if (!catalogueFile().isEmpty() && id >= 0 &&

@@ -153,7 +153,8 @@ TEST_F(SessionTest, AnInstallationWithoutACustomerNameCannotBeOpened) {
   EXPECT_TRUE(main().isEnabled());
   EXPECT_EQ(main().windowTitle(), QStringLiteral("VMR for (R-T-SERIES) ") +
                                       velmora::shell::versionText() +
-                                      QStringLiteral("   (Verdi)  MODEL TALVI C"));
+                                      QStringLiteral("   (Verdi)  MODEL TALVI C[*]"))
+      << "the title has the place of the unsaved-changes mark";
   EXPECT_EQ(model::selectedSystem(), 3);
   EXPECT_TRUE(cat().newButton()->isEnabled());
 }

@@ -73,6 +73,8 @@ protected:
                                                      prompter);
     ASSERT_TRUE(session->start()) << prompter.warnings.join('\n').toStdString();
     // Offscreen windows get the keyboard focus only once activated.
+    // (A restored recovery copy opens its installation at once: no catalogue then.)
+    if (!session->catalogueWindow()->isVisible()) return;
     session->catalogueWindow()->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(session->catalogueWindow(), 1000));
   }
