@@ -96,6 +96,7 @@ void DifferenceWindow::setSides(const QString& title, const QString& left, const
   setWindowTitle(title);
   grid_->setHorizontalHeaderItem(4, new QTableWidgetItem(left));
   grid_->setHorizontalHeaderItem(5, new QTableWidgetItem(right));
+  grid_->resizeColumnsToContents();
 }
 
 int DifferenceWindow::visibleRows() const {

@@ -7,17 +7,26 @@
 #include "editor/event_log_view.h"
 #include "editor/main_window.h"
 #include "editor/page_builder.h"
+#include "model/catalogueio.h"
+#include "model/fields.h"
 #include "model/prompter.h"
 #include "model/settings.h"
 #include "shell/password_dialog.h"
 #include "shell/startup_window.h"
+#include "shell/widget_prompter.h"
 #include "shell/wait_window.h"
 #include "status/screenshots.h"
 
 #include <QApplication>
+#include <QAbstractItemModel>
 #include <QDir>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTextStream>
 
 namespace velmora::app {
@@ -30,6 +39,74 @@ bool save(QWidget* w, const QString& dir, const QString& name, QStringList* writ
   if (!w->grab().save(path)) return false;
   *written << path;
   return true;
+}
+
+// The program's message boxes, each pictured while it waits for its answer, then answered Yes.
+class PicturingPrompter final : public shell::WidgetPrompter {
+public:
+  PicturingPrompter(QString dir, QString name, QStringList* written)
+      : dir_(std::move(dir)), name_(std::move(name)), written_(written) {}
+  bool question(const QString& text) override {
+    QTimer::singleShot(0, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ok = save(box, dir_, name_, written_);
+        box->button(QMessageBox::Yes)->click();
+      }
+    });
+    return shell::WidgetPrompter::question(text);
+  }
+  bool ok = false;
+
+private:
+  QString dir_, name_;
+  QStringList* written_;
+};
+
+// The recovery question of a run that ended without its exit routine, what the copy brings
+// back, and the installation restored with its unsaved changes.
+bool saveRecoveryScreenshots(const QString& dir, QStringList* written) {
+  QTemporaryDir temp;
+  if (!temp.isValid() || !catalogue::prepareDemoFolder(temp.path())) return false;
+  const QString file = model::TIni(QDir(temp.path()).filePath(model::settingsFileName())).PathDatabase();
+  {
+    // The copy a killed program left: the first installation with two users renamed.
+    model::DataModule dm;
+    if (!model::loadCatalogueFile(dm, file)) return false;
+    dm.master().first();
+    model::DataSet& users = dm[model::Ds::Utenti];
+    for (int id : {2, 3}) {
+      users.locate(model::f::Utenti::ID, model::Value(qint32(id)));
+      users.setString(model::f::Utenti::Nome, id == 2 ? QStringLiteral("MARIO ROSSI")
+                                                      : QStringLiteral("GIULIA ROSSI"));
+      users.post();
+    }
+    model::DataModule one;
+    one.masterRows().insert(dm.copyCurrentInstallation());
+    if (!model::saveCatalogueFile(one, catalogue::Workspace::recoveryPath(file))) return false;
+  }
+  PicturingPrompter prompter(dir, QStringLiteral("08-recovery-question"), written);
+  catalogue::Workspace ws(catalogue::WorkspaceOptions{temp.path()}, prompter);
+  if (!ws.start() || !prompter.ok) return false;
+  bool ok = true;
+  ws.mainWindow()->resize(1078, 710);
+  if (auto* list = ws.mainWindow()->findChild<QWidget*>(QStringLiteral("DifferenceWindow")))
+    ok &= save(list, dir, QStringLiteral("08-recovery-differences"), written);
+  else
+    ok = false;
+  // The Modifica menu names the step it undoes.
+  editor::MainWindow& main = *ws.mainWindow();
+  main.show();
+  if (auto* users = main.findChild<QTableView*>(QStringLiteral("DBGridUtenti"))) {
+    QAbstractItemModel* m = users->model();
+    m->setData(m->index(4, 1), QStringLiteral("ANNA VERDI"));
+  }
+  if (auto* menu = main.findChild<QMenu*>(QStringLiteral("MenuModifica"))) {
+    menu->popup(main.mapToGlobal(QPoint(60, 20)));
+    ok &= save(menu, dir, QStringLiteral("08-menu-modifica"), written);
+    menu->hide();
+  }
+  ws.lock()->unlock();
+  return ok;
 }
 
 } // namespace
@@ -115,6 +192,8 @@ int renderScreenshots(const QString& dir) {
   if (editor::saveCellRuleScreenshots(QDir(dir).filePath(QStringLiteral("cells")), session.dm()) <
       3)
     ok = false;
+
+  ok &= saveRecoveryScreenshots(dir, &written);
 
   QTextStream out(stdout);
   for (const QString& p : written) out << p << "\n";
