@@ -343,19 +343,7 @@ QJsonValue differenceJson(const FieldDifference& d) {
 }
 
 model::RowPtr cloneRows(const Row& row) {
-  const model::TableInfo& info = row.info();
-  model::RowPtr copy = Row::create(info);
-  for (int f = 0; f < info.fieldCount; ++f) {
-    if (!info.childInfo[size_t(f)]) {
-      copy->set(f, row.get(f));
-      continue;
-    }
-    const RowSet* children = row.childIfMade(f);
-    if (!children) continue;
-    RowSet& into = copy->child(f);
-    for (size_t i = 0; i < children->size(); ++i) into.insert(cloneRows(*children->at(i)));
-  }
-  return copy;
+  return row.clone();
 }
 
 int copyInstallation(const Row& installation, model::DataModule& into) {
