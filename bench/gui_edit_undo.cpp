@@ -141,8 +141,8 @@ int main(int argc, char** argv) {
   const size_t before = mallinfo2().uordblks;
   model::RowPtr copy = ws.dm().copyCurrentInstallation();
   const size_t after = mallinfo2().uordblks;
-  std::printf("%-44s %.2f MB (at most %d steps kept)\n", "one undo step", double(after - before) / 1e6,
-              100);
+  std::printf("%-44s %.2f MB (at most %d steps kept)\n", "one undo step",
+              double(after - before) / 1e6, 100);
   copy.reset();
 
   // The recovery copy: what the window thread does (copying the installation), and the whole

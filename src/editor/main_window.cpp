@@ -11,6 +11,7 @@
 #include "model/datamodule.h"
 #include "model/edit_history.h"
 #include "model/fields.h"
+#include "model/jsonimport.h"
 #include "model/models.h"
 #include "programming/checked_transfer.h"
 #include "programming/config_diff.h"
@@ -24,7 +25,9 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -402,6 +405,7 @@ void MainWindow::buildActions() {
   };
   QAction* anagrafica = make("Action1", QStringLiteral("ANAGRAFICA"));
   QAction* csv = make("ActionCsv", QStringLiteral("Salva eventi in csv file"));
+  QAction* importJson = make("ActionImportaJson", QStringLiteral("Importa configurazione JSON..."));
   QAction* exit = make("Action7", QStringLiteral("Exit"), QStringLiteral("EXIT"));
   QAction* setup = make("ActionSetup", QStringLiteral("Setup"));
   QAction* rxAll = make("Action5", QStringLiteral("&Ricevi tutto"), QStringLiteral("Ricevi tutto"),
@@ -451,6 +455,7 @@ void MainWindow::buildActions() {
   file->setObjectName(QStringLiteral("MenuFile"));
   file->addAction(anagrafica);
   file->addAction(saveAct);
+  file->addAction(importJson);
   file->addAction(csv);
   file->addSeparator();
   file->addAction(exit);
@@ -499,6 +504,12 @@ void MainWindow::buildActions() {
 
   connect(anagrafica, &QAction::triggered, this, &MainWindow::catalogueRequested);
   connect(csv, &QAction::triggered, this, &MainWindow::exportEventLog);
+  connect(importJson, &QAction::triggered, this, [this] {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Importa configurazione JSON"), QString(),
+                                     QStringLiteral("JSON (*.json)"));
+    if (!path.isEmpty()) importConfiguration(path);
+  });
   connect(exit, &QAction::triggered, this, &QWidget::close);
   connect(setup, &QAction::triggered, this, [this] {
     connection_->rebuildLinkList();
@@ -934,6 +945,46 @@ void MainWindow::exportEventLog() {
   if (path.isEmpty()) return;
   QString error;
   if (!programming::writeEventLogCsv(dm_[model::Ds::Log], path, &error)) prompter().warning(error);
+}
+
+bool MainWindow::importConfiguration(const QString& path) {
+  if (editLocked_ || !dm_.master().currentRow()) return false;
+  const QString failed = QStringLiteral("Impossibile importare\r\n") +
+                         QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
+  QFile file(path);
+  // A configuration file is a few megabytes at most; anything else (a device, a pipe, a huge
+  // file) is not read.
+  constexpr qint64 kLargest = 64 << 20;
+  if (!QFileInfo(path).isFile() || QFileInfo(path).size() > kLargest) {
+    prompter().warning(failed + QStringLiteral("Non è un file di configurazione."));
+    return false;
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    prompter().warning(failed + file.errorString());
+    return false;
+  }
+  QString error;
+  model::RowPtr read = model::installationFromJson(file.readAll(), &error);
+  if (!read) {
+    prompter().warning(failed + error);
+    return false;
+  }
+  const model::Row& open = *dm_.master().currentRow();
+  if (read->get(fv::TipoCentrale) != open.get(fv::TipoCentrale)) {
+    prompter().warning(failed +
+                       QStringLiteral("La configurazione è di un altro modello di centrale."));
+    return false;
+  }
+  // The installation stays the customer's: its number and identification are kept.
+  for (int f : {int(fv::ID), int(fv::NomeCliente), int(fv::IndirizzoCliente),
+                int(fv::TelTelegestione), int(fv::Nota)})
+    read->set(f, open.get(f));
+  commitFocusedEdit(this);
+  const model::EditHistory::Action step(history_.get(),
+                                        QStringLiteral("Importa ") + QFileInfo(path).fileName());
+  dm_.replaceCurrentInstallation(*read);
+  onPageChanged(pageControl_->currentIndex());
+  return true;
 }
 
 void MainWindow::toggleDebugMenu() {

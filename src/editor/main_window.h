@@ -145,6 +145,11 @@ public:
   bool save();
   void testTransfer(bool write);
   void exportEventLog();
+  // "Importa configurazione JSON": the configuration of a file written by `velmora-cli
+  // export-json` (of the same panel model) in place of the open installation's, which keeps
+  // its number and its customer's data. One undo step; a file that is not such a configuration
+  // is refused with the reason and changes nothing.
+  bool importConfiguration(const QString& path);
   // "Confronta con centrale": reads the panel into a copy of the installation and shows the
   // difference window (compare_window.h).
   void compareWithPanel();

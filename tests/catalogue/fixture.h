@@ -85,6 +85,8 @@ protected:
     grid->setCurrentIndex(grid->model()->index(row, 0));
     QTest::mouseClick(cat().okButton(), Qt::LeftButton);
     ASSERT_TRUE(main().isVisible());
+    // The window the installer now works in has the keyboard (its shortcuts).
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main(), 1000));
   }
   catalogue::CatalogueWindow& cat() { return *session->catalogueWindow(); }
   editor::MainWindow& main() { return *session->mainWindow(); }

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -23,6 +24,8 @@ namespace {
 
 struct EditingTest : SessionTest {
   editor::MainWindow& w() { return main(); }
+  QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  QString customer() { return master().asString(model::f::Velmora::NomeCliente); }
   QTableView* grid(const char* name) {
     auto* v = w().findChild<QTableView*>(QString::fromLatin1(name));
     EXPECT_NE(v, nullptr) << name;
@@ -144,6 +147,23 @@ TEST_F(EditingTest, EveryUserActionIsOneStepUndoneAndRedoneWhole) {
                << id;
        },
        nullptr},
+      // A configuration file put over the open installation, which keeps its customer.
+      {"JSON import", 3, false,
+       [](EditingTest& t) {
+         QByteArray text = t.json();
+         text.replace("\"UTENTE N5\"", "\"DA FILE\"").replace("\"Rossi\"", "\"Altro\"");
+         const QString path = t.path("configurazione.json");
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write(text);
+         file.close();
+         ASSERT_TRUE(t.w().importConfiguration(path));
+       },
+       [](EditingTest& t) {
+         EXPECT_EQ(t.field(model::Ds::Utenti, 5, "_Nome"), QStringLiteral("DA FILE"));
+         EXPECT_EQ(t.customer(), QStringLiteral("Rossi"));
+       },
+       "Annulla Importa configurazione.json"},
       // The installer received over a day of offline edits: undo gives them back.
       {"receive", 3, true,
        [](EditingTest& t) {
@@ -191,6 +211,45 @@ TEST_F(EditingTest, EveryUserActionIsOneStepUndoneAndRedoneWhole) {
     EXPECT_EQ(json(), after) << "Ctrl+Shift+Z redoes too";
     EXPECT_TRUE(prompter.warnings.isEmpty()) << prompter.warnings.join('\n').toStdString();
   }
+}
+
+TEST_F(EditingTest, AConfigurationFileThatDoesNotFitChangesNothing) {
+  prepare({{QStringLiteral("Rossi"), 3}, {QStringLiteral("Bianchi"), 1}});
+  startSession();
+  openInstallation(1);
+  const QByteArray otherModel = json();
+  emit w().catalogueRequested();
+  openInstallation(0);
+  const QByteArray before = json();
+  struct Bad {
+    const char* name;
+    QByteArray text;
+    const char* reason;
+  };
+  QByteArray tooLong = before;
+  tooLong.replace("\"UTENTE N5\"", "\"UN NOME DI UTENTE TROPPO LUNGO\"");
+  const Bad bad[] = {
+      {"other model", otherModel, "altro modello"},
+      {"not JSON", "{ non json", ""},
+      {"text too long", tooLong, "CDSet_Utenti[4]._Nome"},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.name);
+    prompter.clear();
+    const QString path = dir.filePath(QStringLiteral("cattivo.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(b.text);
+    file.close();
+    EXPECT_FALSE(w().importConfiguration(path));
+    ASSERT_EQ(prompter.warnings.size(), 1);
+    EXPECT_TRUE(prompter.warnings[0].startsWith("Impossibile importare"));
+    EXPECT_TRUE(prompter.warnings[0].contains(QString::fromUtf8(b.reason)))
+        << prompter.warnings[0].toStdString();
+    EXPECT_EQ(json(), before);
+  }
+  EXPECT_FALSE(w().importConfiguration(QStringLiteral("/dev/zero")));
+  EXPECT_EQ(json(), before);
 }
 
 TEST_F(EditingTest, AnotherInstallationStartsAnEmptyHistory) {

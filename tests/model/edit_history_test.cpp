@@ -91,9 +91,7 @@ TEST_F(History, ActionsBecomeStepsUndoneAndRedoneInOrder) {
   EXPECT_EQ(h.undoCount(), 1u);
   EXPECT_EQ(h.undoName(), QStringLiteral("modifica di UTENTI 5 NOME"));
 
-  {
-    const EditHistory::Action nothing(&h, QStringLiteral("nulla"));
-  }
+  { const EditHistory::Action nothing(&h, QStringLiteral("nulla")); }
   EXPECT_EQ(h.undoCount(), 1u) << "an action that changed nothing is no step";
 
   setUser(7, QStringLiteral("C")); // outside any action

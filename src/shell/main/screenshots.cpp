@@ -13,12 +13,12 @@
 #include "model/settings.h"
 #include "shell/password_dialog.h"
 #include "shell/startup_window.h"
-#include "shell/widget_prompter.h"
 #include "shell/wait_window.h"
+#include "shell/widget_prompter.h"
 #include "status/screenshots.h"
 
-#include <QApplication>
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMessageBox>
@@ -26,8 +26,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTextStream>
+#include <QTimer>
 
 namespace velmora::app {
 
@@ -67,7 +67,8 @@ private:
 bool saveRecoveryScreenshots(const QString& dir, QStringList* written) {
   QTemporaryDir temp;
   if (!temp.isValid() || !catalogue::prepareDemoFolder(temp.path())) return false;
-  const QString file = model::TIni(QDir(temp.path()).filePath(model::settingsFileName())).PathDatabase();
+  const QString file =
+      model::TIni(QDir(temp.path()).filePath(model::settingsFileName())).PathDatabase();
   {
     // The copy a killed program left: the first installation with two users renamed.
     model::DataModule dm;
@@ -76,8 +77,8 @@ bool saveRecoveryScreenshots(const QString& dir, QStringList* written) {
     model::DataSet& users = dm[model::Ds::Utenti];
     for (int id : {2, 3}) {
       users.locate(model::f::Utenti::ID, model::Value(qint32(id)));
-      users.setString(model::f::Utenti::Nome, id == 2 ? QStringLiteral("MARIO ROSSI")
-                                                      : QStringLiteral("GIULIA ROSSI"));
+      users.setString(model::f::Utenti::Nome,
+                      id == 2 ? QStringLiteral("MARIO ROSSI") : QStringLiteral("GIULIA ROSSI"));
       users.post();
     }
     model::DataModule one;
