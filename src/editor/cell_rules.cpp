@@ -275,15 +275,6 @@ void clickPeripheralCell(DataSet& t, int field, bool keyReader) {
   }
 }
 
-int keypadKeyBinding(const DataModule& dm, const QString& name, int key) {
-  const DataSet& t = dm[Ds::Tastiere];
-  const int field = key == 2 ? f::Tastiere::M2 : f::Tastiere::M1;
-  model::RowSet* rows = t.rows();
-  for (size_t i = 0; rows && i < rows->size(); ++i)
-    if (textOf(rows->at(i)->get(field)) == name) return static_cast<int>(i) + 1;
-  return 0;
-}
-
 // ---- Timers and Contact-ID
 
 QString dayBandTitle(const QStringList& dayNames) {

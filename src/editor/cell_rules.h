@@ -92,10 +92,6 @@ QString radioInputText(bool is868, int deviceType, int k, int zone);
 // `_ID` becomes the record number and the row is posted.
 void clickPeripheralCell(model::DataSet& table, int field, bool keyReader);
 
-// The keypad whose M1 (`key` 1) or M2 (`key` 2) key is bound to the output named `name`:
-// the record number of the first keypad holding the name, 0 when none.
-int keypadKeyBinding(const model::DataModule& dm, const QString& name, int key);
-
 // ---- Timers and Contact-ID
 
 // The band area title of the selected days, in selection order: "-" before each name.

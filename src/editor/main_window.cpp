@@ -1,12 +1,12 @@
 #include "main_window.h"
 
 #include "connection_dialog.h"
+#include "page_builder.h"
 #include "progress_dialog.h"
 #include "shell/widget_prompter.h"
 #include "table_model.h"
 #include "trace_window.h"
 
-#include "link/cloud_connect.h"
 #include "model/catalogueio.h"
 #include "model/datamodule.h"
 #include "model/edit_history.h"
@@ -21,18 +21,14 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QShortcut>
@@ -40,7 +36,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimeEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -53,30 +48,6 @@ namespace {
 
 // The tab captions are programming::mainPageName, which the comparison also names pages by.
 static_assert(MainWindow::kPageCount == programming::kMainPageCount);
-
-// The tables each page edits, shown until the page builder fills the page.
-const char* const kPageTables[MainWindow::kPageCount] = {
-    "CDSet_Utenti, CDSet_ParVari, CDSet_Velmora",
-    "CDSet_Ingressi, CDSet_Adattamento",
-    "CDSet_Uscite, CDSet_UserLink, CDSet_InLink",
-    "CDSet_ExpIngressi, CDSet_ExpUscite, CDSet_ExpGSM, CDSet_ExpRadio, CDSet_ExpIP, "
-    "CDSet_Prese, CDSet_Leds, CDSet_Tastiere",
-    "CDSet_Phone, CDSet_ParVari, CDSet_Velmora",
-    "CDSet_ParVari",
-    "CDSet_Parziali, CDSet_Zone, CDSet_Ingressi",
-    "CDSet_Group, CDSet_Partial, CDSet_Parziali",
-    "CDSet_DeviceRadio, CDSet_DeviceRadio800",
-    "CDSet_Eventi_Sistema",
-    "CDSet_ContactID, CDSet_ContactID_Eventi, CDSet_FPT",
-    "CDSet_Time_Timers, CDSet_Time_Day, CDSet_Time_Esclusione_Data, CDSet_Time_Utenti, "
-    "CDSet_Time_Parziali, CDSet_Time_Uscite",
-    "CDSet_ParVari",
-    "Stato della centrale",
-    "CDSet_Velmora",
-    "CDSet_Log",
-    "CDSet_Velmora",
-    "CDSet_Messaggi",
-    "CDSet_Velmora"};
 
 const QString kOverwriteQuestion =
     QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?");
@@ -296,8 +267,9 @@ MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(par
   trace_ = new TraceWindow(this);
   connection_ = new ConnectionDialog(dm_, *prompter_, view_.get(), this);
   connection_->dispatcher().setStatusSink(view_.get());
+  // The relay address typed in the "URL" and "PORT" fields of page 16.
   connection_->setCloudAddressSource([this] {
-    return std::pair<QString, QString>(cloudField("EditURL"), cloudField("EditPORT"));
+    return std::pair<QString, QString>(cloudHost(*this), QString::number(cloudPort(*this)));
   });
   progress_->setSource(
       [this] {
@@ -313,15 +285,11 @@ MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(par
   });
 
   buildActions();
-  buildPlaceholders();
-  buildCloudGroup();
   connect(&connection_->driver(), &programming::TransferDriver::finished, this,
           &MainWindow::onTransferFinished);
 
   timer1_.setInterval(500);
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::stepAnimation);
-  timer2_.setInterval(1000);
-  connect(&timer2_, &QTimer::timeout, this, &MainWindow::clockTick);
   // The "*" of unsaved changes and the state of the edit actions follow the tables; the lock
   // follows the transfers (each start and end updates it too, this only makes sure).
   modifiedCheck_.setInterval(250);
@@ -347,7 +315,6 @@ MainWindow::~MainWindow() {
   progress_->disconnect(this);
   progress_->setSource({}, {});
   timer1_.stop();
-  timer2_.stop();
   modifiedCheck_.stop();
   if (editLocked_) qApp->removeEventFilter(editLockFilter_.get());
   checked_.reset(); // it holds the connection dialog's dispatcher and scheduler
@@ -542,80 +509,6 @@ void MainWindow::buildActions() {
   hidden(Qt::Key_F8, &MainWindow::toggleDebugMenu);
   hidden(Qt::Key_F9, &MainWindow::toggleCloudGroup);
   hidden(Qt::Key_F10, &MainWindow::toggleTestActions);
-}
-
-void MainWindow::buildPlaceholders() {
-  // Each page gets a stand-in holder: the names of its tables, and on pages 5 and 16 the clock
-  // and the cloud group. The page builder's contents replace it (dropStandIns).
-  for (int i = 0; i < kPageCount; ++i) {
-    // The status view and the event log view have pages of their own making.
-    if (i == kPageTest || i == kPageEvents) continue;
-    auto* holder = new QWidget(pages_[i]);
-    holder->setObjectName(QStringLiteral("PageStandIn%1").arg(i));
-    holder->setProperty("velmoraStandIn", true);
-    auto* v = new QVBoxLayout(holder);
-    auto* label = new QLabel(QString::fromLatin1(kPageTables[i]), holder);
-    label->setObjectName(QStringLiteral("PagePlaceholder%1").arg(i));
-    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    label->setWordWrap(true);
-    label->setMargin(8);
-    v->addWidget(label);
-    pages_[i]->layout()->addWidget(holder);
-    standIns_[i] = v;
-  }
-  // Page 5: the PC clock and "Ora Corrente" with the date and time sent by the clock command.
-  auto* clock = new QGroupBox(QStringLiteral("DATA/ORA"), pages_[kPageParams]);
-  clock->setObjectName(QStringLiteral("GroupBoxDataOra"));
-  auto* form = new QFormLayout(clock);
-  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  auto* now = new QLabel(clock);
-  now->setObjectName(QStringLiteral("LabelOra"));
-  auto* current = new QCheckBox(QStringLiteral("Ora Corrente"), clock);
-  current->setObjectName(QStringLiteral("CheckBoxOraCorrente"));
-  auto* date = new QDateEdit(QDate::currentDate(), clock);
-  date->setObjectName(QStringLiteral("DateTimePickerData"));
-  date->setCalendarPopup(true);
-  auto* time = new QTimeEdit(QTime::currentTime(), clock);
-  time->setObjectName(QStringLiteral("DateTimePickerOra"));
-  time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-  form->addRow(QStringLiteral("Ora PC"), now);
-  form->addRow(current);
-  form->addRow(QStringLiteral("Data"), date);
-  form->addRow(QStringLiteral("Ora"), time);
-  standIns_[kPageParams]->addWidget(clock);
-  elements_.addWidget(QStringLiteral("group:DATA/ORA"), clock);
-  elements_.addWidget(QStringLiteral("check:OraCorrente"), current);
-}
-
-void MainWindow::buildCloudGroup() {
-  cloudGroup_ = new QGroupBox(QStringLiteral("CLOUD MANAGEMENT"), pages_[kPageNetwork]);
-  cloudGroup_->setObjectName(QStringLiteral("GroupBoxCloud"));
-  auto* form = new QFormLayout(cloudGroup_);
-  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  cloudGroup_->setMaximumWidth(520);
-  auto* url = new QLineEdit(cloudGroup_);
-  url->setObjectName(QStringLiteral("EditURL"));
-  url->setMinimumWidth(url->fontMetrics().horizontalAdvance(QString(36, u'x')));
-  // The relay the installation names ("HOST" or "HOST:PORT"), else the default one.
-  link::CloudSettings relay;
-  const QString name =
-      dm_.master().currentRow() ? dm_.master().asString(fv::Net_CloudName).trimmed() : QString();
-  if (!name.isEmpty()) link::parseCloudAddress(name, &relay, nullptr);
-  url->setText(relay.host);
-  auto* port = new QLineEdit(QString::number(relay.port), cloudGroup_);
-  port->setObjectName(QStringLiteral("EditPORT"));
-  port->setMaxLength(5);
-  form->addRow(QStringLiteral("URL"), url);
-  form->addRow(QStringLiteral("PORT"), port);
-  standIns_[kPageNetwork]->addWidget(cloudGroup_);
-  cloudGroup_->setVisible(false); // until Ctrl+Shift+F9
-  elements_.addWidget(QStringLiteral("group:CLOUD MANAGEMENT"), cloudGroup_);
-  for (QVBoxLayout* v : standIns_)
-    if (v) v->addStretch(1);
-  for (QWidget* page : pages_) {
-    page->setProperty("velmoraPage", true);
-    page->installEventFilter(this);
-  }
 }
 
 bool MainWindow::transferPageBlocked() const {
@@ -1020,7 +913,6 @@ void MainWindow::onPageChanged(int index) {
   if (index == kPageTest) {
     live->setEnabled(true);
     for (link::Action a : transfers) action(a)->setEnabled(false);
-    emit statusViewActivated();
   } else if (index == kPageEvents) {
     live->setEnabled(false);
     for (link::Action a : transfers) action(a)->setEnabled(false);
@@ -1034,31 +926,12 @@ void MainWindow::onPageChanged(int index) {
     view_->setActionChecked(link::Action::ConnettiTest, false);
     setLiveStatus(false);
   }
-  if (index == kPageParams) {
-    clockTick();
-    timer2_.start();
-  } else {
-    timer2_.stop();
-  }
   highlightTabs();
 }
 
 void MainWindow::stepAnimation() {
   animationFrame_ = (animationFrame_ + 1) % 4;
   status_[1]->setPixmap(animationPixmap(animationFrame_));
-}
-
-void MainWindow::clockTick() {
-  const QDateTime now = QDateTime::currentDateTime();
-  if (auto* label = pages_[kPageParams]->findChild<QLabel*>(QStringLiteral("LabelOra")))
-    label->setText(now.time().toString(QStringLiteral("HH:mm:ss")));
-  auto* current = pages_[kPageParams]->findChild<QCheckBox*>(QStringLiteral("CheckBoxOraCorrente"));
-  if (current && current->isChecked()) {
-    if (auto* d = pages_[kPageParams]->findChild<QDateEdit*>(QStringLiteral("DateTimePickerData")))
-      d->setDate(now.date());
-    if (auto* t = pages_[kPageParams]->findChild<QTimeEdit*>(QStringLiteral("DateTimePickerOra")))
-      t->setTime(now.time());
-  }
 }
 
 void MainWindow::setModelImage(int image) {
@@ -1126,11 +999,6 @@ void MainWindow::fitColumns(QTableView* grid) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // The page builder puts its contents on a page: the stand-in goes at once, so nothing finds
-  // its fields instead of the real ones.
-  if (event->type() == QEvent::ChildAdded && watched->property("velmoraPage").toBool() &&
-      static_cast<QChildEvent*>(event)->child()->isWidgetType())
-    dropStandIns();
   if (event->type() == QEvent::Resize)
     if (auto* grid = qobject_cast<QTableView*>(watched->parent()))
       if (grid->viewport() == watched) fitColumns(grid);
@@ -1138,38 +1006,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QGroupBox* MainWindow::cloudGroup() const {
-  if (cloudGroup_) return cloudGroup_;
   for (QGroupBox* g : pages_[kPageNetwork]->findChildren<QGroupBox*>())
     if (g->title() == u"CLOUD MANAGEMENT") return g;
   return nullptr;
 }
 
-QString MainWindow::cloudField(const char* objectName) const {
-  // The page builder's field when there is one, else this window's.
-  QString text;
-  for (QLineEdit* e : findChildren<QLineEdit*>(QString::fromLatin1(objectName))) {
-    const bool mine = cloudGroup_ && cloudGroup_->isAncestorOf(e);
-    if (!mine) return e->text();
-    text = e->text();
-  }
-  return text;
-}
-
-void MainWindow::dropStandIns() {
-  for (int i = 0; i < kPageCount; ++i) {
-    if (!standIns_[i]) continue;
-    QWidget* page = pages_[i];
-    bool built = false;
-    for (QObject* o : page->children())
-      if (o->isWidgetType() && o != standIns_[i]->parentWidget()) built = true;
-    if (!built) continue;
-    delete standIns_[i]->parentWidget();
-    standIns_[i] = nullptr;
-  }
-}
-
 void MainWindow::showEvent(QShowEvent* event) {
-  dropStandIns();
   QMainWindow::showEvent(event);
   prepareGrids();
   highlightTabs();

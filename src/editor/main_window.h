@@ -12,7 +12,6 @@
 #include "programming/live_status.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -25,12 +24,10 @@ class CheckedTransfer;
 class QAction;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QTabWidget;
 class QTableView;
 class QToolBar;
-class QVBoxLayout;
 
 namespace velmora::model {
 class DataModule;
@@ -117,7 +114,7 @@ public:
   ProgressDialog* progressDialog() const { return progress_; }
   TraceWindow* traceWindow() const { return trace_; }
   QMenu* debugMenu() const { return debugMenu_; }
-  // The "CLOUD MANAGEMENT" group box of page 16 (the page builder's once it has built it).
+  // The "CLOUD MANAGEMENT" group box of page 16 (nullptr until the page builder has built it).
   QGroupBox* cloudGroup() const;
   link::TransferView& transferView();
   // Frames of the connection animation shown so far (for checks), and its current frame.
@@ -172,8 +169,6 @@ public:
 signals:
   // "ANAGRAFICA": the installer goes back to the installation catalogue.
   void catalogueRequested();
-  // Page 13 became the active page: the status view refreshes from now on.
-  void statusViewActivated();
   // The catalogue was written by Save.
   void saved();
   // A receive (all or one page) ended and its pages are in the tables.
@@ -188,16 +183,9 @@ private:
   class View;
   class ForwardPrompter;
   void buildActions();
-  void buildPlaceholders();
-  void buildCloudGroup();
-  // Removes this window's stand-ins (table names, clock, cloud group) from the pages the page
-  // builder has filled.
-  void dropStandIns();
-  QString cloudField(const char* objectName) const;
   void onPageChanged(int index);
   void onDebugToggled(bool on);
   void stepAnimation();
-  void clockTick();
   void setModelImage(int image);
   void highlightTabs();
   bool request(int code, int direction);
@@ -216,7 +204,6 @@ private:
   QTabWidget* pageControl_ = nullptr;
   std::array<QWidget*, kPageCount> pages_{};
   std::array<QLabel*, kStatusPanels> status_{};
-  std::array<QVBoxLayout*, kPageCount> standIns_{};
   std::unique_ptr<ForwardPrompter> prompter_;
   std::unique_ptr<View> view_;
   ConnectionDialog* connection_ = nullptr;
@@ -224,9 +211,7 @@ private:
   TraceWindow* trace_ = nullptr;
   QMenu* debugMenu_ = nullptr;
   QToolBar* toolBar_ = nullptr;
-  QPointer<QGroupBox> cloudGroup_; // this window's own, until the page builder brings one
-  QTimer timer1_;                  // connection animation, 500 ms
-  QTimer timer2_;                  // clock of page 5, 1000 ms
+  QTimer timer1_; // connection animation, 500 ms
   int animationFrame_ = 0;
   bool syncingCheck_ = false;
   bool testActionsShown_ = false;

@@ -3,6 +3,7 @@
 #include "captions.h"
 #include "cell_delegates.h"
 #include "cell_rules.h"
+#include "connection_dialog.h"
 #include "main_window.h"
 #include "page_descriptions.h"
 #include "table_model.h"
@@ -13,6 +14,7 @@
 #include "model/models.h"
 #include "model/schema_data.h"
 #include "programming/config_diff.h"
+#include "programming/dispatcher.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -794,8 +796,10 @@ private:
       return holder;
     }
     if (kind == QLatin1String("Orologio")) {
-      // The PC clock, every second while shown; with "Ora Corrente" ticked the panel clock
-      // fields follow it.
+      // The PC clock, every second while shown. "Ora Corrente" ticked: a send sets the panel's
+      // clock from the computer's, and the date and time beside it show the PC's without being
+      // written into the tables (a write every second would mark the catalogue modified and
+      // fill the undo history). Unticked: a send carries the date and time set there.
       auto* box = new QGroupBox(QStringLiteral("ORA PC"), parent);
       auto* v = new QVBoxLayout(box);
       auto* label = new QLabel(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), box);
@@ -804,19 +808,38 @@ private:
       now->setObjectName(QStringLiteral("CheckOraCorrente"));
       v->addWidget(label);
       v->addWidget(now);
-      auto* timer = new QTimer(box);
-      timer->setInterval(1000);
+      auto* date = parent->findChild<QDateEdit*>(QStringLiteral("edit_Data"));
+      auto* time = parent->findChild<QTimeEdit*>(QStringLiteral("edit_Ora"));
       FieldBinding* b = binding(Ds::ParVari);
-      QObject::connect(timer, &QTimer::timeout, box, [box, label, now, b] {
-        if (!box->isVisible()) return;
+      auto show = [box, label, now, date, time] {
         const QDateTime t = QDateTime::currentDateTime();
         label->setText(t.time().toString(QStringLiteral("HH:mm:ss")));
-        if (now->isChecked()) {
-          DataSet& pv = b->table();
-          b->write(pv.field(u"_Data"), t.date(), nullptr);
-          b->write(pv.field(u"_Ora"), QTime(t.time().hour(), t.time().minute(), t.time().second()),
-                   nullptr);
+        if (!now->isChecked()) return;
+        if (date) {
+          const QSignalBlocker block(date);
+          date->setDate(t.date());
         }
+        if (time) {
+          const QSignalBlocker block(time);
+          time->setTime(t.time());
+        }
+      };
+      programming::Dispatcher* sender = &w_.connectionDialog()->dispatcher();
+      QObject::connect(now, &QCheckBox::toggled, box, [sender, date, time, b, show](bool on) {
+        sender->setComputerClock(on);
+        if (date) date->setEnabled(!on);
+        if (time) time->setEnabled(!on);
+        if (on)
+          show();
+        else
+          b->refreshAll(); // the stored date and time again
+      });
+      // Ticked at the start: the computer's clock is what a send sets unless told otherwise.
+      now->setChecked(true);
+      auto* timer = new QTimer(box);
+      timer->setInterval(1000);
+      QObject::connect(timer, &QTimer::timeout, box, [box, show] {
+        if (box->isVisible()) show();
       });
       timer->start();
       return box;

@@ -88,10 +88,7 @@ qint64 Exchange::CompactTX(QByteArrayView payload, bool write, int page, int com
   const QByteArray frame = buildFrame(command, page, write, payload);
   if (frame.isEmpty()) return 0;
   if (trace_) trace_->addTraceLines(stamp(frame, kTraceSent));
-  if (!link_) {
-    if (noLink_) noLink_();
-    return 0;
-  }
+  if (!link_) return 0;
   if (!link_->isOpen() && !link_->open()) return 0;
   return link_->send(frame.constData(), frame.size());
 }
@@ -129,10 +126,7 @@ ExchangeRequest Exchange::prepare(int command, int page, QByteArrayView payload,
     r.bytes = buildEnvelope(frame);
   } else {
     if (trace_) trace_->addTraceLines(stamp(frame, kTraceSent));
-    if (!link_) {
-      if (noLink_) noLink_();
-      return r;
-    }
+    if (!link_) return r;
     r.link = link_;
     r.bytes = frame;
   }

@@ -113,9 +113,6 @@ public:
   void setRetryCounter(RetryCounter* counter) { retries_ = counter; }
   // The trace window while it is visible; nullptr when it is not.
   void setTraceSink(TraceSink* trace) { trace_ = trace; }
-  // Called when a request is to be sent but there is no link at all (the connection dialog
-  // then offers to connect).
-  void setNoLinkHandler(std::function<void()> handler) { noLink_ = std::move(handler); }
 
   // The serial answer time-out ("TIME OUT:"), 50..600 ms, and its adaptive switch ("~").
   int timeoutMs() const { return timeoutMs_; }
@@ -172,7 +169,6 @@ private:
   TransferView* view_ = nullptr;
   RetryCounter* retries_ = nullptr;
   TraceSink* trace_ = nullptr;
-  std::function<void()> noLink_;
   int timeoutMs_ = kTimeoutDefaultMs;
   bool adaptive_ = false;
   int intervalSeconds_ = kIntervalDefaultSeconds;

@@ -109,17 +109,6 @@ const ValueList& inputTypesNoDoubling() {
   return l;
 }
 
-const ValueList& expansionInputTypes() {
-  static const ValueList l{"Non Configurato", "No-EOL", "Switch Alarm/Inerziale",
-                           "Radio",           "1B-1K",  "2B-2k2-1k"};
-  return l;
-}
-
-const ValueList& shortInputTypes() {
-  static const ValueList l{"Non Configurato", "No-EOL", "Switch Alarm/Inerziale", "Radio"};
-  return l;
-}
-
 const ValueList& radioOnlyInputTypes() {
   static const ValueList l{"Non Configurato", "Radio"};
   return l;

@@ -62,14 +62,12 @@ namespace lists {
 const CodedList& inputFunctions();       // 12 names, codes "-", "A", ... "F"
 const CodedList& inputTypes();           // 23 wiring types, codes "0" .. "22"
 const ValueList& inputTypesNoDoubling(); // the first 16 wiring types
-const ValueList& expansionInputTypes();
-const ValueList& shortInputTypes();
-const ValueList& radioOnlyInputTypes(); // "Non Configurato", "Radio"
-const CodedList& sirenChoices();        // "Interna", "Esterna", "Tutte" / "I", "E", "2"
-const ValueList& alarmPulseCounts();    // "1" .. "100"
-const ValueList& entryTimes();          // "0" .. "240"
-const ValueList& exclusionCycles();     // "0" .. "10"
-const CodedList& contactKinds();        // "N.C.", "N.O." / "C", "O"
+const ValueList& radioOnlyInputTypes();  // "Non Configurato", "Radio"
+const CodedList& sirenChoices();         // "Interna", "Esterna", "Tutte" / "I", "E", "2"
+const ValueList& alarmPulseCounts();     // "1" .. "100"
+const ValueList& entryTimes();           // "0" .. "240"
+const ValueList& exclusionCycles();      // "0" .. "10"
+const CodedList& contactKinds();         // "N.C.", "N.O." / "C", "O"
 // "-", "SMS", "Voce", "Voce + SMS". The panel side compares these texts exactly.
 const ValueList& callTypes();
 

@@ -160,7 +160,7 @@ public:
     }
     const PanelClockSource& src = panelClockSource();
     QDateTime when = src.now ? src.now() : QDateTime::currentDateTime();
-    if (!src.useComputerClock) {
+    if (!ctx.computerClock) {
       // The date and time the installer set; a missing part comes from the computer's clock.
       const QDate d = t.isNull(pv::Data) ? when.date() : t.asDate(pv::Data);
       const QTime h = t.isNull(pv::Ora) ? when.time() : t.asTime(pv::Ora);

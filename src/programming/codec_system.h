@@ -1,5 +1,6 @@
 // The system parameter section (command 29) sets the panel's clock with every write: from the
-// computer's clock ("Ora Corrente" checked) or from the date and time of CDSet_ParVari.
+// computer's clock ("Ora Corrente" checked, SectionContext::computerClock) or from the date and
+// time of CDSet_ParVari.
 #pragma once
 
 #include "section_codec.h"
@@ -11,9 +12,10 @@
 
 namespace velmora::programming {
 
+// The computer's clock as the codec reads it; the system clock when empty (a fixed one lets a
+// check know the bytes sent).
 struct PanelClockSource {
-  bool useComputerClock = true;
-  std::function<QDateTime()> now; // the computer's clock; the system clock when empty
+  std::function<QDateTime()> now;
 };
 PanelClockSource& panelClockSource();
 

@@ -91,7 +91,9 @@ bool Dispatcher::sendable(int command) const {
 }
 
 SectionContext Dispatcher::context() {
-  return {dm_, image_, prompter_, model::getSystemType(dm_)};
+  SectionContext ctx{dm_, image_, prompter_, model::getSystemType(dm_)};
+  ctx.computerClock = computerClock_;
+  return ctx;
 }
 
 template <class Work> bool Dispatcher::guarded(const SectionCodec& codec, Work&& work) {

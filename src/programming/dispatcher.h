@@ -79,6 +79,10 @@ public:
   // pages can be checked first and decoded afterwards with decodePage.
   void setDecodeReads(bool on) { decodeReads_ = on; }
   bool decodeReads() const { return decodeReads_; }
+  // Whether a send of command 29 sets the panel's clock from the computer's clock (the default)
+  // or from the date and time of CDSet_ParVari (the editor's "Ora Corrente" unticked).
+  void setComputerClock(bool on) { computerClock_ = on; }
+  bool computerClock() const { return computerClock_; }
   // Builds the payload of one written section page from the tables, exactly as a send does
   // (a gathered section builds from page 0: encode its pages in order). False when a send
   // writes nothing for the page or it cannot be built.
@@ -135,6 +139,7 @@ private:
   StatusSink* statusSink_ = nullptr;
   PageObserver* observer_ = nullptr;
   bool decodeReads_ = true;
+  bool computerClock_ = true;
   bool connected_ = false;
   bool sectionEnded_ = false;
   PanelStatus status_;

@@ -53,6 +53,9 @@ struct SectionContext {
   PanelImage& image;
   model::Prompter* prompter; // nullptr when nobody is to be told anything
   int systemType;            // the open installation's panel model, 0 (none) or 1..7
+  // Where the panel clock of command 29 comes from: the computer's clock, or the date and time
+  // of CDSet_ParVari.
+  bool computerClock = true;
   // Set by a read codec that has seen the end of its section before its last page (the event
   // log's end marker): the scheduler then ends the command after this page.
   bool sectionEnded = false;

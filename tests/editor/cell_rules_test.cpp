@@ -385,11 +385,6 @@ TEST(CellRules, KeypadAndKeyReaderClicks) {
   o.click(readers, 0, "_Enable");
   EXPECT_FALSE(o.flag(Ds::Prese, 1, "_Enable"));
   EXPECT_FALSE(o.flag(Ds::Prese, 1, "_Sound1"));
-
-  // Output keys: the first keypad naming the output on M1 or M2.
-  o.write(Ds::Tastiere, 3, "_M2", QStringLiteral("USCITA 2"));
-  EXPECT_EQ(keypadKeyBinding(o.dm, QStringLiteral("USCITA 2"), 2), 3);
-  EXPECT_EQ(keypadKeyBinding(o.dm, QStringLiteral("USCITA 2"), 1), 0);
 }
 
 // ---- Radio devices

@@ -104,25 +104,6 @@ TEST(ConnectionDialog, UidOf31CharactersNeverConnects) {
       << "the edit is bound to the installation";
 }
 
-TEST(ConnectionDialog, RelayThatDoesNotAnswerIsWaitedForOffTheWindowThread) {
-  WindowRig r;
-  ConnectionDialog& d = r.com();
-  r.w->cloudGroup()->findChild<QLineEdit*>(QStringLiteral("EditURL"))->setText("127.0.0.1");
-  r.w->cloudGroup()->findChild<QLineEdit*>(QStringLiteral("EditPORT"))->setText("1");
-  d.setLinkChoice(QStringLiteral("REMOTE MANAGEMENT"));
-  d.show();
-  d.findChild<QLineEdit*>(QStringLiteral("DBEditNet_IDCode"))->setText(QString(32, u'B'));
-  QTest::mouseClick(child<QPushButton>(&d, "Connect"), Qt::LeftButton);
-  EXPECT_TRUE(d.connecting());
-  EXPECT_FALSE(child<QPushButton>(&d, "Connect")->isEnabled());
-  ASSERT_TRUE(spinUntil([&] { return !d.connecting(); }, 30000));
-  ASSERT_FALSE(r.prompter.informations.isEmpty());
-  EXPECT_EQ(r.prompter.informations.last(), QStringLiteral("disconnected !!!!"));
-  EXPECT_EQ(d.cloudLink(), nullptr);
-  EXPECT_TRUE(child<QPushButton>(&d, "Connect")->isEnabled());
-  EXPECT_TRUE(d.isVisible());
-}
-
 TEST(ConnectionDialog, PortThatCannotBeOpenedShowsItsErrorAndIsDropped) {
   WindowRig r;
   ConnectionDialog& d = r.com();

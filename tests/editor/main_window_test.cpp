@@ -46,17 +46,13 @@ int simRequests(WindowRig& r) {
   return n;
 }
 
-TEST(MainWindow, PagesCaptionsAndPlaceholders) {
+TEST(MainWindow, PagesCaptionsAndActions) {
   WindowRig r;
   QTabWidget* pc = r.w->pageControl();
   ASSERT_EQ(pc->count(), 19);
   EXPECT_EQ(pc->tabText(13), QStringLiteral("TEST"));
   EXPECT_EQ(pc->tabText(18), QStringLiteral("PRIORITA' VETTORI"));
   EXPECT_FALSE(pc->isTabVisible(14)) << "PSTN is hidden at start-up";
-  auto* placeholder = r.w->page(1)->findChild<QLabel*>(QStringLiteral("PagePlaceholder1"));
-  ASSERT_TRUE(placeholder);
-  EXPECT_TRUE(placeholder->text().contains(QStringLiteral("CDSet_Ingressi")));
-  EXPECT_TRUE(r.w->elements().contains(QStringLiteral("group:CLOUD MANAGEMENT")));
   // Captions, hints and shortcuts of the transfer actions.
   const struct {
     link::Action a;
@@ -147,15 +143,9 @@ TEST(MainWindow, LeavingTheTestPageStopsLiveStatus) {
 }
 
 TEST(MainWindow, HiddenTogglesShowAndHideAgain) {
+  // Ctrl+Shift+F9 shows the cloud group of page 16, which the page builder makes: checked in
+  // window_wiring_test.cpp on the program's window.
   WindowRig r;
-  r.w->pageControl()->setCurrentIndex(MainWindow::kPageNetwork);
-  QGroupBox* cloud = r.w->cloudGroup();
-  ASSERT_FALSE(cloud->isVisible());
-  QTest::keyClick(r.w.get(), Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_TRUE(cloud->isVisible());
-  QTest::keyClick(r.w.get(), Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_FALSE(cloud->isVisible()) << "a second Ctrl+Shift+F9 hides the cloud group again";
-
   EXPECT_FALSE(r.w->debugMenu()->menuAction()->isVisible());
   QTest::keyClick(r.w.get(), Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(r.w->debugMenu()->menuAction()->isVisible());
@@ -290,35 +280,6 @@ TEST(MainWindow, GridColumnsShareTheSpareWidthButNeverShrinkBelowTheirDesign) {
 namespace velmora::editor::test {
 namespace {
 
-TEST(MainWindow, ClockOfPageFiveRunsOnlyThereAndOraCorrenteCopiesIt) {
-  WindowRig r;
-  QWidget* p5 = r.w->page(MainWindow::kPageParams);
-  auto* label = p5->findChild<QLabel*>(QStringLiteral("LabelOra"));
-  auto* current = p5->findChild<QCheckBox*>(QStringLiteral("CheckBoxOraCorrente"));
-  auto* date = p5->findChild<QDateEdit*>(QStringLiteral("DateTimePickerData"));
-  auto* time = p5->findChild<QTimeEdit*>(QStringLiteral("DateTimePickerOra"));
-  ASSERT_TRUE(label && current && date && time);
-  time->setTime(QTime(1, 2, 3));
-  date->setDate(QDate(2001, 2, 3));
-  r.w->pageControl()->setCurrentIndex(MainWindow::kPageParams);
-  EXPECT_FALSE(label->text().isEmpty());
-  QTest::qWait(1100);
-  EXPECT_EQ(time->time(), QTime(1, 2, 3)) << "the pickers stay unless Ora Corrente is ticked";
-  current->setChecked(true);
-  QTRY_VERIFY_WITH_TIMEOUT(date->date() == QDate::currentDate(), 2500);
-  EXPECT_LE(std::abs(time->time().secsTo(QTime::currentTime())), 2);
-  r.w->pageControl()->setCurrentIndex(0);
-  label->clear();
-  QTest::qWait(1100);
-  EXPECT_TRUE(label->text().isEmpty()) << "the clock stops away from page 5";
-}
-
-} // namespace
-} // namespace velmora::editor::test
-
-namespace velmora::editor::test {
-namespace {
-
 TEST(MainWindow, SimulatorLinksComeFromTheFactoryWhenOneIsSet) {
   WindowRig r;
   QList<int> models;
@@ -333,41 +294,6 @@ TEST(MainWindow, SimulatorLinksComeFromTheFactoryWhenOneIsSet) {
   ASSERT_TRUE(r.waitIdle());
   EXPECT_EQ(r.scheduler().lastEndState(), kEndMarker);
   EXPECT_EQ(simRequests(r), 1 + 7 + 2);
-}
-
-} // namespace
-} // namespace velmora::editor::test
-
-namespace velmora::editor::test {
-namespace {
-
-TEST(MainWindow, PagesFilledByTheBuilderLoseTheStandInsAndItsCloudGroupIsToggled) {
-  model::RecordingPrompter prompter;
-  model::DataModule dm;
-  makeInstallation(dm, prompter, 3);
-  MainWindow w(dm);
-  w.setPrompter(&prompter);
-  // What the page builder does for page 16: its own content, its own cloud group.
-  auto* content = new QWidget(w.page(MainWindow::kPageNetwork));
-  w.page(MainWindow::kPageNetwork)->layout()->addWidget(content);
-  auto* cloud = new QGroupBox(QStringLiteral("CLOUD MANAGEMENT"), content);
-  auto* url = new QLineEdit(QStringLiteral("relay.example:8443"), cloud);
-  url->setObjectName(QStringLiteral("EditURL"));
-  cloud->setVisible(false);
-  w.elements().addWidget(QStringLiteral("group:CLOUD MANAGEMENT"), cloud);
-  EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("PageStandIn16")))
-      << "gone as soon as the page has contents, shown or not";
-  EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("EditURL")), url);
-  w.show();
-  w.pageControl()->setCurrentIndex(MainWindow::kPageNetwork);
-  QApplication::processEvents();
-  EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("PageStandIn16")));
-  EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("PageStandIn0"))) << "page 0 is not built";
-  EXPECT_EQ(w.cloudGroup(), cloud);
-  QTest::keyClick(&w, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_TRUE(cloud->isVisible());
-  QTest::keyClick(&w, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_FALSE(cloud->isVisible());
 }
 
 } // namespace

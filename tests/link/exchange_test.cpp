@@ -185,10 +185,7 @@ TEST_F(ExchangeFixture, AnswerInBurstsIsGatheredAcrossShortGaps) {
 
 TEST_F(ExchangeFixture, NotSentWhenThereIsNoLinkOrItCannotOpen) {
   Exchange bare;
-  int prompted = 0;
-  bare.setNoLinkHandler([&] { ++prompted; });
   EXPECT_EQ(bare.ErrorSendData(1, 0, QByteArray(1, '\0'), false, 64), kResultNotSent);
-  EXPECT_EQ(prompted, 1);
 
   link.close();
   link.setOpenFailure(2, "No such file or directory");

@@ -24,8 +24,6 @@ TEST(ValueLists, SizesAndLandmarkPositions) {
       {"input types", lists::inputTypes().names, 23, 16, "2Z-4k7-8k2"},
       {"input type codes", lists::inputTypes().codes, 23, 22, "22"},
       {"no doubling", lists::inputTypesNoDoubling(), 16, 15, "3B-2k2-1k-4k7"},
-      {"expansion types", lists::expansionInputTypes(), 6, 5, "2B-2k2-1k"},
-      {"short types", lists::shortInputTypes(), 4, 3, "Radio"},
       {"radio only", lists::radioOnlyInputTypes(), 2, 1, "Radio"},
       {"siren codes", lists::sirenChoices().codes, 3, 2, "2"},
       {"pulses", lists::alarmPulseCounts(), 100, 99, "100"},

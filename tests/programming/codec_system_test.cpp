@@ -77,7 +77,6 @@ TEST(SystemSections, PhoneOptionsAndProgrammingTelephoneBits) {
 TEST(SystemSections, ParametersListsBitsAndClock) {
   CodecRig r;
   panelClockSource().now = [] { return QDateTime(QDate(2026, 12, 12), QTime(13, 45, 7)); };
-  panelClockSource().useComputerClock = true;
   r.set(Ds::ParVari, 1,
         {{pv::PausaSirena, 45},
          {pv::TipoTamperLinea, S("Bilanciato")},
@@ -99,7 +98,7 @@ TEST(SystemSections, ParametersListsBitsAndClock) {
   EXPECT_EQ(out.mid(55), QByteArray(9, '\0'));
 
   // Texts outside their lists go as 0xFF; the clock from the date and time set by hand.
-  panelClockSource().useComputerClock = false;
+  r.computerClock = false;
   r.set(Ds::ParVari, 1,
         {{pv::TipoTamperLinea, S("Aperto")},
          {pv::Sqk_Time, S("3 Sec.")},

@@ -191,7 +191,6 @@ class RoundTrip : public ::testing::TestWithParam<int> {};
 TEST_P(RoundTrip, SentThenReceivedGivesThePanelTheSameBytes) {
   const int modelNo = GetParam();
   model::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
-  panelClockSource().useComputerClock = true;
   panelClockSource().now = [] { return QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0)); };
 
   Panel a(modelNo);

@@ -19,6 +19,7 @@ struct CodecRig {
   velmora::model::DataModule dm;
   velmora::programming::PanelImage image;
   int systemType;
+  bool computerClock = true;
 
   explicit CodecRig(int model = 4) : systemType(model) {
     velmora::model::installRules(dm, prompter);
@@ -29,7 +30,11 @@ struct CodecRig {
     EXPECT_NE(c, nullptr) << "command " << command;
     return *c;
   }
-  velmora::programming::SectionContext context() { return {dm, image, &prompter, systemType}; }
+  velmora::programming::SectionContext context() {
+    velmora::programming::SectionContext ctx{dm, image, &prompter, systemType};
+    ctx.computerClock = computerClock;
+    return ctx;
+  }
   // Reads a section from its pages (64 bytes each; shorter ones are padded with zeros).
   void read(int command, const QList<QByteArray>& pages) {
     using namespace velmora::programming;
