@@ -78,9 +78,9 @@ TEST_F(SerialFixture, OpeningAnOpenPortIsRefusedAndChangesNothing) {
   EXPECT_EQ(got, "xy");
 }
 
-// Pauses of a few milliseconds inside a stream are far shorter than a gap time-out of two
-// seconds: the bursts are one receive. Then the line stays silent until that receive has ended,
-// so only the gap time-out can have ended it; what comes afterwards is the next receive's.
+// Pauses of 30 ms inside a stream are far shorter than a gap time-out of two seconds: the bursts
+// are one receive. Then the line stays silent until that receive has ended, so only the gap
+// time-out can have ended it; what comes afterwards is the next receive's.
 TEST_F(SerialFixture, BurstsWithShortGapsAreOneReceiveALongGapEndsIt) {
   std::promise<void> firstEnded;
   std::thread panel([&, ended = firstEnded.get_future()] {
