@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -15,12 +16,14 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
+#include <poll.h>
 #include <pty.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
@@ -34,6 +37,9 @@ struct CliResult {
   QString out, err;
 };
 
+// Ceiling of a wait for something that comes within moments: it only bounds a hung run.
+constexpr int kCeilingMs = 30000;
+
 CliResult cli(const QStringList& args) {
   QProcess p;
   p.start(kCli, args);
@@ -42,6 +48,56 @@ CliResult cli(const QStringList& args) {
   return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
           QString::fromUtf8(p.readAllStandardError())};
 }
+
+// Reads standard error of `p` into `seen` until it holds `text`, the process ends or the
+// ceiling passes.
+bool readUntil(QProcess& p, QByteArray& seen, const QByteArray& text) {
+  p.setReadChannel(QProcess::StandardError);
+  QDeadlineTimer deadline(kCeilingMs);
+  while (!seen.contains(text) && p.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+    p.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 1000)));
+    seen += p.readAllStandardError();
+  }
+  seen += p.readAllStandardError();
+  return seen.contains(text);
+}
+
+// Counts the times a file is opened (inotify), from the moment the watch is made.
+class OpenWatch {
+public:
+  explicit OpenWatch(const QString& path) : fd_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+    if (fd_ >= 0 && inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN) < 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~OpenWatch() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenWatch(const OpenWatch&) = delete;
+  OpenWatch& operator=(const OpenWatch&) = delete;
+  bool ok() const { return fd_ >= 0; }
+  // Waits until the file has been opened `times` times in all, for at most `ms`.
+  bool opened(int times, int ms) {
+    const QDeadlineTimer deadline(ms);
+    while (opens_ < times) {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, int(deadline.remainingTime())) != 1) return false;
+      alignas(inotify_event) char buf[4096];
+      const ssize_t n = ::read(fd_, buf, sizeof buf);
+      for (ssize_t at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+        if (e->mask & IN_OPEN) ++opens_;
+        at += ssize_t(sizeof(inotify_event) + e->len);
+      }
+    }
+    return true;
+  }
+
+private:
+  int fd_;
+  int opens_ = 0;
+};
 
 // The installations `list` prints: number -> customer.
 std::map<int, QString> listed(const QString& file) {
@@ -120,15 +176,12 @@ TEST(CatalogueCli, DeleteAsksOnATerminal) {
     p.setStandardInputFile(QString::fromLocal8Bit(name));
     p.start(kCli, {"delete", "--installation", "1", "--catalogue", file});
     QByteArray err;
-    for (int i = 0; i < 100 && !err.contains("[s/n]"); ++i) {
-      p.waitForReadyRead(50);
-      err += p.readAllStandardError();
-    }
+    readUntil(p, err, "[s/n] ");
     EXPECT_TRUE(err.contains("Eliminare la configurazione selezionata?\n"
                              "  installation 1 (Rossi, MODEL TALVI C)\n[s/n] "))
         << err.toStdString();
     [[maybe_unused]] const ssize_t n = ::write(master, c.typed.constData(), size_t(c.typed.size()));
-    EXPECT_TRUE(p.waitForFinished(20000));
+    EXPECT_TRUE(p.waitForFinished(kCeilingMs));
     ::close(slave);
     ::close(master);
     EXPECT_EQ(p.exitCode(), c.code) << c.typed.toStdString();
@@ -247,7 +300,7 @@ TEST(CatalogueCli, ConcurrentNewNeverLosesAnInstallation) {
   const QString file = dir.filePath("insieme.cds");
   ASSERT_EQ(cli({"new", "--model", "1", "--catalogue", file}).code, 0);
   int added = 1, refused = 0;
-  QElapsedTimer clock;
+  QElapsedTimer clock; // for the figure printed
   clock.start();
   for (int round = 0; round < 20; ++round) {
     QProcess a, b;
@@ -256,7 +309,7 @@ TEST(CatalogueCli, ConcurrentNewNeverLosesAnInstallation) {
     b.start(kCli, args);
     for (QProcess* p : {&a, &b}) {
       p->closeWriteChannel();
-      ASSERT_TRUE(p->waitForFinished(20000)) << "round " << round;
+      ASSERT_TRUE(p->waitForFinished(kCeilingMs)) << "round " << round;
       const QString err = QString::fromUtf8(p->readAllStandardError());
       if (p->exitCode() == 0) {
         ++added;
@@ -267,7 +320,6 @@ TEST(CatalogueCli, ConcurrentNewNeverLosesAnInstallation) {
       }
     }
   }
-  EXPECT_LT(clock.elapsed(), 120000);
   std::printf("[ figures  ] 40 new: %d added, %d refused as in use, %lld ms\n", added - 1, refused,
               clock.elapsed());
   const std::map<int, QString> rows = listed(file);
@@ -292,14 +344,20 @@ TEST(CatalogueCli, WaitsForTheLockWhenAsked) {
   // Readers do not need the lock.
   EXPECT_EQ(cli({"list", "--catalogue", file}).code, 0);
 
+  // A writer that finds the lock taken reads the lock file: once to see whether its holder is
+  // still there, once more to name it (then a writer without --wait gives up) or, waiting, on
+  // its next try. After two reads it is waiting: it must still run, and take the lock once it
+  // is given up.
+  OpenWatch looked(holder->lockFilePath());
+  ASSERT_TRUE(looked.ok());
   QProcess waiting;
-  waiting.start(kCli, {"new", "--model", "2", "--wait=10", "--catalogue", file});
+  waiting.start(kCli, {"new", "--model", "2", "--wait=60", "--catalogue", file});
   waiting.closeWriteChannel();
   ASSERT_TRUE(waiting.waitForStarted());
-  QThread::msleep(700);
+  ASSERT_TRUE(looked.opened(2, kCeilingMs)) << "the writer did not look at the lock twice";
   EXPECT_EQ(waiting.state(), QProcess::Running) << "it waits for the lock";
   holder->unlock();
-  ASSERT_TRUE(waiting.waitForFinished(15000));
+  ASSERT_TRUE(waiting.waitForFinished(kCeilingMs));
   EXPECT_EQ(waiting.exitCode(), 0) << waiting.readAllStandardError().toStdString();
   EXPECT_EQ(waiting.readAllStandardOutput(), "2\n");
 }

@@ -3,14 +3,21 @@
 #pragma once
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace velmora::cli::test {
 
 inline const QString kBin = QStringLiteral(VELMORA_BIN_DIR "/src/cli/");
+
+// How long a test waits for something that comes within moments on an idle machine: it only
+// bounds a run that hangs, so a busy machine never reaches it.
+inline constexpr int kCeilingMs = 30000;
 
 struct CliRun {
   int code;
@@ -30,6 +37,30 @@ inline CliRun cli(const QStringList& args, int timeoutMs = 280000) {
           QString::fromUtf8(p.readAllStandardError())};
 }
 
+// Reads `channel` of `p` into `seen` until `done(seen)` holds; gives up when the process has
+// ended without it or after `ceilingMs`. Returns whether `done` held.
+template <class Done>
+bool readUntil(QProcess& p, QProcess::ProcessChannel channel, QByteArray& seen, Done done,
+               int ceilingMs = kCeilingMs) {
+  const QProcess::ProcessChannel was = p.readChannel();
+  p.setReadChannel(channel);
+  const QDeadlineTimer deadline(ceilingMs);
+  for (;;) {
+    seen += p.readAll();
+    if (done(seen)) break;
+    if (p.state() == QProcess::NotRunning || deadline.hasExpired()) break;
+    p.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 1000)));
+  }
+  seen += p.readAll();
+  p.setReadChannel(was);
+  return done(seen);
+}
+
+// A `done` for readUntil: `text` has been seen `times` times.
+inline auto seenTimes(const QByteArray& text, qsizetype times = 1) {
+  return [text, times](const QByteArray& seen) { return seen.count(text) >= times; };
+}
+
 // velmora-panel-sim on a pty of its own, for as long as the object lives.
 struct SimProgram {
   QProcess p;
@@ -39,7 +70,9 @@ struct SimProgram {
     p.start(kBin + "velmora-panel-sim", QStringList{"--pty", "--baud", baud, "--turnaround", "1",
                                                     "--model", model, "--code", "258314"} +
                                             extra);
-    if (p.waitForReadyRead(10000)) pty = QString::fromUtf8(p.readLine()).trimmed();
+    QByteArray first;
+    if (readUntil(p, QProcess::StandardOutput, first, seenTimes("\n")))
+      pty = QString::fromUtf8(first.left(first.indexOf('\n'))).trimmed();
   }
   ~SimProgram() {
     p.terminate();

@@ -62,7 +62,7 @@ TEST(CloudDiagnostics, RefusedLogInAndSilentPanel) {
                           authority.serverKey, "--uid", kUid, "--user", installer, "--password",
                           remote, "--model", "3"} +
                   c.relay);
-    ASSERT_TRUE(sim.waitForReadyRead(10000)) << sim.readAllStandardError().toStdString();
+    ASSERT_TRUE(sim.waitForReadyRead(30000)) << sim.readAllStandardError().toStdString();
     const QString hostPort =
         QString::fromLocal8Bit(sim.readLine()).trimmed().mid(QStringLiteral("wss://").size());
     const CliRun r =

@@ -3,6 +3,7 @@
 // working catalogue in its own folder, so each test runs a copy of it in a folder of its own.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -41,9 +42,11 @@ struct WorkingCatalogue : ::testing::Test {
     p.waitForStarted();
     QByteArray err;
     if (typeTo >= 0) {
-      // Type once the prompt is there.
-      for (int i = 0; i < 100 && err.isEmpty(); ++i) {
-        p.waitForReadyRead(50);
+      // Type once the prompt is there; the ceiling only bounds a run that hangs.
+      p.setReadChannel(QProcess::StandardError);
+      const QDeadlineTimer deadline(30000);
+      while (err.isEmpty() && p.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        p.waitForReadyRead(1000);
         err += p.readAllStandardError();
       }
       [[maybe_unused]] const ssize_t n = ::write(typeTo, typed.constData(), size_t(typed.size()));

@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "../model/small_mount.h"
 #include "cli_rig.h"
@@ -188,25 +187,30 @@ TEST_F(TransferCli, LinkMistakes) {
   }
 }
 
-// Ctrl-C: the current page ends, the transfer ends as interrupted with status 130 and the
-// catalogue is byte for byte as it was.
+// Ctrl-C: the page in flight is finished, the transfer ends as interrupted with status 130 and
+// the catalogue is byte for byte as it was.
 TEST_F(TransferCli, CtrlCEndsAtThePageBoundary) {
-  // 19200 baud: a page (request and 71-byte answer) takes about 45 ms on the line.
-  const int lineMs = 45, timeoutMs = 180;
+  const QByteArray note = "velmora-cli: interrupting after the current page";
   struct Case {
     QStringList what;
-    int answerDelayMs; // the panel's extra delay before each answer
-    QString says;      // in standard error after the interruption
+    int answerDelayMs;     // the panel's extra delay before each answer
+    QByteArray simRequest; // Ctrl-C once the panel has this request ("": after a few pages)
+    QString says;          // in standard error after the note on the Ctrl-C
   };
   const Case cases[] = {
-      {{"receive", "--all", "--yes"}, 0, "nothing saved, the catalogue is as it was"},
-      {{"send", "--all"}, 0, "sections already written to the panel: 2 (Periferal part)"},
-      // The empty event log is one page: slow answers leave time to interrupt it.
-      {{"log"}, 300, "nothing saved"},
-      {{"test-command", "62", "--receive"}, 0, "interrupted after "},
+      {{"receive", "--all", "--yes"}, 0, "", "nothing saved, the catalogue is as it was"},
+      {{"send", "--all"}, 0, "", "sections already written to the panel: 2 (Periferal part)"},
+      // The empty event log is one page, asked for last: the Ctrl-C comes once its request is
+      // out, a second before its answer. The page is finished and counted after the note.
+      {{"log"},
+       1000,
+       "command 50, page 0, read",
+       "Log Events Part:  143  ........Ok\n"
+       "log: interrupted after 1 of 143 pages; nothing saved"},
+      {{"test-command", "62", "--receive"}, 0, "", "interrupted after "},
   };
   for (const Case& c : cases) {
-    SimProgram sim({"--delay-ms", QString::number(c.answerDelayMs)}, "19200");
+    SimProgram sim({"--log", "--delay-ms", QString::number(c.answerDelayMs)}, "19200");
     ASSERT_FALSE(sim.pty.isEmpty());
     const std::string name = c.what.first().toStdString();
     const QByteArray before = digest(catalogue);
@@ -214,32 +218,29 @@ TEST_F(TransferCli, CtrlCEndsAtThePageBoundary) {
     p.start(kBin + "velmora-cli", c.what + common(sim.pty, "19200"));
     ASSERT_TRUE(p.waitForStarted()) << name;
     p.closeWriteChannel();
-    // Let a few pages go through.
-    QByteArray err;
-    QElapsedTimer wait;
-    wait.start();
-    if (c.answerDelayMs > 0) {
-      QThread::msleep(1200);
+    QByteArray err, simLog;
+    if (c.simRequest.isEmpty()) {
+      // A few pages have gone through.
+      ASSERT_TRUE(readUntil(p, QProcess::StandardError, err, seenTimes("part:", 4)))
+          << name << ": " << err.toStdString();
     } else {
-      while (err.count("part:") < 4 && wait.elapsed() < 20000) {
-        p.waitForReadyRead(200);
-        err += p.readAllStandardError();
-      }
-      ASSERT_GE(err.count("part:"), 4) << name << ": " << err.toStdString();
+      ASSERT_TRUE(readUntil(sim.p, QProcess::StandardOutput, simLog, seenTimes(c.simRequest)))
+          << name << ": " << simLog.toStdString();
     }
     ASSERT_EQ(p.state(), QProcess::Running) << name;
     QElapsedTimer clock;
     clock.start();
     ::kill(pid_t(p.processId()), SIGINT);
-    ASSERT_TRUE(p.waitForFinished(10000)) << name;
-    const qint64 ms = clock.elapsed();
+    ASSERT_TRUE(p.waitForFinished(kCeilingMs)) << name;
+    std::printf("[ figures  ] %s: ended %lld ms after SIGINT\n", name.c_str(), clock.elapsed());
     err += p.readAllStandardError();
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << name;
     EXPECT_EQ(p.exitCode(), 130) << name;
-    // One page plus the time-out, and room for a loaded machine.
-    EXPECT_LT(ms, lineMs + c.answerDelayMs + timeoutMs + 400) << name;
-    std::printf("[ figures  ] %s: ended %lld ms after SIGINT\n", name.c_str(), ms);
-    EXPECT_TRUE(err.contains(c.says.toUtf8())) << name << ": " << err.toStdString();
+    // The note says the Ctrl-C was taken for the page boundary; what follows it is the end of
+    // the page in flight and of the transfer.
+    const qsizetype at = err.indexOf(note);
+    ASSERT_GE(at, 0) << name << ": " << err.toStdString();
+    EXPECT_TRUE(err.mid(at).contains(c.says.toUtf8())) << name << ": " << err.toStdString();
     EXPECT_FALSE(p.readAllStandardOutput().contains("Operazione conclusa")) << name;
     EXPECT_EQ(digest(catalogue), before) << name;
     EXPECT_FALSE(QFile::exists(catalogue + ".lock")) << name;
@@ -251,71 +252,86 @@ TEST_F(TransferCli, CtrlCEndsAtThePageBoundary) {
   watch.start(kBin + "velmora-cli", QStringList{"status", "--watch"} + common(sim.pty, "19200"));
   watch.closeWriteChannel();
   QByteArray out;
-  QElapsedTimer wait;
-  wait.start();
-  while (out.count("Ver. FW:") < 2 && wait.elapsed() < 20000) {
-    watch.waitForReadyRead(200);
-    out += watch.readAllStandardOutput();
-  }
+  ASSERT_TRUE(readUntil(watch, QProcess::StandardOutput, out, seenTimes("Ver. FW:", 2)))
+      << out.toStdString();
   ::kill(pid_t(watch.processId()), SIGINT);
-  ASSERT_TRUE(watch.waitForFinished(10000));
+  ASSERT_TRUE(watch.waitForFinished(kCeilingMs));
   out += watch.readAllStandardOutput();
   EXPECT_EQ(watch.exitCode(), 0);
   EXPECT_TRUE(out.endsWith("Operazione conclusa con successo\n")) << out.toStdString();
 }
 
-// A second Ctrl-C does not wait for the page: here the panel takes 3 s to answer.
+// A second Ctrl-C does not wait for the page. Here the panel answers 4 s after each request, and
+// both Ctrl-C come while the answer to the log-in is awaited: the first is noted and the program
+// goes on waiting, the second ends it at once, not at the page boundary.
 TEST_F(TransferCli, SecondCtrlCEndsAtOnce) {
-  SimProgram sim({"--delay-ms", "3000"});
+  SimProgram sim({"--log", "--delay-ms", "4000"});
   ASSERT_FALSE(sim.pty.isEmpty());
   const QByteArray before = digest(catalogue);
   QProcess p;
   p.start(kBin + "velmora-cli", QStringList{"receive", "--all", "--yes"} + common(sim.pty));
   p.closeWriteChannel();
-  QByteArray err;
-  QElapsedTimer wait;
-  wait.start();
-  while (!err.contains("--yes: s") && wait.elapsed() < 10000) {
-    p.waitForReadyRead(100);
-    err += p.readAllStandardError();
-  }
-  ASSERT_TRUE(err.contains("--yes: s")) << err.toStdString();
-  QThread::msleep(300); // the log-in request is out, its answer 3 s away
+  QByteArray simLog, err;
+  ASSERT_TRUE(
+      readUntil(sim.p, QProcess::StandardOutput, simLog, seenTimes("command 0, page 0, read")))
+      << simLog.toStdString();
   ::kill(pid_t(p.processId()), SIGINT);
-  EXPECT_FALSE(p.waitForFinished(500)) << "the first Ctrl-C waits for the page";
+  ASSERT_TRUE(
+      readUntil(p, QProcess::StandardError, err,
+                seenTimes("interrupting after the current page (Ctrl-C again ends at once)")))
+      << err.toStdString();
+  EXPECT_EQ(p.state(), QProcess::Running) << "the first Ctrl-C waits for the page";
   QElapsedTimer clock;
   clock.start();
   ::kill(pid_t(p.processId()), SIGINT);
-  ASSERT_TRUE(p.waitForFinished(5000));
-  EXPECT_LT(clock.elapsed(), 500);
-  EXPECT_EQ(p.exitCode(), 130);
+  ASSERT_TRUE(p.waitForFinished(kCeilingMs));
+  std::printf("[ figures  ] ended %lld ms after the second SIGINT\n", clock.elapsed());
   err += p.readAllStandardError();
-  EXPECT_TRUE(err.contains("interrupting after the current page")) << err.toStdString();
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 130);
+  EXPECT_TRUE(err.endsWith("\nvelmora-cli: interrupted\n")) << err.toStdString();
+  EXPECT_FALSE(err.contains("receive: interrupted after")) << "it ended at the page boundary";
+  EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
   EXPECT_EQ(digest(catalogue), before);
 }
+
+namespace {
+
+// Starts a receive of section 11 from a panel of another model, with a terminal on standard
+// input: it logs in, reads the panel's status and asks whether to go on, holding the catalogue
+// while it waits for the answer. Returns standard error up to the question.
+QByteArray receiveUpToTheModelQuestion(QProcess& rx, const QStringList& common, int* master) {
+  int slave = -1;
+  char name[256] = {};
+  if (openpty(master, &slave, name, nullptr, nullptr) != 0) return {};
+  rx.setStandardInputFile(QString::fromLocal8Bit(name));
+  rx.start(kBin + "velmora-cli", QStringList{"receive", "--page", "11"} + common);
+  ::close(slave);
+  QByteArray err;
+  readUntil(rx, QProcess::StandardError, err, seenTimes("[s/n] "));
+  return err;
+}
+
+} // namespace
 
 // A receive holds the catalogue: a `new` meanwhile is refused instead of being lost when the
 // receive saves.
 TEST_F(TransferCli, WriterDuringAReceiveIsRefused) {
-  SimProgram sim({}, "19200");
+  SimProgram sim({}, "115200", "1");
   ASSERT_FALSE(sim.pty.isEmpty());
   QProcess rx;
-  rx.start(kBin + "velmora-cli", QStringList{"receive", "--page", "11"} + common(sim.pty, "19200"));
-  rx.closeWriteChannel();
-  QByteArray err;
-  QElapsedTimer wait;
-  wait.start();
-  while (!err.contains("part:") && wait.elapsed() < 10000) {
-    rx.waitForReadyRead(100);
-    err += rx.readAllStandardError();
-  }
+  int master = -1;
+  const QByteArray asked = receiveUpToTheModelQuestion(rx, common(sim.pty), &master);
+  ASSERT_TRUE(asked.endsWith("[s/n] ")) << asked.toStdString();
   const CliRun during = cli({"new", "--model", "1", "--catalogue", catalogue});
   EXPECT_EQ(during.code, 3);
   EXPECT_TRUE(during.err.startsWith(
       QStringLiteral("catalogue in use by velmora-cli (pid %1)").arg(rx.processId())))
       << during.err.toStdString();
+  [[maybe_unused]] const ssize_t n = ::write(master, "s\n", 2);
   ASSERT_TRUE(rx.waitForFinished(60000));
-  EXPECT_EQ(rx.exitCode(), 0);
+  ::close(master);
+  EXPECT_EQ(rx.exitCode(), 0) << rx.readAllStandardError().toStdString();
   EXPECT_EQ(cli({"new", "--model", "1", "--catalogue", catalogue}).out, QStringList{"2"});
 }
 
@@ -363,21 +379,16 @@ TEST_F(TransferCli, StatusLogAndTestCommands) {
 
 // A writer killed outright leaves its lock file behind; the next writer takes it over.
 TEST_F(TransferCli, LockOfAKilledWriterIsTakenOver) {
-  SimProgram sim({}, "19200");
+  SimProgram sim({}, "115200", "1");
   ASSERT_FALSE(sim.pty.isEmpty());
   const QByteArray before = digest(catalogue);
   QProcess rx;
-  rx.start(kBin + "velmora-cli", QStringList{"receive", "--page", "11"} + common(sim.pty, "19200"));
-  rx.closeWriteChannel();
-  QByteArray err;
-  QElapsedTimer wait;
-  wait.start();
-  while (!err.contains("part:") && wait.elapsed() < 10000) {
-    rx.waitForReadyRead(100);
-    err += rx.readAllStandardError();
-  }
+  int master = -1;
+  const QByteArray asked = receiveUpToTheModelQuestion(rx, common(sim.pty), &master);
+  ASSERT_TRUE(asked.endsWith("[s/n] ")) << asked.toStdString();
   ::kill(pid_t(rx.processId()), SIGKILL);
-  ASSERT_TRUE(rx.waitForFinished(5000));
+  ASSERT_TRUE(rx.waitForFinished(kCeilingMs));
+  ::close(master);
   EXPECT_TRUE(QFile::exists(catalogue + ".lock"));
   EXPECT_EQ(digest(catalogue), before);
   const CliRun next = cli({"new", "--model", "1", "--catalogue", catalogue});

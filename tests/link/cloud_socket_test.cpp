@@ -74,15 +74,17 @@ public:
     });
     return port.get_future().get();
   }
+  // Waits for `ready` to hold; the ceiling only bounds a run that hangs.
   template <class F> bool waitFor(F ready) {
-    for (int i = 0; i < 200; ++i) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
       {
         std::lock_guard lock(m);
         if (ready()) return true;
       }
+      if (std::chrono::steady_clock::now() > until) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return false;
   }
 
   std::mutex m;
@@ -127,7 +129,7 @@ TEST(CloudSocket, SpeaksToAStandardWebSocketServer) {
   const QByteArray envelope = buildEnvelope(buildFrame(3, 1, false, QByteArray(64, 'e')));
   ASSERT_EQ(cloud.SendCmd(envelope, true), 1);
   quint8 frame[262] = {};
-  ASSERT_EQ(cloud.ReceiveData(frame, sizeof frame, 5), 71);
+  ASSERT_EQ(cloud.ReceiveData(frame, sizeof frame, 30), 71); // ends when the answer comes
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(frame), 71),
             buildFrame(3, 1, false, QByteArray(64, 'e')));
   {

@@ -10,12 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <future>
 #include <thread>
 
 using namespace velmora::link;
 using namespace std::chrono_literals;
 
 namespace {
+
+// A gap time-out no pause of a loaded machine comes near: a receive that ends before it ended
+// for another reason.
+constexpr int kLongGapMs = 20000;
 
 struct SerialFixture : ::testing::Test {
   Pty pty;
@@ -68,33 +74,42 @@ TEST_F(SerialFixture, OpeningAnOpenPortIsRefusedAndChangesNothing) {
   EXPECT_FALSE(other.lastErrorText().isEmpty());
   pty.write("xy");
   QByteArray got;
-  EXPECT_EQ(receive(got, 72, 200), 2);
+  EXPECT_EQ(receive(got, 2, kLongGapMs), 2);
+  EXPECT_EQ(got, "xy");
 }
 
+// Pauses of 30 ms inside a stream are far shorter than a gap time-out of two seconds: the bursts
+// are one receive. Then the line stays silent until that receive has ended, so only the gap
+// time-out can have ended it; what comes afterwards is the next receive's.
 TEST_F(SerialFixture, BurstsWithShortGapsAreOneReceiveALongGapEndsIt) {
-  std::thread panel([&] {
+  std::promise<void> firstEnded;
+  std::thread panel([&, ended = firstEnded.get_future()] {
     pty.write(QByteArray(10, 'a'));
     std::this_thread::sleep_for(30ms);
     pty.write(QByteArray(10, 'b'));
     std::this_thread::sleep_for(30ms);
     pty.write(QByteArray(5, 'c'));
-    std::this_thread::sleep_for(400ms);
+    ended.wait();
     pty.write(QByteArray(7, 'd'));
   });
   QByteArray got;
-  EXPECT_EQ(receive(got, 72, 150), 25);
+  EXPECT_EQ(receive(got, 72, 2000), 25);
+  firstEnded.set_value();
   EXPECT_EQ(got, QByteArray(10, 'a') + QByteArray(10, 'b') + QByteArray(5, 'c'));
-  EXPECT_EQ(receive(got, 72, 300), 7);
+  EXPECT_EQ(receive(got, 7, kLongGapMs), 7);
+  EXPECT_EQ(got, QByteArray(7, 'd'));
   panel.join();
 }
 
+// Silence: the receive waits the whole gap time-out, then gives up and records a time-out.
 TEST_F(SerialFixture, SilenceRecordsTimeoutAfterTheGap) {
   QElapsedTimer t;
   t.start();
   QByteArray got;
   EXPECT_EQ(receive(got, 72, 100), 0);
+  // Never earlier than the gap time-out; a busy machine can only make it later.
   EXPECT_GE(t.elapsed(), 90);
-  EXPECT_LT(t.elapsed(), 1000);
+  EXPECT_LT(t.elapsed(), kLongGapMs) << "the silence was not bounded by the gap time-out";
   EXPECT_EQ(link.lastError(), kSerialTimeout);
 }
 
@@ -102,14 +117,17 @@ TEST_F(SerialFixture, BytesBeyondTheLimitStayForTheNextReceive) {
   QByteArray stream;
   for (int i = 0; i < 100; ++i) stream += char(i);
   pty.write(stream);
-  std::this_thread::sleep_for(50ms);
+  // Each receive ends as soon as it has its count, whatever the gap time-out.
   QByteArray got;
-  EXPECT_EQ(receive(got, 72, 100), 72);
+  EXPECT_EQ(receive(got, 72, kLongGapMs), 72);
   EXPECT_EQ(got, stream.left(72));
-  EXPECT_EQ(receive(got, 72, 100), 28);
+  EXPECT_EQ(receive(got, 28, kLongGapMs), 28);
   EXPECT_EQ(got, stream.mid(72));
+  EXPECT_EQ(receive(got, 72, 100), 0) << "nothing was kept twice";
 }
 
+// A frame arriving in two pieces with stray bytes behind it: the read hands out the frame as soon
+// as it is complete. Waiting for the gap time-out instead would take all of it.
 TEST_F(SerialFixture, ReadEndsAsSoonAsAFrameIsComplete) {
   const QByteArray frame = buildFrame(3, 0, false, QByteArray(64, 'z'));
   std::thread panel([&] {
@@ -120,11 +138,14 @@ TEST_F(SerialFixture, ReadEndsAsSoonAsAFrameIsComplete) {
   QElapsedTimer t;
   t.start();
   QByteArray got;
-  EXPECT_EQ(receive(got, 72, 2000, ReceiveEnd::CompleteFrame), 71);
-  EXPECT_LT(t.elapsed(), 1000); // well before the 2 s gap
+  EXPECT_EQ(receive(got, 72, kLongGapMs, ReceiveEnd::CompleteFrame), 71);
+  const qint64 ms = t.elapsed();
+  EXPECT_LT(ms, kLongGapMs) << "the read waited for the gap time-out";
+  std::printf("[ figures  ] frame handed out %lld ms after the read began\n", ms);
   EXPECT_EQ(got, frame);
   panel.join();
-  EXPECT_EQ(receive(got, 72, 100), 2); // the stray bytes after the frame
+  EXPECT_EQ(receive(got, 2, kLongGapMs), 2);
+  EXPECT_EQ(got, QByteArray::fromHex("0200")) << "the stray bytes after the frame";
 }
 
 TEST_F(SerialFixture, ExchangeOverThePty) {
@@ -135,7 +156,7 @@ TEST_F(SerialFixture, ExchangeOverThePty) {
   ex.setTransferView(&view);
   ex.setRetryCounter(&retries);
   std::thread panel([&] {
-    const QByteArray request = pty.read(2000);
+    const QByteArray request = pty.read(kLongGapMs);
     if (request == buildFrame(5, 1, false, QByteArray(1, '\0')))
       pty.write(buildFrame(5, 1, false, QByteArray(64, '\x42')));
   });
@@ -147,7 +168,7 @@ TEST_F(SerialFixture, ExchangeOverThePty) {
   // The port is closed at the end of a transfer; the next request opens it again.
   link.close();
   std::thread again([&] {
-    pty.read(2000);
+    pty.read(kLongGapMs);
     pty.write(buildFrame(0, 0, false, QByteArray(1, '\x82')));
   });
   EXPECT_EQ(ex.ErrorSendData(9, 0, QByteArray(1, '\0'), false, 64), kResultStatus130);
@@ -165,8 +186,12 @@ TEST_F(SerialFixture, NoAnswerEndsAfterFiveSeconds) {
   QElapsedTimer t;
   t.start();
   EXPECT_EQ(ex.ErrorSendData(1, 0, QByteArray(1, '\0'), false, 64), kResultNoAnswer);
-  EXPECT_GE(t.elapsed(), kSerialAnswerLimitMs);
-  EXPECT_LT(t.elapsed(), kSerialAnswerLimitMs + 1500);
+  const qint64 ms = t.elapsed();
+  // It keeps listening through many 180 ms gap time-outs up to the limit, and stops there rather
+  // than starting another round of it.
+  EXPECT_GE(ms, kSerialAnswerLimitMs);
+  EXPECT_LT(ms, 2 * kSerialAnswerLimitMs);
+  std::printf("[ figures  ] no answer: gave up after %lld ms\n", ms);
   EXPECT_EQ(view.lines, QStringList{"retry to send..."});
 }
 

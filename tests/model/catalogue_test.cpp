@@ -201,13 +201,17 @@ TEST_F(CatalogueFile, OtherStructuresAndDamagedFilesAreRefused) {
     EXPECT_EQ(flatten(b.masterRows(), "m"), was);
     EXPECT_EQ(fileHash(bad), before);
   }
-  // A flipped bit either breaks the structure or changes one value; it never crashes.
+  // A bit flipped a third of the way in falls in a field description: the file is refused with
+  // a reason and nothing is loaded.
   DataModule c;
   QFile out(path);
   ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
   out.write(flipped);
   out.close();
-  (void)loadCatalogueFile(c, path);
+  QString error;
+  EXPECT_FALSE(loadCatalogueFile(c, path, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_TRUE(flatten(c.masterRows(), "m").isEmpty());
 }
 
 // A catalogue written before the field-name and nested-table layout was checked against files

@@ -353,7 +353,7 @@ TEST(Scheduler, TimerRunsOnePagePerPassOfTheEventLoop) {
     if (!timer.running()) loop.quit();
   });
   poll.start(0);
-  QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+  QTimer::singleShot(60000, &loop, &QEventLoop::quit); // only bounds a run that hangs
   loop.exec();
   EXPECT_EQ(t.scheduler.lastEndState(), kEndMarker);
   EXPECT_EQ(t.simLink.sent().size(), 1 + 7 + 2);

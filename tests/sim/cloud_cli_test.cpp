@@ -49,7 +49,7 @@ TEST(CloudCli, ReceiveEverythingThroughTheRelay) {
             QStringList{"--relay", "127.0.0.1:0", "--cert", authority.serverCert, "--key",
                         authority.serverKey, "--uid", kUid, "--user", installer, "--password",
                         remote, "--model", "3", "--code", remote, "--split"});
-  ASSERT_TRUE(sim.waitForReadyRead(10000)) << sim.readAllStandardError().toStdString();
+  ASSERT_TRUE(sim.waitForReadyRead(30000)) << sim.readAllStandardError().toStdString();
   const QString address = QString::fromLocal8Bit(sim.readLine()).trimmed(); // wss://127.0.0.1:PORT
   const QString hostPort = address.mid(QStringLiteral("wss://").size());
 

@@ -5,19 +5,53 @@
 #include "sim/panel_sim.h"
 #include "sim/pty_panel.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
+
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace velmora;
 using namespace velmora::sim;
 
 namespace {
+
+// A page answer on the line: 64 bytes of payload and the frame around them.
+constexpr int kPageAnswerBytes = 71;
+
+// Waits, up to a ceiling no busy machine reaches, for `ready` to hold.
+template <class F> bool eventually(F ready) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!ready()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// Bytes the panel wrote that wait unread at the tool's end of the pseudo-terminal `path`, asked
+// through a descriptor this process holds on that end (the panel keeps one open); -1 if none.
+int unreadBytes(const QString& path) {
+  const QByteArray target = QFile::encodeName(path);
+  for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System)) {
+    char link[256];
+    const QByteArray proc = QFile::encodeName(QStringLiteral("/proc/self/fd/") + fd);
+    const ssize_t n = ::readlink(proc.constData(), link, sizeof link);
+    if (n <= 0 || QByteArray(link, int(n)) != target) continue;
+    int waiting = 0;
+    if (::ioctl(fd.toInt(), FIONREAD, &waiting) == 0) return waiting;
+  }
+  return -1;
+}
 
 struct View : link::TransferView {
   QStringList lines;
@@ -83,22 +117,30 @@ TEST(PtyEndToEnd, EveryResultCodeOverTheLine) {
   EXPECT_EQ(silent.view.lines, QStringList{"retry to send..."});
 }
 
+// An answer sent in bursts of 16 bytes 300 ms apart: a gap time-out of 600 ms gathers it whole,
+// one of 50 ms ends the read at the first burst. Both are far enough from the pauses that a busy
+// machine does not turn one into the other.
 TEST(PtyEndToEnd, BurstsWithGapsAgainstTheTimeOut) {
   SimOptions o;
   o.baud = 115200;
   o.burstBytes = 16;
-  o.burstGapMs = 80;
+  o.burstGapMs = 300;
   Bench b(o);
-  b.ex.setTimeoutMs(200); // gaps of 80 ms inside the answer: gathered whole
+  b.ex.setTimeoutMs(link::kTimeoutMaxMs);
   EXPECT_EQ(b.read(3), link::kResultAccepted);
-  b.ex.setTimeoutMs(50); // now each gap ends the read: the first burst alone is no frame
+  EXPECT_TRUE(b.view.lines.isEmpty());
+  b.ex.setTimeoutMs(link::kTimeoutMinMs); // the first burst alone is no frame
   EXPECT_EQ(b.read(3), link::kResultNoAnswer);
   EXPECT_EQ(b.view.lines, QStringList{"retry to send..."});
-  // The rest of the split answer arrives later; opening the port again purges it.
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  // The rest of the split answer arrives later; once it waits on the line, opening the port
+  // again purges it and the next answer is read clean.
+  const int rest = kPageAnswerBytes - o.burstBytes;
+  if (!eventually([&] { return unreadBytes(b.server.path()) >= rest; }))
+    ADD_FAILURE() << "the rest of the answer never arrived: " << unreadBytes(b.server.path());
   b.port.close();
-  b.ex.setTimeoutMs(200);
+  b.ex.setTimeoutMs(link::kTimeoutMaxMs);
   EXPECT_EQ(b.read(3), link::kResultAccepted);
+  EXPECT_EQ(b.view.lines.size(), 1);
 }
 
 TEST(PtyEndToEnd, PanelProgram) {
@@ -110,7 +152,7 @@ TEST(PtyEndToEnd, PanelProgram) {
   QProcess sim;
   sim.start(program, {"--pty", "--link", linkPath, "--baud", "115200", "--turnaround", "1",
                       "--model", "3", "--code", "111111", "--memory", memory, "--log"});
-  ASSERT_TRUE(sim.waitForReadyRead(5000));
+  ASSERT_TRUE(sim.waitForReadyRead(30000));
   const QString ptyPath = QString::fromLocal8Bit(sim.readLine()).trimmed();
   EXPECT_TRUE(ptyPath.startsWith("/dev/"));
   EXPECT_EQ(QFileInfo(linkPath).symLinkTarget(), ptyPath);
@@ -126,7 +168,7 @@ TEST(PtyEndToEnd, PanelProgram) {
   port.close();
 
   sim.terminate();
-  ASSERT_TRUE(sim.waitForFinished(5000));
+  ASSERT_TRUE(sim.waitForFinished(30000));
   EXPECT_EQ(sim.exitCode(), 0);
   const QString log = QString::fromLocal8Bit(sim.readAllStandardOutput());
   EXPECT_TRUE(log.contains("command 0, page 0, read")) << log.toStdString();

@@ -26,8 +26,10 @@ constexpr char kUid[] = "A1B2C3D4E5F60718293A4B5C6D7E8F90";
 const QByteArray kPage1(64, '\x31');
 const QByteArray kPage2(64, '\x32');
 
+// Waits for `ready` to hold; the ceiling only bounds a run that hangs.
 template <class F> bool eventually(F ready) {
-  for (int i = 0; i < 200 && !ready(); ++i)
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!ready() && std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return ready();
 }
@@ -79,7 +81,9 @@ struct RelayFixture : ::testing::Test {
     s.installerCode = "123456";
     s.remoteCode = "654321";
     s.caFile = authority.caCert;
-    s.intervalSeconds = 2;
+    // The longest answer time-out: an exchange that gets its answer ends when it comes, and a
+    // busy machine does not turn a slow answer into none.
+    s.intervalSeconds = kIntervalMaxSeconds;
     return s;
   }
   bool open(const CloudSettings& s) {
@@ -281,12 +285,14 @@ TEST_F(RelayFixture, PanelOfflineAndDroppedConnection) {
 }
 
 TEST_F(RelayFixture, LateAnswerIsNotTakenForTheNextOne) {
-  simOptions.turnaroundMs = 1500;
+  // Every answer 3 s after its request: the first wait gives up after 1 s, its answer comes 2 s
+  // into the next wait and the next answer a second later, well within that wait.
+  simOptions.turnaroundMs = 3000;
   startRelay();
   ASSERT_TRUE(open()) << error.toStdString();
   ex.setIntervalSeconds(1);
-  EXPECT_EQ(read(7, 1), kResultNoAnswer); // its answer comes 0.5 s into the next wait
-  ex.setIntervalSeconds(3);
+  EXPECT_EQ(read(7, 1), kResultNoAnswer);
+  ex.setIntervalSeconds(kIntervalMaxSeconds);
   EXPECT_EQ(read(7, 2), kResultAccepted);
   EXPECT_EQ(area(), kPage2);
   EXPECT_EQ(cloud->lateAnswersDropped(), 1);
@@ -299,7 +305,7 @@ TEST_F(RelayFixture, PanelProgramAsRelay) {
   sim.start(program, {"--relay", "127.0.0.1:0", "--cert", authority.serverCert, "--key",
                       authority.serverKey, "--uid", kUid, "--user", "123456", "--password",
                       "654321", "--split", "--ping", "--ping-gap", "0", "--log"});
-  ASSERT_TRUE(sim.waitForReadyRead(5000)) << sim.readAllStandardError().toStdString();
+  ASSERT_TRUE(sim.waitForReadyRead(30000)) << sim.readAllStandardError().toStdString();
   const QString address = QString::fromLocal8Bit(sim.readLine()).trimmed();
   ASSERT_TRUE(address.startsWith("wss://127.0.0.1:")) << address.toStdString();
 
@@ -319,7 +325,7 @@ TEST_F(RelayFixture, PanelProgramAsRelay) {
   cloud.reset();
 
   sim.terminate();
-  ASSERT_TRUE(sim.waitForFinished(5000));
+  ASSERT_TRUE(sim.waitForFinished(30000));
   EXPECT_EQ(sim.exitCode(), 0);
   const QString log = QString::fromLocal8Bit(sim.readAllStandardOutput());
   EXPECT_TRUE(log.contains("command 1, page 0, read")) << log.toStdString();
