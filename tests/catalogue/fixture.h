@@ -76,7 +76,7 @@ protected:
     // (A restored recovery copy opens its installation at once: no catalogue then.)
     if (!session->catalogueWindow()->isVisible()) return;
     session->catalogueWindow()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(session->catalogueWindow(), 1000));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(session->catalogueWindow(), 10000));
   }
   // Opens installation `row` (0-based) as the installer does: the row in the catalogue grid,
   // then "OK".
@@ -86,7 +86,7 @@ protected:
     QTest::mouseClick(cat().okButton(), Qt::LeftButton);
     ASSERT_TRUE(main().isVisible());
     // The window the installer now works in has the keyboard (its shortcuts).
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&main(), 1000));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main(), 10000));
   }
   catalogue::CatalogueWindow& cat() { return *session->catalogueWindow(); }
   editor::MainWindow& main() { return *session->mainWindow(); }

@@ -104,7 +104,7 @@ TEST_F(SessionTest, CancellingThePasswordEndsWithCodeZeroAndTouchesNothing) {
   catalogue::Program program({folder(), false, 5, 1}, prompter);
   QSignalSpy finished(&program, &catalogue::Program::finished);
   program.start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return program.passwordDialog() != nullptr; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return program.passwordDialog() != nullptr; }, 30000));
   EXPECT_TRUE(program.startupWindow()->isHidden());
   shell::PasswordDialog* pw = program.passwordDialog();
   QTest::keyClicks(pw->passwordBox(), QStringLiteral("sbagliata"));

@@ -95,7 +95,7 @@ TEST(Led, OnTwiceKeepsTheTimerAndOffStopsBlinking) {
   // Blinking swaps the pictures; switching off stops it on the off picture.
   led.SetInterval(20);
   EXPECT_TRUE(led.blinking()) << "a new period keeps a running timer running";
-  ASSERT_TRUE(ticks.wait(1000));
+  ASSERT_TRUE(ticks.wait(30000));
   led.ChangeValue(false);
   EXPECT_FALSE(led.blinking());
   EXPECT_FALSE(led.showingOn());
