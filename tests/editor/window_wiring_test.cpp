@@ -78,7 +78,13 @@ protected:
   }
   QString memoryFile() const { return QDir(folder()).filePath(QStringLiteral("panel.bin")); }
   bool waitIdle(int ms = 60000) {
-    return QTest::qWaitFor([this] { return !com().driver().busy(); }, ms);
+    // Idle as the installer sees it: the transfer over and the pages editable again.
+    return QTest::qWaitFor(
+        [this] {
+          return !com().driver().busy() && !main().checkedTransferRunning() &&
+                 !main().editingLocked();
+        },
+        ms);
   }
   // The seven clock bytes the last send of command 29 left in the panel.
   QByteArray panelClockBytes() {
