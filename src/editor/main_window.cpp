@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -213,6 +214,11 @@ protected:
       break;
     default:
       return false;
+    }
+    // Tab still moves on to the next control.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != &w_) return false;

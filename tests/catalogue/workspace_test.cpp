@@ -49,6 +49,14 @@ TEST_F(SessionTest, ClosingTheMainWindowWritesSettingsAndCatalogueAndReopeningSh
   EXPECT_EQ(master().recordCount(), 1) << "the installation added in the first run";
 }
 
+TEST_F(SessionTest, APlacementWithoutASizeLeavesTheWindowItsOwn) {
+  prepare({{QStringLiteral("Rossi"), 1}});
+  model::TIni(settings()).SetPlacem({30, 40, 0, 0});
+  startSession();
+  EXPECT_GE(main().width(), 800) << "a window of no size cannot be used";
+  EXPECT_GE(main().height(), 600);
+}
+
 TEST_F(SessionTest, ReopeningShowsTheSameInstallations) {
   prepare({{QStringLiteral("Rossi"), 1}, {QStringLiteral("Bianchi"), 6}});
   startSession();
