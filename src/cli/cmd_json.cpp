@@ -354,15 +354,17 @@ VELMORA_CLI_COMMAND(
     "  velmora-cli export-json --installation 3 --catalogue impianti.cds -o rossi.json",
     exportJson);
 VELMORA_CLI_COMMAND(
-    "import-json", "FILE " + CatalogueAccess::usage(false, true),
+    "import-json", "FILE [--partial] " + CatalogueAccess::usage(false, true),
     "add the installation of a JSON file (as export-json writes it) with the next number; the "
     "file is checked whole before anything changes",
     "options:\n"
     "  --catalogue FILE   a catalogue file (made when missing) instead of the working catalogue\n"
     "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
-    "  --wait SECONDS     wait that long for a catalogue another program is writing\n\n"
+    "  --wait SECONDS     wait that long for a catalogue another program is writing\n"
+    "  --partial          take the tables and rows the file lacks from a new installation\n\n"
     "A file that is not a whole installation is refused with the JSON path of its first fault,\n"
-    "for example CDSet_Ingressi[12]._TipoIngresso (rows count from 0).\n\n"
+    "for example CDSet_Ingressi[12]._TipoIngresso (rows count from 0). Values are checked as\n"
+    "the window's editors check them; the file must name its panel model (_TipoCentrale).\n\n"
     "example:\n"
     "  velmora-cli import-json rossi.json --catalogue impianti.cds",
     importJson);
@@ -409,7 +411,8 @@ VELMORA_CLI_COMMAND(
     "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
     "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
     "  --wait SECONDS     wait that long for a catalogue another program is writing\n\n"
-    "A value the field refuses ends the command with nothing saved.\n\n"
+    "A value the field refuses (size, mask, range, list of choices) ends the command with\n"
+    "nothing saved; _ID cannot be changed.\n\n"
     "example:\n"
     "  velmora-cli set --installation 1 --table CDSet_Utenti --record 2 --field _Nome \\\n"
     "      --value \"MARIO ROSSI\"",
