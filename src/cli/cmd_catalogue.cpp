@@ -8,6 +8,7 @@
 #include "model/models.h"
 #include "model/prompter.h"
 #include "model/rules.h"
+#include "model/schema_data.h"
 #include "programming/image_store.h"
 
 #include <QJsonArray>
@@ -40,6 +41,11 @@ int cmdNew(const QStringList& args, Io& io) {
   QString error = cat.error().isEmpty() ? a.firstError() : cat.error();
   if (error.isEmpty() && (!haveModel || modelNo < 1 || modelNo > 7))
     error = QStringLiteral("--model takes a panel model from 1 to 7");
+  // A longer name would be cut to the field's size when stored.
+  const int nameSize =
+      model::datasetDef(model::Ds::Velmora).fields[model::f::Velmora::NomeCliente].size;
+  if (error.isEmpty() && customer.size() > nameSize)
+    error = QStringLiteral("the customer name is longer than %1 characters").arg(nameSize);
   if (!usageOk(error, io, "new")) return kExitUsage;
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Create); rc != kExitOk) return rc;
   model::RecordingPrompter prompter;

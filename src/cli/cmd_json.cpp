@@ -11,6 +11,7 @@
 #include "model/models.h"
 #include "model/rules.h"
 #include "model/schema_data.h"
+#include "model/valuecheck.h"
 #include "programming/image_store.h"
 
 #include <QFile>
@@ -73,6 +74,7 @@ int addAndSave(CatalogueAccess& cat, model::RowPtr installation, Io& io) {
 
 int importJson(const QStringList& args, Io& io) {
   Args a(args);
+  const bool partial = a.flag(QStringLiteral("--partial"));
   CatalogueAccess cat;
   cat.parse(a, true);
   QString error = cat.error().isEmpty() ? a.firstError(1) : cat.error();
@@ -85,12 +87,18 @@ int importJson(const QStringList& args, Io& io) {
     return kExitFile;
   }
   QString why;
-  model::RowPtr installation = model::installationFromJson(file.readAll(), &why);
+  model::JsonImportOptions options;
+  options.fillMissing = partial;
+  QStringList filled;
+  model::RowPtr installation = model::installationFromJson(file.readAll(), &why, options, &filled);
   if (!installation) {
     io.err << "import-json: " << path << ": " << model::printable(why) << "\n";
     return kExitFailed;
   }
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Create); rc != kExitOk) return rc;
+  // Said before the number is printed, so a script reading the number alone is not disturbed.
+  for (const QString& line : filled)
+    io.err << "import-json: taken from a new installation: " << model::printable(line) << "\n";
   return addAndSave(cat, std::move(installation), io);
 }
 
@@ -102,17 +110,24 @@ int copy(const QStringList& args, Io& io) {
   cat.parse(a, true, true);
   QString error = cat.error().isEmpty() ? a.firstError() : cat.error();
   if (error.isEmpty() && !cat.hasInstallation()) error = QStringLiteral("give --installation K");
+  const int nameSize = model::datasetDef(model::Ds::Velmora).fields[F::NomeCliente].size;
+  if (error.isEmpty() && rename && customer.size() > nameSize)
+    error = QStringLiteral("the customer name is longer than %1 characters").arg(nameSize);
   if (!usageOk(error, io, "copy")) return kExitUsage;
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Write); rc != kExitOk) return rc;
   if (const int rc = cat.gotoSelected(io); rc != kExitOk) return rc;
   QString why;
-  model::RowPtr twin = model::installationFromJson(currentInstallationJson(cat.dm()), &why);
+  // The copy is what the catalogue holds, as it holds it: the original is not judged again.
+  model::JsonImportOptions asStored;
+  asStored.checkValues = false;
+  asStored.requireWhole = false;
+  model::RowPtr twin =
+      model::installationFromJson(currentInstallationJson(cat.dm()), &why, asStored);
   if (!twin) { // the catalogue holds something its own JSON form cannot carry
     io.err << "copy: " << model::printable(why) << "\n";
     return kExitFailed;
   }
-  const int nameSize = model::datasetDef(model::Ds::Velmora).fields[F::NomeCliente].size;
-  if (rename) twin->set(F::NomeCliente, model::Value(customer.left(nameSize)));
+  if (rename) twin->set(F::NomeCliente, model::Value(customer));
   return addAndSave(cat, std::move(twin), io);
 }
 
@@ -293,11 +308,25 @@ int set(const QStringList& args, Io& io) {
   model::selectSystem(model::getSystemType(dm));
   if (t.table != 0 && !gotoRecord(dm, t.table, t.record, io)) return kExitFailed;
   model::DataSet& ds = dm[static_cast<model::Ds>(t.table)];
+  const int systemType = model::getSystemType(dm);
   for (const auto& [name, text] : edits) {
     const int f = ds.fieldIndex(name);
     if (f < 0 || ds.def().fields[f].type == model::FieldType::Nested) {
       io.err << "set: no field " << name << " in " << ds.name() << "\n";
       return kExitUsage;
+    }
+    // A record's number ties it to the panel (and an installation's to its panel image): two
+    // records sharing one would be one to the panel.
+    if (f == ds.fieldIndex(u"_ID")) {
+      io.err << "set: " << ds.name() << "._ID cannot be changed\n";
+      return kExitUsage;
+    }
+    // The value is checked as the window's editor of the field checks it; nothing is saved
+    // when one is refused.
+    if (const QString why = model::textFault(static_cast<model::Ds>(t.table), f, text, systemType);
+        !why.isEmpty()) {
+      io.err << "set: " << ds.name() << "." << name << ": " << model::printable(why) << "\n";
+      return kExitFailed;
     }
     try {
       ds.setValue(f, model::Value(text));
@@ -325,15 +354,17 @@ VELMORA_CLI_COMMAND(
     "  velmora-cli export-json --installation 3 --catalogue impianti.cds -o rossi.json",
     exportJson);
 VELMORA_CLI_COMMAND(
-    "import-json", "FILE " + CatalogueAccess::usage(false, true),
+    "import-json", "FILE [--partial] " + CatalogueAccess::usage(false, true),
     "add the installation of a JSON file (as export-json writes it) with the next number; the "
     "file is checked whole before anything changes",
     "options:\n"
     "  --catalogue FILE   a catalogue file (made when missing) instead of the working catalogue\n"
     "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
-    "  --wait SECONDS     wait that long for a catalogue another program is writing\n\n"
+    "  --wait SECONDS     wait that long for a catalogue another program is writing\n"
+    "  --partial          take the tables and rows the file lacks from a new installation\n\n"
     "A file that is not a whole installation is refused with the JSON path of its first fault,\n"
-    "for example CDSet_Ingressi[12]._TipoIngresso (rows count from 0).\n\n"
+    "for example CDSet_Ingressi[12]._TipoIngresso (rows count from 0). Values are checked as\n"
+    "the window's editors check them; the file must name its panel model (_TipoCentrale).\n\n"
     "example:\n"
     "  velmora-cli import-json rossi.json --catalogue impianti.cds",
     importJson);
@@ -380,7 +411,8 @@ VELMORA_CLI_COMMAND(
     "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
     "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
     "  --wait SECONDS     wait that long for a catalogue another program is writing\n\n"
-    "A value the field refuses ends the command with nothing saved.\n\n"
+    "A value the field refuses (size, mask, range, list of choices) ends the command with\n"
+    "nothing saved; _ID cannot be changed.\n\n"
     "example:\n"
     "  velmora-cli set --installation 1 --table CDSet_Utenti --record 2 --field _Nome \\\n"
     "      --value \"MARIO ROSSI\"",

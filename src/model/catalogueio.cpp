@@ -250,6 +250,18 @@ namespace {
 // each), so saving writes the rows straight from the tables and opening reads them straight
 // into the tables. Both produce and accept exactly the bytes of the general form.
 
+// The memory rows cost once read, roughly, and the most a file may make them cost. The reader
+// stops at this bound instead of running out of memory; the writer refuses to save a catalogue
+// over it, as such a file could never be opened again.
+constexpr qint64 kRowOverhead = 48; // allocation and the row set's slot
+constexpr qint64 rowCost(const TableInfo& info) {
+  return qint64(info.rowBytes) + kRowOverhead;
+}
+constexpr qint64 kTableCost = qint64(sizeof(RowSet)) + kRowOverhead; // a non-empty child table
+constexpr qint64 rowBudget(qint64 fileSize) {
+  return 16 * fileSize + (qint64(48) << 20);
+}
+
 void putN(QByteArray& out, quint64 v, int n) {
   char b[8];
   for (int i = 0; i < n; ++i) b[i] = char((v >> (8 * i)) & 0xFF);
@@ -268,10 +280,13 @@ struct StreamWriter {
   QByteArray buf;
   bool ok = true;
   QString error;
+  qint64 written = 0; // bytes handed to the file
+  qint64 cost = 0;    // what the rows will cost the reader (rowCost, kTableCost)
 
   void flushIfLarge(bool force = false) {
     if (!ok || (!force && buf.size() < (4 << 20))) return;
     errno = 0;
+    written += buf.size();
     if (file.write(buf) != buf.size()) {
       const int systemError = errno;
       ok = false;
@@ -300,6 +315,7 @@ struct StreamWriter {
     const qsizetype nflags = (def.fieldCount + 3) / 4;
     for (size_t i = 0; i < set.size() && ok; ++i) {
       const Row* r = set.at(i);
+      cost += rowCost(info);
       buf.append('\0'); // row status: a current row without change log
       const qsizetype bitsAt = buf.size();
       buf.append(nflags, '\0');
@@ -309,6 +325,7 @@ struct StreamWriter {
         if (fd.type == FieldType::Nested) {
           const RowSet* kids = r->childIfMade(k); // reading makes no empty tables
           putN(buf, kids ? kids->size() : 0, 4);
+          if (kids && kids->size() > 0) cost += kTableCost;
           if (kids) rows(f.nested, *kids, false);
           continue;
         }
@@ -395,7 +412,7 @@ struct StreamWriter {
 class StreamReader {
 public:
   StreamReader(QIODevice& dev, qint64 size, qint64 pos)
-      : dev_(dev), size_(size), pos_(pos), budget_(16 * size + (48 << 20)) {
+      : dev_(dev), size_(size), pos_(pos), budget_(rowBudget(size)) {
     winStart_ = pos;
   }
 
@@ -415,7 +432,7 @@ public:
       // Rows cost memory in proportion to the fields a table has, not to the bytes they take
       // in the file (a row of blank fields is a few bytes there): stop at a bound of the file's
       // size instead of running out of memory.
-      used_ += qint64(info.rowBytes) + kRowOverhead;
+      used_ += rowCost(info);
       if (used_ > budget_)
         return fail(QStringLiteral("the catalogue is too large to open: %1 rows").arg(announced_));
       if (!need(1 + nflags)) return false;
@@ -436,7 +453,7 @@ public:
             return fail(QStringLiteral("the rows of %1 are not in the file")
                             .arg(QLatin1StringView(fd.name)));
           if (n == 0) continue; // an empty child table is made only when reached
-          used_ += qint64(sizeof(RowSet)) + kRowOverhead;
+          used_ += kTableCost;
           if (depth >= cds::MaxDepth || !rows(f.nested, row->child(k), n, depth + 1)) return false;
           continue;
         }
@@ -456,7 +473,6 @@ public:
 
 private:
   static constexpr qint64 kBlock = 64 << 10;
-  static constexpr qint64 kRowOverhead = 48; // allocation and the row set's slot
 
   bool fail(const QString& why) {
     if (error_.isEmpty()) error_ = QStringLiteral("%1 (at byte %2)").arg(why).arg(pos_);
@@ -677,6 +693,14 @@ bool saveCatalogueFile(DataModule& dm, const QString& path, QString* error) {
   w.buf.reserve(5 << 20);
   w.rows(catalogueLevel(), dm.masterRows());
   w.flushIfLarge(true);
+  // Rows that take little room in the file (blank fields) may still cost more memory than the
+  // reader allows a file of this size: such a file would never open, so the previous one stays.
+  if (w.ok && w.cost > rowBudget(w.written)) {
+    w.ok = false;
+    w.error = QStringLiteral("the catalogue is too large to save: it could not be opened again "
+                             "(%1 installations; delete rows or installations)")
+                  .arg(count);
+  }
   errno = 0;
   if (!w.ok || !file.commit()) {
     const int systemError = errno;

@@ -4,10 +4,12 @@
 #include "engine/cp1252.h"
 #include "models.h"
 #include "schema_data.h"
+#include "valuecheck.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 
 #include <array>
 #include <cmath>
@@ -15,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace velmora::model {
 
@@ -78,7 +81,8 @@ private:
 
 class Reader {
 public:
-  explicit Reader(const RowLimits& limits) : limits_(limits) {}
+  Reader(const RowLimits& limits, bool checkValues, int systemType)
+      : limits_(limits), checkValues_(checkValues), systemType_(systemType) {}
 
   RowPtr row(const TableInfo& info, const QJsonObject& object, const QString& path) {
     const DatasetDef& def = *info.def;
@@ -98,6 +102,11 @@ public:
       }
       Value value;
       if (!v.isUndefined() && !v.isNull() && !convert(fd, v, fieldPath, value)) return nullptr;
+      if (checkValues_) {
+        const QString why =
+            valueFault(static_cast<Ds>(info.def - kDatasets), f, value, systemType_);
+        if (!why.isEmpty()) return fail(fieldPath, why);
+      }
       out->set(f, value);
     }
     return out;
@@ -130,11 +139,15 @@ private:
                                    .arg(array.size())
                                    .arg(limits_[table]));
     std::set<qint32> ids;
+    const int idField = findField(*info.def, u"_ID");
     for (qsizetype i = 0; i < array.size(); ++i) {
       const QString rowPath = tablePath + QStringLiteral("[%1]").arg(i);
       if (!array[i].isObject()) return failed(rowPath, QStringLiteral("expected an object"));
       RowPtr r = row(info, array[i].toObject(), rowPath);
       if (!r) return false;
+      // Rows are told apart by their number: the panel and every link between tables use it.
+      if (idField >= 0 && r->isNull(idField))
+        return failed(rowPath + QStringLiteral("._ID"), QStringLiteral("a row without _ID"));
       const Value key = r->get(info.keyField);
       if (const qint32* id = std::get_if<qint32>(&key);
           id && info.keyField == 0 && !ids.insert(*id).second)
@@ -224,11 +237,177 @@ private:
   }
 
   const RowLimits& limits_;
+  const bool checkValues_;
+  const int systemType_;
+};
+
+// The first key an object of a JSON text repeats, as "path: key" (the reader keeps only the
+// last of repeated keys, so a repeated field would be dropped without a word); empty when no
+// object repeats one. The text must be valid JSON.
+class DuplicateKeys {
+public:
+  static QString find(const QByteArray& json) {
+    DuplicateKeys d(json);
+    return d.scan();
+  }
+
+private:
+  explicit DuplicateKeys(const QByteArray& json) : s_(json) {}
+
+  struct Frame {
+    bool object;
+    std::set<QString> keys;
+    QString key;          // the key whose value is being read (objects)
+    qsizetype index = -1; // the element being read (arrays)
+  };
+
+  QString path() const {
+    QString out = QStringLiteral("CDSet_Velmora");
+    for (size_t i = 0; i + 1 < stack_.size(); ++i) {
+      const Frame& f = stack_[i];
+      out += f.object ? QLatin1Char('.') + f.key : QStringLiteral("[%1]").arg(f.index);
+    }
+    return out;
+  }
+
+  // The string starting at the quote at i_, decoded; i_ ends after its closing quote.
+  QString string() {
+    const qsizetype start = i_;
+    bool escaped = false;
+    for (++i_; i_ < s_.size(); ++i_) {
+      const char c = s_[i_];
+      if (c == '\\') {
+        escaped = true;
+        ++i_;
+      } else if (c == '"') {
+        break;
+      }
+    }
+    ++i_;
+    const QByteArray raw = s_.mid(start, i_ - start);
+    if (!escaped) return QString::fromUtf8(raw.mid(1, raw.size() - 2));
+    return QJsonDocument::fromJson('[' + raw + ']').array().at(0).toString();
+  }
+
+  QString scan() {
+    bool expectKey = false;
+    while (i_ < s_.size()) {
+      const char c = s_[i_];
+      switch (c) {
+      case '{':
+        stack_.push_back(Frame{true, {}, QString(), -1});
+        expectKey = true;
+        ++i_;
+        break;
+      case '[':
+        stack_.push_back(Frame{false, {}, QString(), 0});
+        expectKey = false;
+        ++i_;
+        break;
+      case '}':
+      case ']':
+        if (!stack_.empty()) stack_.pop_back();
+        expectKey = false;
+        ++i_;
+        break;
+      case ',':
+        if (!stack_.empty()) {
+          if (stack_.back().object)
+            expectKey = true;
+          else
+            ++stack_.back().index;
+        }
+        ++i_;
+        break;
+      case '"': {
+        const QString text = string();
+        if (expectKey && !stack_.empty() && stack_.back().object) {
+          Frame& f = stack_.back();
+          f.key = text;
+          if (!f.keys.insert(text).second)
+            return path() + QLatin1Char('.') + text +
+                   QStringLiteral(": the key appears twice in one object");
+          expectKey = false;
+        }
+        break;
+      }
+      default:
+        ++i_;
+      }
+    }
+    return QString();
+  }
+
+  const QByteArray& s_;
+  qsizetype i_ = 0;
+  std::vector<Frame> stack_;
+};
+
+// Brings the tables of `read` up to those of `fresh`, a new installation of the same model:
+// every row of `fresh` must be in `read` (matched by the table's key), down through the nested
+// tables. A missing row is taken from `fresh` when `fill` is set, and otherwise refused.
+class Completion {
+public:
+  Completion(bool fill, QStringList* filled) : fill_(fill), filled_(filled) {}
+
+  bool complete(Row& read, const Row& fresh, const QString& path) {
+    const TableInfo& info = read.info();
+    for (size_t k = 0; k < info.nestedFields.size(); ++k) {
+      const int field = info.nestedFields[k];
+      const RowSet& want = fresh.child(field);
+      if (want.size() == 0) continue;
+      RowSet& have = read.child(field);
+      const TableInfo& child = want.info();
+      const QString name = QLatin1StringView(child.def->name);
+      const QString tablePath = path.isEmpty() ? name : path + QLatin1Char('.') + name;
+      if (!fill_ && have.size() < want.size()) {
+        error = QStringLiteral("%1: %2 rows where the panel model has %3 (give --partial to "
+                               "take the rest from a new installation)")
+                    .arg(tablePath)
+                    .arg(have.size())
+                    .arg(want.size());
+        return false;
+      }
+      int added = 0;
+      for (size_t i = 0; i < want.size(); ++i) {
+        const Row* w = want.at(i);
+        const Value key = w->get(child.keyField);
+        const size_t at = have.lowerBound(key);
+        if (at < have.upperBound(key)) {
+          if (!complete(*have.at(at), *w,
+                        tablePath + QStringLiteral("[_ID %1]").arg(valueText(key))))
+            return false;
+          continue;
+        }
+        if (!fill_) {
+          error = QStringLiteral("%1: no row with _ID %2, which the panel model has")
+                      .arg(tablePath, valueText(key));
+          return false;
+        }
+        have.insert(w->clone());
+        ++added;
+      }
+      if (added > 0 && filled_)
+        filled_->append(QStringLiteral("%1: %2 rows").arg(tablePath).arg(added));
+    }
+    return true;
+  }
+
+  QString error;
+
+private:
+  static QString valueText(const Value& v) {
+    if (const qint32* n = std::get_if<qint32>(&v)) return QString::number(*n);
+    return QStringLiteral("?");
+  }
+  const bool fill_;
+  QStringList* filled_;
 };
 
 } // namespace
 
-RowPtr installationFromJson(const QByteArray& json, QString* error) {
+RowPtr installationFromJson(const QByteArray& json, QString* error,
+                            const JsonImportOptions& options, QStringList* filled) {
   QJsonParseError parseError;
   const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
   if (doc.isNull()) {
@@ -242,12 +421,39 @@ RowPtr installationFromJson(const QByteArray& json, QString* error) {
     if (error) *error = QStringLiteral("expected one installation: a JSON object");
     return nullptr;
   }
+  if (const QString twice = DuplicateKeys::find(json); !twice.isEmpty()) {
+    if (error) *error = twice;
+    return nullptr;
+  }
   const QJsonObject root = doc.object();
-  // The table sizes follow the model the file names.
-  const QJsonValue model = root.value(QLatin1StringView("_TipoCentrale"));
-  Reader reader(RowLimits::of(model.isString() ? systemTypeOf(model.toString()) : 0));
+  // The table sizes and the choices of some fields follow the model the file names: without
+  // one nothing bounds the tables.
+  const QJsonValue name = root.value(QLatin1StringView("_TipoCentrale"));
+  const int model = name.isString() ? systemTypeOf(name.toString()) : 0;
+  if (model <= 0 || !modelCapacities(model)) {
+    if (error)
+      *error = name.isUndefined() || name.isNull()
+                   ? QStringLiteral("CDSet_Velmora._TipoCentrale: the panel model is missing")
+                   : QStringLiteral("CDSet_Velmora._TipoCentrale: not a panel model");
+    return nullptr;
+  }
+  Reader reader(RowLimits::of(model), options.checkValues, model);
   RowPtr row = reader.row(tableInfo(Ds::Velmora), root, QStringLiteral("CDSet_Velmora"));
-  if (!row && error) *error = reader.error;
+  if (!row) {
+    if (error) *error = reader.error;
+    return nullptr;
+  }
+  if (options.requireWhole || options.fillMissing) {
+    DataModule fresh;
+    const int previous = selectedSystem();
+    addDataSet(fresh, model);
+    selectSystem(previous);
+    Completion completion(options.fillMissing, filled);
+    if (!completion.complete(*row, *fresh.masterRows().at(0), QString())) {
+      if (error) *error = completion.error;
+      return nullptr;
+    }
+  }
   return row;
 }
 

@@ -135,10 +135,10 @@ TEST(JsonCli, SetRunsTheFieldRules) {
   const QByteArray hash = fileHash(cat);
   const CliRun refused =
       cli(QStringList{"set", "--table", "CDSet_Utenti", "--record", "2", "--field", "_Nome",
-                      "--value", "X", "--field", "_ID", "--value", "abc"} +
+                      "--value", "X", "--field", "_Pz1", "--value", "abc"} +
           on2);
   EXPECT_EQ(refused.code, 1);
-  EXPECT_TRUE(refused.err.contains("not a valid integer")) << refused.err.toStdString();
+  EXPECT_TRUE(refused.err.contains("not a valid boolean")) << refused.err.toStdString();
   EXPECT_EQ(fileHash(cat), hash);
 }
 
@@ -182,6 +182,143 @@ TEST(JsonCli, MalformedFilesLeaveTheCatalogueAlone) {
     EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
     EXPECT_EQ(fileHash(cat), hash);
   }
+}
+
+// Values the panel cannot hold are refused by set with the field and the rule, and nothing is
+// saved; so is the number of a record, which ties it to the panel and its image.
+TEST(JsonCli, SetRefusesValuesThePanelCannotHold) {
+  QTemporaryDir dir;
+  const QString cat = dir.filePath("c.cds");
+  ASSERT_EQ(cli({"new", "--model", "1", "--catalogue", cat}).code, 0);
+  const QStringList on{"--installation", "1", "--catalogue", cat};
+  const QByteArray hash = fileHash(cat);
+  const struct {
+    QStringList edit;
+    int code;
+    const char* message;
+  } cases[] = {
+      {{"--table", "CDSet_Ingressi", "--record", "1", "--field", "_TimeInIngresso", "--value",
+        "999"},
+       1,
+       "CDSet_Ingressi._TimeInIngresso: 999 is not one of 0..240"},
+      {{"--table", "CDSet_Ingressi", "--record", "1", "--field", "_CicliEsclusione", "--value",
+        "-3"},
+       1,
+       "-3 is not one of 0..10"},
+      {{"--table", "CDSet_Ingressi", "--record", "1", "--field", "_TipoIngresso", "--value",
+        "Bogus"},
+       1,
+       "\"Bogus\" is not one of"},
+      {{"--table", "CDSet_Utenti", "--record", "2", "--field", "_Codice", "--value", "12ab56"},
+       1,
+       "CDSet_Utenti._Codice: the character 'a' is not allowed in a code"},
+      {{"--table", "CDSet_Velmora", "--field", "_PswTeleGestione", "--value", "12"},
+       1,
+       "a code has 4 or 6 digits"},
+      {{"--table", "CDSet_Utenti", "--record", "2", "--field", "_Nome", "--value",
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+       1,
+       "text longer than 16 characters"},
+      {{"--table", "CDSet_Velmora", "--field", "_ID", "--value", "7"},
+       2,
+       "CDSet_Velmora._ID cannot be changed"},
+      {{"--table", "CDSet_Utenti", "--record", "2", "--field", "_ID", "--value", "3"},
+       2,
+       "CDSet_Utenti._ID cannot be changed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edit.join(' ').toStdString());
+    const CliRun r = cli(QStringList{"set", "--yes"} + on + c.edit);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+    EXPECT_EQ(fileHash(cat), hash);
+  }
+  // The same fields take what the window offers.
+  const CliRun ok =
+      cli(QStringList{"set", "--yes"} + on +
+          QStringList{"--table", "CDSet_Ingressi", "--record", "1", "--field", "_TimeInIngresso",
+                      "--value", "240", "--field", "_CicliEsclusione", "--value", "10"});
+  EXPECT_EQ(ok.code, 0) << ok.err.toStdString();
+}
+
+// A customer name longer than the field is refused, not cut.
+TEST(JsonCli, LongCustomerNamesAreRefused) {
+  QTemporaryDir dir;
+  const QString cat = dir.filePath("c.cds");
+  ASSERT_EQ(cli({"new", "--model", "1", "--catalogue", cat}).code, 0);
+  const QByteArray hash = fileHash(cat);
+  const QString name31(31, 'N');
+  for (const QStringList& args :
+       {QStringList{"new", "--model", "1", "--customer", name31, "--catalogue", cat},
+        QStringList{"copy", "--installation", "1", "--customer", name31, "--catalogue", cat}}) {
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.code, 2) << args.first().toStdString();
+    EXPECT_TRUE(r.err.contains("longer than 30 characters")) << r.err.toStdString();
+    EXPECT_EQ(fileHash(cat), hash);
+  }
+  const CliRun copied =
+      cli({"copy", "--installation", "1", "--customer", QString(30, 'N'), "--catalogue", cat});
+  ASSERT_EQ(copied.code, 0) << copied.err.toStdString();
+  EXPECT_EQ(cli({"get", "--installation", copied.out.trimmed(), "--table", "CDSet_Velmora",
+                 "--field", "_NomeCliente", "--catalogue", cat})
+                .out,
+            "\"" + QString(30, 'N') + "\"\n");
+}
+
+// A file that names no panel model, or is not a whole installation, does not reach the
+// catalogue; with --partial the rest is taken from a new installation of the model, and said.
+// Every installation of the catalogue stays within reach.
+TEST(JsonCli, ImportTakesOnlyWhatThePanelModelHolds) {
+  QTemporaryDir dir;
+  const QString cat = dir.filePath("c.cds");
+  ASSERT_EQ(cli({"new", "--model", "2", "--customer", "Rossi", "--catalogue", cat}).code, 0);
+  const QByteArray hash = fileHash(cat);
+  const auto write = [&](const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+  };
+  // Twenty tables of 100,000 empty rows and no model.
+  QByteArray flood = "{";
+  for (const char* table :
+       {"_Ingressi", "_Uscite",   "_Utenti",    "_Programmi",       "_Gruppi",
+        "_Eventi",   "_Timer",    "_ContactID", "_ContactID_Event", "_TimerProg",
+        "_Phone",    "_Expin",    "_ExpOut",    "_ExpRadio",        "_ExpGSM",
+        "_ExpIP",    "_Keyboard", "_Socket",    "_Parziali",        "_ZoneRadio"}) {
+    if (flood.size() > 1) flood += ',';
+    flood += '"' + QByteArray(table) + "\":[";
+    for (int i = 0; i < 100000; ++i) flood += i ? ",{}" : "{}";
+    flood += ']';
+  }
+  flood += '}';
+  const CliRun flooded = cli({"import-json", write("flood.json", flood), "--catalogue", cat});
+  EXPECT_EQ(flooded.code, 1);
+  EXPECT_TRUE(flooded.err.contains("CDSet_Velmora._TipoCentrale: the panel model is missing"))
+      << flooded.err.toStdString();
+  EXPECT_EQ(fileHash(cat), hash);
+
+  QJsonObject inst =
+      QJsonDocument::fromJson(
+          cli({"export-json", "--installation", "1", "--catalogue", cat}).out.toUtf8())
+          .object();
+  inst.remove("_Uscite");
+  const QString part = write("part.json", QJsonDocument(inst).toJson());
+  const CliRun refused = cli({"import-json", part, "--catalogue", cat});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_TRUE(refused.err.contains("CDSet_Uscite: 0 rows where the panel model has"))
+      << refused.err.toStdString();
+  EXPECT_EQ(fileHash(cat), hash);
+
+  const CliRun filled = cli({"import-json", part, "--partial", "--catalogue", cat});
+  ASSERT_EQ(filled.code, 0) << filled.err.toStdString();
+  EXPECT_EQ(filled.out.trimmed(), "2");
+  EXPECT_TRUE(filled.err.contains("taken from a new installation: CDSet_Uscite:"))
+      << filled.err.toStdString();
+  const CliRun listed = cli({"list", "--catalogue", cat});
+  EXPECT_EQ(listed.code, 0) << listed.err.toStdString();
+  EXPECT_EQ(listed.out.count('\n'), 2) << listed.out.toStdString();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "small_mount.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -61,6 +62,47 @@ TEST(HostileFiles, MemoryStaysBoundedByTheFileSize) {
     } else {
       EXPECT_FALSE(ok);
       EXPECT_TRUE(error.contains(QLatin1StringView(c.error))) << error.toStdString();
+    }
+  }
+}
+
+// Blank rows take a few bytes in the file and far more once read: a catalogue the reader would
+// refuse as too large is not saved, and the previous file stays as it was; one just inside the
+// bound saves and opens again.
+TEST(HostileFiles, NoCatalogueIsSavedThatCouldNotBeOpened) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("catalogo.cds");
+  const struct {
+    size_t rows;
+    bool saves;
+  } cases[] = {{200000, true}, {700000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    DataModule dm;
+    addDataSet(dm, 1);
+    ASSERT_TRUE(saveCatalogueFile(dm, path));
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray previous = before.readAll();
+    before.close();
+    const int phones = findField(datasetDef(Ds::Velmora), u"_Phone");
+    RowSet& rows = dm.masterRows().at(0)->child(phones);
+    const TableInfo& info = tableInfo(Ds::Phone);
+    while (rows.size() < c.rows) rows.insert(Row::create(info)); // every field blank
+    QString error;
+    EXPECT_EQ(saveCatalogueFile(dm, path, &error), c.saves) << error.toStdString();
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    const QByteArray now = after.readAll();
+    DataModule back;
+    QString openError;
+    EXPECT_TRUE(catalogueFromBytes(back, now, &openError)) << openError.toStdString();
+    if (c.saves) {
+      EXPECT_EQ(back.masterRows().at(0)->child(phones).size(), c.rows);
+    } else {
+      EXPECT_TRUE(error.contains("the catalogue is too large to save")) << error.toStdString();
+      EXPECT_EQ(now, previous);
+      EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"catalogo.cds"});
     }
   }
 }

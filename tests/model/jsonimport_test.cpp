@@ -72,6 +72,40 @@ TEST(JsonImport, RefusesEachFaultWithItsPath) {
          o.insert("_Utenti", users);
        },
        "more than the panel model allows"},
+      {"no panel model", [](QJsonObject& o) { o.remove("_TipoCentrale"); },
+       "CDSet_Velmora._TipoCentrale: the panel model is missing"},
+      {"unknown panel model", [](QJsonObject& o) { o.insert("_TipoCentrale", "X"); },
+       "CDSet_Velmora._TipoCentrale: not a panel model"},
+      {"row without _ID",
+       [](QJsonObject& o) {
+         QJsonArray users = o.value("_Utenti").toArray();
+         QJsonObject first = users[0].toObject();
+         first.remove("_ID");
+         users[0] = first;
+         o.insert("_Utenti", users);
+       },
+       "CDSet_Utenti[0]._ID: a row without _ID"},
+      {"table missing", [](QJsonObject& o) { o.remove("_Ingressi"); },
+       "CDSet_Ingressi: 0 rows where the panel model has"},
+      {"rows missing",
+       [](QJsonObject& o) {
+         QJsonArray users = o.value("_Utenti").toArray();
+         users.removeLast();
+         o.insert("_Utenti", users);
+       },
+       "CDSet_Utenti: 31 rows where the panel model has 32"},
+      {"value off the list",
+       [](QJsonObject& o) { setIn(o, "_Ingressi", 2, "_TimeInIngresso", 999); },
+       "CDSet_Ingressi[2]._TimeInIngresso: 999 is not one of 0..240"},
+      {"negative cycles", [](QJsonObject& o) { setIn(o, "_Ingressi", 0, "_CicliEsclusione", -3); },
+       "CDSet_Ingressi[0]._CicliEsclusione: -3 is not one of 0..10"},
+      {"unknown input type",
+       [](QJsonObject& o) { setIn(o, "_Ingressi", 0, "_TipoIngresso", "Bogus"); },
+       "CDSet_Ingressi[0]._TipoIngresso: \"Bogus\" is not one of"},
+      {"letters in a code", [](QJsonObject& o) { setIn(o, "_Utenti", 4, "_Codice", "12ab56"); },
+       "CDSet_Utenti[4]._Codice: the character 'a' is not allowed in a code"},
+      {"short password", [](QJsonObject& o) { o.insert("_PswTeleGestione", "12"); },
+       "CDSet_Velmora._PswTeleGestione: a code has 4 or 6 digits"},
       {"bad date-time",
        [](QJsonObject& o) {
          o.insert("_Eventi", QJsonArray{QJsonObject{{"_DataOra1", "ieri"}}});
@@ -83,6 +117,58 @@ TEST(JsonImport, RefusesEachFaultWithItsPath) {
     const QString error = errorAfter(c.change);
     EXPECT_TRUE(error.contains(QLatin1StringView(c.error))) << error.toStdString();
   }
+}
+
+// The reader keeps only the last of repeated keys: a repeated key is refused, wherever it is.
+TEST(JsonImport, RefusesRepeatedKeys) {
+  const QByteArray json = installationJson(1);
+  const struct {
+    QByteArray from, to;
+    const char* error;
+  } cases[] = {
+      {"\"_NomeCliente\":", "\"_NomeCliente\": \"A\", \"_NomeCliente\":",
+       "CDSet_Velmora._NomeCliente: the key appears twice"},
+      {"\"_Nome\":", "\"_Nome\": \"A\", \"_Nome\":", "._Nome: the key appears twice"},
+      // The same key spelt with an escape is the same key.
+      {"\"_NomeCliente\":", "\"_NomeCliente\": \"A\", \"_Nome\\u0043liente\":",
+       "CDSet_Velmora._NomeCliente: the key appears twice"},
+  };
+  for (const auto& c : cases) {
+    QByteArray text = json;
+    const qsizetype at = text.indexOf(c.from);
+    ASSERT_GE(at, 0);
+    text.replace(at, c.from.size(), c.to);
+    QString error;
+    EXPECT_FALSE(installationFromJson(text, &error));
+    EXPECT_TRUE(error.contains(QLatin1StringView(c.error))) << error.toStdString();
+  }
+}
+
+// A file that is not a whole installation is completed from a new installation of its model
+// when asked, and says what was taken.
+TEST(JsonImport, PartialFilesAreCompletedFromANewInstallation) {
+  QJsonObject o = QJsonDocument::fromJson(installationJson(2)).object();
+  o.remove("_Ingressi");
+  QJsonArray users = o.value("_Utenti").toArray();
+  QJsonObject second = users[1].toObject();
+  second.insert("_Nome", "MARIO ROSSI");
+  o.insert("_Utenti", QJsonArray{second});
+  const QByteArray text = QJsonDocument(o).toJson();
+  QString error;
+  EXPECT_FALSE(installationFromJson(text, &error));
+  JsonImportOptions fill;
+  fill.fillMissing = true;
+  QStringList filled;
+  RowPtr row = installationFromJson(text, &error, fill, &filled);
+  ASSERT_TRUE(row) << error.toStdString();
+  EXPECT_EQ(filled.join(u'|').toStdString(), "CDSet_Ingressi: 64 rows|CDSet_Utenti: 31 rows");
+  // The rows of the file are kept; the rest is a new installation's.
+  const QByteArray whole = rowJson(tableInfo(Ds::Velmora), *row);
+  QJsonObject back = QJsonDocument::fromJson(whole).object();
+  EXPECT_EQ(back.value("_Utenti").toArray()[1].toObject().value("_Nome").toString(), "MARIO ROSSI");
+  QJsonObject fresh = QJsonDocument::fromJson(installationJson(2)).object();
+  EXPECT_EQ(back.value("_Ingressi"), fresh.value("_Ingressi"));
+  EXPECT_TRUE(installationFromJson(whole, &error)) << error.toStdString();
 }
 
 TEST(JsonImport, RefusesTextsThatAreNotAnInstallation) {

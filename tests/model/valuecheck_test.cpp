@@ -1,0 +1,111 @@
+// The rules a value must meet to be stored (size, mask, range, the window's choices): what a new
+// installation holds always meets them, and what the panel cannot hold never does.
+#include "model/datamodule.h"
+#include "model/models.h"
+#include "model/schema_data.h"
+#include "model/valuecheck.h"
+#include "model/valuelists.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmora::model;
+
+namespace {
+
+// Every value of every row under `row`, with the faults the rules find in it.
+void collectFaults(const Row& row, int systemType, const QString& path, QStringList& faults) {
+  const TableInfo& info = row.info();
+  const DatasetDef& def = *info.def;
+  const Ds table = static_cast<Ds>(info.def - kDatasets);
+  for (int f = 0; f < def.fieldCount; ++f) {
+    if (def.fields[f].type == FieldType::Nested) {
+      const RowSet* kids = row.childIfMade(f);
+      for (size_t i = 0; kids && i < kids->size(); ++i)
+        collectFaults(
+            *kids->at(i), systemType,
+            QStringLiteral("%1[%2]").arg(QLatin1StringView(kids->info().def->name)).arg(i), faults);
+      continue;
+    }
+    const QString why = valueFault(table, f, row.get(f), systemType);
+    if (!why.isEmpty())
+      faults << path + QLatin1Char('.') + QLatin1StringView(def.fields[f].name) + ": " + why;
+  }
+}
+
+TEST(ValueCheck, NewInstallationsOfEveryModelMeetTheRules) {
+  for (int model = 1; model <= 7; ++model) {
+    SCOPED_TRACE(model);
+    DataModule dm;
+    addDataSet(dm, model);
+    QStringList faults;
+    collectFaults(*dm.master().currentRow(), model, QStringLiteral("CDSet_Velmora"), faults);
+    EXPECT_TRUE(faults.isEmpty()) << faults.mid(0, 20).join(u'\n').toStdString();
+  }
+}
+
+// Values the window would not let the installer type, each refused with the rule it breaks;
+// and values next to them that it takes.
+TEST(ValueCheck, TextsAreCheckedLikeTheWindowsEditors) {
+  const struct {
+    Ds table;
+    const char* field;
+    const char* text;
+    const char* fault; // nullptr: taken
+  } cases[] = {
+      {Ds::Ingressi, "_TimeInIngresso", "999", "999 is not one of 0..240"},
+      {Ds::Ingressi, "_TimeInIngresso", "240", nullptr},
+      {Ds::Ingressi, "_CicliEsclusione", "-3", "-3 is not one of 0..10"},
+      {Ds::Ingressi, "_CicliEsclusione", "10", nullptr},
+      {Ds::Ingressi, "_TipoIngresso", "Bogus", "\"Bogus\" is not one of: Non Configurato"},
+      {Ds::Ingressi, "_TipoIngresso", "Radio", nullptr},
+      {Ds::Ingressi, "_TipoIngresso", "radio", "is not one of"}, // the list's own spelling
+      {Ds::Utenti, "_Codice", "12ab56", "the character 'a' is not allowed in a code"},
+      {Ds::Utenti, "_Codice", "123456", nullptr},
+      {Ds::Utenti, "_Codice", "1234", nullptr},
+      {Ds::Utenti, "_Codice", "------", nullptr}, // a user without a code
+      {Ds::Velmora, "_PswTeleGestione", "12", "a code has 4 or 6 digits"},
+      {Ds::Velmora, "_PswTeleGestione", "1234567", "text longer than 6 characters"},
+      {Ds::Utenti, "_Nome", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "text longer than 16 characters"},
+      {Ds::Utenti, "_Nome", "ABCDEFGHIJKLMNOP", nullptr},
+      {Ds::Velmora, "_ContactID_IDImp1", "0a27", "letters must be upper case"},
+      {Ds::Velmora, "_ContactID_IDImp1", "0A27", nullptr},
+      {Ds::Velmora, "_ContactID_IDImp1", "0-27", "the character '-' is not allowed here"},
+      {Ds::Velmora, "_Net_LocalIPAddress", "192.168.1.x", "the character 'x'"},
+      {Ds::Velmora, "_Net_GPRS_IP1Proto", "2", "2 is outside 0..1"},
+      {Ds::Velmora, "_Net_GPRS_IP1Proto", "1", nullptr},
+      {Ds::Velmora, "_PSTN_PauseRingB", "4,5 Sec.", nullptr},
+      {Ds::Velmora, "_PSTN_PauseRingB", "4.5 Sec.", "is not one of"},
+      {Ds::ContactID_Eventi, "_CodiceIDC", "99", "99 is not one of 100..999"},
+      {Ds::Velmora, "_Net_GPRS_Session_Timeout", "2147483648", "not a 32-bit integer"},
+      {Ds::Velmora, "_Nota", "any text at all, of any length whatever", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.text);
+    const int field = findField(datasetDef(c.table), QString::fromLatin1(c.field));
+    ASSERT_GE(field, 0);
+    const QString why = textFault(c.table, field, QString::fromUtf8(c.text), 1);
+    if (c.fault)
+      EXPECT_TRUE(why.contains(QString::fromUtf8(c.fault))) << why.toStdString();
+    else
+      EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+  }
+}
+
+// The output functions on offer follow the system type, as in the window.
+TEST(ValueCheck, OutputFunctionsFollowTheSystemType) {
+  const int field = findField(datasetDef(Ds::Uscite), u"_FunzioneUscita");
+  for (int type = 1; type <= 7; ++type) {
+    const QStringList offered = lists::outputFunctions(type).names.items();
+    ASSERT_FALSE(offered.isEmpty());
+    EXPECT_EQ(textFault(Ds::Uscite, field, offered.last(), type), QString()) << type;
+    const QStringList all = lists::outputFunctionsAll().names.items();
+    for (const QString& name : all)
+      if (!offered.contains(name)) {
+        EXPECT_FALSE(textFault(Ds::Uscite, field, name, type).isEmpty())
+            << type << " " << name.toStdString();
+        break;
+      }
+  }
+}
+
+} // namespace
