@@ -47,6 +47,13 @@ QString programOf(qint64 pid) {
   return QFileInfo(target).fileName();
 }
 
+// A name for a running process: its program file, or the short name every user may read.
+QString nameOf(qint64 pid) {
+  if (const QString program = programOf(pid); !program.isEmpty()) return program;
+  QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+  return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll().trimmed()) : QString();
+}
+
 // The process holding an flock on the file (dev, ino), from the kernel's list of locks; 0 when
 // none is listed or the list cannot be read. Used for lock files this user cannot open.
 qint64 flockHolder(dev_t dev, ino_t ino) {
@@ -55,9 +62,10 @@ qint64 flockHolder(dev_t dev, ino_t ino) {
   const QByteArray wanted = QString::asprintf("%02x:%02x:%llu", major(dev), minor(dev),
                                               static_cast<unsigned long long>(ino))
                                 .toLatin1();
-  while (!locks.atEnd()) {
+  // Read whole: the file reports a size of 0, so atEnd() holds from the start.
+  for (const QByteArray& line : locks.readAll().split('\n')) {
     // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; waiters have "->" after the number.
-    const QList<QByteArray> t = locks.readLine().simplified().split(' ');
+    const QList<QByteArray> t = line.simplified().split(' ');
     if (t.size() >= 6 && t[1] == "FLOCK" && t[5] == wanted) return t[4].toLongLong();
   }
   return 0;
@@ -128,7 +136,7 @@ CatalogueLock::Look CatalogueLock::examine(const QString& path) const {
     if (const qint64 holder = flockHolder(look.st.st_dev, look.st.st_ino); holder > 0) {
       look.kind = Look::Kind::Holder;
       look.pid = holder;
-      look.program = programOf(holder);
+      look.program = nameOf(holder);
     }
     return look;
   }
