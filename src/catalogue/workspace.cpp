@@ -106,6 +106,8 @@ bool Workspace::lockCatalogue(const QString& path) {
     prompter_.warning(next->inUse() ? catalogueInUseText(path) : next->error());
     return false;
   }
+  // An abandoned lock that was taken over is said, so a file that disappeared is explained.
+  for (const QString& line : next->takenOverForWindow()) prompter_.information(line);
   lock_ = std::move(next); // the previous lock is released here
   return true;
 }

@@ -63,7 +63,10 @@ QString CatalogueAccess::path() const {
 
 int CatalogueAccess::lock(const QString& path, Io& io) {
   lock_ = std::make_unique<model::CatalogueLock>(path);
-  if (lock_->lock(int(waitSeconds_ * 1000))) return kExitOk;
+  if (lock_->lock(int(waitSeconds_ * 1000))) {
+    for (const QString& line : lock_->takenOver()) io.err << model::printable(line) << "\n";
+    return kExitOk;
+  }
   io.err << lock_->error() << "\n";
   if (lock_->inUse() && waitSeconds_ == 0) io.err << "(--wait SECONDS waits for it to be free)\n";
   lock_.reset();
@@ -149,9 +152,15 @@ int CatalogueAccess::open(Io& io, Mode mode) {
   }
   working_ = std::make_unique<model::Catalogue>(dm_, folder);
   QStringList messages;
-  const bool ok = working_->openAtStartup(&messages);
-  for (const QString& m : messages) io.err << m << "\n";
-  if (!ok) return kExitFile;
+  // A working file that cannot be read stops the command: it is never replaced by a new empty
+  // one behind the person's back.
+  const bool ok = working_->openAtStartup(&messages, model::Catalogue::Damaged::Stop);
+  for (const QString& m : messages) io.err << model::printable(m) << "\n";
+  if (!ok) {
+    if (messages.isEmpty())
+      io.err << "cannot write a new working catalogue in " << model::printable(folder) << "\n";
+    return kExitFile;
+  }
   // A fresh working file (none was named, or the named one could not be read).
   if (writes && (!lock_ || QFileInfo(working_->workingPath()).absoluteFilePath() !=
                                QFileInfo(stored).absoluteFilePath())) {

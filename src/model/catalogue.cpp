@@ -93,15 +93,23 @@ bool Catalogue::writeEmpty(const QString& path) {
   return saveCatalogueFile(dm_, path);
 }
 
-bool Catalogue::openAtStartup(QStringList* messages) {
+bool Catalogue::openAtStartup(QStringList* messages, Damaged damaged) {
   {
     TIni ini(settingsPath());
     path_ = ini.PathDatabase();
   }
   bool ready = false;
   if (!path_.isEmpty() && QFileInfo::exists(path_)) {
-    if (loadCatalogueFile(dm_, path_)) {
+    QString error;
+    if (loadCatalogueFile(dm_, path_, &error)) {
       ready = true;
+    } else if (damaged == Damaged::Stop) {
+      if (messages)
+        *messages << QStringLiteral("%1: %2").arg(path_, error)
+                  << QStringLiteral("the working catalogue named in %1 cannot be read; nothing "
+                                    "was changed (move it away to start a new one)")
+                         .arg(settingsPath());
+      return false;
     } else {
       // The file stays on disk untouched; the person is asked to move it away.
       if (messages) *messages << QString::fromLatin1(kIncompatibleDatabase);

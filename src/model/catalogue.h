@@ -27,9 +27,14 @@ public:
   // Whether the master table is open (an import that failed closes it).
   bool isOpen() const { return open_; }
 
+  // What openAtStartup does with a working file that exists but cannot be read: the window
+  // tells the person (kIncompatibleDatabase) and starts a new working file; the command line
+  // names the file and stops, leaving the file and the settings as they are.
+  enum class Damaged { StartAfresh, Stop };
   // Reads the working file named in the settings file, or makes a new one; messages collects
-  // what the person must be told. False only when not even an empty catalogue can be written.
-  bool openAtStartup(QStringList* messages);
+  // what the person must be told. False when not even an empty catalogue can be written, or
+  // (Damaged::Stop) when the named file cannot be read.
+  bool openAtStartup(QStringList* messages, Damaged damaged = Damaged::StartAfresh);
   // Writes the whole catalogue to the working file (pending edits posted first).
   bool save(QString* error = nullptr);
   // Imports a catalogue file: pending changes are first written to the working file, then the

@@ -137,8 +137,16 @@ QStringList IniDocument::keys(QStringView section) const {
 namespace {
 IniDocument readDocument(const QString& fileName) {
   QFile f(fileName);
-  // A file that cannot be read behaves as an empty one: every key takes its default.
+  // A file that cannot be read behaves as an empty one: every key takes its default. TIni
+  // refuses such a file first, so the defaults never pass for the stored settings.
   return IniDocument::fromBytes(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+}
+
+// Why an existing file cannot be read ("Unable to read FILE: Permission denied"), or empty.
+QString unreadable(const QString& fileName) {
+  QFile f(fileName);
+  if (!f.exists() || f.open(QIODevice::ReadOnly)) return QString();
+  return QStringLiteral("Unable to read %1: %2").arg(fileName, f.errorString());
 }
 } // namespace
 
@@ -147,6 +155,11 @@ QString IniFile::ReadString(const QString& Section, const QString& Ident, const 
 }
 
 bool IniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
+  // A file that exists but cannot be read is never replaced by one holding this key alone.
+  if (const QString e = unreadable(fileName_); !e.isEmpty()) {
+    setError(e);
+    return false;
+  }
   IniDocument doc = readDocument(fileName_);
   doc.setValue(Section, Ident, Value);
   const QFileInfo info(fileName_);
@@ -311,7 +324,12 @@ constexpr qint32 kDefaultTimeout = 180;
 TIni::TIni(const QString& iniFilePath) : IniFilePath(iniFilePath) {
   TCryptingIni ini(iniFilePath);
   ini.UseInternalVersion(kSettingsKey);
-  if (QFileInfo::exists(iniFilePath)) {
+  readError_ = unreadable(iniFilePath);
+  if (!readError_.isEmpty()) {
+    // Stored settings that cannot be read are not replaced by the defaults: the password and
+    // the working file would silently become others.
+    DBIni.Timeout = kDefaultTimeout;
+  } else if (QFileInfo::exists(iniFilePath)) {
     // Each key is read on its own, so a damaged value is reported with its key and only stops
     // the programs that need it.
     auto note = [&](const QString& section, const QString& key, bool core) {
@@ -352,6 +370,7 @@ TIni::TIni(const QString& iniFilePath) : IniFilePath(iniFilePath) {
 }
 
 QString TIni::describe(bool coreOnly) const {
+  if (!readError_.isEmpty()) return readError_;
   if (!writeError_.isEmpty()) return writeError_;
   for (const KeyError& e : keyErrors_)
     if (e.core || !coreOnly)
@@ -360,7 +379,7 @@ QString TIni::describe(bool coreOnly) const {
 }
 
 bool TIni::WriteString(const QString& section, const QString& key, const QString& value) {
-  if (!QFileInfo::exists(IniFilePath)) return false;
+  if (!QFileInfo::exists(IniFilePath) || !readError_.isEmpty()) return false;
   TCryptingIni ini(IniFilePath);
   ini.UseInternalVersion(kSettingsKey);
   const bool ok = ini.WriteString(section, key, value);
@@ -425,7 +444,11 @@ QString settingsFolder(const QString& programFolder, const QString& appDataFolde
   // The settings the installer made in the program's folder go on from where they were: their
   // password, working file and placement are copied, and changes are written to the copy.
   QFile original(QDir(programFolder).filePath(settingsFileName()));
-  if (original.open(QIODevice::ReadOnly)) {
+  // Settings there that this user cannot read stay where they are: TIni on them says which
+  // file cannot be read and why, instead of a fresh copy with the default password.
+  if (original.exists() && !original.open(QIODevice::ReadOnly))
+    return QDir(programFolder).absolutePath();
+  if (original.isOpen()) {
     QSaveFile out(copy);
     if (out.open(QIODevice::WriteOnly) &&
         out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&

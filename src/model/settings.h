@@ -126,8 +126,10 @@ public:
   // destroit: nothing is held open between operations.
   ~TIni() = default;
 
-  // Empty when creation went well; otherwise the text of what failed: the file that cannot be
-  // written, or a value that cannot be unscrambled with the file, section and key named.
+  // Empty when creation went well; otherwise the text of what failed: the file that exists but
+  // cannot be read (its values are then the defaults and nothing is ever written to it), the
+  // file that cannot be written, or a value that cannot be unscrambled with the file, section
+  // and key named.
   QString error() const { return describe(false); }
   // The same for what every program needs (the working file and the password); the window
   // placement and the connection time-out matter to the desktop program only.
@@ -161,6 +163,7 @@ private:
   };
   QString describe(bool coreOnly) const;
   std::vector<KeyError> keyErrors_;
+  QString readError_;
   QString writeError_;
 };
 
@@ -171,6 +174,8 @@ QString settingsFileName(int major, int minor, int release, int build);
 // there, else the user's application-data folder (created when missing). On the first run
 // there, a settings file in the program's folder is copied over, so its password and working
 // file still hold; when there was none to copy, `notice` says once where the settings now live.
+// A settings file there that this user cannot read keeps the program's folder, where TIni
+// reports it.
 QString settingsFolder(const QString& programFolder, const QString& appDataFolder,
                        QString* notice = nullptr);
 QString settingsFolder(const QString& programFolder, QString* notice = nullptr);

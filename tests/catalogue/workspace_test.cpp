@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace fixture;
 
 TEST_F(SessionTest, ClosingTheMainWindowWritesSettingsAndCatalogueAndReopeningShowsThem) {
@@ -103,6 +106,30 @@ TEST_F(SessionTest, ASecondProgramOnTheSameCatalogueSaysWhoHasIt) {
   catalogue::Workspace third(catalogue::WorkspaceOptions{folder()}, prompter);
   EXPECT_TRUE(third.start());
   EXPECT_EQ(third.dm().master().recordCount(), 1);
+}
+
+// A lock file left empty hours ago by a program that died is taken over at start-up, and the
+// window says which file it took over.
+TEST_F(SessionTest, AnAbandonedLockIsTakenOverAndSaid) {
+  prepare({{QStringLiteral("Rossi"), 1}});
+  const QString lock = workingFile() + QStringLiteral(".lock");
+  {
+    QFile f(lock);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  struct timespec old[2];
+  clock_gettime(CLOCK_REALTIME, &old[0]);
+  old[0].tv_sec -= 3 * 3600;
+  old[1] = old[0];
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(lock).constData(), old, 0), 0);
+  startSession();
+  ASSERT_NE(session->mainWindow(), nullptr) << prompter.warnings.join('|').toStdString();
+  EXPECT_TRUE(prompter.warnings.isEmpty()) << prompter.warnings.join('|').toStdString();
+  EXPECT_TRUE(prompter.informations.contains(
+      QStringLiteral("Ripreso il file di blocco abbandonato %1: vuoto, scritto 3 h fa.")
+          .arg(QDir::toNativeSeparators(lock))))
+      << prompter.informations.join('|').toStdString();
+  EXPECT_EQ(master().recordCount(), 1);
 }
 
 TEST_F(SessionTest, CancellingThePasswordEndsWithCodeZeroAndTouchesNothing) {

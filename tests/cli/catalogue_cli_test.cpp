@@ -4,26 +4,36 @@
 #include "model/catalogueio.h"
 #include "model/fields.h"
 #include "model/models.h"
+#include "model/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -439,6 +449,214 @@ TEST(CatalogueCli, HelpForEveryCommandWithoutAPrompt) {
   EXPECT_EQ(version.out,
             QString::asprintf("velmora-cli V%d.%d.%d build %d\n", VELMORA_VERSION_MAJOR,
                               VELMORA_VERSION_MINOR, VELMORA_VERSION_PATCH, VELMORA_VERSION_BUILD));
+}
+
+// ---- Lock files left behind, settings and working catalogues that cannot be read
+
+// Sets a file's (or directory's) last-write time `seconds` into the past.
+void makeOld(const QString& path, int seconds) {
+  struct timespec times[2];
+  clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= seconds;
+  times[1] = times[0];
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+// A process number that belonged to a process that has ended.
+qint64 endedPid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// Whether commands can be run as the user "nobody" here (the tests run as root).
+bool canRunAsNobody() {
+  if (::geteuid() != 0 || QStandardPaths::findExecutable("runuser").isEmpty()) return false;
+  QProcess p;
+  p.start("runuser", {"-u", "nobody", "--", "true"});
+  return p.waitForFinished(kCeilingMs) && p.exitCode() == 0;
+}
+
+CliResult runAs(const QString& user, const QString& exe, const QStringList& args,
+                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+  QProcess p;
+  p.setProcessEnvironment(env);
+  if (user.isEmpty())
+    p.start(exe, args);
+  else
+    p.start("runuser", QStringList{"-u", user, "--", exe} + args);
+  p.closeWriteChannel();
+  p.waitForFinished(60000);
+  return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+const QFileDevice::Permissions kOpenToAll = QFileDevice::Permissions(0x7777);
+
+// A writer finds an abandoned lock file, takes it over and says so on standard error; a
+// directory with contents in the lock file's place is refused with its path, not as "in use".
+TEST(CatalogueCli, AbandonedLockIsTakenOverAndSaid) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("abbandonato.cds");
+  const QString lock = file + ".lock";
+  ASSERT_EQ(cli({"new", "--model", "1", "--catalogue", file}).code, 0);
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"empty, an hour old",
+       [&] {
+         writeFile(lock, {});
+         makeOld(lock, 3600);
+       },
+       "took over the lock file "},
+      {"of a process that ended",
+       [&] { writeFile(lock, QByteArray::number(endedPid()) + "\nvelmora-cli\n"); },
+       "which is no longer running"},
+      {"an empty directory", [&] { ASSERT_TRUE(QDir().mkdir(lock)); },
+       "removed the empty directory "},
+  };
+  int added = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    const CliResult r = cli({"new", "--model", "1", "--catalogue", file});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QString::number(++added) + "\n");
+    EXPECT_TRUE(r.err.contains(c.said)) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(lock)) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(lock));
+  }
+
+  ASSERT_TRUE(QDir().mkpath(lock + "/dentro"));
+  const CliResult r = cli({"new", "--model", "1", "--wait", "1", "--catalogue", file});
+  EXPECT_EQ(r.code, 3);
+  EXPECT_TRUE(r.err.contains(lock + " is a directory")) << r.err.toStdString();
+  EXPECT_FALSE(r.err.contains("in use")) << r.err.toStdString();
+  EXPECT_TRUE(QFileInfo(lock + "/dentro").isDir());
+}
+
+// Another user: a lock of a process that ended, whose file that user cannot write, is taken
+// over; a live holder whose lock file that user cannot even read is still refused by name.
+TEST(CatalogueCli, LocksOfAnotherUser) {
+  if (!canRunAsNobody()) GTEST_SKIP() << "cannot run commands as another user here";
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), kOpenToAll));
+  const QString file = dir.filePath("condiviso.cds");
+  const QString lock = file + ".lock";
+  ASSERT_EQ(cli({"new", "--model", "1", "--catalogue", file}).code, 0);
+  ASSERT_TRUE(QFile::setPermissions(file, kOpenToAll));
+
+  writeFile(lock, QByteArray::number(endedPid()) + "\nvelmora-cli\n");
+  ASSERT_TRUE(QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ReadOther));
+  CliResult r = runAs("nobody", kCli, {"new", "--model", "2", "--catalogue", file});
+  EXPECT_EQ(r.code, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("which is no longer running")) << r.err.toStdString();
+
+  model::CatalogueLock holder(file);
+  ASSERT_TRUE(holder.lock());
+  ASSERT_TRUE(QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  makeOld(lock, 3600);
+  r = runAs("nobody", kCli, {"new", "--model", "2", "--catalogue", file});
+  EXPECT_EQ(r.code, 3);
+  EXPECT_TRUE(
+      r.err.startsWith(QStringLiteral("catalogue in use by %1 (pid %2)")
+                           .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                           .arg(QCoreApplication::applicationPid())))
+      << r.err.toStdString();
+  EXPECT_TRUE(holder.isLocked());
+  EXPECT_TRUE(QFileInfo::exists(lock));
+}
+
+// The program's own folder with its settings and working catalogue, as the command line finds
+// them without --catalogue.
+struct ProgramFolder {
+  QTemporaryDir dir, home;
+  QString exe, settings;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  ProgramFolder() {
+    exe = dir.filePath("velmora-cli");
+    QFile::copy(kCli, exe);
+    settings = dir.filePath(model::settingsFileName());
+    env.insert("XDG_DATA_HOME", home.path());
+    env.insert("VELMORA_PASSWORD", "s3cret");
+  }
+  // Working catalogues and settings made by a run: in the program's folder or in the
+  // application-data folder.
+  QStringList workingFiles() const {
+    QStringList made = QDir(dir.path()).entryList({"KVelmoraTemp*"});
+    for (QDirIterator it(home.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+      made << it.next();
+    return made;
+  }
+};
+
+// A working catalogue that cannot be read stops every command with its name: no new empty
+// catalogue, the settings still name the damaged one.
+TEST(CatalogueCli, DamagedWorkingCatalogueStopsEveryCommand) {
+  ProgramFolder program;
+  const QString damaged = program.dir.filePath("clienti.cds");
+  writeFile(damaged, "not a catalogue at all");
+  {
+    model::TIni ini(program.settings);
+    ini.SetLogin("s3cret");
+    ini.SetPathDatabase(damaged);
+  }
+  const QStringList commands[] = {
+      {"list"},
+      {"new", "--model", "1"},
+      {"dump", "--installation", "1"},
+      {"delete", "--installation", "1", "--yes"},
+  };
+  for (const QStringList& args : commands) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    const CliResult r = runAs({}, program.exe, args, program.env);
+    EXPECT_EQ(r.code, 3) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(damaged + ": ")) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_EQ(model::TIni(program.settings).PathDatabase(), damaged);
+    EXPECT_EQ(program.workingFiles(), QStringList());
+  }
+}
+
+// Settings in the program's folder that this user cannot read: the file and the reason are
+// named and the command stops, instead of going on with the default password and an empty
+// catalogue.
+TEST(CatalogueCli, UnreadableSettingsAreNamed) {
+  if (!canRunAsNobody()) GTEST_SKIP() << "cannot run commands as another user here";
+  ProgramFolder program;
+  {
+    model::TIni ini(program.settings);
+    ini.SetLogin("s3cret");
+  }
+  ASSERT_TRUE(QFile::setPermissions(program.dir.path(),
+                                    QFileDevice::Permissions(0x7755))); // not writable by others
+  ASSERT_TRUE(QFile::setPermissions(program.home.path(), kOpenToAll));
+  const QByteArray before = [&] {
+    QFile f(program.settings);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  for (const char* password : {"s3cret", "qorvu"}) {
+    program.env.insert("VELMORA_PASSWORD", password);
+    const CliResult r = runAs("nobody", program.exe, {"list"}, program.env);
+    EXPECT_EQ(r.code, 3) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("Unable to read " + program.settings + ": Permission denied"))
+        << r.err.toStdString();
+    EXPECT_EQ(program.workingFiles(), QStringList());
+  }
+  QFile f(program.settings);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), before);
 }
 
 } // namespace

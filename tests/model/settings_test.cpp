@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace velmora::model;
 
 namespace {
@@ -260,6 +262,96 @@ TEST(Settings, ReadOnlyFolderKeepsTheInstallersSettings) {
   notice.clear();
   settingsFolder(other.filePath("no/such/folder"), elsewhere, &notice);
   EXPECT_EQ(notice, "");
+}
+
+// While it lives, this process works as a user who cannot read `file` but may write it and
+// the folder it is in, when `writable`: "nobody" when the tests run as root (root reads every
+// file), otherwise this user with the file's read right taken away.
+class CannotRead {
+public:
+  CannotRead(const QString& folder, const QString& file, bool writable) {
+    using P = QFileDevice;
+    const P::Permissions everyone = P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadGroup |
+                                    P::ExeGroup | P::ReadOther | P::ExeOther |
+                                    (writable ? P::WriteGroup | P::WriteOther : P::Permissions());
+    if (::geteuid() == 0) {
+      ok_ = QFile::setPermissions(folder, everyone) &&
+            QFile::setPermissions(
+                file, P::ReadOwner | P::WriteOwner |
+                          (writable ? P::WriteGroup | P::WriteOther : P::Permissions())) &&
+            ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+      switched_ = ::geteuid() != 0;
+    } else {
+      ok_ = QFile::setPermissions(folder,
+                                  everyone & ~(writable ? P::Permissions() : P::WriteOwner)) &&
+            QFile::setPermissions(file, writable ? P::WriteOwner : P::Permissions());
+    }
+  }
+  ~CannotRead() {
+    if (switched_) {
+      [[maybe_unused]] const int u = ::seteuid(0);
+      [[maybe_unused]] const int g = ::setegid(0);
+    }
+  }
+  CannotRead(const CannotRead&) = delete;
+  CannotRead& operator=(const CannotRead&) = delete;
+  bool ok() const { return ok_; }
+
+private:
+  bool ok_ = false, switched_ = false;
+};
+
+QByteArray bytesOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Settings this user cannot read are named with the reason; they never pass for the defaults
+// (the default password) and are never replaced by a file holding one key.
+TEST(Settings, UnreadableFileIsNamedAndNeverReplaced) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("s.ini");
+  {
+    TIni ini(path);
+    ini.SetLogin("s3cret");
+    ini.SetPathDatabase(dir.filePath("clienti.cds"));
+  }
+  const QByteArray before = bytesOf(path);
+  {
+    CannotRead as(dir.path(), path, true);
+    ASSERT_TRUE(as.ok()) << "cannot take the read right away";
+    TIni ini(path);
+    EXPECT_EQ(ini.coreError(), "Unable to read " + path + ": Permission denied");
+    EXPECT_EQ(ini.error(), ini.coreError());
+    EXPECT_NE(ini.Login(), "qorvu");
+    EXPECT_FALSE(ini.SetLogin("qorvu"));
+    EXPECT_FALSE(ini.SetPathDatabase(dir.filePath("KVelmoraTemp1.cds")));
+    IniFile raw(path);
+    EXPECT_FALSE(raw.WriteString("SECT3", "VALUE", "x"));
+    EXPECT_TRUE(raw.error().contains(path));
+  }
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(bytesOf(path), before);
+}
+
+// A program folder that cannot be written, with settings this user cannot read: no fresh copy
+// with the defaults is made elsewhere; the program's folder stays, where TIni names the file.
+TEST(Settings, UnreadableSettingsInAReadOnlyFolderAreNotReplacedByACopy) {
+  QTemporaryDir program, home;
+  const QString mine = program.filePath(settingsFileName());
+  {
+    TIni ini(mine);
+    ini.SetLogin("s3cret");
+  }
+  QFile::setPermissions(home.path(), QFileDevice::Permissions(0x7777));
+  const QString appData = home.filePath("appdata");
+  CannotRead as(program.path(), mine, false);
+  ASSERT_TRUE(as.ok()) << "cannot take the read right away";
+  QString notice;
+  EXPECT_EQ(settingsFolder(program.path(), appData, &notice), QDir(program.path()).absolutePath());
+  EXPECT_EQ(notice, "");
+  EXPECT_FALSE(QFile::exists(QDir(appData).filePath(settingsFileName())));
+  EXPECT_EQ(TIni(mine).coreError(), "Unable to read " + mine + ": Permission denied");
 }
 
 } // namespace
