@@ -123,14 +123,15 @@ TEST_F(OutputCli, OutputThatIsTheCatalogueOrBesideItIsRefused) {
 }
 
 // Results that could not all be written (a full standard output, a full disk) end with status
-// 3 and the system's reason, never with success and a cut file.
+// 3 and the system's reason, never with success and a cut file. (No "-o /dev/full" here: a
+// program that replaced its output through a renamed temporary file would, run as root, put a
+// plain file in place of the device.)
 TEST_F(OutputCli, ResultsThatCannotBeWrittenWholeFail) {
   const QStringList toStdout[] = {
       {"export-json", "--installation", "1", "--catalogue", catalogue},
       {"dump", "--new-model", "1"},
       {"dump", "--installation", "1", "--catalogue", catalogue},
       {"list", "--catalogue", catalogue},
-      {"export-json", "--installation", "1", "--catalogue", catalogue, "-o", "/dev/full"},
   };
   for (const QStringList& args : toStdout) {
     const Ran r = run(args, "/dev/full");
