@@ -38,7 +38,13 @@ void AnswerWatch::noteAnswer(const quint8* b, int n) {
   answered_ = true;
   const AnswerCheck check = checkSerialAnswer(b, n);
   if (check.accepted) {
-    if (command_ == 0) seen_.logInAnswer = n > kOffData ? b[kOffData] : -1;
+    if (command_ == 0) {
+      seen_.logInAnswer = n > kOffData ? b[kOffData] : -1;
+    } else if (check.shortAnswer && shortAnswerResult(check.status, command_) != kResultAccepted) {
+      ++seen_.refused;
+      seen_.refusedCommand = command_;
+      seen_.refusedStatus = check.status;
+    }
   } else if (n >= kFrameOverhead && b[0] == kStx && b[n - 1] == kEtx &&
              b[kOffLength] + kFrameOverhead == n && CalchekByte(b, n) != b[n - 2]) {
     ++seen_.badChecksum;
@@ -84,6 +90,15 @@ QString describeSeen(const AnswerWatch::Seen& s) {
       break;
     }
   }
+  if (s.refused > 0)
+    parts << QStringLiteral("the panel refused %1 (answer 0x%2%3)%4")
+                 .arg(s.refusedCommand >= 0 ? QStringLiteral("command %1").arg(s.refusedCommand)
+                                            : QStringLiteral("a request"))
+                 .arg(s.refusedStatus, 2, 16, QLatin1Char('0'))
+                 .arg(s.refusedStatus == 1 || s.refusedStatus == 128
+                          ? QStringLiteral(": busy or access denied")
+                          : QString())
+                 .arg(s.refused > 1 ? QStringLiteral(", %1 times").arg(s.refused) : QString());
   if (s.requests > 0 && s.silent == s.requests)
     parts << (s.cloud ? QStringLiteral("no answer at all came through the relay within the "
                                        "interval (%1 %2)")

@@ -1,7 +1,8 @@
 // Watches what the panel sent back, request by request, so that a failed transfer can say in
 // one line what was seen besides its end message: a refused log-in with its answer byte,
-// requests that got no answer at all, answers with a wrong checksum. AnswerWatch stands between
-// the exchange and a serial link, CloudAnswerWatch between the exchange and the cloud link.
+// requests that got no answer at all, answers with a wrong checksum, requests the panel refused.
+// AnswerWatch stands between the exchange and a serial link, CloudAnswerWatch between the exchange
+// and the cloud link.
 #pragma once
 
 #include "link/cloud_link.h"
@@ -17,7 +18,9 @@ public:
     int badChecksum = 0;  // answers whose framing was right but whose checksum was not
     int malformed = 0;    // other answers the exchange could not accept
     int logInAnswer = -1; // first payload byte of the last accepted log-in answer
-    bool cloud = false;   // the answers came through the cloud relay
+    int refused = 0;      // requests other than the log-in answered with a refusing status
+    int refusedCommand = -1, refusedStatus = -1; // the last of them
+    bool cloud = false;                          // the answers came through the cloud relay
   };
   Seen seen() const;
   // A request for `command` went out; an answer of `count` bytes (a panel frame) came back.

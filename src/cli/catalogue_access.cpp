@@ -3,6 +3,7 @@
 #include "engine/printable.h"
 
 #include "interrupt.h"
+#include "output.h"
 
 #include "model/catalogueio.h"
 #include "model/fields.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <termios.h>
 #include <unistd.h>
@@ -55,6 +57,19 @@ bool CatalogueAccess::parse(Args& args, bool writes, bool withInstallation) {
   if (error_.isEmpty() && !file_.isEmpty() && hasPassword_)
     error_ = QStringLiteral("--password opens the working catalogue: give it or --catalogue");
   return error_.isEmpty();
+}
+
+QStringList CatalogueAccess::positionFromRecordPath(QStringList args, QString* tableRecord) {
+  auto named = [&](const QString& option) {
+    return std::any_of(args.begin(), args.end(), [&](const QString& a) {
+      return a == option || a.startsWith(option + u'=');
+    });
+  };
+  if (tableRecord->isEmpty() || named(QStringLiteral("--installation"))) return args;
+  const qsizetype slash = tableRecord->indexOf(u'/');
+  args << QStringLiteral("--record") << tableRecord->left(slash);
+  *tableRecord = slash < 0 ? QString() : tableRecord->mid(slash + 1);
+  return args;
 }
 
 QString CatalogueAccess::path() const {
@@ -114,6 +129,10 @@ int CatalogueAccess::open(Io& io, Mode mode) {
   if (!file_.isEmpty()) {
     if (writes) {
       if (const int rc = lock(file_, io); rc != kExitOk) return rc;
+    }
+    if (const QString why = notPlainFile(file_); !why.isEmpty()) {
+      io.err << model::printableLine(why) << "\n";
+      return kExitFile;
     }
     if (!QFileInfo::exists(file_)) {
       if (mode == Mode::Create) return kExitOk;
@@ -196,12 +215,15 @@ int CatalogueAccess::gotoSelected(Io& io) {
     QStringList positions, options;
     for (int p : at) {
       positions << QString::number(p);
-      options << QStringLiteral("--record %1").arg(p);
+      options << (tableRecordHint_.isEmpty()
+                      ? QStringLiteral("--record %1").arg(p)
+                      : QStringLiteral("--record %1/%2").arg(p).arg(tableRecordHint_));
     }
     io.err << "installation number " << installation_
            << " is not unique in this catalogue: the installations at positions "
            << positions.join(QStringLiteral(", ")) << " all have it; choose one with "
-           << options.join(QStringLiteral(" or ")) << "\n";
+           << options.join(QStringLiteral(" or "))
+           << (recordPathHint_ ? " in place of --installation" : "") << "\n";
     return kExitFailed;
   }
   m.setRecNo(at.first());
@@ -210,11 +232,11 @@ int CatalogueAccess::gotoSelected(Io& io) {
 
 QString CatalogueAccess::describeCurrent() {
   model::DataSet& m = dm_.master();
-  const QString customer = model::printable(m.asString(model::f::Velmora::NomeCliente));
+  const QString customer = model::printableLine(m.asString(model::f::Velmora::NomeCliente));
   return QStringLiteral("installation %1 (%2, %3)")
       .arg(m.asInt(model::f::Velmora::ID))
       .arg(customer.isEmpty() ? QStringLiteral("no customer name") : customer,
-           m.asString(model::f::Velmora::TipoCentrale));
+           model::printableLine(m.asString(model::f::Velmora::TipoCentrale)));
 }
 
 } // namespace velmora::cli

@@ -28,6 +28,18 @@ public:
   // position in the file). False with a message in error() for a usage mistake.
   bool parse(Args& args, bool writes, bool withInstallation = false);
   QString error() const { return error_; }
+
+  // get and set name a table's record with --record ID[/ID...], taken out of the arguments
+  // before parse(). Without --installation in `args`, that path starts with the installation's
+  // position in the file instead (--record N for the installation itself, N/ID for its
+  // records), which reaches installations that share a number: the position goes back into the
+  // arguments as --record N for parse(), and `tableRecord` keeps the rest.
+  static QStringList positionFromRecordPath(QStringList args, QString* tableRecord);
+  // The record path of get and set, for the hint of gotoSelected when a number is shared.
+  void setTableRecordHint(const QString& tableRecord) {
+    tableRecordHint_ = tableRecord;
+    recordPathHint_ = true;
+  }
   bool hasInstallation() const { return installation_ >= 0 || record_ >= 0; }
 
   // Opens the catalogue (taking the lock first for Write and Create). Returns kExitOk, or the
@@ -59,6 +71,8 @@ private:
   long long waitSeconds_ = 0;
   long long installation_ = -1;
   long long record_ = -1;
+  QString tableRecordHint_;
+  bool recordPathHint_ = false;
   QString error_;
   std::unique_ptr<model::Catalogue> working_;
   std::unique_ptr<model::CatalogueLock> lock_;

@@ -1,5 +1,6 @@
 // Catalogue commands: new, list, delete, import, export.
 #include "catalogue_access.h"
+#include "output.h"
 #include "prompt.h"
 
 #include "engine/printable.h"
@@ -88,8 +89,8 @@ int cmdList(const QStringList& args, Io& io) {
                               {"_NomeCliente", m.asString(F::NomeCliente)},
                               {"_TipoCentrale", m.asString(F::TipoCentrale)}});
     else
-      io.out << id << "\t" << model::printable(m.asString(F::NomeCliente)) << "\t"
-             << model::printable(m.asString(F::TipoCentrale)) << "\n";
+      io.out << id << "\t" << model::printableLine(m.asString(F::NomeCliente)) << "\t"
+             << model::printableLine(m.asString(F::TipoCentrale)) << "\n";
   }
   if (json) io.out << QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Indented));
   for (const auto& [id, at] : positions) {
@@ -146,6 +147,10 @@ int cmdImport(const QStringList& args, Io& io) {
   cat.parse(a, true);
   if (!usageOk(cat.error().isEmpty() ? a.firstError(1) : cat.error(), io, "import"))
     return kExitUsage;
+  if (const QString why = notPlainFile(a.positional().first()); !why.isEmpty()) {
+    io.err << "import: " << model::printableLine(why) << "\n";
+    return kExitFile;
+  }
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Write); rc != kExitOk) return rc;
   QStringList messages;
   const bool ok = cat.working()->importFile(a.positional().first(), &messages);

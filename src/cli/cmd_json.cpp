@@ -2,6 +2,7 @@
 #include "catalogue_access.h"
 #include "command.h"
 
+#include "output.h"
 #include "prompt.h"
 
 #include "engine/printable.h"
@@ -50,9 +51,13 @@ int exportJson(const QStringList& args, Io& io) {
     io.out << QString::fromUtf8(json);
     return kExitOk;
   }
-  QSaveFile file(output);
-  if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
-    io.err << "export-json: " << output << ": " << file.errorString() << "\n";
+  if (const QString clash = outputClash(output, cat.path()); !clash.isEmpty()) {
+    io.err << "export-json: " << clash << "\n";
+    return kExitFile;
+  }
+  // The installation's codes are in it: readable by the user alone.
+  if (!writePrivateFile(output, json, &error)) {
+    io.err << "export-json: " << output << ": " << error << "\n";
     return kExitFile;
   }
   return kExitOk;
@@ -81,6 +86,10 @@ int importJson(const QStringList& args, Io& io) {
   if (error.isEmpty() && a.positional().size() != 1) error = QStringLiteral("needs a file name");
   if (!usageOk(error, io, "import-json")) return kExitUsage;
   const QString path = a.positional().first();
+  if (const QString why = notPlainFile(path); !why.isEmpty()) {
+    io.err << "import-json: " << model::printableLine(why) << "\n";
+    return kExitFile;
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     io.err << "import-json: " << path << ": " << file.errorString() << "\n";
@@ -213,10 +222,11 @@ QString readTarget(Args& a, Target& t, bool needRecord) {
 int get(const QStringList& args, Io& io) {
   Target t;
   QString error;
-  Args a(takeRecord(args, &t.record, &error));
+  Args a(CatalogueAccess::positionFromRecordPath(takeRecord(args, &t.record, &error), &t.record));
   const QString field = a.value(QStringLiteral("--field"));
   CatalogueAccess cat;
   cat.parse(a, false, true);
+  cat.setTableRecordHint(t.record);
   if (error.isEmpty()) error = readTarget(a, t, !field.isEmpty());
   if (error.isEmpty()) error = cat.error().isEmpty() ? a.firstError() : cat.error();
   if (!usageOk(error, io, "get")) return kExitUsage;
@@ -279,7 +289,8 @@ int set(const QStringList& args, Io& io) {
   QString error;
   QStringList rest;
   QList<std::pair<QString, QString>> edits;
-  const QStringList withoutRecord = takeRecord(args, &t.record, &error);
+  const QStringList withoutRecord =
+      CatalogueAccess::positionFromRecordPath(takeRecord(args, &t.record, &error), &t.record);
   for (qsizetype i = 0; i < withoutRecord.size(); ++i) {
     const QString& arg = withoutRecord[i];
     if (arg == u"--field" && i + 3 < withoutRecord.size() && withoutRecord[i + 2] == u"--value") {
@@ -295,6 +306,7 @@ int set(const QStringList& args, Io& io) {
   const bool yes = a.flag(QStringLiteral("--yes")), no = a.flag(QStringLiteral("--no"));
   CatalogueAccess cat;
   cat.parse(a, true, true);
+  cat.setTableRecordHint(t.record);
   if (error.isEmpty()) error = readTarget(a, t, true);
   if (error.isEmpty()) error = cat.error().isEmpty() ? a.firstError() : cat.error();
   if (error.isEmpty() && edits.isEmpty()) error = QStringLiteral("give --field F --value V");
@@ -390,7 +402,10 @@ VELMORA_CLI_COMMAND(
     "  --installation K   the installation numbered K (as list prints it)\n"
     "  --table NAME       the table (CDSet_Utenti, or CDSet_Velmora for the installation)\n"
     "  --record ID        the record with that _ID; for a nested table the _IDs from the top,\n"
-    "                     for example 2/5 for output 2's input link 5\n"
+    "                     for example 2/5 for output 2's input link 5; without\n"
+    "                     --installation the path starts with the installation's position\n"
+    "                     in the file (record in list --json): --record 3/2, or --record 3\n"
+    "                     for CDSet_Velmora\n"
     "  --field NAME       only that field of the record\n"
     "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
     "  --password TEXT    the program password (or VELMORA_PASSWORD)\n\n"
@@ -405,7 +420,8 @@ VELMORA_CLI_COMMAND(
     "options:\n"
     "  --installation K   the installation numbered K (as list prints it)\n"
     "  --table NAME       the table (CDSet_Velmora for the installation's own fields)\n"
-    "  --record ID        the record with that _ID (for nested tables the _IDs from the top)\n"
+    "  --record ID        the record with that _ID (for nested tables the _IDs from the top);\n"
+    "                     without --installation, the installation's position first (3/2)\n"
     "  --field F --value V  a change; several pairs apply in order\n"
     "  --yes, --no        the answer to the field rules' questions\n"
     "  --catalogue FILE   a catalogue file instead of the working catalogue\n"

@@ -7,6 +7,7 @@
 #include "command.h"
 #include "interrupt.h"
 #include "link_options.h"
+#include "output.h"
 #include "prompt.h"
 
 #include "engine/printable.h"
@@ -24,9 +25,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 
 #include <optional>
 #include <set>
@@ -508,17 +511,24 @@ struct Session {
   }
 
   // After a receive whose save failed: the panel's configuration is only in memory, so it is
-  // written to `output` (or, without one, to the system's temporary folder) if it can be.
+  // written to `output` or, without one, to a file made new in the user's own data folder (the
+  // catalogue's folder when that cannot be had), readable by the user alone: it holds the codes.
   void keepReceived(const QString& output) {
     io.err << "the panel's configuration was received but not saved\n";
-    const QString copy = !output.isEmpty()
-                             ? output
-                             : QDir(QDir::tempPath())
-                                   .filePath(QStringLiteral("velmora-received-%1.cds")
-                                                 .arg(QDateTime::currentDateTime().toString(
-                                                     QStringLiteral("yyyyMMdd-HHmmss"))));
-    QString error;
-    if (model::saveCatalogueFile(cat.dm(), copy, &error))
+    QString copy = output, error;
+    if (copy.isEmpty()) {
+      const QString stem =
+          QStringLiteral("velmora-received-%1")
+              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+      QStringList folders;
+      const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+      if (!data.isEmpty() && QDir().mkpath(data)) folders << data;
+      folders << QFileInfo(cat.path()).absolutePath();
+      for (const QString& folder : folders)
+        if (!(copy = createPrivateFile(folder, stem, QStringLiteral(".cds"), &error)).isEmpty())
+          break;
+    }
+    if (!copy.isEmpty() && model::saveCatalogueFile(cat.dm(), copy, &error))
       io.err << "a copy of the catalogue with it was written to " << copy << "\n";
     else
       io.err << "no copy could be written either: " << model::printable(error) << "\n";
@@ -575,6 +585,10 @@ int receive(const QStringList& args, Io& io) {
       }
     }
   }
+  if (const QString clash = outputClash(output, s.cat.path()); !clash.isEmpty()) {
+    io.err << "receive: " << clash << "\n";
+    return kExitFile;
+  }
   CheckedTransfer::Options options;
   options.verify = verify;
   const int rc = s.checked(code, kRead, options);
@@ -622,6 +636,10 @@ int log(const QStringList& args, Io& io) {
                             });
       rc != kExitOk)
     return rc;
+  if (const QString clash = outputClash(csv, s.cat.path()); !clash.isEmpty()) {
+    io.err << "log: " << clash << "\n";
+    return kExitFile;
+  }
   const int rc = s.run(kReadEventLog, kRead);
   if (rc != kExitOk) return rc;
   if (!s.save()) return kExitFile;

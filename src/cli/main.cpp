@@ -2,6 +2,7 @@
 #include "command.h"
 
 #include "interrupt.h"
+#include "output.h"
 
 #include "model/settings.h"
 
@@ -34,6 +35,11 @@ const Command* findCommand(const QString& name) {
   return nullptr;
 }
 
+// Every user of the machine can read a program's arguments while it runs.
+const char kPasswordNote[] =
+    "--password TEXT stays readable by every user of this machine in the process list for as\n"
+    "long as the command runs: prefer the VELMORA_PASSWORD environment variable or the prompt.\n";
+
 const char kExitStatuses[] =
     "exit status (the same for every command):\n"
     "  0    success\n"
@@ -42,6 +48,7 @@ const char kExitStatuses[] =
     "  2    usage error: unknown command or option, missing or bad value; nothing was done\n"
     "  3    file or lock error: missing, unreadable or unwritable file, catalogue in use,\n"
     "       serial port that cannot be opened\n"
+    "  4    diff only (where 1 means \"different\"): nothing was compared\n"
     "  130  interrupted with Ctrl-C\n"
     "Results go to standard output; progress, questions, warnings and errors to standard "
     "error.\n";
@@ -49,6 +56,7 @@ const char kExitStatuses[] =
 QString commandHelp(const Command& c) {
   QString text = QStringLiteral("usage: velmora-cli %1 %2\n\n%3\n").arg(c.name, c.usage, c.summary);
   if (!c.help.isEmpty()) text += u'\n' + c.help + (c.help.endsWith(u'\n') ? "" : "\n");
+  if (c.usage.contains(QLatin1String("--password"))) text += u'\n' + QLatin1String(kPasswordNote);
   return text + u'\n' + QLatin1String(kExitStatuses);
 }
 
@@ -145,7 +153,8 @@ static void printHelp(QTextStream& out) {
     out << "  " << c.name << " " << c.usage << "\n      " << c.summary << "\n";
   out << "\nThe catalogue is a file given with --catalogue FILE, or the working catalogue of the\n"
          "desktop program, opened with the program password (--password, the VELMORA_PASSWORD\n"
-         "environment variable, or asked without echo).\n\n"
+         "environment variable, or asked without echo).\n"
+      << kPasswordNote << "\n"
       << kExitStatuses;
 }
 
@@ -157,8 +166,12 @@ int main(int argc, char** argv) {
   QTextStream out(stdout), err(stderr), in(stdin);
   Io io{out, err, in, ::isatty(STDIN_FILENO) == 1, ::isatty(STDERR_FILENO) == 1};
   QStringList args = app.arguments().mid(1);
+  // Results cut short by a full disk or a closed pipe are a failure, not a success.
   auto finish = [&](int rc) {
-    out.flush();
+    if (const QString why = flushStandardOutput(out); !why.isEmpty()) {
+      err << "velmora-cli: standard output: " << why << "\n";
+      if (rc == kExitOk) rc = kExitFile;
+    }
     err.flush();
     return rc;
   };

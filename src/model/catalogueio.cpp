@@ -15,6 +15,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <sys/stat.h>
+
 namespace velmora::model {
 
 namespace {
@@ -665,7 +667,18 @@ bool catalogueFromBytes(DataModule& dm, QByteArrayView bytes, QString* error) {
   return catalogueFromDevice(dm, buffer, error);
 }
 
+void keepPrivate(QFileDevice& file) {
+  if (file.handle() >= 0) ::fchmod(file.handle(), S_IRUSR | S_IWUSR);
+}
+
 bool loadCatalogueFile(DataModule& dm, const QString& path, QString* error) {
+  // A pipe or a device is never a catalogue, and opening a pipe would wait for a writer.
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (error)
+      *error = QStringLiteral("%1: not a plain file (a pipe, a device or a folder)").arg(path);
+    return false;
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     if (error) *error = QStringLiteral("%1: %2").arg(path, file.errorString());
@@ -689,6 +702,9 @@ bool saveCatalogueFile(DataModule& dm, const QString& path, QString* error) {
           QStringLiteral("%1: the file could not be written (%2)").arg(path, file.errorString());
     return false;
   }
+  // The installations' codes are in it: readable by the user alone whatever the umask, from
+  // before the first byte (the temporary file takes the target's name at the end).
+  keepPrivate(file);
   StreamWriter w{file, std::move(head), true, QString()};
   w.buf.reserve(5 << 20);
   w.rows(catalogueLevel(), dm.masterRows());

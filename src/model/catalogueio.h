@@ -5,6 +5,8 @@
 #include "datamodule.h"
 #include "packet/packet.h"
 
+#include <QFileDevice>
+
 namespace velmora::model {
 
 // The field descriptors the catalogue file carries: the schema's fields in stored order.
@@ -30,7 +32,12 @@ bool catalogueFromBytes(DataModule& dm, QByteArrayView bytes, QString* error = n
 bool loadCatalogueFile(DataModule& dm, const QString& path, QString* error = nullptr);
 
 // Writes the catalogue in the binary form: to a temporary file beside `path`, flushed, then
-// renamed over it, so a failed write leaves the previous file whole.
+// renamed over it, so a failed write leaves the previous file whole. The file is readable and
+// writable by the user alone (it holds the panels' codes), whatever the umask.
 bool saveCatalogueFile(DataModule& dm, const QString& path, QString* error = nullptr);
+
+// Makes an open file (a QSaveFile's temporary file before anything is written to it) readable
+// and writable by its owner alone. A file system without modes (a FAT stick) is left as it is.
+void keepPrivate(QFileDevice& file);
 
 } // namespace velmora::model

@@ -312,7 +312,7 @@ QString valueText(const QJsonValue& v) {
   case QJsonValue::Double:
     return QString::number(v.toDouble(), 'g', 12);
   case QJsonValue::String:
-    return model::printable(v.toString());
+    return model::printableLine(v.toString());
   default:
     return QString();
   }
@@ -326,9 +326,12 @@ QString fieldName(const FieldDifference& d) {
 } // namespace
 
 QStringList differenceTexts(const FieldDifference& d) {
-  return {mainPageName(d.page),       QString::fromLatin1(model::datasetDef(d.table).name),
-          model::printable(d.record), fieldName(d),
-          valueText(d.left),          valueText(d.right)};
+  return {mainPageName(d.page),
+          QString::fromLatin1(model::datasetDef(d.table).name),
+          model::printableLine(d.record),
+          fieldName(d),
+          valueText(d.left),
+          valueText(d.right)};
 }
 
 QJsonValue differenceJson(const FieldDifference& d) {

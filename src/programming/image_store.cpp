@@ -1,5 +1,7 @@
 #include "image_store.h"
 
+#include "model/catalogueio.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -132,8 +134,11 @@ bool ImageStore::save(const QString& path, QString* error) const {
   // Unbuffered: a short write (a full disk) shows in write()'s count instead of being lost in
   // the final flush.
   errno = 0;
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bytes) != bytes.size() ||
-      !f.commit()) {
+  const bool opened = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  // The installer, reset and master codes are in the pages: readable by the user alone, from
+  // before the first byte.
+  if (opened) model::keepPrivate(f);
+  if (!opened || f.write(bytes) != bytes.size() || !f.commit()) {
     if (error)
       *error =
           QStringLiteral("%1: the panel image could not be written (%2)")
