@@ -51,8 +51,11 @@ TEST_F(TransferCli, ReceiveAndSendEverything) {
   const CliRun rx = transfer(sim.pty, {"receive", "--all", "--yes"});
   ASSERT_EQ(rx.code, 0) << rx.err.toStdString();
   EXPECT_EQ(rx.out, QStringList{"Operazione conclusa con successo"});
-  EXPECT_EQ(sectionsDone(rx.errLines()), 60)
-      << "every section but the event log, 48 and 49 included";
+  // Verified by default: with no panel image yet, every page is read a second time.
+  EXPECT_EQ(sectionsDone(rx.errLines()), 120)
+      << "every section but the event log, 48 and 49 included, twice";
+  EXPECT_TRUE(rx.errLines().contains(QStringLiteral("verified: 481 pages in 962 reads")))
+      << rx.err.toStdString();
   EXPECT_TRUE(rx.err.contains(QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?\n"
                                              "  overwrites installation 1 (no customer name, "
                                              "MODEL TALVI C)")));
@@ -82,7 +85,9 @@ TEST_F(TransferCli, ReceiveAndSendEverything) {
 TEST_F(TransferCli, ReceiveCompletesThroughDroppedAndCorruptedAnswers) {
   SimProgram sim({"--drop", "0.05", "--corrupt", "0.05", "--seed", "7"});
   ASSERT_FALSE(sim.pty.isEmpty());
-  const CliRun rx = transfer(sim.pty, {"receive", "--all", "--yes", "--verbose"});
+  // The link's retries alone, one read of every page (what verification adds over a damaging
+  // line is VerifiedReceiveOverANoisyLineEqualsACleanReceive's).
+  const CliRun rx = transfer(sim.pty, {"receive", "--all", "--yes", "--verbose", "--no-verify"});
   ASSERT_EQ(rx.code, 0) << rx.err.toStdString() << rx.out.join('\n').toStdString();
   EXPECT_EQ(rx.out.last(), QStringLiteral("Operazione conclusa con successo"));
   EXPECT_EQ(sectionsDone(rx.errLines()), 60);
