@@ -77,8 +77,15 @@ protected:
     ASSERT_TRUE(prompter.warnings.isEmpty()) << prompter.warnings.join('\n').toStdString();
   }
   QString memoryFile() const { return QDir(folder()).filePath(QStringLiteral("panel.bin")); }
+  // Until the transfer is over (every pass of a checked transfer: a verified one has several)
+  // and the pages take edits again.
   bool waitIdle(int ms = 60000) {
-    return QTest::qWaitFor([this] { return !com().driver().busy(); }, ms);
+    return QTest::qWaitFor(
+        [this] {
+          return !com().driver().busy() && !main().checkedTransferRunning() &&
+                 !main().editingLocked();
+        },
+        ms);
   }
   // The seven clock bytes the last send of command 29 left in the panel.
   QByteArray panelClockBytes() {
@@ -96,8 +103,11 @@ protected:
     prompter.clear();
     main().sendPage();
     ASSERT_TRUE(waitIdle());
-    ASSERT_EQ(prompter.informations, QStringList{"Operazione conclusa con successo"})
-        << prompter.warnings.join('\n').toStdString();
+    // Verified by default: the pages sent are read back.
+    ASSERT_EQ(prompter.informations.size(), 1) << prompter.warnings.join('\n').toStdString();
+    ASSERT_TRUE(prompter.informations[0].startsWith(
+        QStringLiteral("Operazione conclusa con successo\r\nDati verificati: ")))
+        << prompter.informations[0].toStdString();
   }
 
   QProcess sim_;
