@@ -206,6 +206,7 @@ bool Workspace::start() {
     model::TIni ini(settingsPath());
     main_->applyPlacement(ini.Placem());
     if (ini.Timeout() > 0) main_->connectionDialog()->setTimeoutMs(ini.Timeout());
+    main_->setVerifyTransfers(ini.VerifyTransfers());
   }
   main_->installEventFilter(this);
   connect(main_.get(), &editor::MainWindow::catalogueRequested, catalogueWindow_.get(), [this] {
@@ -355,6 +356,7 @@ bool Workspace::exitRoutine() {
     ini.SetPathDatabase(catalogue_->workingPath());
     ini.SetPlacem(main_ ? main_->placement() : model::t_Placement{});
     ini.SetTimeout(main_ ? main_->connectionDialog()->timeoutMs() : kDefaultConnectionTimeout);
+    if (main_) ini.SetVerifyTransfers(main_->verifyTransfers());
   }
   recoveryTimer_.stop();
   bool saved = true;

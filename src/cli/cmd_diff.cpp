@@ -9,8 +9,12 @@
 #include "link_options.h"
 #include "prompt.h"
 
+#include "engine/printable.h"
 #include "model/catalogue.h"
+#include "model/fields.h"
 #include "model/models.h"
+#include "programming/checked_transfer.h"
+#include "programming/image_store.h"
 #include "programming/panel_compare.h"
 #include "sim/sim_link.h"
 
@@ -195,27 +199,49 @@ int diff(const QStringList& args, Io& io) {
     io.err << "diff: " << link.error() << "\n";
     return link.deviceError() ? kExitFile : kExitNotCompared;
   }
+  // A verified read, as a receive makes it: each page until two reads agree (or one equals the
+  // panel image of the last transfer). One read proves little: the checksum lets most damage
+  // through, and a damaged read would show as a difference the panel does not have.
   TransferScheduler& scheduler = compare.scheduler();
-  if (!scheduler.RecicleCommand(onePage ? int(page) : kReceiveAll, kRead)) {
-    io.err << "diff: the read could not start\n";
-    return kExitNotCompared;
-  }
-  interrupt::clear();
+  std::optional<PageMap> known;
   {
+    ImageStore store;
+    if (store.load(imageStorePath(cat.path())))
+      if (const StoredImage* image =
+              store.find(cat.dm().master().asInt(model::f::Velmora::ID), type))
+        known = image->pages;
+  }
+  CheckedTransfer::Options verified;
+  verified.verify = true;
+  verified.maxReads = 2 + exchange.linkRetryBudget();
+  CheckedTransfer read(compare.dispatcher(), scheduler, onePage ? int(page) : kReceiveAll, kRead,
+                       verified, known);
+  interrupt::clear();
+  qsizetype shown = 0;
+  for (std::optional<CheckedTransfer::Pass> pass = read.begin(); pass;
+       pass = read.passEnded(scheduler.lastEndState())) {
+    for (; shown < read.lines().size(); ++shown)
+      if (verbose) io.err << model::printable(read.lines()[shown]) << "\n";
+    if (!scheduler.RecicleCommand(pass->code, pass->direction)) {
+      io.err << "diff: the read could not start\n";
+      return kExitNotCompared;
+    }
     interrupt::Deferred firstCtrlCWaitsForThePage;
     while (scheduler.active()) {
       scheduler.Tick();
       QCoreApplication::processEvents();
       if (interrupt::requested()) {
+        read.abandon();
         if (exchange.link()) exchange.link()->close();
         io.err << "diff: interrupted; nothing was compared, the catalogue is as it was\n";
         return kExitInterrupted;
       }
     }
   }
-  if (scheduler.lastEndState() != kEndMarker) {
+  if (!read.succeeded()) {
     if (const QString seen = describeSeen(link.watch().seen()); !seen.isEmpty())
       io.err << "seen: " << seen << "\n";
+    if (!read.failure().isEmpty()) io.err << "diff: " << model::printable(read.failure()) << "\n";
     io.err << "diff: the panel was not read to the end; nothing was compared\n";
     return kExitNotCompared;
   }
@@ -245,6 +271,8 @@ VELMORA_CLI_COMMAND(
         "                       copy of the installation kept in memory; the catalogue is never\n"
         "                       written\n"
         "  --page N             read only the sections of main-window page N (0-18 but 13, 15)\n"
+        "                       (every page is read until two reads agree, or one equals the\n"
+        "                       panel's image from the last transfer)\n"
         "  --accept-other-model go on when the panel is another model than the installation's\n"
         "  --verbose            one progress line per page of the read\n"
         "  --json               a JSON array of objects with the keys page, table, record, field,\n"

@@ -468,7 +468,9 @@ struct Session {
     const std::optional<PageMap> known =
         options.verify || options.changed ? knownImage() : std::nullopt;
     CheckedTransfer t(*dispatcher, *scheduler, code, direction, options, known);
-    view->setQuietSuccess(options.verify);
+    // Several passes say their success once, at the end.
+    const bool quiet = options.verify || options.changed;
+    view->setQuietSuccess(quiet);
     qsizetype shown = 0;
     auto showLines = [&] {
       for (; shown < t.lines().size(); ++shown)
@@ -500,7 +502,11 @@ struct Session {
       return kExitFailed;
     }
     if (t.endState() != kEndMarker) return rc;
-    if (options.verify) view->successLine(endStateMessage(kEndMarker, false));
+    if (t.nothingToSend()) {
+      io.out << "nothing differs from the panel's image; nothing sent\n";
+      return kExitOk;
+    }
+    if (quiet) view->successLine(endStateMessage(kEndMarker, false));
     return kExitOk;
   }
 
@@ -551,12 +557,19 @@ bool readTarget(Args& a, QString* error, int* code) {
 int receive(const QStringList& args, Io& io) {
   Session s("receive", args, io);
   int code = 0;
-  bool yes = false, no = false, verify = false;
+  bool yes = false, no = false, verify = true;
   QString output;
   if (const int rc = s.open(true,
                             [&](Args& a, QString* e) {
                               output = a.value(QStringLiteral("--output"));
-                              verify = a.flag(QStringLiteral("--verify"));
+                              // Verified by default: one read of a page proves little.
+                              const bool on = a.flag(QStringLiteral("--verify"));
+                              const bool off = a.flag(QStringLiteral("--no-verify"));
+                              if (on && off)
+                                return *e = QStringLiteral("give --verify or --no-verify, not "
+                                                           "both"),
+                                       false;
+                              verify = !off;
                               yes = a.flag(QStringLiteral("--yes"));
                               no = a.flag(QStringLiteral("--no"));
                               if (yes && no)
@@ -603,7 +616,10 @@ int send(const QStringList& args, Io& io) {
   Session s("send", args, io);
   int code = 0;
   bool verify = false, changed = false;
-  if (const int rc = s.open(false,
+  // The catalogue is held for the whole send, as by a receive: the panel image it updates is
+  // filed under the installation's number, which a delete and a new meanwhile would give to
+  // another installation.
+  if (const int rc = s.open(true,
                             [&](Args& a, QString* e) {
                               verify = a.flag(QStringLiteral("--verify"));
                               changed = a.flag(QStringLiteral("--changed"));
@@ -730,13 +746,14 @@ QString help(const char* own, bool writes, const char* note, const char* example
 } // namespace
 
 VELMORA_CLI_COMMAND(
-    "receive", usage("--all | --page N [--verify] [--yes | --no] [--output FILE] ", true),
+    "receive", usage("--all | --page N [--no-verify] [--yes | --no] [--output FILE] ", true),
     "receive everything (asking first) or one main-window page from the panel, then save",
     help("  --all                everything (asks before overwriting the installation)\n"
          "  --page N             one main-window page (0-18 but 13 and 15)\n"
-         "  --verify             read every page until two reads agree (or a read equals the\n"
-         "                       panel's image from the last transfer); only agreed pages are\n"
-         "                       written into the installation\n"
+         "  --no-verify          read every page once (the checksum lets most damage through);\n"
+         "                       by default every page is read until two reads agree (or a read\n"
+         "                       equals the panel's image from the last transfer) and only agreed\n"
+         "                       pages are written into the installation (--verify: the same)\n"
          "  --yes | --no         answer the overwrite question\n"
          "  --output FILE        where to write a copy if the catalogue cannot be saved\n",
          true,
@@ -746,7 +763,7 @@ VELMORA_CLI_COMMAND(
          "velmora-cli receive --all --yes --installation 1 --catalogue impianti.cds "
          "--serial /dev/ttyUSB0 --baud 115200"),
     receive);
-VELMORA_CLI_COMMAND("send", usage("--all | --page N [--verify] [--changed] ", false),
+VELMORA_CLI_COMMAND("send", usage("--all | --page N [--verify] [--changed] ", true),
                     "send everything or one main-window page to the panel",
                     help("  --all                everything\n"
                          "  --page N             one main-window page (0-18 but 13 and 15)\n"
@@ -754,10 +771,12 @@ VELMORA_CLI_COMMAND("send", usage("--all | --page N [--verify] [--changed] ", fa
                          "                       page that differs is named and the status is 1\n"
                          "  --changed            with --all: send only the pages that differ\n"
                          "                       from the panel's image kept from the last\n"
-                         "                       full receive or verified send\n",
-                         false,
+                         "                       full receive or verified send, after reading a\n"
+                         "                       few pages to check the panel still holds it\n",
+                         true,
                          "An interrupted send lists the sections already written. The panel's\n"
-                         "image is kept in the file beside the catalogue (CATALOGUE.pages).\n",
+                         "image is kept in the file beside the catalogue (CATALOGUE.pages); a\n"
+                         "send holds the catalogue meanwhile.\n",
                          "velmora-cli send --all --installation 1 --catalogue impianti.cds "
                          "--serial /dev/ttyUSB0"),
                     send);

@@ -65,6 +65,11 @@ const QString kRevertQuestion = QStringLiteral(
     "Ripristinare l'ultimo salvataggio?\r\nLe modifiche non salvate andranno perse.");
 const QString kEditLockedNotice =
     QStringLiteral("Comunicazione con la centrale in corso: configurazione non modificabile");
+// A changed send that found the panel holding something else than the image of the last
+// transfer: the image cannot tell what differs.
+const QString kPanelNotAsRead =
+    QStringLiteral("La centrale non contiene quanto letto l'ultima volta: eseguire prima "
+                   "\"Ricevi tutto\".");
 const QString kNothingChanged =
     QStringLiteral("Nessuna differenza dall'immagine della centrale: nulla è stato inviato.");
 const QColor kGridBackground(237, 243, 252);
@@ -395,6 +400,9 @@ void MainWindow::buildActions() {
   QAction* verify = make("ActionVerifica", QStringLiteral("Verifica trasferimenti"),
                          QStringLiteral("Verifica trasferimenti"));
   verify->setCheckable(true);
+  // On unless the installer turned it off (the workspace restores the choice from the
+  // settings): one read of a page proves little, the answers' checksum misses most damage.
+  verify->setChecked(true);
   // "Invia modifiche" is a send: it is enabled when "Invia tutto" is.
   connect(txAll, &QAction::changed, txChanged,
           [txAll, txChanged] { txChanged->setEnabled(txAll->isEnabled()); });
@@ -607,7 +615,9 @@ bool MainWindow::startChecked(int code, int direction, bool changed) {
   }
   checked_ = std::make_unique<programming::CheckedTransfer>(
       connection_->dispatcher(), connection_->scheduler(), code, direction, options, known);
-  checkedQuiet_ = options.verify;
+  // Several passes (a verified transfer; a changed send reads before it writes) say their
+  // success once, at the end.
+  checkedQuiet_ = options.verify || changed;
   const std::optional<programming::CheckedTransfer::Pass> pass = checked_->begin();
   if (!pass) {
     endChecked();
@@ -677,9 +687,17 @@ void MainWindow::endChecked() {
     prompter().warning(QStringLiteral("La centrale non contiene quanto inviato:\r\n") +
                        pages(t->problemPages()));
     break;
+  case Problem::Stale:
+    prompter().warning(kPanelNotAsRead + QStringLiteral("\r\nNulla è stato inviato.\r\n") +
+                       pages(t->problemPages()));
+    break;
   }
-  if (t->problem() == Problem::None && !t->ran()) {
+  if (t->problem() == Problem::None && (!t->ran() || t->nothingToSend())) {
     prompter().information(kNothingChanged);
+  } else if (t->problem() == Problem::None && checkedQuiet_ && t->succeeded() &&
+             !t->pagesVerified()) {
+    update();
+    prompter().information(programming::endStateMessage(programming::kEndMarker, false));
   } else if (t->problem() == Problem::None && checkedQuiet_ && t->succeeded()) {
     update();
     prompter().information(

@@ -317,7 +317,8 @@ namespace {
 const QString kSect1 = QStringLiteral("SECT1"), kSect2 = QStringLiteral("SECT2"),
               kSect3 = QStringLiteral("SECT3"), kSect4 = QStringLiteral("SECT4"),
               kSect5 = QStringLiteral("SECT5"), kSect6 = QStringLiteral("SECT6"),
-              kSect7 = QStringLiteral("SECT7"), kSect8 = QStringLiteral("SECT8");
+              kSect7 = QStringLiteral("SECT7"), kSect8 = QStringLiteral("SECT8"),
+              kSect9 = QStringLiteral("SECT9");
 constexpr qint32 kDefaultTimeout = 180;
 } // namespace
 
@@ -354,6 +355,8 @@ TIni::TIni(const QString& iniFilePath) : IniFilePath(iniFilePath) {
     DBIni.Placement.Widh = readInteger(kSect6, QStringLiteral("Widh"), 0);
     DBIni.Placement.Height = readInteger(kSect7, QStringLiteral("Height"), 0);
     DBIni.Timeout = readInteger(kSect8, QStringLiteral("value"), kDefaultTimeout);
+    // Written first by a version that has it: a file without it keeps the default.
+    DBIni.VerifyTransfers = readInteger(kSect9, QStringLiteral("VALUE"), 1) != 0;
   } else {
     DBIni = t_Ini{
         FileVersion(), QString(), QStringLiteral("qorvu"), {0, 0, 1078, 710}, kDefaultTimeout};
@@ -415,6 +418,12 @@ bool TIni::SetPlacem(const t_Placement& v) {
 bool TIni::SetTimeout(qint32 v) {
   const bool ok = WriteInteger(kSect8, QStringLiteral("VALUE"), v);
   DBIni.Timeout = v;
+  return ok;
+}
+
+bool TIni::SetVerifyTransfers(bool v) {
+  const bool ok = WriteInteger(kSect9, QStringLiteral("VALUE"), v ? 1 : 0);
+  DBIni.VerifyTransfers = v;
   return ok;
 }
 

@@ -111,6 +111,7 @@ struct t_Ini {
   QString Login;
   t_Placement Placement;
   qint32 Timeout = 0;
+  bool VerifyTransfers = true; // "Verifica trasferimenti" in the desktop program
   friend bool operator==(const t_Ini&, const t_Ini&) = default;
 };
 
@@ -139,12 +140,15 @@ public:
   QString Login() const { return DBIni.Login; }
   t_Placement Placem() const { return DBIni.Placement; }
   qint32 Timeout() const { return DBIni.Timeout; }
+  // Whether the desktop program checks its transfers; on when the file does not say.
+  bool VerifyTransfers() const { return DBIni.VerifyTransfers; }
   // The setters write to the file, then keep the value whether or not it was written. They
   // report false when the file has disappeared (nothing written) or cannot be written (error()).
   bool SetPathDatabase(const QString& v);
   bool SetLogin(const QString& v);
   bool SetPlacem(const t_Placement& v);
   bool SetTimeout(qint32 v);
+  bool SetVerifyTransfers(bool v);
 
   // Writes one scrambled value, only if the file exists.
   bool WriteString(const QString& section, const QString& key, const QString& value);

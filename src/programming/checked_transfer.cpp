@@ -1,5 +1,7 @@
 #include "checked_transfer.h"
 
+#include "codec_system.h"
+
 #include "model/models.h"
 
 namespace velmora::programming {
@@ -46,10 +48,11 @@ CheckedTransfer::Pass CheckedTransfer::pass(std::optional<std::set<PageKey>> pag
   return {code_, direction, std::move(pages)};
 }
 
-std::set<PageKey> CheckedTransfer::changedPages(Dispatcher& dispatcher,
-                                                TransferScheduler& scheduler, int code,
-                                                const PageMap& image) {
-  std::set<PageKey> changed;
+namespace {
+
+// Every page a send of the request writes, with its payload built from the tables.
+template <class Visit>
+void forEachSentPage(Dispatcher& dispatcher, TransferScheduler& scheduler, int code, Visit visit) {
   const int system = model::getSystemType(dispatcher.dm());
   for (quint8 c : scheduler.queueFor(code)) {
     const CommandInfo* info = commandInfo(c);
@@ -58,13 +61,41 @@ std::set<PageKey> CheckedTransfer::changedPages(Dispatcher& dispatcher,
       continue;
     for (int p = 0; p < info->pages; ++p) {
       QByteArray payload;
-      if (!dispatcher.encodePage(c, p, &payload)) continue;
-      auto it = image.find({c, p});
-      if (it == image.end() || !sameConfiguration({c, p}, payload, it->second))
-        changed.insert({c, p});
+      if (dispatcher.encodePage(c, p, &payload)) visit(PageKey{c, p}, payload);
     }
   }
+}
+
+} // namespace
+
+std::set<PageKey> CheckedTransfer::changedPages(Dispatcher& dispatcher,
+                                                TransferScheduler& scheduler, int code,
+                                                const PageMap& image) {
+  std::set<PageKey> changed;
+  forEachSentPage(dispatcher, scheduler, code, [&](const PageKey& key, const QByteArray& payload) {
+    auto it = image.find(key);
+    if (it == image.end() || !sameConfiguration(key, payload, it->second)) changed.insert(key);
+  });
   return changed;
+}
+
+std::set<PageKey> CheckedTransfer::pagesToCheck(Dispatcher& dispatcher,
+                                                TransferScheduler& scheduler, int code,
+                                                const PageMap& image,
+                                                const std::set<PageKey>& changed, int spread) {
+  std::set<PageKey> pages;
+  std::vector<PageKey> others;
+  forEachSentPage(dispatcher, scheduler, code, [&](const PageKey& key, const QByteArray&) {
+    if (!image.count(key)) return; // nothing to compare it with: it is sent anyway
+    if (changed.count(key))
+      pages.insert(key);
+    else if (key != PageKey{kClockCommand, 0})
+      others.push_back(key);
+  });
+  const size_t n = others.size();
+  for (int i = 1; i <= spread && n > 0; ++i)
+    pages.insert(others[n * size_t(i) / size_t(spread + 1)]);
+  return pages;
 }
 
 std::optional<CheckedTransfer::Pass> CheckedTransfer::begin() {
@@ -76,22 +107,33 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::begin() {
       observe(&record_, true);
     return pass(std::nullopt, kRead);
   }
+  if (!o_.changed) return startWriting();
+  if (!known_) {
+    phase_ = Phase::Done;
+    return finish(kEndMarker,
+                  QStringLiteral("no image of the panel is known: receive everything or send "
+                                 "everything verified first; nothing sent"),
+                  Problem::NoImage);
+  }
+  changed_ = changedPages(d_, s_, code_, *known_);
+  toCheck_ = pagesToCheck(d_, s_, code_, *known_, changed_);
+  if (toCheck_.empty()) return startWriting();
+  // The image is trusted only once the panel is seen to hold it: read before anything is
+  // written, each page until two reads agree or one equals the image.
+  lines_ << QStringLiteral("checking %1 pages against the panel's image").arg(toCheck_.size());
+  phase_ = Phase::Checking;
+  observe(&agreement_, false);
+  return pass(toCheck_, kRead);
+}
+
+std::optional<CheckedTransfer::Pass> CheckedTransfer::startWriting() {
   std::optional<std::set<PageKey>> pages;
   if (o_.changed) {
-    if (!known_) {
-      phase_ = Phase::Done;
-      return finish(kEndMarker,
-                    QStringLiteral("no image of the panel is known: receive everything or send "
-                                   "everything verified first; nothing sent"),
-                    Problem::NoImage);
-    }
-    pages = changedPages(d_, s_, code_, *known_);
-    changed_ = *pages;
-    if (pages->empty()) {
-      lines_ << QStringLiteral("nothing differs from the panel's image; nothing sent");
-      phase_ = Phase::Done;
+    if (changed_.empty()) {
+      nothingToSend_ = true;
       return finish(kEndMarker);
     }
+    pages = changed_;
     QStringList list;
     for (const PageKey& k : *pages) list << QStringLiteral("%1:%2").arg(k.first).arg(k.second);
     lines_ << QStringLiteral("pages that changed (command:page): ") + list.join(u' ');
@@ -100,6 +142,53 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::begin() {
   phase_ = Phase::Writing;
   observe(&record_, true);
   return pass(std::move(pages), kWrite);
+}
+
+std::optional<CheckedTransfer::Pass> CheckedTransfer::afterCheck() {
+  std::set<PageKey> unsettled;
+  for (const PageKey& k : agreement_.unsettled())
+    if (toCheck_.count(k)) unsettled.insert(k);
+  if (!unsettled.empty()) {
+    std::set<PageKey> bad;
+    for (const PageKey& k : agreement_.exhausted())
+      if (toCheck_.count(k)) bad.insert(k);
+    if (!bad.empty())
+      return finish(
+          kEndMarker,
+          QStringLiteral("no two reads of these pages agreed: %1; nothing sent").arg(pageList(bad)),
+          Problem::NotAgreed, bad);
+    return pass(unsettled, kRead);
+  }
+  // Only the bytes a send writes are compared: the rest of a short page is the panel's own.
+  std::set<PageKey> stale;
+  for (const PageKey& key : toCheck_) {
+    auto read = agreement_.agreed().find(key);
+    QByteArray payload;
+    if (read == agreement_.agreed().end() || !d_.encodePage(key.first, key.second, &payload) ||
+        !sameConfiguration(key, read->second.left(payload.size()), known_->at(key)))
+      stale.insert(key);
+  }
+  if (!stale.empty()) {
+    lines_ << QStringLiteral("the panel holds otherwise than its image: ") + pageList(stale);
+    return finish(kEndMarker,
+                  QStringLiteral("the panel does not hold what was last read from it; receive "
+                                 "first; nothing sent"),
+                  Problem::Stale, stale);
+  }
+  observe(nullptr, true);
+  return startWriting();
+}
+
+// What a send leaves known of the panel: the pages read back as they read; the pages written
+// and not read back, acknowledged or not, are dropped from the image.
+void CheckedTransfer::keepSent() {
+  seen_.clear();
+  const QByteArray none;
+  for (const auto& [key, bytes] : record_.written())
+    seen_.pageWritten(key.first, key.second, none, false);
+  for (const PageKey& key : record_.unacknowledged())
+    seen_.pageWritten(key.first, key.second, none, false);
+  for (const auto& [key, bytes] : readBack_) seen_.pageRead(key.first, key.second, pageSpan(bytes));
 }
 
 std::optional<CheckedTransfer::Pass> CheckedTransfer::finish(int endState, const QString& failure,
@@ -122,13 +211,13 @@ void CheckedTransfer::abandon() {
     if (!o_.verify) seen_ = record_; // a verified receive knows nothing until pages agree
     break;
   case Phase::Writing:
-    seen_ = record_;
+    keepSent();
     break;
   case Phase::ReadingBack:
     for (const auto& [key, bytes] : back_.reads()) readBack_[key] = bytes;
-    for (const auto& [key, bytes] : readBack_)
-      seen_.pageRead(key.first, key.second, pageSpan(bytes));
+    keepSent();
     break;
+  case Phase::Checking: // nothing was written
   case Phase::Idle:
   case Phase::Done:
     return;
@@ -149,8 +238,11 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::passEnded(int endState) {
     }
     if (endState != kEndMarker) return finish(endState);
     return afterReads();
+  case Phase::Checking:
+    if (endState != kEndMarker) return finish(endState);
+    return afterCheck();
   case Phase::Writing:
-    seen_ = record_;
+    keepSent();
     if (endState != kEndMarker || !o_.verify) {
       if (endState != kEndMarker && o_.verify)
         lines_ << QStringLiteral("not verified: the send did not end well");
@@ -231,7 +323,7 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::afterReadBack() {
     return pass(pending_, kRead);
   }
   observe(nullptr, true);
-  for (const auto& [key, bytes] : readBack_) seen_.pageRead(key.first, key.second, pageSpan(bytes));
+  keepSent();
   if (pending_.empty()) {
     verified_ = int(record_.written().size());
     lines_ << QStringLiteral("verified: %1 pages read back as sent").arg(verified_);

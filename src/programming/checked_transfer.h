@@ -3,11 +3,18 @@
 //    consecutive equal reads, or one read equal to the panel image of an earlier transfer)
 //    until all agree or one has been read as often as allowed; only then are the agreed pages
 //    decoded into the tables;
-//  - a send with `changed` writes only the pages whose bytes, built from the tables, differ from
-//    the panel image (the log-in and the status first, as in any send);
+//  - a send with `changed` first reads a handful of pages (those it is about to write and a few
+//    others spread over the panel's memory, each until two reads agree or one equals the image)
+//    and stops when one differs from the panel image: an image of another panel, or one the
+//    panel has moved away from, must never hide a difference. It then writes only the pages
+//    whose bytes, built from the tables, differ from the image (the log-in and the status
+//    first, as in any send);
 //  - a verified send then reads back every page it wrote (a page that reads back otherwise is
 //    read up to twice more: the line may have damaged the read) and names those that differ.
-// Plain transfers run through it too, so that the image is kept up to date.
+// Plain transfers run through it too, so that the image is kept up to date: a receive lays what
+// it read over the image, a verified send what it read back. A page written and not read back
+// may not be in the panel (a panel can acknowledge a write and keep its old contents), so it is
+// dropped from the image and counts as changed for the next changed send.
 //
 // The caller runs each pass (the command line from a loop, the window through its transfer
 // driver), sets nothing on the scheduler or dispatcher itself, and hands the end state of each
@@ -72,6 +79,8 @@ public:
     NotAgreed,  // pages whose reads never agreed (problemPages)
     NotDecoded, // agreed pages a codec refused (problemPages: the first)
     Differs,    // pages that read back otherwise than sent (problemPages)
+    Stale,      // a changed send: pages the panel holds otherwise than the image (problemPages);
+                // nothing was sent
   };
   Problem problem() const { return problem_; }
   const std::set<PageKey>& problemPages() const { return problemPages_; }
@@ -81,6 +90,8 @@ public:
   int reads() const { return agreement_.reads(); }
   // The pages a changed send found different from the image.
   const std::set<PageKey>& changed() const { return changed_; }
+  // A changed send that found the panel holding the image and nothing to write.
+  bool nothingToSend() const { return nothingToSend_; }
 
   // What the check has to say (one line each), in order; and why it failed, when it did.
   const QStringList& lines() const { return lines_; }
@@ -94,12 +105,21 @@ public:
   // clock left out): what a send with `changed` writes.
   static std::set<PageKey> changedPages(Dispatcher& dispatcher, TransferScheduler& scheduler,
                                         int code, const PageMap& image);
+  // The pages a changed send reads before writing: those of `changed` the image holds, and
+  // `spread` more of the image's pages a send writes, spread evenly over them (the panel's
+  // clock page left out, as it moves by itself).
+  static std::set<PageKey> pagesToCheck(Dispatcher& dispatcher, TransferScheduler& scheduler,
+                                        int code, const PageMap& image,
+                                        const std::set<PageKey>& changed, int spread = 4);
 
 private:
-  enum class Phase { Idle, Reading, Writing, ReadingBack, Done };
+  enum class Phase { Idle, Reading, Checking, Writing, ReadingBack, Done };
   std::optional<Pass> finish(int endState, const QString& failure = {},
                              Problem problem = Problem::None, std::set<PageKey> pages = {});
   std::optional<Pass> afterReads();
+  std::optional<Pass> afterCheck();
+  std::optional<Pass> startWriting();
+  void keepSent();
   std::optional<Pass> startReadBack();
   std::optional<Pass> afterReadBack();
   Pass pass(std::optional<std::set<PageKey>> pages, int direction);
@@ -113,9 +133,10 @@ private:
   std::optional<PageMap> known_;
   Phase phase_ = Phase::Idle;
   ReadAgreement agreement_;
-  PageRecord record_; // plain transfers and the writes of a send
-  PageRecord back_;   // the current read-back pass
-  PageMap readBack_;  // every page read back, its last read
+  std::set<PageKey> toCheck_; // a changed send: the pages read before writing
+  PageRecord record_;         // plain transfers and the writes of a send
+  PageRecord back_;           // the current read-back pass
+  PageMap readBack_;          // every page read back, its last read
   std::set<PageKey> pending_;
   int readBackPasses_ = 0;
   bool finished_ = false;
@@ -129,6 +150,7 @@ private:
   std::set<PageKey> problemPages_;
   std::set<PageKey> changed_;
   int verified_ = 0;
+  bool nothingToSend_ = false;
 };
 
 } // namespace velmora::programming

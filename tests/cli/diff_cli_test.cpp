@@ -158,3 +158,33 @@ TEST_F(DiffCli, ReadFailingHalfWayLeavesTheCatalogueByteIdentical) {
   EXPECT_EQ(digest(catalogue), before);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), files) << "no file left beside it";
 }
+
+// The checksum lets most damaged answers through, so a panel read once over a noisy line shows
+// differences it does not have: diff --with-panel reads every page until two reads agree. The
+// panel holds installation 2: installation 2 shows nothing, installation 1 its three fields.
+TEST_F(DiffCli, AgainstThePanelOverANoisyLineShowsOnlyRealDifferences) {
+  const QString memory = dir.filePath("panel.mem");
+  {
+    SimProgram sim({"--memory", memory});
+    ASSERT_EQ(
+        cli(QStringList{"send", "--all", "--serial", sim.pty, "--baud", "115200"} + installation(2))
+            .code,
+        0);
+  }
+  const struct {
+    int installation;
+    int status;
+    QStringList out;
+  } cases[] = {{2, 0, {}}, {1, 1, kThreeLines}};
+  for (const char* seed : {"1", "2"}) {
+    SimProgram sim({"--memory", memory, "--corrupt", "0.05", "--seed", seed});
+    ASSERT_FALSE(sim.pty.isEmpty());
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string("seed ") + seed + ", installation " +
+                   std::to_string(c.installation));
+      const CliRun d = cli(QStringList{"diff"} + installation(c.installation) + panel(sim));
+      EXPECT_EQ(d.code, c.status) << d.err.toStdString();
+      EXPECT_EQ(d.out, c.out) << d.out.join('\n').toStdString();
+    }
+  }
+}

@@ -51,8 +51,11 @@ TEST_F(TransferCli, ReceiveAndSendEverything) {
   const CliRun rx = transfer(sim.pty, {"receive", "--all", "--yes"});
   ASSERT_EQ(rx.code, 0) << rx.err.toStdString();
   EXPECT_EQ(rx.out, QStringList{"Operazione conclusa con successo"});
-  EXPECT_EQ(sectionsDone(rx.errLines()), 60)
-      << "every section but the event log, 48 and 49 included";
+  // Verified by default: with no panel image yet, every page is read a second time.
+  EXPECT_EQ(sectionsDone(rx.errLines()), 120)
+      << "every section but the event log, 48 and 49 included, twice";
+  EXPECT_TRUE(rx.errLines().contains(QStringLiteral("verified: 481 pages in 962 reads")))
+      << rx.err.toStdString();
   EXPECT_TRUE(rx.err.contains(QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?\n"
                                              "  overwrites installation 1 (no customer name, "
                                              "MODEL TALVI C)")));
@@ -82,7 +85,9 @@ TEST_F(TransferCli, ReceiveAndSendEverything) {
 TEST_F(TransferCli, ReceiveCompletesThroughDroppedAndCorruptedAnswers) {
   SimProgram sim({"--drop", "0.05", "--corrupt", "0.05", "--seed", "7"});
   ASSERT_FALSE(sim.pty.isEmpty());
-  const CliRun rx = transfer(sim.pty, {"receive", "--all", "--yes", "--verbose"});
+  // The link's retries alone, one read of every page (what verification adds over a damaging
+  // line is VerifiedReceiveOverANoisyLineEqualsACleanReceive's).
+  const CliRun rx = transfer(sim.pty, {"receive", "--all", "--yes", "--verbose", "--no-verify"});
   ASSERT_EQ(rx.code, 0) << rx.err.toStdString() << rx.out.join('\n').toStdString();
   EXPECT_EQ(rx.out.last(), QStringLiteral("Operazione conclusa con successo"));
   EXPECT_EQ(sectionsDone(rx.errLines()), 60);
@@ -297,15 +302,17 @@ TEST_F(TransferCli, SecondCtrlCEndsAtOnce) {
 
 namespace {
 
-// Starts a receive of section 11 from a panel of another model, with a terminal on standard
-// input: it logs in, reads the panel's status and asks whether to go on, holding the catalogue
-// while it waits for the answer. Returns standard error up to the question.
-QByteArray receiveUpToTheModelQuestion(QProcess& rx, const QStringList& common, int* master) {
+// Starts a transfer (by default a receive of section 11) from a panel of another model, with a
+// terminal on standard input: it logs in, reads the panel's status and asks whether to go on,
+// holding the catalogue while it waits for the answer. Returns standard error up to the
+// question.
+QByteArray receiveUpToTheModelQuestion(QProcess& rx, const QStringList& common, int* master,
+                                       const QStringList& what = {"receive", "--page", "11"}) {
   int slave = -1;
   char name[256] = {};
   if (openpty(master, &slave, name, nullptr, nullptr) != 0) return {};
   rx.setStandardInputFile(QString::fromLocal8Bit(name));
-  rx.start(kBin + "velmora-cli", QStringList{"receive", "--page", "11"} + common);
+  rx.start(kBin + "velmora-cli", what + common);
   ::close(slave);
   QByteArray err;
   readUntil(rx, QProcess::StandardError, err, seenTimes("[s/n] "));
@@ -315,24 +322,38 @@ QByteArray receiveUpToTheModelQuestion(QProcess& rx, const QStringList& common, 
 } // namespace
 
 // A receive holds the catalogue: a `new` meanwhile is refused instead of being lost when the
-// receive saves.
-TEST_F(TransferCli, WriterDuringAReceiveIsRefused) {
-  SimProgram sim({}, "115200", "1");
-  ASSERT_FALSE(sim.pty.isEmpty());
-  QProcess rx;
-  int master = -1;
-  const QByteArray asked = receiveUpToTheModelQuestion(rx, common(sim.pty), &master);
-  ASSERT_TRUE(asked.endsWith("[s/n] ")) << asked.toStdString();
-  const CliRun during = cli({"new", "--model", "1", "--catalogue", catalogue});
-  EXPECT_EQ(during.code, 3);
-  EXPECT_TRUE(during.err.startsWith(
-      QStringLiteral("catalogue in use by velmora-cli (pid %1)").arg(rx.processId())))
-      << during.err.toStdString();
-  [[maybe_unused]] const ssize_t n = ::write(master, "s\n", 2);
-  ASSERT_TRUE(rx.waitForFinished(60000));
-  ::close(master);
-  EXPECT_EQ(rx.exitCode(), 0) << rx.readAllStandardError().toStdString();
-  EXPECT_EQ(cli({"new", "--model", "1", "--catalogue", catalogue}).out, QStringList{"2"});
+// receive saves. So does a send, which files the panel image under the installation's number:
+// a `delete` and `new` meanwhile would give that number, and the image, to another
+// installation.
+TEST_F(TransferCli, WriterDuringATransferIsRefused) {
+  const struct {
+    QStringList what;
+    const char* answer;
+    int status;
+    QString next; // the number the `new` after it gets
+  } cases[] = {
+      {{"receive", "--page", "11"}, "s\n", 0, "2"},
+      {{"send", "--all", "--verify"}, "n\n", 1, "3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what.join(' ').toStdString());
+    SimProgram sim({}, "115200", "1");
+    ASSERT_FALSE(sim.pty.isEmpty());
+    QProcess rx;
+    int master = -1;
+    const QByteArray asked = receiveUpToTheModelQuestion(rx, common(sim.pty), &master, c.what);
+    ASSERT_TRUE(asked.endsWith("[s/n] ")) << asked.toStdString();
+    const CliRun during = cli({"new", "--model", "1", "--catalogue", catalogue});
+    EXPECT_EQ(during.code, 3);
+    EXPECT_TRUE(during.err.startsWith(
+        QStringLiteral("catalogue in use by velmora-cli (pid %1)").arg(rx.processId())))
+        << during.err.toStdString();
+    [[maybe_unused]] const ssize_t n = ::write(master, c.answer, 2);
+    ASSERT_TRUE(rx.waitForFinished(60000));
+    ::close(master);
+    EXPECT_EQ(rx.exitCode(), c.status) << rx.readAllStandardError().toStdString();
+    EXPECT_EQ(cli({"new", "--model", "1", "--catalogue", catalogue}).out, QStringList{c.next});
+  }
 }
 
 TEST_F(TransferCli, StatusLogAndTestCommands) {
@@ -508,9 +529,9 @@ TEST_F(TransferCli, VerifiedSendNamesThePageThePanelIgnored) {
   EXPECT_EQ(transfer(sim.pty, {"send", "--page", "3"}).code, 0);
 }
 
-// The checksum lets most damaged answers through: a verified receive reads every page until two
-// reads agree and gives the tables a clean line gives, whatever the damage; a plain receive
-// over the same line says the line is noisy.
+// The checksum lets most damaged answers through: a receive reads every page until two reads
+// agree (unless told --no-verify) and gives the tables a clean line gives, whatever the damage;
+// a receive with --no-verify over the same line says the line is noisy.
 TEST_F(TransferCli, VerifiedReceiveOverANoisyLineEqualsACleanReceive) {
   const QString memory = dir.filePath("panel.mem");
   for (const QString user : {"5", "17"})
@@ -533,21 +554,32 @@ TEST_F(TransferCli, VerifiedReceiveOverANoisyLineEqualsACleanReceive) {
     EXPECT_EQ(r.code, 0) << name.toStdString() << ": " << r.err.toStdString();
     return std::pair{r, cli({"dump", "--installation", "1", "--catalogue", file}).out};
   };
-  const auto [cleanRun, clean] = receiveInto("clean.cds", {}, {});
+  const auto [cleanRun, clean] = receiveInto("clean.cds", {}, {"--no-verify"});
   EXPECT_TRUE(clean.join('\n').contains("UTENTE 17"));
-  for (const QString seed : {"1", "2", "3"}) {
+  // The default verifies; --verify is still accepted and means the same.
+  const struct {
+    const char* seed;
+    QStringList what;
+  } noisy[] = {{"1", {}}, {"2", {}}, {"3", {"--verify"}}};
+  for (const auto& n : noisy) {
+    const QString seed = QString::fromLatin1(n.seed);
     const auto [r, dump] =
-        receiveInto("noisy" + seed + ".cds", {"--corrupt", "0.05", "--seed", seed}, {"--verify"});
-    EXPECT_EQ(dump, clean) << "seed " << seed.toStdString();
+        receiveInto("noisy" + seed + ".cds", {"--corrupt", "0.05", "--seed", seed}, n.what);
+    EXPECT_EQ(dump, clean) << "seed " << n.seed;
     EXPECT_EQ(r.out, QStringList{"Operazione conclusa con successo"});
     EXPECT_TRUE(r.err.contains("because their reads differ")) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains("noisy line"));
   }
   const auto [plain, plainDump] =
-      receiveInto("plain.cds", {"--corrupt", "0.05", "--seed", "1"}, {});
-  EXPECT_TRUE(plain.err.contains("--verify checks the data")) << plain.err.toStdString();
+      receiveInto("plain.cds", {"--corrupt", "0.05", "--seed", "1"}, {"--no-verify"});
+  EXPECT_TRUE(plain.err.contains("noisy line")) << plain.err.toStdString();
+  EXPECT_FALSE(plain.err.contains("because their reads differ")) << "one read of every page";
   std::printf("[ figures  ] plain receive over the noisy line, seed 1: %s\n",
               plainDump == clean ? "tables right" : "tables WRONG");
+  EXPECT_EQ(
+      cli(QStringList{"receive", "--all", "--yes", "--verify", "--no-verify"} + common("/dev/null"))
+          .code,
+      2);
 }
 
 // send --changed writes only the pages whose bytes differ from the panel's image kept by the
@@ -576,8 +608,14 @@ TEST_F(TransferCli, SendChangedWritesOnlyWhatChanged) {
   const CliRun tx = transfer(sim.pty, {"send", "--all", "--changed"});
   EXPECT_EQ(tx.code, 0) << tx.err.toStdString();
   EXPECT_EQ(simWrites(sim), QStringList{"command 24, page 1, write"});
+  // A plain send does not vouch for what the panel took: its page counts as changed until a
+  // verified send has read it back.
+  const CliRun again = transfer(sim.pty, {"send", "--all", "--changed", "--verify"});
+  EXPECT_EQ(again.code, 0) << again.err.toStdString();
+  EXPECT_EQ(simWrites(sim), QStringList{"command 24, page 1, write"});
   EXPECT_EQ(transfer(sim.pty, {"send", "--all", "--changed"}).out,
             QStringList{"nothing differs from the panel's image; nothing sent"});
+  EXPECT_TRUE(simWrites(sim).isEmpty());
   // The panel holds what the installation holds.
   EXPECT_EQ(transfer(sim.pty, {"send", "--all", "--verify"}).code, 0);
 
@@ -589,4 +627,63 @@ TEST_F(TransferCli, SendChangedWritesOnlyWhatChanged) {
   EXPECT_EQ(reborn.code, 1);
   EXPECT_TRUE(reborn.err.contains("no image of the panel")) << reborn.err.toStdString();
   EXPECT_TRUE(simWrites(sim).isEmpty());
+}
+
+// A changed send trusts the image only once the panel is seen to hold it, so a panel that
+// differs from the installation is never left as it is with "nothing differs" (diff
+// --with-panel confirms it differs): a plain send to a panel that kept a page's old contents
+// leaves that page out of the image, and an image of another panel (or one the panel has moved
+// away from) stops the send before anything is written.
+TEST_F(TransferCli, ChangedSendNeverHidesADifference) {
+  const struct {
+    const char* name;
+    QStringList panel;   // the panel the sends go to, after a receive from the first one
+    bool plainSendFirst; // a plain send of the edited name before the changed send
+    QString says;
+    bool writes; // whether the changed send writes anything
+  } cases[] = {
+      {"a panel that ignores a page's writes",
+       {"--ignore-writes", "24:1"},
+       true,
+       "differs after the send: 24 (User Name part) page 1",
+       true},
+      {"another panel",
+       {},
+       false,
+       "send: the panel does not hold what was last read from it; receive first; nothing sent",
+       false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = dir.filePath(QStringLiteral("case%1.cds").arg(++n));
+    const QString memory = file + ".mem";
+    ASSERT_EQ(cli({"new", "--model", "3", "--catalogue", file}).code, 0);
+    const QStringList at{"--installation", "1", "--catalogue", file};
+    {
+      // The first panel, programmed by the tool, then received: the image is made.
+      SimProgram first({"--memory", memory});
+      ASSERT_EQ(cli(QStringList{"send", "--all", "--serial", first.pty} + at).code, 0);
+      ASSERT_EQ(cli(QStringList{"receive", "--all", "--yes", "--serial", first.pty} + at).code, 0);
+    }
+    ASSERT_EQ(cli(QStringList{"set", "--table", "CDSet_Utenti", "--record", "5", "--field", "_Nome",
+                              "--value", "MARIO ROSSI"} +
+                  at)
+                  .code,
+              0);
+    SimProgram sim(QStringList{"--log"} +
+                   (c.panel.isEmpty() ? QStringList{} : QStringList{"--memory", memory}) + c.panel);
+    ASSERT_FALSE(sim.pty.isEmpty());
+    const QStringList link{"--serial", sim.pty, "--baud", "115200"};
+    if (c.plainSendFirst) {
+      ASSERT_EQ(cli(QStringList{"send", "--all"} + at + link).code, 0);
+    }
+    simWrites(sim);
+    const CliRun tx = cli(QStringList{"send", "--all", "--changed", "--verify"} + at + link);
+    EXPECT_EQ(tx.code, 1) << tx.err.toStdString();
+    EXPECT_FALSE(tx.out.join('\n').contains("nothing differs")) << tx.out.join('\n').toStdString();
+    EXPECT_TRUE(tx.err.contains(c.says)) << tx.err.toStdString();
+    EXPECT_EQ(simWrites(sim).isEmpty(), !c.writes);
+    EXPECT_EQ(cli(QStringList{"diff", "--with-panel"} + at + link).code, 1) << "the panel differs";
+  }
 }

@@ -165,9 +165,12 @@ TEST(MainWindow, ReceivePageThroughTheSimulatorEndsWithSuccess) {
   EXPECT_TRUE(r.com().driver().busy());
   ASSERT_TRUE(r.waitIdle());
   EXPECT_EQ(r.scheduler().lastEndState(), kEndMarker);
-  EXPECT_EQ(r.prompter.informations, QStringList{"Operazione conclusa con successo"});
+  // Verified by default: the log-in and the status once, then the two section pages again.
+  EXPECT_EQ(r.prompter.informations,
+            QStringList{"Operazione conclusa con successo\r\nDati verificati: 2 pagine in 4 "
+                        "letture."});
   EXPECT_EQ(r.scheduler().pagesDone(), r.scheduler().pagesTotal());
-  EXPECT_EQ(r.scheduler().pagesTotal(), 1 + 7 + 2);
+  EXPECT_EQ(simRequests(r), 1 + 7 + 2 + 3);
   EXPECT_TRUE(r.act(link::Action::RiceviTutto)->isEnabled());
   EXPECT_TRUE(r.act(link::Action::Anagrafica)->isEnabled());
 }
@@ -293,7 +296,8 @@ TEST(MainWindow, SimulatorLinksComeFromTheFactoryWhenOneIsSet) {
   r.w->receivePage();
   ASSERT_TRUE(r.waitIdle());
   EXPECT_EQ(r.scheduler().lastEndState(), kEndMarker);
-  EXPECT_EQ(simRequests(r), 1 + 7 + 2);
+  // Verified by default: the second pass logs in again and reads the two section pages again.
+  EXPECT_EQ(simRequests(r), 1 + 7 + 2 + 3);
 }
 
 } // namespace

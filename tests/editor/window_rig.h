@@ -61,8 +61,9 @@ struct WindowRig {
     com().setLinkChoice(QString::fromLatin1("SIMULATORE"));
     com().ConnectClick();
   }
+  // Until the transfer is over: every pass of a checked transfer (a verified one has several).
   bool waitIdle(int ms = 60000) {
-    return spinUntil([this] { return !com().driver().busy(); }, ms);
+    return spinUntil([this] { return !com().driver().busy() && !w->checkedTransferRunning(); }, ms);
   }
 };
 

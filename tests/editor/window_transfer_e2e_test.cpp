@@ -101,7 +101,10 @@ TEST_F(WindowTransfer, ReceiveAndSendEverythingMatchTheCommandLine) {
   beat.start(10);
   r.w->receiveAll();
   ASSERT_TRUE(r.waitIdle(120000));
-  EXPECT_EQ(r.prompter.informations, QStringList{"Operazione conclusa con successo"});
+  // "Verifica trasferimenti" is on unless turned off: every page read twice.
+  EXPECT_EQ(r.prompter.informations,
+            QStringList{"Operazione conclusa con successo\r\nDati verificati: 481 pagine in 962 "
+                        "letture."});
   EXPECT_EQ(r.scheduler().lastEndState(), programming::kEndMarker);
   // How often it got its turn is a figure for the benchmarks (gui_transfer_responsiveness);
   // here only that it got it while the receive ran.
@@ -113,13 +116,14 @@ TEST_F(WindowTransfer, ReceiveAndSendEverythingMatchTheCommandLine) {
   p.start(kBin + "velmora-cli", {"receive", "--all", "--installation", "1", "--catalogue", cli,
                                  "--serial", sim.pty, "--fast", "--yes"});
   ASSERT_TRUE(p.waitForFinished(120000));
-  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().right(800).toStdString();
   const QByteArray guiTables = dump(gui);
   EXPECT_FALSE(guiTables.isEmpty());
   EXPECT_EQ(guiTables, dump(cli)) << "the window received what the command line receives";
   EXPECT_NE(guiTables, dump(before));
 
   r.prompter.clear();
+  r.w->setVerifyTransfers(false);
   r.w->sendAll();
   ASSERT_TRUE(r.waitIdle(120000));
   EXPECT_EQ(r.prompter.informations, QStringList{"Operazione conclusa con successo"});
@@ -163,7 +167,8 @@ TEST_F(ProgramTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
   QAction* changed = w->findAction(QStringLiteral("ActionInviaModifiche"));
   ASSERT_TRUE(verify && changed);
   EXPECT_TRUE(verify->isCheckable());
-  EXPECT_FALSE(verify->isChecked());
+  EXPECT_TRUE(verify->isChecked()) << "a new settings file: transfers are verified";
+  verify->setChecked(false);
   auto idle = [&] {
     return spinUntil([&] { return !com().driver().busy() && !w->checkedTransferRunning(); },
                      120000);
@@ -253,6 +258,65 @@ TEST_F(ProgramTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
   w->receivePage();
   ASSERT_TRUE(idle());
   EXPECT_TRUE(verify->isChecked());
+}
+
+// "Verifica trasferimenti" starts ticked, so "Ricevi tutto" reads every page until two reads
+// agree; the installer's choice outlives the session (the settings file). "Invia modifiche" to
+// a panel that does not hold the image (another panel) stops before writing anything.
+TEST_F(ProgramTransfer, VerifiedByDefaultRememberedAndStaleImageStopsChangedSend) {
+  SimProgram sim({});
+  ASSERT_FALSE(sim.pty.isEmpty());
+  prepare({{QStringLiteral("Rossi"), 3}});
+  startSession();
+  openInstallation(0);
+  MainWindow* w = &main();
+  QAction* verify = w->findAction(QStringLiteral("ActionVerifica"));
+  ASSERT_TRUE(verify);
+  EXPECT_TRUE(verify->isChecked());
+  auto idle = [&] {
+    return spinUntil([&] { return !com().driver().busy() && !w->checkedTransferRunning(); },
+                     120000);
+  };
+  connect(sim.pty);
+  prompter.answerYes = true;
+  w->sendAll(); // a panel programmed by the tool, read back
+  ASSERT_TRUE(idle());
+  prompter.clear();
+  w->receiveAll();
+  ASSERT_TRUE(idle());
+  EXPECT_TRUE(prompter.warnings.isEmpty()) << prompter.warnings.join('\n').toStdString();
+  // A page read once that equals the image of the verified send is agreed: only the pages a
+  // send does not write (and the panel's clock, should it move on) are read twice.
+  ASSERT_EQ(prompter.informations.size(), 1);
+  const QString done = prompter.informations[0];
+  const QString head =
+      QStringLiteral("Operazione conclusa con successo\r\nDati verificati: 481 pagine in ");
+  ASSERT_TRUE(done.startsWith(head)) << done.toStdString();
+  const int reads = done.mid(head.size()).section(u' ', 0, 0).toInt();
+  EXPECT_GE(reads, 481);
+  EXPECT_LE(reads, 490) << done.toStdString();
+
+  SimProgram other({"--log"});
+  ASSERT_FALSE(other.pty.isEmpty());
+  connect(other.pty);
+  prompter.clear();
+  w->findAction(QStringLiteral("ActionInviaModifiche"))->trigger();
+  ASSERT_TRUE(idle());
+  ASSERT_EQ(prompter.warnings.size(), 1);
+  EXPECT_TRUE(prompter.warnings[0].startsWith(
+      "La centrale non contiene quanto letto l'ultima volta: eseguire prima \"Ricevi tutto\".\r\n"
+      "Nulla è stato inviato.\r\n"))
+      << prompter.warnings[0].toStdString();
+  other.p.waitForReadyRead(200);
+  EXPECT_FALSE(other.p.readAllStandardOutput().contains(", write"));
+
+  verify->setChecked(false);
+  ASSERT_TRUE(session->exitRoutine());
+  session.reset();
+  startSession();
+  openInstallation(0);
+  EXPECT_FALSE(main().findAction(QStringLiteral("ActionVerifica"))->isChecked())
+      << "the installer's choice is kept";
 }
 
 } // namespace

@@ -77,6 +77,8 @@ protected:
     ASSERT_TRUE(prompter.warnings.isEmpty()) << prompter.warnings.join('\n').toStdString();
   }
   QString memoryFile() const { return QDir(folder()).filePath(QStringLiteral("panel.bin")); }
+  // Until the transfer is over (every pass of a checked transfer: a verified one has several)
+  // and the pages take edits again.
   bool waitIdle(int ms = 60000) {
     // Idle as the installer sees it: the transfer over and the pages editable again.
     return QTest::qWaitFor(
@@ -102,8 +104,11 @@ protected:
     prompter.clear();
     main().sendPage();
     ASSERT_TRUE(waitIdle());
-    ASSERT_EQ(prompter.informations, QStringList{"Operazione conclusa con successo"})
-        << prompter.warnings.join('\n').toStdString();
+    // Verified by default: the pages sent are read back.
+    ASSERT_EQ(prompter.informations.size(), 1) << prompter.warnings.join('\n').toStdString();
+    ASSERT_TRUE(prompter.informations[0].startsWith(
+        QStringLiteral("Operazione conclusa con successo\r\nDati verificati: ")))
+        << prompter.informations[0].toStdString();
   }
 
   QProcess sim_;

@@ -347,10 +347,42 @@ TEST(CheckedTransfer, VerifiedSendAndSendingWhatChanged) {
   EXPECT_TRUE(changed.succeeded()) << changed.failure().toStdString();
   QStringList writes = c.requests(mark).filter("w");
   EXPECT_EQ(writes, QStringList{"24/4w"});
-  EXPECT_EQ(changed.lines().first(), QStringLiteral("pages that changed (command:page): 24:4"));
-  CheckedTransfer none(c.dispatcher, c.scheduler, kSendAll, kWrite, {.changed = true},
-                       mergedImage(image, changed.seen()));
-  EXPECT_FALSE(none.begin());
-  EXPECT_FALSE(none.ran());
-  EXPECT_EQ(none.lines(), QStringList{"nothing differs from the panel's image; nothing sent"});
+  // The page it writes and four more were read first, and agreed with the image.
+  EXPECT_EQ(changed.lines().mid(0, 2), (QStringList{"checking 5 pages against the panel's image",
+                                                    "pages that changed (command:page): 24:4"}));
+  EXPECT_EQ(c.requests(mark).filter("24/4").first(), QStringLiteral("24/4"))
+      << "read before it is written";
+
+  // Nothing changed: the panel is still read to see that it holds the image.
+  PageMap after = mergedImage(image, changed.seen());
+  CheckedTransfer none(c.dispatcher, c.scheduler, kSendAll, kWrite, {.changed = true}, after);
+  const qsizetype before = c.simLink.sent().size();
+  c.run(none);
+  EXPECT_TRUE(none.succeeded());
+  EXPECT_TRUE(none.nothingToSend());
+  EXPECT_EQ(none.lines(), QStringList{"checking 4 pages against the panel's image"});
+  EXPECT_TRUE(c.requests(before).filter("w").isEmpty());
+
+  // The panel was programmed otherwise since (another tool, or the image is another panel's):
+  // the changed send stops before writing, even where the tables differ from the image.
+  c.panel.setPage(24, 4, QByteArray(64, '\x7f'));
+  c.nameUser(17, QStringLiteral("ANNA NERI"));
+  CheckedTransfer stale(c.dispatcher, c.scheduler, kSendAll, kWrite, {.changed = true}, after);
+  const qsizetype then = c.simLink.sent().size();
+  c.run(stale);
+  EXPECT_FALSE(stale.succeeded());
+  EXPECT_EQ(stale.problem(), CheckedTransfer::Problem::Stale);
+  EXPECT_EQ(stale.problemPages(), (std::set<PageKey>{{24, 4}}));
+  EXPECT_EQ(stale.failure(), QStringLiteral("the panel does not hold what was last read from it; "
+                                            "receive first; nothing sent"));
+  EXPECT_TRUE(c.requests(then).filter("w").isEmpty());
+  EXPECT_TRUE(stale.seen().reads().empty()) << "the image is left as it was";
+
+  // A plain send vouches for nothing it wrote: its pages leave the image.
+  CheckedTransfer plain(c.dispatcher, c.scheduler, kSendAll, kWrite, {}, std::nullopt);
+  c.run(plain);
+  EXPECT_TRUE(plain.succeeded());
+  const PageMap dropped = mergedImage(after, plain.seen());
+  EXPECT_FALSE(dropped.count({24, 4}));
+  EXPECT_LT(dropped.size(), after.size());
 }
