@@ -14,9 +14,7 @@ using model::Ds;
 namespace lists = model::lists;
 
 QStringList numberItems(int lo, int hi) {
-  QStringList out;
-  for (int i = lo; i <= hi; ++i) out << QString::number(i);
-  return out;
+  return lists::numberTexts(lo, hi);
 }
 
 namespace {
@@ -70,28 +68,13 @@ ItemsFn radioZones() {
   return rowNames(Ds::ZoneRadio, model::f::ZoneRadio::Nome, true);
 }
 ItemsFn hexBytes() {
-  QStringList out;
-  for (int i = 0; i < 256; ++i)
-    out << QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')).toUpper();
-  return fixed(out);
+  return fixed(lists::hexByteTexts());
 }
-// "0", "100 msec." ... "900 msec.", "1 Sec.", "1,1 Sec." ... up to `tenths`.
 ItemsFn tenthsOfSecond(int tenths) {
-  QStringList out{QStringLiteral("0")};
-  for (int t = 1; t <= tenths; ++t) {
-    if (t < 10)
-      out << QStringLiteral("%1 msec.").arg(t * 100);
-    else if (t % 10 == 0)
-      out << QStringLiteral("%1 Sec.").arg(t / 10);
-    else
-      out << QStringLiteral("%1,%2 Sec.").arg(t / 10).arg(t % 10);
-  }
-  return fixed(out);
+  return fixed(lists::tenthsTexts(tenths));
 }
 ItemsFn adaptationSteps() {
-  QStringList out;
-  for (int v = 200; v >= -200; v -= 10) out << QString::number(v);
-  return fixed(out);
+  return fixed(lists::adaptationTexts());
 }
 
 // ---- Columns and controls

@@ -14,39 +14,6 @@ namespace {
 
 // ---- The choices the window offers for a field.
 
-QStringList numberTexts(int lo, int hi) {
-  QStringList out;
-  for (int i = lo; i <= hi; ++i) out << QString::number(i);
-  return out;
-}
-
-QStringList hexByteTexts() {
-  QStringList out;
-  for (int i = 0; i < 256; ++i)
-    out << QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')).toUpper();
-  return out;
-}
-
-// "0", "100 msec." ... "900 msec.", "1 Sec.", "1,1 Sec." ... up to `tenths`.
-QStringList tenthsTexts(int tenths) {
-  QStringList out{QStringLiteral("0")};
-  for (int t = 1; t <= tenths; ++t) {
-    if (t < 10)
-      out << QStringLiteral("%1 msec.").arg(t * 100);
-    else if (t % 10 == 0)
-      out << QStringLiteral("%1 Sec.").arg(t / 10);
-    else
-      out << QStringLiteral("%1,%2 Sec.").arg(t / 10).arg(t % 10);
-  }
-  return out;
-}
-
-QStringList adaptationTexts() {
-  QStringList out;
-  for (int v = 200; v >= -200; v -= 10) out << QString::number(v);
-  return out;
-}
-
 // How a field's choices are read: the texts of a fixed list, the position in a list (the field
 // stores the index), or the output functions or conditions of the installation's system type.
 struct Choices {
@@ -60,6 +27,7 @@ class ChoiceTable {
 public:
   ChoiceTable() {
     using L = QStringList;
+    using lists::adaptationTexts, lists::hexByteTexts, lists::numberTexts, lists::tenthsTexts;
     const Ds in = Ds::Ingressi, pv = Ds::ParVari, m = Ds::Velmora, d = Ds::DeviceRadio800;
     add(Ds::Utenti, "_TipolUtenti", lists::userTypes().items());
     add(Ds::Utenti, "_FPT_Ins", hexByteTexts());

@@ -626,5 +626,37 @@ void resetMessageList() {
   currentMessageList() = defaultVocabulary();
 }
 
+QStringList numberTexts(int lo, int hi) {
+  QStringList out;
+  for (int i = lo; i <= hi; ++i) out << QString::number(i);
+  return out;
+}
+
+QStringList hexByteTexts() {
+  QStringList out;
+  for (int i = 0; i < 256; ++i)
+    out << QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')).toUpper();
+  return out;
+}
+
+QStringList tenthsTexts(int tenths) {
+  QStringList out{QStringLiteral("0")};
+  for (int t = 1; t <= tenths; ++t) {
+    if (t < 10)
+      out << QStringLiteral("%1 msec.").arg(t * 100);
+    else if (t % 10 == 0)
+      out << QStringLiteral("%1 Sec.").arg(t / 10);
+    else
+      out << QStringLiteral("%1,%2 Sec.").arg(t / 10).arg(t % 10);
+  }
+  return out;
+}
+
+QStringList adaptationTexts() {
+  QStringList out;
+  for (int v = 200; v >= -200; v -= 10) out << QString::number(v);
+  return out;
+}
+
 } // namespace lists
 } // namespace velmora::model

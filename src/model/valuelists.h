@@ -100,6 +100,12 @@ const ValueList& systemEvents();        // the 23 system events
 const ValueList& radio433DeviceTypes(); // "----", "LIRA-1" ... "Device sconosciuto"
 const ValueList& radioInputNames();     // the 24 names of radio device inputs
 
+// ---- Lists the editor offers for plain numbers and times (and the value checks accept)
+QStringList numberTexts(int lo, int hi); // "lo" ... "hi"
+QStringList hexByteTexts();              // "00" ... "FF"
+QStringList tenthsTexts(int tenths);     // "0", "100 msec." ... "1 Sec.", "1,1 Sec." ...
+QStringList adaptationTexts();           // "200", "190" ... "-200"
+
 // ---- Vocabularies (187 words each, "-" first)
 const ValueList& defaultVocabulary();
 // The vocabulary whose words 1 to 30 are free text ("PERSONALIZZABILE").
