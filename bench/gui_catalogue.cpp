@@ -3,16 +3,16 @@
 // main window shown). Runs offscreen unless a display is chosen.
 //
 //   gui_catalogue [COUNT] [RUNS]
-#include "catalogue/catalogue_window.h"
-#include "catalogue/program.h"
-#include "catalogue/workspace.h"
-#include "editor/main_window.h"
+#include "gui/catalogue/catalogue_window.h"
+#include "app/program.h"
+#include "app/workspace.h"
+#include "gui/editor/main_window.h"
 #include "model/catalogueio.h"
 #include "model/fields.h"
 #include "model/models.h"
 #include "model/prompter.h"
 #include "model/settings.h"
-#include "shell/password_dialog.h"
+#include "gui/startup/password_dialog.h"
 
 #include <QApplication>
 #include <QDir>

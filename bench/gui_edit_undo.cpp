@@ -5,10 +5,10 @@
 // rounds) and the memory one undo step keeps.
 //
 //   gui_edit_undo [ROUNDS]
-#include "catalogue/catalogue_window.h"
-#include "catalogue/workspace.h"
-#include "editor/main_window.h"
-#include "editor/table_model.h"
+#include "gui/catalogue/catalogue_window.h"
+#include "app/workspace.h"
+#include "gui/editor/main_window.h"
+#include "gui/editor/table_model.h"
 #include "model/catalogueio.h"
 #include "model/edit_history.h"
 #include "model/models.h"

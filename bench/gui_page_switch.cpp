@@ -4,10 +4,10 @@
 // models were rebuilt while scrolling.
 //
 //   gui_page_switch [ROUNDS]
-#include "editor/main_window.h"
-#include "editor/page_builder.h"
-#include "editor/table_model.h"
-#include "editor/view_profile.h"
+#include "gui/editor/main_window.h"
+#include "gui/editor/page_builder.h"
+#include "gui/editor/table_model.h"
+#include "gui/editor/view_profile.h"
 
 #include "model/datamodule.h"
 #include "model/models.h"

@@ -6,8 +6,8 @@
 //   - a send to a silent panel from the main window, until its end message.
 // For each: the wall time and the longest gap between two ticks of a 10 ms timer on the window
 // thread. Run: gui_transfer_responsiveness [repeats]
-#include "editor/connection_dialog.h"
-#include "editor/main_window.h"
+#include "gui/transfer/connection_dialog.h"
+#include "gui/editor/main_window.h"
 #include "link/serial_link.h"
 #include "model/catalogueio.h"
 #include "model/datamodule.h"

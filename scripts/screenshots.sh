@@ -16,4 +16,4 @@ fi
 cmake --build "$build" -j 2 --target velmora >/dev/null
 mkdir -p "$dir"
 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR="${SCALE:-1}" \
-  "$build/src/shell/velmora" --screenshots "$dir" 2> >(grep -v 'This plugin does not support' >&2)
+  "$build/src/app/velmora" --screenshots "$dir" 2> >(grep -v 'This plugin does not support' >&2)

@@ -1,0 +1,119 @@
+// Pictures of the main window and of the windows of a transfer, for anyone who wants to look
+// at them without a display (scripts/screenshots.sh).
+#include "gui/transfer/difference_window.h"
+#include "gui/transfer/connection_dialog.h"
+#include "sim/demo_link.h"
+#include "gui/editor/main_window.h"
+#include "gui/transfer/progress_dialog.h"
+#include "gui/transfer/trace_window.h"
+
+#include "link/serial_link.h"
+#include "model/datamodule.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <QThread>
+
+namespace velmora::editor {
+
+namespace {
+void settle(int ms = 50) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(2);
+  }
+}
+} // namespace
+
+QStringList saveMainWindowScreenshots(const QString& dir, model::DataModule& dm) {
+  MainWindow w(dm);
+  w.setDemoMode(true);
+  const QStringList written = saveMainWindowScreenshots(dir, w);
+  w.hide();
+  return written;
+}
+
+QStringList saveMainWindowScreenshots(const QString& dir, MainWindow& w) {
+  QDir().mkpath(dir);
+  QStringList written;
+  auto save = [&](QWidget* w, const QString& name) {
+    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    if (w->grab().save(path)) written << path;
+  };
+
+  model::RecordingPrompter prompter; // questions answered Yes, messages kept
+  w.setPrompter(&prompter);
+  w.resize(1366, 768);
+  w.show();
+  settle();
+  const struct {
+    int page;
+    const char* name;
+  } pages[] = {{0, "main_page00_utenti"},
+               {5, "main_page05_parametri_vari"},
+               {13, "main_page13_test"},
+               {16, "main_page16_rete"}};
+  for (const auto& p : pages) {
+    w.pageControl()->setCurrentIndex(p.page);
+    if (p.page == 16) w.toggleCloudGroup();
+    settle();
+    save(&w, QString::fromLatin1(p.name));
+    if (p.page == 16) w.toggleCloudGroup();
+  }
+  w.pageControl()->setCurrentIndex(0);
+
+  ConnectionDialog* c = w.connectionDialog();
+  c->setLinkChoice(QString::fromLatin1(kRemoteManagement));
+  c->show();
+  settle();
+  save(c, QStringLiteral("connection_cloud"));
+  const QStringList ports = link::SerialLink::availablePorts();
+  c->setLinkChoice(ports.isEmpty() ? QStringLiteral("/dev/ttyUSB0") : ports.first());
+  c->findChild<QWidget*>(QStringLiteral("RadioFast"))
+      ->metaObject()
+      ->invokeMethod(c->findChild<QWidget*>(QStringLiteral("RadioFast")), "click");
+  settle();
+  save(c, QStringLiteral("connection_serial"));
+  c->setLinkChoice(QString::fromLatin1(kSimulatorChoice));
+  settle();
+  save(c, QStringLiteral("connection_simulator"));
+  c->ConnectClick();
+
+  // A receive from the simulated panel: the progress dialog and the trace mid-way.
+  w.findAction(QStringLiteral("ActionDebug"))->setChecked(true);
+  w.receiveAll();
+  QElapsedTimer t;
+  t.start();
+  while (c->scheduler().pagesDone() < 40 && c->driver().busy() && t.elapsed() < 20000) settle(20);
+  save(w.progressDialog(), QStringLiteral("progress_receive"));
+  save(w.traceWindow(), QStringLiteral("trace_window"));
+  w.progressDialog()
+      ->findChild<QWidget*>(QStringLiteral("AnnullaBtn"))
+      ->metaObject()
+      ->invokeMethod(w.progressDialog()->findChild<QWidget*>(QStringLiteral("AnnullaBtn")),
+                     "click");
+  t.restart();
+  while (c->driver().busy() && t.elapsed() < 20000) settle(20);
+  w.findAction(QStringLiteral("ActionDebug"))->setChecked(false);
+
+  // "Confronta con centrale" against the simulated panel.
+  w.compareWithPanel();
+  t.restart();
+  DifferenceWindow* differences = nullptr;
+  while (!(differences = w.findChild<DifferenceWindow*>()) && t.elapsed() < 30000) settle(20);
+  if (differences) {
+    settle();
+    save(differences, QStringLiteral("difference_window"));
+    differences->close();
+  }
+  c->hide();
+  w.setPrompter(nullptr);
+  return written;
+}
+
+} // namespace velmora::editor

@@ -1,0 +1,92 @@
+#include "program.h"
+
+#include "gui/catalogue/catalogue_window.h"
+#include "demo.h"
+
+#include "model/settings.h"
+#include "gui/startup/password_dialog.h"
+#include "gui/startup/startup_window.h"
+#include "gui/common/wait_window.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace velmora::catalogue {
+
+Program::Program(ProgramOptions options, model::Prompter& prompter, QObject* parent)
+    : QObject(parent), options_(std::move(options)), prompter_(prompter) {}
+
+Program::~Program() {
+  delete password_;
+  workspace_.reset(); // before the demo folder it works in
+}
+
+bool Program::prepareFolder(QString* error) {
+  if (options_.demo && options_.folder.isEmpty()) {
+    demoFolder_ = std::make_unique<QTemporaryDir>(
+        QDir::temp().filePath(QStringLiteral("velmora-demo-XXXXXX")));
+    if (!demoFolder_->isValid()) {
+      if (error) *error = demoFolder_->errorString();
+      return false;
+    }
+    options_.folder = demoFolder_->path();
+    return prepareDemoFolder(options_.folder, error);
+  }
+  options_.folder = QDir(options_.folder).absolutePath();
+  QDir().mkpath(options_.folder);
+  return true;
+}
+
+bool Program::start(QString* error) {
+  if (!prepareFolder(error)) return false;
+  startup_ = std::make_unique<shell::StartupWindow>();
+  startup_->setTimings(options_.startMs, options_.fadeMs);
+  connect(startup_.get(), &shell::StartupWindow::finished, this, &Program::showPasswordDialog);
+  startup_->show();
+  return true;
+}
+
+void Program::showPasswordDialog() {
+  if (password_) return;
+  if (options_.folder.isEmpty() && !prepareFolder(nullptr)) {
+    emit finished(1);
+    return;
+  }
+  // The settings file name comes from the program's version and lives for the whole run.
+  const QString settings = QDir(options_.folder).filePath(model::settingsFileName());
+  password_ = new shell::PasswordDialog(settings, prompter_);
+  if (options_.demo) password_->setHint(demoPasswordHint());
+  connect(password_, &shell::PasswordDialog::passwordAccepted, this, &Program::passwordAccepted);
+  connect(password_, &shell::PasswordDialog::cancelled, this, [this] {
+    // Nothing has been read or written beyond the settings file of the password check.
+    password_->deleteLater();
+    emit finished(0);
+  });
+  password_->show();
+  password_->raise();
+  password_->activateWindow();
+}
+
+void Program::passwordAccepted() {
+  shell::AvvioAttesa(QString::fromLatin1(kWaitLoading));
+  workspace_ = std::make_unique<Workspace>(
+      WorkspaceOptions{options_.folder, options_.demo, options_.recoveryMs}, prompter_);
+  connect(workspace_.get(), &Workspace::finished, this, &Program::finished);
+  bool started = false;
+  QString failure;
+  try {
+    started = workspace_->start();
+  } catch (const std::exception& e) {
+    failure = QString::fromLocal8Bit(e.what());
+  }
+  shell::FineAttesa();
+  password_->deleteLater();
+  if (!failure.isEmpty()) prompter_.warning(failure);
+  if (!started) {
+    emit finished(1);
+    return;
+  }
+  emit workspaceStarted();
+}
+
+} // namespace velmora::catalogue

@@ -1,0 +1,69 @@
+// The program's way in: the start-up window, then the password dialog, then (with the wait
+// window up) the workspace that loads the catalogue and creates the windows.
+#pragma once
+
+#include "model/prompter.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+#include "gui/startup/password_dialog.h"
+#include "gui/startup/startup_window.h"
+#include "workspace.h"
+
+class QTemporaryDir;
+
+namespace velmora::catalogue {
+
+inline constexpr char kWaitLoading[] = "ATTENDERE PREGO...";
+
+struct ProgramOptions {
+  // Settings and working files. In demo mode, when empty, a throw-away folder with a catalogue
+  // of every model is made for the run.
+  QString folder;
+  bool demo = false;  // the simulated panel in the connection list, the password shown
+  int startMs = 1500; // start-up window timings
+  int fadeMs = 1;
+  int recoveryMs = kRecoveryIntervalMs;
+};
+
+class Program : public QObject {
+  Q_OBJECT
+public:
+  Program(ProgramOptions options, model::Prompter& prompter, QObject* parent = nullptr);
+  ~Program() override;
+
+  // Prepares the folder (demo mode) and shows the start-up window; the rest follows from its
+  // timers and the person's answers. False, with the reason in `error`, when the demo folder
+  // cannot be made.
+  bool start(QString* error = nullptr);
+  // Skips the start-up window: the password dialog at once.
+  void showPasswordDialog();
+
+  const QString& folder() const { return options_.folder; }
+  shell::StartupWindow* startupWindow() const { return startup_.get(); }
+  shell::PasswordDialog* passwordDialog() const { return password_; }
+  Workspace* workspace() const { return workspace_.get(); }
+
+signals:
+  // The password dialog was accepted and the workspace started (catalogue shown).
+  void workspaceStarted();
+  // The program is over: cancelled password (0), main window closed (0), or a start that
+  // could not go on (1).
+  void finished(int exitCode);
+
+private:
+  bool prepareFolder(QString* error);
+  void passwordAccepted();
+
+  ProgramOptions options_;
+  model::Prompter& prompter_;
+  std::unique_ptr<QTemporaryDir> demoFolder_;
+  std::unique_ptr<shell::StartupWindow> startup_;
+  QPointer<shell::PasswordDialog> password_;
+  std::unique_ptr<Workspace> workspace_;
+};
+
+} // namespace velmora::catalogue

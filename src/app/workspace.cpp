@@ -1,0 +1,391 @@
+#include "workspace.h"
+
+#include "gui/catalogue/catalogue_window.h"
+#include "gui/catalogue/model_picker.h"
+
+#include "gui/transfer/difference_window.h"
+#include "gui/transfer/connection_dialog.h"
+#include "sim/demo_link.h"
+#include "gui/eventlog/event_log_view.h"
+#include "gui/editor/page_builder.h"
+#include "model/catalogueio.h"
+#include "model/edit_history.h"
+#include "model/fields.h"
+#include "model/jsonimport.h"
+#include "model/models.h"
+#include "model/rules.h"
+#include "model/settings.h"
+#include "programming/config_diff.h"
+#include "programming/dispatcher.h"
+#include "sim/demo_status.h"
+#include "gui/status/status_view.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace velmora::catalogue {
+
+namespace fv = model::f::Velmora;
+
+namespace {
+
+// The demo panel behind the connection list's "SIMULATORE", with a live status that changes
+// as it is read, so page 13 is seen alive.
+class AnimatedDemoLink final : public link::ForwardingLink {
+public:
+  explicit AnimatedDemoLink(std::unique_ptr<editor::DemoPanelLink> panel)
+      : ForwardingLink(panel.get()), panel_(std::move(panel)), status_(panel_->panel()) {
+    status_.advanceOnReads(1500);
+  }
+
+private:
+  std::unique_ptr<editor::DemoPanelLink> panel_;
+  sim::DemoStatusAnimator status_;
+};
+
+QString saveFailedText(const QString& path, const QString& error) {
+  return QStringLiteral("Impossibile salvare il catalogo\r\n") + QDir::toNativeSeparators(path) +
+         QStringLiteral("\r\n") + error;
+}
+
+} // namespace
+
+QString catalogueInUseText(const QString& path) {
+  // Who holds it, from the lock file's own record.
+  QLockFile file(QFileInfo(path).absoluteFilePath() + QStringLiteral(".lock"));
+  qint64 pid = 0;
+  QString host, program;
+  QString who = QStringLiteral("un altro programma");
+  if (file.getLockInfo(&pid, &host, &program))
+    who = QStringLiteral("%1 (processo %2%3)")
+              .arg(program.isEmpty() ? QStringLiteral("un altro programma") : program)
+              .arg(pid)
+              .arg(host.isEmpty() ? QString() : QStringLiteral(" su ") + host);
+  return QStringLiteral("Il catalogo\r\n%1\r\nè già aperto da %2.\r\n"
+                        "Chiudere l'altro programma e riprovare.")
+      .arg(QDir::toNativeSeparators(path), who);
+}
+
+Workspace::Workspace(WorkspaceOptions options, model::Prompter& prompter, QObject* parent)
+    : QObject(parent), options_(std::move(options)), prompter_(prompter) {
+  catalogue_ = std::make_unique<model::Catalogue>(dm_, options_.folder);
+  recoveryWriter_.setMaxThreadCount(1);
+  recoveryTimer_.setInterval(options_.recoveryMs);
+  connect(&recoveryTimer_, &QTimer::timeout, this, [this] { writeRecoveryCopy(); });
+}
+
+Workspace::~Workspace() {
+  recoveryTimer_.stop();
+  recoveryWriter_.waitForDone();
+  // Windows first: they refer to the tables.
+  catalogueWindow_.reset();
+  picker_.reset();
+  if (main_) main_->removeEventFilter(this);
+  main_.reset();
+}
+
+QString Workspace::settingsPath() const {
+  return catalogue_->settingsPath();
+}
+
+QString Workspace::recoveryPath(const QString& catalogue) {
+  return catalogue + QStringLiteral(".recovery");
+}
+
+bool Workspace::lockCatalogue(const QString& path) {
+  const QString wanted = QFileInfo(path).absoluteFilePath() + QStringLiteral(".lock");
+  if (lock_ && lock_->isLocked() && lock_->lockFilePath() == wanted) return true;
+  auto next = std::make_unique<model::CatalogueLock>(path);
+  if (!next->lock()) {
+    prompter_.warning(next->inUse() ? catalogueInUseText(path) : next->error());
+    return false;
+  }
+  // An abandoned lock that was taken over is said, so a file that disappeared is explained.
+  for (const QString& line : next->takenOverForWindow()) prompter_.information(line);
+  lock_ = std::move(next); // the previous lock is released here
+  return true;
+}
+
+bool Workspace::adoptImport(const QString& chosen) {
+  // The file that becomes the working file: the copy in the folder when one can be made there,
+  // else the chosen file itself.
+  const QString absolute = QFileInfo(chosen).absoluteFilePath();
+  const QString inFolder =
+      QFileInfo(QDir(options_.folder).filePath(QFileInfo(chosen).fileName())).absoluteFilePath();
+  const QString working =
+      (inFolder != absolute && !QFileInfo::exists(inFolder)) ? inFolder : absolute;
+  if (QFileInfo(working).absoluteFilePath() ==
+      QFileInfo(catalogue_->workingPath()).absoluteFilePath())
+    return true;
+  // Another program working on that file must let go of it first.
+  model::CatalogueLock probe(working);
+  if (!probe.lock()) {
+    if (probe.inUse()) {
+      prompter_.warning(catalogueInUseText(working));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Workspace::start() {
+  // The lock is taken before the file is read, so two programs never both load and save it.
+  QString stored;
+  {
+    model::TIni ini(settingsPath());
+    stored = ini.PathDatabase();
+  }
+  if (!stored.isEmpty() && QFileInfo::exists(stored) && !lockCatalogue(stored)) return false;
+
+  QStringList messages;
+  const bool opened = catalogue_->openAtStartup(&messages);
+  for (const QString& m : messages) prompter_.information(m);
+  if (!opened) {
+    prompter_.warning(QStringLiteral("Impossibile creare il file di lavoro in ") +
+                      QDir::toNativeSeparators(options_.folder));
+    return false;
+  }
+  if (!lockCatalogue(catalogue_->workingPath())) return false;
+  model::installRules(dm_, prompter_);
+
+  main_ = std::make_unique<editor::MainWindow>(dm_);
+  main_->setPrompter(&prompter_);
+  editor::buildPages(*main_);
+  editor::installEventLogView(*main_, prompter_);
+  editor::MainWindow* window = main_.get();
+  // The status view scrolls inside page 13 rather than making the whole window as large as it.
+  QWidget* page13 = main_->page(editor::MainWindow::kPageTest);
+  if (!page13->layout()) new QVBoxLayout(page13);
+  auto* scroll = new QScrollArea(page13);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  page13->layout()->addWidget(scroll);
+  scroll->setWidget(new QWidget(scroll));
+  status::TPannello114* statusView = status::installStatusView(
+      scroll->widget(), dm_, [window](const QString& name, QTabWidget* tabs, QWidget* page) {
+        window->elements().addTab(name, tabs, page);
+      });
+  main_->setStatusSink(statusView); // every completed status read updates page 13
+  if (options_.demo) {
+    // Demo mode: "SIMULATORE" in the connection list, a panel of the open installation's model
+    // with its remote-management code, whose live status changes from read to read.
+    main_->setDemoMode(true);
+    main_->connectionDialog()->setSimulatorFactory([this](int model) {
+      const QString code = dm_.master().currentRow()
+                               ? dm_.master().asString(model::f::Velmora::PswTeleGestione)
+                               : QString();
+      return std::make_unique<AnimatedDemoLink>(
+          std::make_unique<editor::DemoPanelLink>(model, programming::logInPayload(code)));
+    });
+  }
+  main_->setDocument(this);
+  picker_ = std::make_unique<ModelPicker>();
+  catalogueWindow_ =
+      std::make_unique<CatalogueWindow>(dm_, *catalogue_, *main_, *picker_, prompter_);
+  picker_->setWindowTitle(QString());
+  catalogueWindow_->beforeImport = [this](const QString& chosen) { return adoptImport(chosen); };
+  connect(catalogueWindow_.get(), &CatalogueWindow::workingPathChanged, this,
+          [this](const QString& path) {
+            // The new working file's lock replaces the old one; adoptImport checked it is free.
+            if (!lockCatalogue(path)) lock_.reset();
+            main_->setStatusText(8, path);
+          });
+  connect(catalogueWindow_.get(), &CatalogueWindow::catalogueReplaced, this,
+          &Workspace::catalogueReplaced);
+  connect(catalogueWindow_.get(), &CatalogueWindow::installationOpened, this,
+          [this] { main_->history().reset(); });
+
+  // The main window's placement and the connection time-out from the settings file.
+  {
+    model::TIni ini(settingsPath());
+    main_->applyPlacement(ini.Placem());
+    if (ini.Timeout() > 0) main_->connectionDialog()->setTimeoutMs(ini.Timeout());
+    main_->setVerifyTransfers(ini.VerifyTransfers());
+  }
+  main_->installEventFilter(this);
+  connect(main_.get(), &editor::MainWindow::catalogueRequested, catalogueWindow_.get(), [this] {
+    picker_->setWindowTitle(main_->windowTitle());
+    catalogueWindow_->showCatalogue();
+  });
+  connect(catalogueWindow_.get(), &CatalogueWindow::exitRequested, this,
+          [this] { main_->close(); });
+  // A receive brings a whole configuration in: its recovery copy is written at once.
+  connect(main_.get(), &editor::MainWindow::receiveFinished, this, [this] { writeRecoveryCopy(); });
+  connect(main_.get(), &editor::MainWindow::saved, this, [this] { removeRecoveryCopy(); });
+
+  main_->setVisible(!dm_.master().isEmpty());
+  main_->setStatusText(8, catalogue_->workingPath());
+  main_->markSaved();
+  picker_->setWindowTitle(main_->windowTitle());
+  catalogueWindow_->showCatalogue();
+  offerRecovery();
+  recoveryTimer_.start();
+  return true;
+}
+
+// ---- The main window's document
+
+QString Workspace::path() const {
+  return catalogue_->workingPath();
+}
+
+bool Workspace::save(QString* error) {
+  QString reason;
+  if (catalogue_->save(&reason)) return true;
+  if (error) *error = saveFailedText(catalogue_->workingPath(), reason);
+  return false;
+}
+
+bool Workspace::revert(QString* error) {
+  const QString path = catalogue_->workingPath();
+  const int id = dm_.master().currentRow() ? dm_.master().asInt(fv::ID) : -1;
+  const int position = dm_.master().recNo();
+  dm_.checkBrowseModeAll();
+  model::DataModule fresh;
+  if (!model::loadCatalogueFile(fresh, path, error)) return false;
+  dm_.replaceMasterRows(fresh.masterRows());
+  // The installation that was open, by its number (by its place when numbers repeat).
+  const QList<int> at = model::installationPositions(dm_, id);
+  dm_.master().setRecNo(at.size() == 1 ? at.front() : position);
+  removeRecoveryCopy();
+  catalogueWindow_->refresh();
+  if (main_->isVisible() && dm_.master().currentRow()) catalogueWindow_->openInstallation();
+  return true;
+}
+
+void Workspace::catalogueReplaced() {
+  // Another catalogue (imported, or a new empty one): nothing of it is unsaved, and the copy
+  // of an installation of the one before means nothing now.
+  main_->markSaved();
+  main_->history().reset();
+  removeRecoveryCopy();
+}
+
+// ---- Recovery copy
+
+bool Workspace::writeRecoveryCopy() {
+  if (!main_ || !main_->modified() || dm_.writeCount() == recoveryWrites_) return false;
+  model::RowPtr copy = dm_.copyCurrentInstallation();
+  if (!copy) return false;
+  recoveryWrites_ = dm_.writeCount();
+  const QString path = recoveryPath(catalogue_->workingPath());
+  // The copy shares nothing writable with the tables: it is written on the writer's thread
+  // while the installer goes on editing.
+  auto* copyRow = copy.release();
+  recoveryWriter_.start([this, copyRow, path] {
+    model::DataModule one;
+    one.masterRows().insert(model::RowPtr(copyRow));
+    QString error;
+    const bool ok = model::saveCatalogueFile(one, path, &error);
+    // It holds the panel's codes: readable by the user alone.
+    if (ok) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QMetaObject::invokeMethod(
+        this, [this, path, ok, error] { emit recoveryWritten(ok ? path : QString(), error); },
+        Qt::QueuedConnection);
+  });
+  return true;
+}
+
+void Workspace::waitForRecoveryWrites() {
+  recoveryWriter_.waitForDone();
+}
+
+void Workspace::removeRecoveryCopy() {
+  recoveryWrites_ = dm_.writeCount();
+  const QString path = recoveryPath(catalogue_->workingPath());
+  // After any write still under way, so no copy comes back once it is gone.
+  recoveryWriter_.start([path] { QFile::remove(path); });
+}
+
+void Workspace::offerRecovery() {
+  const QString path = recoveryPath(catalogue_->workingPath());
+  if (!QFileInfo::exists(path)) return;
+  model::DataModule copy;
+  QString error;
+  if (!model::loadCatalogueFile(copy, path, &error) || copy.master().isEmpty()) {
+    prompter_.warning(QStringLiteral("La copia di ripristino\r\n%1\r\nnon può essere letta: %2")
+                          .arg(QDir::toNativeSeparators(path), error));
+    return;
+  }
+  copy.master().first();
+  const model::Row& recovered = *copy.master().currentRow();
+  const QString customer = copy.master().asString(fv::NomeCliente);
+  const QString when = QFileInfo(path).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+  if (!prompter_.question(QStringLiteral("Ripristina le modifiche non salvate di %1 del %2?")
+                              .arg(customer, when))) {
+    QFile::remove(path);
+    return;
+  }
+  // The installation the copy was made of, by its number; a copy of one that is no longer in
+  // the catalogue comes back as a new installation.
+  const int id = copy.master().asInt(fv::ID);
+  const QList<int> at = model::installationPositions(dm_, id);
+  std::vector<programming::FieldDifference> differences;
+  if (at.size() == 1) {
+    dm_.master().setRecNo(at.front());
+    differences = programming::diffInstallations(*dm_.master().currentRow(), recovered,
+                                                 programming::DiffOptions{true});
+    dm_.replaceCurrentInstallation(recovered);
+  } else {
+    model::insertInstallation(dm_, recovered.clone());
+  }
+  catalogueWindow_->refresh();
+  catalogueWindow_->openInstallation();
+  main_->history().reset();
+  // What the copy brought back, against the catalogue as it was saved.
+  auto* list = new editor::DifferenceWindow(std::move(differences), main_.get());
+  list->setSides(QStringLiteral("Modifiche ripristinate"), QStringLiteral("Valore salvato"),
+                 QStringLiteral("Valore ripristinato"));
+  connect(list, &editor::DifferenceWindow::recordRequested, main_.get(),
+          &editor::MainWindow::showRecord);
+  list->show();
+  list->raise();
+}
+
+// ---- Exit
+
+bool Workspace::exitRoutine() {
+  {
+    model::TIni ini(settingsPath());
+    ini.SetPathDatabase(catalogue_->workingPath());
+    ini.SetPlacem(main_ ? main_->placement() : model::t_Placement{});
+    ini.SetTimeout(main_ ? main_->connectionDialog()->timeoutMs() : kDefaultConnectionTimeout);
+    if (main_) ini.SetVerifyTransfers(main_->verifyTransfers());
+  }
+  recoveryTimer_.stop();
+  bool saved = true;
+  // A catalogue closed by a failed import has nothing to write; its file stays as it was.
+  if (catalogue_->isOpen()) saved = main_->save();
+  recoveryWriter_.waitForDone();
+  // An ordinary exit leaves no recovery copy, unless the save failed: then it is what is left.
+  if (saved) QFile::remove(recoveryPath(catalogue_->workingPath()));
+  if (lock_) lock_->unlock();
+  return saved;
+}
+
+bool Workspace::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == main_.get() && event->type() == QEvent::Close && !exiting_) {
+    // The main window answers its close request first (it may refuse it); only a close it
+    // accepts ends the run.
+    exiting_ = true;
+    static_cast<QObject*>(main_.get())->event(event);
+    if (!event->isAccepted()) {
+      exiting_ = false;
+      return true;
+    }
+    exitRoutine();
+    catalogueWindow_->hide();
+    picker_->hide();
+    emit finished(0);
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+} // namespace velmora::catalogue

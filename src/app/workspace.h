@@ -1,0 +1,110 @@
+// The program after the password, put together in one place: the working catalogue (with its
+// lock), the catalogue window, the main window with its pages and connection, every file path
+// they need (settings, catalogue, panel image, recovery copy), the demo panel, the edit history
+// and the exit routine. The program and its window tests build it the same way.
+#pragma once
+
+#include "gui/editor/main_window.h"
+#include "model/catalogue.h"
+#include "model/catalogue_lock.h"
+#include "model/datamodule.h"
+#include "model/prompter.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <memory>
+
+namespace velmora::catalogue {
+
+class CatalogueWindow;
+class ModelPicker;
+
+inline constexpr int kDefaultConnectionTimeout = 180;
+// How often a recovery copy of the open installation is written while it has unsaved changes.
+inline constexpr int kRecoveryIntervalMs = 2 * 60 * 1000;
+
+struct WorkspaceOptions {
+  QString folder;    // where the settings file and the working files live
+  bool demo = false; // "SIMULATORE" in the connection list
+  int recoveryMs = kRecoveryIntervalMs;
+};
+
+class Workspace : public QObject, private editor::CatalogueDocument {
+  Q_OBJECT
+public:
+  Workspace(WorkspaceOptions options, model::Prompter& prompter, QObject* parent = nullptr);
+  ~Workspace() override;
+
+  // Opens the working catalogue and creates and shows the windows; offers the recovery copy a
+  // run that ended without its exit routine left behind. False when the program cannot go on
+  // (catalogue in use by another program, no working file can be written); the person has been
+  // told why.
+  bool start();
+
+  // Writes the working path, the main window's placement and the connection time-out to the
+  // settings file, then saves the catalogue and removes the recovery copy. False when the save
+  // failed (the person has been told; the previous file and the recovery copy are whole).
+  bool exitRoutine();
+
+  const QString& folder() const { return options_.folder; }
+  QString settingsPath() const;
+  // The recovery copy of the working catalogue `catalogue`: beside it, with ".recovery" added.
+  static QString recoveryPath(const QString& catalogue);
+  model::DataModule& dm() { return dm_; }
+  model::Catalogue& catalogue() { return *catalogue_; }
+  model::CatalogueLock* lock() { return lock_.get(); }
+  editor::MainWindow* mainWindow() const { return main_.get(); }
+  CatalogueWindow* catalogueWindow() const { return catalogueWindow_.get(); }
+  ModelPicker* picker() const { return picker_.get(); }
+
+  // Writes the recovery copy now when there are unsaved changes (the timer and the end of a
+  // receive call it); the write itself runs off the window thread. False when there was
+  // nothing to write.
+  bool writeRecoveryCopy();
+  // Waits for the recovery writes under way.
+  void waitForRecoveryWrites();
+
+signals:
+  // The run is over (exit routine done): the program ends with this code.
+  void finished(int exitCode);
+  // A recovery copy was written (path) or could not be (error text).
+  void recoveryWritten(const QString& path, const QString& error);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  // The main window's document: the working catalogue.
+  QString path() const override;
+  bool save(QString* error) override;
+  bool revert(QString* error) override;
+
+  // Takes the lock of `path`; tells the person and returns false when another program holds it.
+  bool lockCatalogue(const QString& path);
+  bool adoptImport(const QString& chosen);
+  void catalogueReplaced();
+  void offerRecovery();
+  void removeRecoveryCopy();
+
+  WorkspaceOptions options_;
+  model::Prompter& prompter_;
+  model::DataModule dm_;
+  std::unique_ptr<model::Catalogue> catalogue_;
+  std::unique_ptr<model::CatalogueLock> lock_;
+  std::unique_ptr<editor::MainWindow> main_;
+  std::unique_ptr<ModelPicker> picker_;
+  std::unique_ptr<CatalogueWindow> catalogueWindow_;
+  QTimer recoveryTimer_;
+  QThreadPool recoveryWriter_; // one thread: copies are written and removed in order
+  quint64 recoveryWrites_ = 0; // the write count the last recovery copy holds
+  bool exiting_ = false;
+};
+
+// What the person is told when another program holds the catalogue's lock: the file, and the
+// program and process that hold it.
+QString catalogueInUseText(const QString& path);
+
+} // namespace velmora::catalogue

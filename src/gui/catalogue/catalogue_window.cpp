@@ -1,0 +1,686 @@
+#include "catalogue_window.h"
+
+#include "catalogue_model.h"
+#include "model_picker.h"
+
+#include "gui/editor/main_window.h"
+#include "gui/editor/view_profile.h"
+#include "model/fields.h"
+#include "model/models.h"
+#include "model/schedulerflags.h"
+#include "programming/image_store.h"
+#include "gui/common/version.h"
+#include "gui/common/wait_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSplitter>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace velmora::catalogue {
+
+namespace fv = model::f::Velmora;
+
+QString mainWindowTitle(const QString& customer, const QString& model) {
+  return QString::fromLatin1(shell::kProgramCaption) + QLatin1Char(' ') + shell::versionText() +
+         QStringLiteral("   (") + customer + QStringLiteral(")  ") + model;
+}
+
+namespace {
+
+const QColor kSilver(192, 192, 192);
+const QColor kNavy(0, 0, 128);
+
+// Paints read-only cells in the inactive-border colour, editable ones in white, and the row
+// under the pointer in silver with navy text (bold where the cell is editable); the selected
+// or focused cell keeps the standard selection colours.
+class CatalogueDelegate : public QStyledItemDelegate {
+public:
+  CatalogueDelegate(const CatalogueWindow& window, QObject* parent)
+      : QStyledItemDelegate(parent), window_(window) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem o(option);
+    initStyleOption(&o, index);
+    const bool selected = o.state & QStyle::State_Selected;
+    const bool focused = o.state & QStyle::State_HasFocus;
+    const bool editable = CatalogueModel::isEditable(index.column());
+    if (!selected && !focused) {
+      QColor background, text = Qt::black;
+      if (index.row() == window_.hoverRow()) {
+        background = kSilver;
+        text = kNavy;
+        if (editable) o.font.setBold(true);
+      } else {
+        background =
+            editable ? QColor(Qt::white) : o.palette.color(QPalette::Inactive, QPalette::Button);
+      }
+      o.backgroundBrush = background;
+      o.palette.setColor(QPalette::Text, text);
+      o.palette.setColor(QPalette::WindowText, text);
+    }
+    const QWidget* widget = o.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &o, painter, widget);
+  }
+
+private:
+  const CatalogueWindow& window_;
+};
+
+QLabel* caption(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  return l;
+}
+
+QLabel* picture(QStyle::StandardPixmap which, QWidget* parent) {
+  auto* l = new QLabel(parent);
+  const int size = parent->style()->pixelMetric(QStyle::PM_SmallIconSize);
+  l->setPixmap(parent->style()->standardIcon(which).pixmap(size, size));
+  l->setFixedWidth(size + 4);
+  return l;
+}
+
+} // namespace
+
+CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalogue,
+                                 editor::MainWindow& main, ModelPicker& picker,
+                                 model::Prompter& prompter, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      dm_(dm), catalogue_(catalogue), main_(main), picker_(picker), prompter_(prompter) {
+  setObjectName(QStringLiteral("Form_Anagrafica"));
+  setMinimumHeight(240);
+
+  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  import_ = file->addAction(QStringLiteral("Importa DB"));
+  import_->setObjectName(QStringLiteral("ImportaDB"));
+  export_ = file->addAction(QStringLiteral("Esporta DB"));
+  export_->setObjectName(QStringLiteral("EsportaDB"));
+  newCatalogue_ = file->addAction(QStringLiteral("nuova config."));
+  newCatalogue_->setObjectName(QStringLiteral("NuovaConfig"));
+  connect(import_, &QAction::triggered, this, &CatalogueWindow::importCatalogue);
+  connect(export_, &QAction::triggered, this, &CatalogueWindow::exportCatalogue);
+  connect(newCatalogue_, &QAction::triggered, this, &CatalogueWindow::newCatalogue);
+
+  auto* central = new QWidget(this);
+  auto* outer = new QVBoxLayout(central);
+  outer->setContentsMargins(6, 6, 6, 6);
+
+  gridSplitter_ = new QSplitter(Qt::Vertical, central);
+  gridSplitter_->setObjectName(QStringLiteral("Splitter1"));
+  gridSplitter_->setChildrenCollapsible(false);
+
+  model_ = new CatalogueModel(dm_, this);
+  grid_ = new QTableView(gridSplitter_);
+  grid_->setObjectName(QStringLiteral("DBGrid1"));
+  grid_->setModel(model_);
+  connect(model_, &CatalogueModel::edited, this, [this] { loadBoxes(); });
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            if (!current.isValid() || !catalogue_.isOpen()) return;
+            if (dm_.master().recNo() != current.row() + 1) dm_.master().setRecNo(current.row() + 1);
+            loadBoxes();
+          });
+  grid_->setItemDelegate(new CatalogueDelegate(*this, grid_));
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+  grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
+  grid_->setShowGrid(true);
+  grid_->setTabKeyNavigation(true);
+  grid_->setMouseTracking(true);
+  grid_->viewport()->setMouseTracking(true);
+  grid_->viewport()->installEventFilter(this);
+  grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  grid_->horizontalHeader()->setStretchLastSection(false);
+  grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid_->verticalHeader()->setFixedWidth(20);
+  {
+    QPalette pal = grid_->palette();
+    pal.setColor(QPalette::Base,
+                 QColor(kGridBackground[0], kGridBackground[1], kGridBackground[2]));
+    grid_->setPalette(pal);
+  }
+  grid_->setWordWrap(false);
+  grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
+  // Starting widths by content; the fitting then shares out the rest of the width.
+  {
+    const QFontMetrics fm(grid_->font());
+    const int widths[CatalogueModel::ColumnCount] = {
+        fm.horizontalAdvance(QStringLiteral("Ferrari Costruzioni Srl")) + 16,
+        fm.horizontalAdvance(QStringLiteral("Telefono Telegestione")) + 16,
+        fm.horizontalAdvance(QStringLiteral("000000")) + 24,
+        fm.horizontalAdvance(QStringLiteral("Sistema")) + 16,
+        fm.horizontalAdvance(QStringLiteral("MODEL RUSKA D")) + 16};
+    for (int c = 0; c < CatalogueModel::ColumnCount; ++c)
+      grid_->setColumnWidth(c, std::max(minimumColumnWidth(c), widths[c]));
+  }
+  gridSplitter_->addWidget(grid_);
+
+  auto* lower = new QWidget(gridSplitter_);
+  auto* lowerLayout = new QHBoxLayout(lower);
+  lowerLayout->setContentsMargins(0, 4, 0, 0);
+
+  editGroup_ = new QWidget(lower);
+  editGroup_->setObjectName(QStringLiteral("GroupEdit"));
+  auto* form = new QGridLayout(editGroup_);
+  form->setContentsMargins(0, 0, 0, 0);
+  name_ = new QLineEdit(editGroup_);
+  name_->setObjectName(QStringLiteral("EditNomeCliente"));
+  name_->setMaxLength(30);
+  password_ = new QLineEdit(editGroup_);
+  password_->setObjectName(QStringLiteral("EditPswTeleGestione"));
+  password_->setMaxLength(6);
+  password_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), password_));
+  phone_ = new QLineEdit(editGroup_);
+  phone_->setObjectName(QStringLiteral("EditTelTelegestione"));
+  phone_->setMaxLength(30);
+  const struct {
+    QStyle::StandardPixmap icon;
+    const char* text;
+    QLineEdit* box;
+  } boxes[] = {{QStyle::SP_FileDialogInfoView, "Nome Cliente", name_},
+               {QStyle::SP_DialogApplyButton, "Password Telegestione", password_},
+               {QStyle::SP_DriveNetIcon, "Telefono Telegestione", phone_}};
+  int row = 0;
+  for (const auto& b : boxes) {
+    form->addWidget(picture(b.icon, editGroup_), row, 0, 2, 1, Qt::AlignBottom);
+    form->addWidget(caption(QString::fromLatin1(b.text), editGroup_), row, 1);
+    form->addWidget(b.box, row + 1, 1);
+    row += 2;
+  }
+  form->setRowStretch(row, 1);
+  form->setColumnMinimumWidth(1, 180);
+  lowerLayout->addWidget(editGroup_, 0);
+
+  memoGroup_ = new QWidget(lower);
+  memoGroup_->setObjectName(QStringLiteral("GroupMemo"));
+  auto* memoLayout = new QVBoxLayout(memoGroup_);
+  memoLayout->setContentsMargins(0, 0, 0, 0);
+  memoSplitter_ = new QSplitter(Qt::Horizontal, memoGroup_);
+  memoSplitter_->setObjectName(QStringLiteral("Splitter2"));
+  memoSplitter_->setChildrenCollapsible(false);
+  auto memoPane = [this](const QString& title, const QString& name) {
+    auto* pane = new QWidget(memoSplitter_);
+    auto* v = new QVBoxLayout(pane);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(caption(title, pane));
+    auto* memo = new QPlainTextEdit(pane);
+    memo->setObjectName(name);
+    memo->setTabChangesFocus(true);
+    v->addWidget(memo, 1);
+    memoSplitter_->addWidget(pane);
+    return memo;
+  };
+  address_ = memoPane(QStringLiteral("Indirizzo Cliente"), QStringLiteral("MemoIndirizzoCliente"));
+  note_ = memoPane(QStringLiteral("Nota"), QStringLiteral("MemoNota"));
+  memoLayout->addWidget(memoSplitter_);
+  lowerLayout->addWidget(memoGroup_, 1);
+  gridSplitter_->addWidget(lower);
+  gridSplitter_->setStretchFactor(0, 3);
+  gridSplitter_->setStretchFactor(1, 2);
+  outer->addWidget(gridSplitter_, 1);
+
+  auto* buttons = new QHBoxLayout;
+  new_ = new QPushButton(QStringLiteral("NUOVO"), central);
+  new_->setObjectName(QStringLiteral("BtnNuovo"));
+  delete_ = new QPushButton(QStringLiteral("CANCELLA"), central);
+  delete_->setObjectName(QStringLiteral("BtnCancella"));
+  ok_ = new QPushButton(QStringLiteral("OK"), central);
+  ok_->setObjectName(QStringLiteral("OKBtn"));
+  for (QPushButton* b : {new_, delete_, ok_}) b->setMinimumWidth(90);
+  buttons->addWidget(new_);
+  buttons->addWidget(delete_);
+  buttons->addStretch(1);
+  buttons->addWidget(ok_);
+  outer->addLayout(buttons);
+  setCentralWidget(central);
+
+  connect(new_, &QPushButton::clicked, this, &CatalogueWindow::newInstallation);
+  connect(delete_, &QPushButton::clicked, this, &CatalogueWindow::deleteInstallation);
+  connect(ok_, &QPushButton::clicked, this, [this] { openInstallation(); });
+  connect(&picker_, &ModelPicker::okClicked, this, &CatalogueWindow::pickerOk);
+  connect(&picker_, &ModelPicker::cancelClicked, this, &CatalogueWindow::pickerCancel);
+
+  // The boxes write into the current installation; Enter posts it.
+  connect(name_, &QLineEdit::textEdited, this, [this] { clearNameHighlight(); });
+  const std::pair<QLineEdit*, int> bound[] = {
+      {name_, fv::NomeCliente}, {password_, fv::PswTeleGestione}, {phone_, fv::TelTelegestione}};
+  for (const auto& [box, field] : bound) {
+    connect(box, &QLineEdit::returnPressed, this,
+            [this, box = box, field = field] { writeBox(field, box->text(), true); });
+    connect(box, &QLineEdit::editingFinished, this,
+            [this, box = box, field = field] { writeBox(field, box->text(), false); });
+  }
+  connect(address_, &QPlainTextEdit::textChanged, this,
+          [this] { writeBox(fv::IndirizzoCliente, address_->toPlainText(), false); });
+  connect(note_, &QPlainTextEdit::textChanged, this,
+          [this] { writeBox(fv::Nota, note_->toPlainText(), false); });
+
+  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (hasInstallations() && !CatalogueModel::isEditable(index.column())) name_->setFocus();
+  });
+  connect(gridSplitter_, &QSplitter::splitterMoved, this, [this] { fitColumns(); });
+  connect(memoSplitter_, &QSplitter::splitterMoved, this, [this] { fitColumns(); });
+
+  resize(780, 520);
+  refresh();
+  // Creation: with installations everything is usable; an empty catalogue leaves only "NUOVO".
+  setButtonStatesOnShow();
+  new_->setEnabled(true);
+}
+
+CatalogueWindow::~CatalogueWindow() = default;
+
+int CatalogueWindow::minimumColumnWidth(int column) const {
+  const QFontMetrics fm(grid_->font());
+  switch (column) {
+  case CatalogueModel::NomeCliente:
+    return 40;
+  case CatalogueModel::Telefono:
+    return fm.horizontalAdvance(QStringLiteral("_TelTelegestione")) + 4;
+  case CatalogueModel::Password:
+    return fm.horizontalAdvance(QStringLiteral("_PswTeleGestione")) + 4;
+  default:
+    return 16;
+  }
+}
+
+void CatalogueWindow::fitColumns() {
+  // A hidden grid has no width of its own yet: fitting to it would squeeze every column to
+  // its minimum.
+  if (!grid_->isVisible() || fitting_) return;
+  // Widths that bring in or take away a scroll bar resize the viewport again.
+  fitting_ = true;
+  const auto done = qScopeGuard([this] { fitting_ = false; });
+  const int n = CatalogueModel::ColumnCount;
+  int sum = 0;
+  for (int c = 0; c < n; ++c) sum += grid_->columnWidth(c);
+  // The viewport already leaves out the row indicator and the frame.
+  const int free = grid_->viewport()->width() - sum - n;
+  const int share = free / n;
+  if (share == 0) return;
+  for (int c = 0; c < n; ++c)
+    grid_->setColumnWidth(c, std::max(minimumColumnWidth(c), grid_->columnWidth(c) + share));
+}
+
+bool CatalogueWindow::hasInstallations() const {
+  return catalogue_.isOpen() && !dm_.master().isEmpty();
+}
+
+void CatalogueWindow::setEditGroupsEnabled(bool on) {
+  editGroup_->setEnabled(on);
+  memoGroup_->setEnabled(on);
+}
+
+void CatalogueWindow::setButtonStatesOnShow() {
+  const bool has = hasInstallations();
+  delete_->setEnabled(has);
+  ok_->setEnabled(has);
+  setEditGroupsEnabled(has);
+  if (!catalogue_.isOpen()) new_->setEnabled(true);
+}
+
+void CatalogueWindow::updateMainWindowVisibility() {
+  main_.setVisible(hasInstallations());
+}
+
+void CatalogueWindow::updateStatusPath() {
+  main_.setStatusText(8, catalogue_.workingPath());
+}
+
+void CatalogueWindow::showCatalogue() {
+  const QString title = main_.windowTitle();
+  setWindowTitle(title.isEmpty() ? QString::fromLatin1(shell::kProgramCaption) : title);
+  main_.setEnabled(false);
+  refresh();
+  setButtonStatesOnShow();
+  // Centred on the main window, or on the screen while that is hidden.
+  QRect area = main_.isVisible() ? main_.frameGeometry() : QRect();
+  if (!area.isValid())
+    if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+  if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+  show();
+  raise();
+  activateWindow();
+  fitColumns();
+}
+
+void CatalogueWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  fitColumns();
+}
+
+void CatalogueWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  fitColumns();
+}
+
+void CatalogueWindow::refresh() {
+  model_->reload();
+  selectCurrentRow();
+  loadBoxes();
+}
+
+void CatalogueWindow::selectCurrentRow() {
+  const int recNo = catalogue_.isOpen() ? dm_.master().recNo() : 0;
+  if (recNo <= 0) return;
+  QSignalBlocker block(grid_->selectionModel());
+  const QModelIndex index = model_->index(recNo - 1, CatalogueModel::NomeCliente);
+  grid_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  grid_->scrollTo(index);
+}
+
+void CatalogueWindow::loadBoxes() {
+  loading_ = true;
+  model::DataSet& m = dm_.master();
+  const bool has = hasInstallations() && m.recNo() > 0;
+  name_->setText(has ? m.asString(fv::NomeCliente) : QString());
+  password_->setText(has ? m.asString(fv::PswTeleGestione) : QString());
+  phone_->setText(has ? m.asString(fv::TelTelegestione) : QString());
+  address_->setPlainText(has ? m.asString(fv::IndirizzoCliente) : QString());
+  note_->setPlainText(has ? m.asString(fv::Nota) : QString());
+  loading_ = false;
+}
+
+void CatalogueWindow::writeBox(int field, const QString& text, bool post) {
+  if (loading_ || !hasInstallations() || dm_.master().recNo() <= 0) return;
+  model::DataSet& m = dm_.master();
+  try {
+    if (m.asString(field) != text) m.setString(field, text);
+    if (post) m.post();
+  } catch (const model::DataError& e) {
+    prompter_.warning(e.message());
+    return;
+  }
+  model_->rowChanged(m.recNo() - 1);
+}
+
+void CatalogueWindow::clearNameHighlight() {
+  if (!nameHighlighted_) return;
+  nameHighlighted_ = false;
+  name_->setPalette(QPalette());
+}
+
+void CatalogueWindow::setHoverRow(int row) {
+  if (row == hoverRow_) return;
+  hoverRow_ = row;
+  grid_->viewport()->update();
+}
+
+bool CatalogueWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport()) {
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+      const auto* me = static_cast<QMouseEvent*>(event);
+      const QModelIndex index = grid_->indexAt(me->position().toPoint());
+      setHoverRow(index.isValid() ? index.row() : -1);
+      grid_->viewport()->setCursor(index.isValid() && CatalogueModel::isEditable(index.column())
+                                       ? Qt::PointingHandCursor
+                                       : Qt::ForbiddenCursor);
+      break;
+    }
+    case QEvent::Leave:
+      setHoverRow(-1);
+      break;
+    case QEvent::Resize:
+      fitColumns();
+      break;
+    default:
+      break;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- "NUOVO" and the model picker
+
+void CatalogueWindow::newInstallation() {
+  if (!catalogue_.isOpen()) return;
+  main_.hide();
+  new_->setEnabled(false);
+  delete_->setEnabled(false);
+  ok_->setEnabled(false);
+  setEditGroupsEnabled(false);
+  const int chosen = picker_.selectedModel();
+  if (chosen >= 1 && chosen < model::kModelCount) {
+    repaint();
+    shell::AvvioAttesa(QString::fromLatin1(kWaitCreate), this, this);
+    QString failure;
+    try {
+      model::addDataSet(dm_, chosen);
+      // A number used before may have a panel image kept under it: not this installation's.
+      if (!programming::forgetStoredImage(catalogue_.workingPath(),
+                                          dm_.master().asInt(model::f::Velmora::ID), &failure))
+        failure.prepend(QStringLiteral("ATTENZIONE: "));
+    } catch (const model::DataError& e) {
+      failure = e.message();
+    }
+    shell::FineAttesa();
+    if (!failure.isEmpty()) prompter_.warning(failure);
+    picker_.clearSelection();
+    refresh();
+  } else {
+    setEnabled(false);
+    picker_.centreOn(main_.isVisible() ? static_cast<QWidget*>(&main_) : this);
+    picker_.show();
+    picker_.raise();
+    picker_.activateWindow();
+    picker_.list()->setFocus();
+  }
+  if (hasInstallations()) setEditGroupsEnabled(true);
+}
+
+void CatalogueWindow::pickerOk() {
+  const int chosen = picker_.selectedModel();
+  if (chosen < 1) {
+    prompter_.information(QString::fromLatin1(kSelectModel));
+    return;
+  }
+  picker_.hide();
+  newInstallation();
+  main_.show();
+  setEnabled(true);
+  delete_->setEnabled(true);
+  ok_->setEnabled(true);
+  raise();
+}
+
+void CatalogueWindow::pickerCancel() {
+  picker_.clearSelection();
+  setEnabled(true);
+  new_->setEnabled(true);
+  const bool has = hasInstallations();
+  ok_->setEnabled(has);
+  delete_->setEnabled(has);
+  // The edit boxes come back with the installations they show.
+  setEditGroupsEnabled(has);
+  main_.setVisible(has);
+  picker_.hide();
+  raise();
+}
+
+// ---- "CANCELLA"
+
+void CatalogueWindow::deleteInstallation() {
+  new_->setEnabled(false);
+  delete_->setEnabled(false);
+  ok_->setEnabled(false);
+  setEditGroupsEnabled(false);
+  if (!hasInstallations()) {
+    prompter_.information(QString::fromLatin1(kNoInstallations));
+    // Nothing left to delete: a new installation is the only way on.
+    new_->setEnabled(true);
+    return;
+  }
+  if (prompter_.question(QString::fromLatin1(kConfirmDelete))) {
+    main_.hide();
+    shell::AvvioAttesa(QString::fromLatin1(kWaitDelete), this, this);
+    const int id = dm_.master().asInt(model::f::Velmora::ID);
+    model::deleteMasterRecord(dm_);
+    shell::FineAttesa();
+    // The panel image kept for the installation goes with it.
+    QString error;
+    if (!programming::forgetStoredImage(catalogue_.workingPath(), id, &error))
+      prompter_.warning(error);
+    refresh();
+  }
+  // Cancelled or done, a new installation can be made again.
+  new_->setEnabled(true);
+  const bool has = hasInstallations();
+  delete_->setEnabled(has);
+  ok_->setEnabled(has);
+  setEditGroupsEnabled(has);
+  main_.setVisible(has);
+  grid_->setFocus();
+}
+
+// ---- "OK": open the current installation
+
+bool CatalogueWindow::openInstallation() {
+  if (!hasInstallations() || dm_.master().recNo() <= 0) return false;
+  model::DataSet& m = dm_.master();
+  // What is typed in the boxes belongs to the installation being opened.
+  writeBox(fv::NomeCliente, name_->text(), false);
+  if (m.asString(fv::NomeCliente).isEmpty()) {
+    name_->setFocus();
+    QPalette pal = name_->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Highlight));
+    pal.setColor(QPalette::Text, pal.color(QPalette::HighlightedText));
+    name_->setPalette(pal);
+    nameHighlighted_ = true;
+    name_->repaint();
+    return false;
+  }
+  m.checkBrowseMode();
+  const int system = model::getSystemType(dm_);
+  editor::applyViewProfile(main_.elements(), system);
+  main_.pageControl()->setCurrentIndex(0);
+  // The Contact-ID page opens on its first tab.
+  if (QWidget* page = main_.page(10))
+    for (QTabWidget* tabs : page->findChildren<QTabWidget*>()) tabs->setCurrentIndex(0);
+  model::selectSystem(system);
+
+  hide();
+  main_.setEnabled(true);
+  // "[*]": the "*" of unsaved changes goes there.
+  main_.setWindowTitle(mainWindowTitle(m.asString(fv::NomeCliente), m.asString(fv::TipoCentrale)) +
+                       QStringLiteral("[*]"));
+  main_.show();
+  main_.raise();
+  main_.activateWindow();
+  // The next page transfer carrying the message list section sends it again.
+  model::schedulerFlags().messagesList = false;
+  new_->setEnabled(true);
+  emit installationOpened(system);
+  return true;
+}
+
+void CatalogueWindow::closeEvent(QCloseEvent* event) {
+  if (hasInstallations() && dm_.master().recNo() > 0 &&
+      !dm_.master().asString(fv::NomeCliente).isEmpty()) {
+    event->ignore();
+    openInstallation();
+    return;
+  }
+  event->ignore();
+  if (prompter_.question(QString::fromLatin1(kConfirmExit))) emit exitRequested();
+}
+
+// ---- File menu
+
+void CatalogueWindow::importCatalogue() {
+  if (catalogue_.isOpen()) dm_.master().checkBrowseMode();
+  QString chosen;
+  if (chooseImportFile) {
+    chosen = chooseImportFile();
+  } else {
+    chosen = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Import"), QDir(catalogue_.folder()).filePath(QStringLiteral("*.cds")),
+        QStringLiteral("*.cds"));
+  }
+  if (!chosen.isEmpty() && (!beforeImport || beforeImport(chosen))) {
+    QStringList messages;
+    main_.hide();
+    const bool ok = catalogue_.importFile(chosen, &messages);
+    for (const QString& text : messages) prompter_.information(text);
+    refresh();
+    emit catalogueReplaced();
+    if (ok) emit workingPathChanged(catalogue_.workingPath());
+    const bool has = hasInstallations();
+    new_->setEnabled(true);
+    delete_->setEnabled(has);
+    ok_->setEnabled(has);
+    setEditGroupsEnabled(has);
+    updateMainWindowVisibility();
+  }
+  updateStatusPath();
+}
+
+void CatalogueWindow::exportCatalogue() {
+  if (!QFileInfo::exists(catalogue_.workingPath())) return;
+  QString target;
+  if (chooseExportFile) {
+    target = chooseExportFile();
+  } else {
+    target = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Export"),
+        QDir(catalogue_.folder()).filePath(QFileInfo(catalogue_.workingPath()).fileName()),
+        QStringLiteral("*.cds"));
+  }
+  if (target.isEmpty()) return;
+  catalogue_.exportTo(target);
+}
+
+void CatalogueWindow::newCatalogue() {
+  QString target;
+  if (chooseExportFile) {
+    target = chooseExportFile();
+  } else {
+    target = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Export"), QDir(catalogue_.folder()).filePath(QStringLiteral("*.cds")),
+        QStringLiteral("*.cds"));
+  }
+  if (target.isEmpty()) return;
+  main_.hide();
+  if (catalogue_.isOpen()) dm_.master().checkBrowseMode();
+  QString error;
+  if (!catalogue_.newCatalogue(target, &error))
+    prompter_.warning(error);
+  else
+    emit catalogueReplaced();
+  refresh();
+  setButtonStatesOnShow();
+  new_->setEnabled(true);
+  updateStatusPath();
+  grid_->setFocus();
+}
+
+} // namespace velmora::catalogue

@@ -1,0 +1,1067 @@
+#include "main_window.h"
+
+#include "gui/transfer/connection_dialog.h"
+#include "page_builder.h"
+#include "gui/transfer/progress_dialog.h"
+#include "gui/common/widget_prompter.h"
+#include "table_model.h"
+#include "gui/transfer/trace_window.h"
+
+#include "model/catalogueio.h"
+#include "model/datamodule.h"
+#include "model/edit_history.h"
+#include "model/fields.h"
+#include "model/jsonimport.h"
+#include "model/models.h"
+#include "programming/checked_transfer.h"
+#include "programming/config_diff.h"
+#include "programming/eventlog_csv.h"
+#include "programming/image_store.h"
+#include "programming/scheduler.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace velmora::editor {
+
+namespace fv = model::f::Velmora;
+using programming::TransferScheduler;
+
+namespace {
+
+// The tab captions are programming::mainPageName, which the comparison also names pages by.
+static_assert(MainWindow::kPageCount == programming::kMainPageCount);
+
+const QString kOverwriteQuestion =
+    QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?");
+const QString kNoPanelImage =
+    QStringLiteral("Nessuna immagine della centrale per questo impianto.\r\nEseguire prima "
+                   "\"Ricevi tutto\", oppure \"Invia tutto\" con \"Verifica trasferimenti\".\r\n"
+                   "Nulla è stato inviato.");
+// A verified receive stopped by the installer: its pages go into the configuration only once
+// every page has been agreed, so none did.
+const QString kVerifiedReceiveCancelled =
+    QStringLiteral("Trasferimento interrotto dall'utente.\r\n"
+                   "Nessuna pagina è stata scritta nella configurazione.");
+const QString kRevertQuestion = QStringLiteral(
+    "Ripristinare l'ultimo salvataggio?\r\nLe modifiche non salvate andranno perse.");
+const QString kEditLockedNotice =
+    QStringLiteral("Comunicazione con la centrale in corso: configurazione non modificabile");
+// A changed send that found the panel holding something else than the image of the last
+// transfer: the image cannot tell what differs.
+const QString kPanelNotAsRead =
+    QStringLiteral("La centrale non contiene quanto letto l'ultima volta: eseguire prima "
+                   "\"Ricevi tutto\".");
+const QString kNothingChanged =
+    QStringLiteral("Nessuna differenza dall'immagine della centrale: nulla è stato inviato.");
+const QColor kGridBackground(237, 243, 252);
+const QColor kActiveTab(0, 70, 160);
+
+// Small status-bar images drawn here: the connection animation frames and the model marks.
+QPixmap animationPixmap(int frame) {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (int i = 0; i < 4; ++i) {
+    p.setBrush(i == frame % 4 ? QColor(0, 160, 0) : QColor(190, 200, 190));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(1 + (i % 2) * 8, 1 + (i / 2) * 8, 6, 6));
+  }
+  return pm;
+}
+
+QPixmap modelMark(int image) {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor c = image == 15 ? QColor(0, 150, 0) : image == 16 ? QColor(200, 30, 30) : Qt::gray;
+  p.setBrush(c);
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QRectF(2, 2, 12, 12));
+  return pm;
+}
+
+QIcon liveIcon(bool running) {
+  QPixmap pm(24, 24);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(running ? QColor(0, 150, 0) : QColor(90, 90, 90), 2));
+  p.setBrush(running ? QColor(120, 220, 120) : QColor(220, 220, 220));
+  p.drawEllipse(QRectF(4, 4, 16, 16));
+  return QIcon(pm);
+}
+
+} // namespace
+
+// Message boxes by default; the prompter set by setPrompter otherwise.
+class MainWindow::ForwardPrompter final : public model::Prompter {
+public:
+  explicit ForwardPrompter(QWidget* parent) : own_(parent) {}
+  void set(model::Prompter* p) { target_ = p; }
+  model::Prompter& target() { return target_ ? *target_ : own_; }
+  void information(const QString& text) override { target().information(text); }
+  void warning(const QString& text) override { target().warning(text); }
+  bool question(const QString& text) override { return target().question(text); }
+  std::optional<QString> textInput(const QString& caption, const QString& prompt,
+                                   const QString& initial) override {
+    return target().textInput(caption, prompt, initial);
+  }
+
+private:
+  shell::WidgetPrompter own_; // until the program gives the window its own prompter
+  model::Prompter* target_ = nullptr;
+};
+
+// The window's side of a transfer: progress dialog, actions, status bar, end messages.
+class MainWindow::View final : public link::TransferView, public programming::StatusSink {
+public:
+  explicit View(MainWindow& w) : w_(w) {}
+  void addProgressLine(const QString& line, bool select) override {
+    w_.progress_->addLine(line, select);
+  }
+  void showProgress() override { w_.progress_->showProgress(); }
+  void hideProgress() override { w_.progress_->hideProgress(); }
+  void setProgressBars(int a, int b, int c, int d) override { w_.progress_->setBars(a, b, c, d); }
+  void setActionEnabled(link::Action a, bool enabled) override {
+    if (QAction* act = w_.action(a)) act->setEnabled(enabled);
+  }
+  void setActionChecked(link::Action a, bool checked) override {
+    QAction* act = w_.action(a);
+    if (!act) return;
+    w_.syncingCheck_ = true;
+    act->setChecked(checked);
+    w_.syncingCheck_ = false;
+  }
+  void setActionImage(link::Action a, int image) override {
+    // Every step sets it: only a change of image reaches the tool bar.
+    QAction* act = w_.action(a);
+    if (!act || act->property("velmoraImage").toInt() == image) return;
+    act->setProperty("velmoraImage", image);
+    static const QIcon running = liveIcon(true), idle = liveIcon(false);
+    act->setIcon(image == 7 ? running : idle);
+  }
+  void setStatusText(int panel, const QString& text) override { w_.setStatusText(panel, text); }
+  void setModelImage(int image) override { w_.setModelImage(image); }
+  void setConnected(bool connected) override {
+    if (connected && !w_.timer1_.isActive()) {
+      w_.timer1_.start();
+    } else if (!connected) {
+      w_.timer1_.stop();
+      w_.animationFrame_ = 0;
+      w_.status_[1]->setPixmap(animationPixmap(-1));
+    }
+  }
+  void setMainWindowEnabled(bool enabled) override { w_.setEnabled(enabled); }
+  void repaintToolBar() override { w_.toolBar_->update(); }
+  void refreshPage() override { w_.onPageChanged(w_.pageControl_->currentIndex()); }
+  void transferEnded(int endState, const QString& message) override {
+    w_.progress_->hideProgress();
+    // The keyboard goes back to the window (its shortcuts: Ctrl+Z after a receive).
+    w_.activateWindow();
+    if (endState == programming::kEndMarker && w_.checked_ && w_.checkedQuiet_) return;
+    if (endState == programming::kEndCancelled && w_.checked_ && w_.checkedQuiet_ &&
+        w_.checked_->direction() == programming::kRead) {
+      w_.prompter().warning(kVerifiedReceiveCancelled);
+      return;
+    }
+    if (endState == programming::kEndMarker) {
+      w_.update();
+      w_.prompter().information(message);
+    } else {
+      w_.prompter().warning(message);
+    }
+  }
+  void statusDecoded(const programming::PanelStatus& status) override {
+    if (w_.statusSink_) w_.statusSink_->statusDecoded(status);
+  }
+
+private:
+  MainWindow& w_;
+};
+
+// While the panel is read or written: swallows the mouse and keyboard input meant for the pages'
+// bound controls, so that nothing changes the configuration under the transfer. Paging,
+// scrolling, the grids (read-only through their models), the trace window and Annulla work on.
+class MainWindow::EditLock final : public QObject {
+public:
+  explicit EditLock(MainWindow& w) : w_(w) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+      break;
+    default:
+      return false;
+    }
+    // Tab still moves on to the next control.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != &w_) return false;
+    for (QWidget* p = widget; p && p != &w_; p = p->parentWidget())
+      if (p->property(kEditsProperty).toBool()) return true; // a wheel would turn it too
+    return false;
+  }
+
+private:
+  MainWindow& w_;
+};
+
+MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(parent), dm_(dm) {
+  setObjectName(QStringLiteral("Form6"));
+  history_ = std::make_unique<model::EditHistory>(dm_);
+  history_->changed = [this] { updateEditActions(); };
+  editLockFilter_ = std::make_unique<EditLock>(*this);
+  setWindowTitle(QString::fromLatin1(kConnectionCaption).trimmed() + QStringLiteral("[*]"));
+  prompter_ = std::make_unique<ForwardPrompter>(this);
+  view_ = std::make_unique<View>(*this);
+
+  pageControl_ = new QTabWidget(this);
+  pageControl_->setObjectName(QStringLiteral("PageControl"));
+  pageControl_->setUsesScrollButtons(true);
+  for (int i = 0; i < kPageCount; ++i) {
+    auto* page = new QWidget(pageControl_);
+    page->setObjectName(QStringLiteral("TabSheet%1").arg(i));
+    new QVBoxLayout(page);
+    pages_[i] = page;
+    const QString caption = programming::mainPageName(i);
+    pageControl_->addTab(page, caption);
+    elements_.addTab(QStringLiteral("tab:") + caption, pageControl_, page);
+  }
+  pageControl_->setTabVisible(14, false); // PSTN: hidden until a model profile shows it
+  setCentralWidget(pageControl_);
+
+  for (int i = 0; i < kStatusPanels; ++i) {
+    status_[i] = new QLabel(this);
+    status_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    status_[i]->setMinimumWidth(i == 1 || i == 5 ? 20 : i == 8 ? 0 : 90);
+    statusBar()->addWidget(status_[i], i == 8 ? 1 : 0);
+  }
+  // What the window has to say about the document: saved, reverted, not editable now.
+  notice_ = new QLabel(this);
+  notice_->setObjectName(QStringLiteral("StatusNotice"));
+  statusBar()->addPermanentWidget(notice_);
+  status_[0]->setText(QString::fromLatin1(programming::kDisconnectedText));
+  status_[1]->setPixmap(animationPixmap(-1));
+  status_[5]->setPixmap(modelMark(0));
+
+  progress_ = new ProgressDialog(this);
+  trace_ = new TraceWindow(this);
+  connection_ = new ConnectionDialog(dm_, *prompter_, view_.get(), this);
+  connection_->dispatcher().setStatusSink(view_.get());
+  // The relay address typed in the "URL" and "PORT" fields of page 16.
+  connection_->setCloudAddressSource([this] {
+    return std::pair<QString, QString>(cloudHost(*this), QString::number(cloudPort(*this)));
+  });
+  progress_->setSource(
+      [this] {
+        const TransferScheduler& s = connection_->scheduler();
+        return std::pair<int, int>(s.pagesDone(), s.pagesTotal());
+      },
+      [this] { return connection_->driver().busy(); });
+  connect(progress_, &ProgressDialog::cancelRequested, this,
+          [this] { connection_->scheduler().cancel(); });
+  connect(trace_, &TraceWindow::visibilityChanged, this, [this](bool visible) {
+    connection_->exchange().setTraceSink(visible ? trace_ : nullptr);
+    if (!visible && debugMenu_) findAction(QStringLiteral("ActionDebug"))->setChecked(false);
+  });
+
+  buildActions();
+  connect(&connection_->driver(), &programming::TransferDriver::finished, this,
+          &MainWindow::onTransferFinished);
+
+  timer1_.setInterval(500);
+  connect(&timer1_, &QTimer::timeout, this, &MainWindow::stepAnimation);
+  // The "*" of unsaved changes and the state of the edit actions follow the tables; the lock
+  // follows the transfers (each start and end updates it too, this only makes sure).
+  modifiedCheck_.setInterval(250);
+  connect(&modifiedCheck_, &QTimer::timeout, this, [this] {
+    updateEditLock();
+    updateEditActions();
+  });
+  modifiedCheck_.start();
+  markSaved();
+  connect(pageControl_, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
+  onPageChanged(pageControl_->currentIndex());
+  resize(1200, 720);
+}
+
+MainWindow::~MainWindow() {
+  // An edit under way is written now, while the tables' history is still there (hiding the
+  // window later would end it too).
+  if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+    focus->clearFocus();
+  // The connection dialog's scheduler talks to the view: it goes first, and the windows that
+  // reach it stop doing so.
+  trace_->disconnect(this);
+  progress_->disconnect(this);
+  progress_->setSource({}, {});
+  timer1_.stop();
+  modifiedCheck_.stop();
+  if (editLocked_) qApp->removeEventFilter(editLockFilter_.get());
+  checked_.reset(); // it holds the connection dialog's dispatcher and scheduler
+  delete connection_;
+  connection_ = nullptr;
+}
+
+link::TransferView& MainWindow::transferView() {
+  return *view_;
+}
+
+void MainWindow::setStatusText(int panel, const QString& text) {
+  if (panel >= 0 && panel < kStatusPanels) status_[panel]->setText(text);
+}
+
+QString MainWindow::statusText(int panel) const {
+  return panel >= 0 && panel < kStatusPanels ? status_[panel]->text() : QString();
+}
+
+void MainWindow::setDemoMode(bool on) {
+  connection_->setSimulatorEnabled(on);
+}
+
+void MainWindow::setPrompter(model::Prompter* prompter) {
+  prompter_->set(prompter);
+}
+
+model::Prompter& MainWindow::prompter() {
+  return *prompter_;
+}
+
+QAction* MainWindow::findAction(const QString& objectName) const {
+  return findChild<QAction*>(objectName);
+}
+
+QAction* MainWindow::action(link::Action a) const {
+  return findAction(QStringLiteral("Action%1").arg(int(a)));
+}
+
+void MainWindow::buildActions() {
+  auto make = [this](const char* name, const QString& caption, const QString& hint = QString(),
+                     const QKeySequence& key = QKeySequence()) {
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!hint.isEmpty()) {
+      a->setToolTip(hint);
+      a->setStatusTip(hint);
+    }
+    if (!key.isEmpty()) {
+      a->setShortcut(key);
+      a->setShortcutContext(Qt::WindowShortcut);
+    }
+    addAction(a); // shortcuts work wherever the focus is in the window
+    return a;
+  };
+  QAction* anagrafica = make("Action1", QStringLiteral("ANAGRAFICA"));
+  QAction* csv = make("ActionCsv", QStringLiteral("Salva eventi in csv file"));
+  QAction* importJson = make("ActionImportaJson", QStringLiteral("Importa configurazione JSON..."));
+  QAction* exit = make("Action7", QStringLiteral("Exit"), QStringLiteral("EXIT"));
+  QAction* setup = make("ActionSetup", QStringLiteral("Setup"));
+  QAction* rxAll = make("Action5", QStringLiteral("&Ricevi tutto"), QStringLiteral("Ricevi tutto"),
+                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+  QAction* txAll = make("Action6", QStringLiteral("&Invia tutto"), QStringLiteral("Invia tutto"),
+                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+  QAction* rxPage =
+      make("Action18", QStringLiteral("&Ricevi Pagina"), QStringLiteral("Ricevi Pagina"),
+           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W));
+  QAction* txPage = make("Action8", QStringLiteral("&Invia Pagina"), QStringLiteral("Invia Pagina"),
+                         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q));
+  QAction* txChanged = make("ActionInviaModifiche", QStringLiteral("Invia &modifiche"),
+                            QStringLiteral("Invia modifiche"));
+  QAction* verify = make("ActionVerifica", QStringLiteral("Verifica trasferimenti"),
+                         QStringLiteral("Verifica trasferimenti"));
+  verify->setCheckable(true);
+  // On unless the installer turned it off (the workspace restores the choice from the
+  // settings): one read of a page proves little, the answers' checksum misses most damage.
+  verify->setChecked(true);
+  // "Invia modifiche" is a send: it is enabled when "Invia tutto" is.
+  connect(txAll, &QAction::changed, txChanged,
+          [txAll, txChanged] { txChanged->setEnabled(txAll->isEnabled()); });
+  QAction* live = make("Action4", QStringLiteral("CONNETTI TEST"), QStringLiteral("CONNETTI TEST"));
+  live->setCheckable(true);
+  live->setIcon(liveIcon(false));
+  QAction* events =
+      make("Action13", QStringLiteral("Aggiorna Eventi"), QStringLiteral("Aggiorna Eventi"));
+  make("Action19", QStringLiteral("Vista eventi"), QStringLiteral("Vista eventi"));
+  QAction* saveAct =
+      make("ActionSave", QStringLiteral("Save"), QStringLiteral("Save"), QKeySequence::Save);
+  QAction* undoAct =
+      make("ActionAnnulla", QStringLiteral("Annulla"), QString(), QKeySequence::Undo);
+  QAction* redoAct = make("ActionRipeti", QStringLiteral("Ripeti"));
+  redoAct->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  QAction* revert = make("ActionRipristina", QStringLiteral("Ripristina ultimo salvataggio"),
+                         QStringLiteral("Ripristina ultimo salvataggio"));
+  QAction* debug = make("ActionDebug", QStringLiteral("Debug"));
+  debug->setCheckable(true);
+  QAction* testRx =
+      make("ActionTestRicevi", QStringLiteral("Test ricevi"), QStringLiteral("Test ricevi"));
+  QAction* testTx =
+      make("ActionTestInvia", QStringLiteral("Test invia"), QStringLiteral("Test invia"));
+  testRx->setVisible(false);
+  testTx->setVisible(false);
+  QAction* compare = make("ActionConfronta", QStringLiteral("Confronta con centrale"),
+                          QStringLiteral("Confronta con centrale"));
+
+  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  file->setObjectName(QStringLiteral("MenuFile"));
+  file->addAction(anagrafica);
+  file->addAction(saveAct);
+  file->addAction(importJson);
+  file->addAction(csv);
+  file->addSeparator();
+  file->addAction(exit);
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("Modifica"));
+  edit->setObjectName(QStringLiteral("MenuModifica"));
+  edit->addAction(undoAct);
+  edit->addAction(redoAct);
+  edit->addSeparator();
+  edit->addAction(revert);
+  QMenu* com = menuBar()->addMenu(QStringLiteral("Comunicazione"));
+  com->setObjectName(QStringLiteral("MenuComunicazione"));
+  com->addAction(setup);
+  QMenu* prog = menuBar()->addMenu(QStringLiteral("Programma"));
+  prog->setObjectName(QStringLiteral("MenuProgramma"));
+  prog->addAction(rxAll);
+  prog->addAction(txAll);
+  prog->addAction(rxPage);
+  prog->addAction(txPage);
+  prog->addAction(txChanged);
+  prog->addAction(compare);
+  prog->addSeparator();
+  prog->addAction(verify);
+  prog->addSeparator();
+  prog->addAction(events);
+  debugMenu_ = menuBar()->addMenu(QStringLiteral("Debug"));
+  debugMenu_->setObjectName(QStringLiteral("MenuDebug"));
+  debugMenu_->addAction(debug);
+  debugMenu_->menuAction()->setVisible(false);
+
+  toolBar_ = addToolBar(QStringLiteral("Strumenti"));
+  toolBar_->setObjectName(QStringLiteral("ToolBar1"));
+  toolBar_->setMovable(false);
+  toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  toolBar_->addAction(saveAct);
+  toolBar_->addSeparator();
+  toolBar_->addAction(rxAll);
+  toolBar_->addAction(txAll);
+  toolBar_->addAction(rxPage);
+  toolBar_->addAction(txPage);
+  toolBar_->addSeparator();
+  toolBar_->addAction(live);
+  toolBar_->addAction(events);
+  toolBar_->addSeparator();
+  toolBar_->addAction(testRx);
+  toolBar_->addAction(testTx);
+
+  connect(anagrafica, &QAction::triggered, this, &MainWindow::catalogueRequested);
+  connect(csv, &QAction::triggered, this, &MainWindow::exportEventLog);
+  connect(importJson, &QAction::triggered, this, [this] {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Importa configurazione JSON"), QString(),
+                                     QStringLiteral("JSON (*.json)"));
+    if (!path.isEmpty()) importConfiguration(path);
+  });
+  connect(exit, &QAction::triggered, this, &QWidget::close);
+  connect(setup, &QAction::triggered, this, [this] {
+    connection_->rebuildLinkList();
+    connection_->show();
+    connection_->raise();
+  });
+  connect(rxAll, &QAction::triggered, this, &MainWindow::receiveAll);
+  connect(compare, &QAction::triggered, this, &MainWindow::compareWithPanel);
+  connect(txAll, &QAction::triggered, this, &MainWindow::sendAll);
+  connect(rxPage, &QAction::triggered, this, &MainWindow::receivePage);
+  connect(txPage, &QAction::triggered, this, &MainWindow::sendPage);
+  connect(txChanged, &QAction::triggered, this, &MainWindow::sendChanged);
+  connect(live, &QAction::toggled, this, [this](bool on) {
+    if (!syncingCheck_) setLiveStatus(on);
+  });
+  connect(events, &QAction::triggered, this, &MainWindow::readEventLog);
+  connect(saveAct, &QAction::triggered, this, &MainWindow::save);
+  connect(undoAct, &QAction::triggered, this, &MainWindow::undo);
+  connect(redoAct, &QAction::triggered, this, &MainWindow::redo);
+  connect(revert, &QAction::triggered, this, &MainWindow::revertToSaved);
+  connect(debug, &QAction::toggled, this, &MainWindow::onDebugToggled);
+  connect(testRx, &QAction::triggered, this, [this] { testTransfer(false); });
+  connect(testTx, &QAction::triggered, this, [this] { testTransfer(true); });
+
+  auto hidden = [this](Qt::Key key, void (MainWindow::*slot)()) {
+    auto* s = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key), this);
+    s->setContext(Qt::WindowShortcut);
+    connect(s, &QShortcut::activated, this, slot);
+  };
+  hidden(Qt::Key_F8, &MainWindow::toggleDebugMenu);
+  hidden(Qt::Key_F9, &MainWindow::toggleCloudGroup);
+  hidden(Qt::Key_F10, &MainWindow::toggleTestActions);
+}
+
+bool MainWindow::transferPageBlocked() const {
+  return pageControl_->currentIndex() == kPageEvents;
+}
+
+namespace {
+// Ends the edit under way in the focused control or cell editor: it is written now (a send
+// carries it), not into a configuration the panel is being read into or written from.
+void commitFocusedEdit(QWidget* window) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && window->isAncestorOf(focus)) {
+    focus->clearFocus();
+    focus->setFocus();
+  }
+}
+} // namespace
+
+bool MainWindow::request(int code, int direction) {
+  if (comparing()) return false;
+  commitFocusedEdit(this);
+  const bool started = connection_->RecicleCommand(code, direction);
+  updateEditLock();
+  return started;
+}
+
+void MainWindow::receiveAll() {
+  if (transferPageBlocked()) return;
+  if (!prompter().question(kOverwriteQuestion)) return;
+  startChecked(programming::kReceiveAll, programming::kRead, false);
+}
+
+void MainWindow::sendAll() {
+  if (transferPageBlocked()) return;
+  startChecked(programming::kSendAll, programming::kWrite, false);
+}
+
+void MainWindow::sendChanged() {
+  if (transferPageBlocked()) return;
+  startChecked(programming::kSendAll, programming::kWrite, true);
+}
+
+void MainWindow::receivePage() {
+  if (transferPageBlocked() || pageControl_->currentIndex() == kPageTest) return;
+  startChecked(pageControl_->currentIndex(), programming::kRead, false);
+}
+
+void MainWindow::sendPage() {
+  if (transferPageBlocked() || pageControl_->currentIndex() == kPageTest) return;
+  startChecked(pageControl_->currentIndex(), programming::kWrite, false);
+}
+
+bool MainWindow::verifyTransfers() const {
+  return findAction(QStringLiteral("ActionVerifica"))->isChecked();
+}
+
+void MainWindow::setVerifyTransfers(bool on) {
+  findAction(QStringLiteral("ActionVerifica"))->setChecked(on);
+}
+
+namespace {
+int installationId(model::DataModule& dm) {
+  return dm.master().currentRow() ? dm.master().asInt(model::f::Velmora::ID) : -1;
+}
+} // namespace
+
+// Receives and sends run as checked transfers: passes of the scheduler, each through the
+// transfer driver, the next one started when the driver reports the last one over. A plain
+// transfer is one pass; it keeps the panel image up to date all the same.
+bool MainWindow::startChecked(int code, int direction, bool changed) {
+  if (checked_ || connection_->driver().busy()) return false;
+  programming::CheckedTransfer::Options options;
+  options.verify = verifyTransfers();
+  options.changed = changed;
+  options.maxReads = 2 + connection_->exchange().linkRetryBudget();
+  std::optional<programming::PageMap> known;
+  const int id = installationId(dm_);
+  if ((options.verify || changed) && !catalogueFile().isEmpty() && id >= 0) {
+    programming::ImageStore store;
+    store.load(programming::imageStorePath(catalogueFile()));
+    if (const programming::StoredImage* image = store.find(id, model::getSystemType(dm_)))
+      known = image->pages;
+  }
+  // A receive is one undo step: undoing it gives back the configuration as it was before.
+  if (direction == programming::kRead) {
+    receiving_ = true;
+    history_->begin(code == programming::kReceiveAll
+                        ? QStringLiteral("Ricevi tutto")
+                        : QStringLiteral("Ricevi Pagina ") + programming::mainPageName(code));
+  }
+  checked_ = std::make_unique<programming::CheckedTransfer>(
+      connection_->dispatcher(), connection_->scheduler(), code, direction, options, known);
+  // Several passes (a verified transfer; a changed send reads before it writes) say their
+  // success once, at the end.
+  checkedQuiet_ = options.verify || changed;
+  const std::optional<programming::CheckedTransfer::Pass> pass = checked_->begin();
+  if (!pass) {
+    endChecked();
+    return false;
+  }
+  connection_->exchange().resetDamagedAnswers();
+  if (request(pass->code, pass->direction) && connection_->driver().busy()) return true;
+  checked_->abandon();
+  endChecked();
+  return false;
+}
+
+void MainWindow::onTransferFinished() {
+  // A damaged answer seen: the line is noisy, and the checksum lets most damage through.
+  if (connection_->exchange().damagedAnswers() > 0) setVerifyTransfers(true);
+  connection_->exchange().resetDamagedAnswers();
+  if (!checked_) {
+    // The driver reports the end from inside its last step: the lock is worked out after it.
+    QTimer::singleShot(0, this, &MainWindow::updateEditLock);
+    return;
+  }
+  const std::optional<programming::CheckedTransfer::Pass> next =
+      checked_->passEnded(connection_->scheduler().lastEndState());
+  if (next) {
+    if (request(next->code, next->direction) && connection_->driver().busy()) return;
+    checked_->abandon();
+  }
+  endChecked();
+}
+
+void MainWindow::endChecked() {
+  std::unique_ptr<programming::CheckedTransfer> t = std::move(checked_);
+  if (receiving_) {
+    receiving_ = false;
+    history_->end();
+    if (t->ran()) emit receiveFinished();
+  }
+  QTimer::singleShot(0, this, &MainWindow::updateEditLock);
+  const int id = installationId(dm_);
+  QString error;
+  if (!catalogueFile().isEmpty() && id >= 0 &&
+      !programming::keepSeenPages(catalogueFile(), id, model::getSystemType(dm_), t->seen(),
+                                  t->makesImage(), &error))
+    prompter().warning(error);
+  using Problem = programming::CheckedTransfer::Problem;
+  auto pages = [](const std::set<programming::PageKey>& keys) {
+    QStringList out;
+    for (const programming::PageKey& k : keys)
+      out << QStringLiteral("  %1 pagina %2").arg(programming::sectionName(k.first)).arg(k.second);
+    return out.join(QStringLiteral("\r\n"));
+  };
+  switch (t->problem()) {
+  case Problem::None:
+    break;
+  case Problem::NoImage:
+    prompter().warning(kNoPanelImage);
+    break;
+  case Problem::NotAgreed:
+    prompter().warning(QStringLiteral("Letture discordanti della centrale: nulla è stato "
+                                      "ricevuto.\r\n") +
+                       pages(t->problemPages()));
+    break;
+  case Problem::NotDecoded:
+    prompter().warning(QStringLiteral("Dati non validi:\r\n") + pages(t->problemPages()));
+    break;
+  case Problem::Differs:
+    prompter().warning(QStringLiteral("La centrale non contiene quanto inviato:\r\n") +
+                       pages(t->problemPages()));
+    break;
+  case Problem::Stale:
+    prompter().warning(kPanelNotAsRead + QStringLiteral("\r\nNulla è stato inviato.\r\n") +
+                       pages(t->problemPages()));
+    break;
+  }
+  if (t->problem() == Problem::None && (!t->ran() || t->nothingToSend())) {
+    prompter().information(kNothingChanged);
+  } else if (t->problem() == Problem::None && checkedQuiet_ && t->succeeded() &&
+             !t->pagesVerified()) {
+    update();
+    prompter().information(programming::endStateMessage(programming::kEndMarker, false));
+  } else if (t->problem() == Problem::None && checkedQuiet_ && t->succeeded()) {
+    update();
+    prompter().information(
+        programming::endStateMessage(programming::kEndMarker, false) + QStringLiteral("\r\n") +
+        (t->direction() == programming::kRead
+             ? QStringLiteral("Dati verificati: %1 pagine in %2 letture.")
+                   .arg(t->pagesVerified())
+                   .arg(t->reads())
+         : t->pagesVerified() == 1
+             ? QStringLiteral("Dati verificati: 1 pagina riletta uguale a quella inviata.")
+             : QStringLiteral("Dati verificati: %1 pagine rilette uguali a quelle inviate.")
+                   .arg(t->pagesVerified())));
+  }
+  checkedQuiet_ = false;
+  onPageChanged(pageControl_->currentIndex()); // the pages show what was decoded
+}
+
+void MainWindow::setLiveStatus(bool on) {
+  TransferScheduler& s = connection_->scheduler();
+  QAction* live = action(link::Action::ConnettiTest);
+  if (on) {
+    s.setLiveStatusChecked(true);
+    if (!request(programming::kStartLiveStatus, programming::kRead) || !s.active()) {
+      // Nothing started (no link chosen yet): the action does not stay checked.
+      s.setLiveStatusChecked(false);
+      view_->setActionChecked(link::Action::ConnettiTest, false);
+    }
+  } else {
+    s.setLiveStatusChecked(false);
+    connection_->driver().resume();
+  }
+  Q_UNUSED(live);
+}
+
+void MainWindow::readEventLog() {
+  request(programming::kReadEventLog, programming::kRead);
+}
+
+bool MainWindow::save() {
+  if (editLocked_) {
+    notice_->setText(kEditLockedNotice);
+    return false;
+  }
+  commitFocusedEdit(this);
+  try {
+    dm_.checkBrowseModeAll();
+  } catch (...) {
+    dm_.master().cancel();
+  }
+  if (!document_) return false;
+  QString error;
+  if (!document_->save(&error)) {
+    prompter().warning(error);
+    return false;
+  }
+  markSaved();
+  notice_->setText(QStringLiteral("Salvato alle ") +
+                   QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+  emit saved();
+  return true;
+}
+
+void MainWindow::setDocument(CatalogueDocument* document) {
+  document_ = document;
+  setStatusText(8, catalogueFile());
+}
+
+QString MainWindow::catalogueFile() const {
+  return document_ ? document_->path() : QString();
+}
+
+bool MainWindow::modified() const {
+  return dm_.writeCount() != savedWrites_;
+}
+
+void MainWindow::markSaved() {
+  savedWrites_ = dm_.writeCount();
+  setWindowModified(false);
+}
+
+void MainWindow::undo() {
+  if (editLocked_) return;
+  commitFocusedEdit(this);
+  if (history_->undo()) notice_->setText(QString());
+  updateEditActions();
+}
+
+void MainWindow::redo() {
+  if (editLocked_) return;
+  commitFocusedEdit(this);
+  if (history_->redo()) notice_->setText(QString());
+  updateEditActions();
+}
+
+bool MainWindow::revertToSaved() {
+  if (editLocked_ || !document_) return false;
+  if (!prompter().question(kRevertQuestion)) return false;
+  QString error;
+  if (!document_->revert(&error)) {
+    prompter().warning(QStringLiteral("Impossibile leggere il catalogo\r\n") +
+                       QDir::toNativeSeparators(document_->path()) + QStringLiteral("\r\n") +
+                       error);
+    return false;
+  }
+  markSaved();
+  history_->reset();
+  notice_->setText(QStringLiteral("Ripristinato l'ultimo salvataggio"));
+  return true;
+}
+
+void MainWindow::updateEditActions() {
+  setWindowModified(modified());
+  QAction* undoAct = findAction(QStringLiteral("ActionAnnulla"));
+  QAction* redoAct = findAction(QStringLiteral("ActionRipeti"));
+  if (!undoAct || !redoAct) return;
+  const QString undoName = history_->undoName();
+  const QString redoName = history_->redoName();
+  undoAct->setText(undoName.isEmpty() ? QStringLiteral("Annulla")
+                                      : QStringLiteral("Annulla ") + undoName);
+  redoAct->setText(redoName.isEmpty() ? QStringLiteral("Ripeti")
+                                      : QStringLiteral("Ripeti ") + redoName);
+  // A change not yet recorded as a step can be undone as well.
+  undoAct->setEnabled(!editLocked_ && (history_->canUndo() || modified()));
+  redoAct->setEnabled(!editLocked_ && history_->canRedo());
+  findAction(QStringLiteral("ActionSave"))->setEnabled(!editLocked_);
+  findAction(QStringLiteral("ActionRipristina"))->setEnabled(!editLocked_ && document_);
+}
+
+void MainWindow::updateEditLock() {
+  const bool locked = connection_->driver().busy() || checked_ != nullptr || comparing();
+  if (locked == editLocked_) return;
+  editLocked_ = locked;
+  if (locked) {
+    commitFocusedEdit(this); // an open cell editor is closed by it
+    qApp->installEventFilter(editLockFilter_.get());
+  } else {
+    qApp->removeEventFilter(editLockFilter_.get());
+  }
+  for (DataSetTableModel* model : findChildren<DataSetTableModel*>()) model->setReadOnly(locked);
+  // Another installation is not opened under a transfer either.
+  findAction(QStringLiteral("Action1"))->setEnabled(!locked);
+  notice_->setText(locked ? kEditLockedNotice : QString());
+  updateEditActions();
+}
+
+void MainWindow::testTransfer(bool write) {
+  std::optional<QString> typed;
+  do {
+    typed = prompter().textInput(QStringLiteral("Test program"),
+                                 QStringLiteral("Digita numero di comando"), QStringLiteral("-"));
+    if (!typed) return;
+  } while (typed->trimmed().isEmpty());
+  if (typed->trimmed() == u"-") return;
+  if (!connection_->scheduler().setTestCommand(*typed)) return;
+  request(write ? programming::kTestSend : programming::kTestReceive,
+          write ? programming::kWrite : programming::kRead);
+}
+
+void MainWindow::exportEventLog() {
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Salva eventi in csv file"), QString(), QStringLiteral("CSV (*.csv)"));
+  if (path.isEmpty()) return;
+  QString error;
+  if (!programming::writeEventLogCsv(dm_[model::Ds::Log], path, &error)) prompter().warning(error);
+}
+
+bool MainWindow::importConfiguration(const QString& path) {
+  if (editLocked_ || !dm_.master().currentRow()) return false;
+  const QString failed = QStringLiteral("Impossibile importare\r\n") +
+                         QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
+  QFile file(path);
+  // A configuration file is a few megabytes at most; anything else (a device, a pipe, a huge
+  // file) is not read.
+  constexpr qint64 kLargest = 64 << 20;
+  if (!QFileInfo(path).isFile() || QFileInfo(path).size() > kLargest) {
+    prompter().warning(failed + QStringLiteral("Non è un file di configurazione."));
+    return false;
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    prompter().warning(failed + file.errorString());
+    return false;
+  }
+  QString error;
+  model::RowPtr read = model::installationFromJson(file.readAll(), &error);
+  if (!read) {
+    prompter().warning(failed + error);
+    return false;
+  }
+  const model::Row& open = *dm_.master().currentRow();
+  if (read->get(fv::TipoCentrale) != open.get(fv::TipoCentrale)) {
+    prompter().warning(failed +
+                       QStringLiteral("La configurazione è di un altro modello di centrale."));
+    return false;
+  }
+  // The installation stays the customer's: its number and identification are kept.
+  for (int f : {int(fv::ID), int(fv::NomeCliente), int(fv::IndirizzoCliente),
+                int(fv::TelTelegestione), int(fv::Nota)})
+    read->set(f, open.get(f));
+  commitFocusedEdit(this);
+  const model::EditHistory::Action step(history_.get(),
+                                        QStringLiteral("Importa ") + QFileInfo(path).fileName());
+  dm_.replaceCurrentInstallation(*read);
+  onPageChanged(pageControl_->currentIndex());
+  return true;
+}
+
+void MainWindow::toggleDebugMenu() {
+  debugMenu_->menuAction()->setVisible(!debugMenu_->menuAction()->isVisible());
+}
+
+void MainWindow::toggleCloudGroup() {
+  // Whichever group is registered under the name: the page builder's replaces this window's.
+  const QString name = QStringLiteral("group:CLOUD MANAGEMENT");
+  elements_.apply(name, elements_.isShown(name) ? ElementState::Hide : ElementState::Show);
+}
+
+void MainWindow::toggleTestActions() {
+  testActionsShown_ = !testActionsShown_;
+  findAction(QStringLiteral("ActionTestRicevi"))->setVisible(testActionsShown_);
+  findAction(QStringLiteral("ActionTestInvia"))->setVisible(testActionsShown_);
+}
+
+void MainWindow::onDebugToggled(bool on) {
+  if (on) {
+    trace_->show();
+    trace_->raise();
+  } else {
+    trace_->hide();
+  }
+}
+
+void MainWindow::onPageChanged(int index) {
+  QAction* live = action(link::Action::ConnettiTest);
+  const link::Action transfers[] = {link::Action::RiceviTutto, link::Action::InviaTutto,
+                                    link::Action::RiceviPagina, link::Action::InviaPagina};
+  const bool busy = connection_->driver().busy();
+  if (index == kPageTest) {
+    live->setEnabled(true);
+    for (link::Action a : transfers) action(a)->setEnabled(false);
+  } else if (index == kPageEvents) {
+    live->setEnabled(false);
+    for (link::Action a : transfers) action(a)->setEnabled(false);
+  } else {
+    live->setEnabled(false);
+    // A running transfer keeps them off until it ends.
+    if (!busy || !connection_->scheduler().active())
+      for (link::Action a : transfers) action(a)->setEnabled(true);
+  }
+  if (index != kPageTest && connection_->scheduler().liveStatusChecked()) {
+    view_->setActionChecked(link::Action::ConnettiTest, false);
+    setLiveStatus(false);
+  }
+  highlightTabs();
+}
+
+void MainWindow::stepAnimation() {
+  animationFrame_ = (animationFrame_ + 1) % 4;
+  status_[1]->setPixmap(animationPixmap(animationFrame_));
+}
+
+void MainWindow::setModelImage(int image) {
+  status_[5]->setPixmap(modelMark(image));
+}
+
+void MainWindow::highlightTabs() {
+  for (QTabWidget* tabs : findChildren<QTabWidget*>()) {
+    QTabBar* bar = tabs->tabBar();
+    for (int i = 0; i < bar->count(); ++i)
+      bar->setTabTextColor(i, i == bar->currentIndex() ? kActiveTab : QColor());
+    if (!tabs->property("velmoraHighlight").toBool()) {
+      tabs->setProperty("velmoraHighlight", true);
+      connect(tabs, &QTabWidget::currentChanged, this, [this] { highlightTabs(); });
+    }
+  }
+}
+
+void MainWindow::prepareGrids() {
+  for (QTableView* grid : findChildren<QTableView*>()) {
+    if (grid->property("velmoraDesigned").isValid()) continue;
+    // A grid that already has the grid background was prepared by whoever built it (the page
+    // builder keeps its own column widths): one width rule per grid.
+    if (grid->palette().color(QPalette::Base) == kGridBackground) continue;
+    QPalette pal = grid->palette();
+    pal.setColor(QPalette::Base, kGridBackground);
+    grid->setPalette(pal);
+    QFont bold = grid->horizontalHeader()->font();
+    bold.setBold(true);
+    grid->horizontalHeader()->setFont(bold);
+    grid->setShowGrid(true);
+    QList<int> designed;
+    for (int c = 0; c < grid->horizontalHeader()->count(); ++c)
+      designed << (c == 0 ? 0 : grid->columnWidth(c));
+    grid->setProperty("velmoraDesigned", QVariant::fromValue(designed));
+    // The viewport's own resize: by then its width is the one the columns share.
+    grid->viewport()->installEventFilter(this);
+    fitColumns(grid);
+  }
+}
+
+void MainWindow::fitColumns(QTableView* grid) {
+  const QList<int> designed = grid->property("velmoraDesigned").value<QList<int>>();
+  QHeaderView* header = grid->horizontalHeader();
+  const int columns = header->count();
+  if (columns == 0) return;
+  int sum = 0;
+  int growing = 0;
+  for (int c = 0; c < columns; ++c) {
+    if (grid->isColumnHidden(c)) continue;
+    const int d = c < designed.size() ? designed[c] : 0;
+    sum += d > 0 ? d : grid->columnWidth(c);
+    if (grid->showGrid()) sum += 1;
+    if (d > 0) ++growing;
+  }
+  if (grid->verticalHeader()->isVisible()) sum += 20;
+  if (growing == 0) return;
+  const int share = (grid->viewport()->width() - sum) / growing;
+  grid->setUpdatesEnabled(false);
+  for (int c = 0; c < columns; ++c) {
+    const int d = c < designed.size() ? designed[c] : 0;
+    if (d > 0 && !grid->isColumnHidden(c)) grid->setColumnWidth(c, std::max(d, d + share));
+  }
+  grid->setUpdatesEnabled(true);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize)
+    if (auto* grid = qobject_cast<QTableView*>(watched->parent()))
+      if (grid->viewport() == watched) fitColumns(grid);
+  return QMainWindow::eventFilter(watched, event);
+}
+
+QGroupBox* MainWindow::cloudGroup() const {
+  for (QGroupBox* g : pages_[kPageNetwork]->findChildren<QGroupBox*>())
+    if (g->title() == u"CLOUD MANAGEMENT") return g;
+  return nullptr;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  prepareGrids();
+  highlightTabs();
+}
+
+void MainWindow::applyPlacement(const model::t_Placement& p) {
+  if (p.Widh <= 0 || p.Height <= 0) return;
+  setGeometry(p.left, p.top, p.Widh, p.Height);
+}
+
+model::t_Placement MainWindow::placement() const {
+  const QRect g = geometry();
+  return {g.left(), g.top(), g.width(), g.height()};
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Not while a transfer runs: its end puts the actions (exit included) back.
+  if (connection_->driver().busy()) {
+    event->ignore();
+    return;
+  }
+  // The settings and the catalogue are written by the program's exit routine.
+  trace_->hide();
+  progress_->hide();
+  connection_->hide();
+  QMainWindow::closeEvent(event);
+}
+
+} // namespace velmora::editor
