@@ -3,14 +3,15 @@
 #include "catalogue_model.h"
 #include "model_picker.h"
 
+#include "gui/common/grid_style.h"
+#include "gui/common/version.h"
+#include "gui/common/wait_window.h"
 #include "gui/editor/main_window.h"
 #include "gui/editor/view_profile.h"
 #include "model/fields.h"
 #include "model/models.h"
 #include "model/schedulerflags.h"
 #include "programming/image_store.h"
-#include "gui/common/version.h"
-#include "gui/common/wait_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -161,15 +162,11 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
   grid_->horizontalHeader()->setStretchLastSection(false);
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid_->verticalHeader()->setFixedWidth(20);
-  {
-    QPalette pal = grid_->palette();
-    pal.setColor(QPalette::Base,
-                 QColor(kGridBackground[0], kGridBackground[1], kGridBackground[2]));
-    grid_->setPalette(pal);
-  }
+  gui::styleGrid(grid_);
   grid_->setWordWrap(false);
   grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
-  // Starting widths by content; the fitting then shares out the rest of the width.
+  // Widths by content, shared out to the grid's width and given back down to each column's
+  // minimum when the window is narrow.
   {
     const QFontMetrics fm(grid_->font());
     const int widths[CatalogueModel::ColumnCount] = {
@@ -178,8 +175,13 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
         fm.horizontalAdvance(QStringLiteral("000000")) + 24,
         fm.horizontalAdvance(QStringLiteral("Sistema")) + 16,
         fm.horizontalAdvance(QStringLiteral("MODEL RUSKA D")) + 16};
-    for (int c = 0; c < CatalogueModel::ColumnCount; ++c)
-      grid_->setColumnWidth(c, std::max(minimumColumnWidth(c), widths[c]));
+    QList<int> preferred, minimum;
+    for (int c = 0; c < CatalogueModel::ColumnCount; ++c) {
+      minimum << minimumColumnWidth(c);
+      preferred << std::max(minimum.back(), widths[c]);
+      grid_->setColumnWidth(c, preferred.back());
+    }
+    columns_ = new gui::ColumnFitter(grid_, preferred, minimum);
   }
   gridSplitter_->addWidget(grid_);
 
@@ -314,21 +316,7 @@ int CatalogueWindow::minimumColumnWidth(int column) const {
 }
 
 void CatalogueWindow::fitColumns() {
-  // A hidden grid has no width of its own yet: fitting to it would squeeze every column to
-  // its minimum.
-  if (!grid_->isVisible() || fitting_) return;
-  // Widths that bring in or take away a scroll bar resize the viewport again.
-  fitting_ = true;
-  const auto done = qScopeGuard([this] { fitting_ = false; });
-  const int n = CatalogueModel::ColumnCount;
-  int sum = 0;
-  for (int c = 0; c < n; ++c) sum += grid_->columnWidth(c);
-  // The viewport already leaves out the row indicator and the frame.
-  const int free = grid_->viewport()->width() - sum - n;
-  const int share = free / n;
-  if (share == 0) return;
-  for (int c = 0; c < n; ++c)
-    grid_->setColumnWidth(c, std::max(minimumColumnWidth(c), grid_->columnWidth(c) + share));
+  columns_->fit();
 }
 
 bool CatalogueWindow::hasInstallations() const {
@@ -449,9 +437,6 @@ bool CatalogueWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Leave:
       setHoverRow(-1);
-      break;
-    case QEvent::Resize:
-      fitColumns();
       break;
     default:
       break;

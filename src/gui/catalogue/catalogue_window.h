@@ -18,6 +18,10 @@ class QPushButton;
 class QSplitter;
 class QTableView;
 
+namespace velmora::gui {
+class ColumnFitter;
+}
+
 namespace velmora::editor {
 class MainWindow;
 }
@@ -32,7 +36,6 @@ inline constexpr char kConfirmDelete[] = "Eliminare la configurazione selezionat
 inline constexpr char kConfirmExit[] = "Vuoi uscire da programma?";
 inline constexpr char kWaitCreate[] = "ATTENDERE\nCONFIGURAZIONE IN CORSO...";
 inline constexpr char kWaitDelete[] = "ATTENDERE\nEliminazione della Configurazione in corso...";
-inline constexpr int kGridBackground[3] = {237, 242, 252};
 
 // The main window's title for the current installation.
 QString mainWindowTitle(const QString& customer, const QString& model);
@@ -143,7 +146,7 @@ private:
   int hoverRow_ = -1;
   bool loading_ = false;
   bool nameHighlighted_ = false;
-  bool fitting_ = false;
+  gui::ColumnFitter* columns_;
 };
 
 } // namespace velmora::catalogue

@@ -1,11 +1,12 @@
 #include "main_window.h"
 
-#include "gui/transfer/connection_dialog.h"
-#include "page_builder.h"
-#include "gui/transfer/progress_dialog.h"
+#include "gui/common/grid_style.h"
 #include "gui/common/widget_prompter.h"
-#include "table_model.h"
+#include "gui/transfer/connection_dialog.h"
+#include "gui/transfer/progress_dialog.h"
 #include "gui/transfer/trace_window.h"
+#include "page_builder.h"
+#include "table_model.h"
 
 #include "model/catalogueio.h"
 #include "model/datamodule.h"
@@ -72,7 +73,6 @@ const QString kPanelNotAsRead =
                    "\"Ricevi tutto\".");
 const QString kNothingChanged =
     QStringLiteral("Nessuna differenza dall'immagine della centrale: nulla è stato inviato.");
-const QColor kGridBackground(237, 243, 252);
 const QColor kActiveTab(0, 70, 160);
 
 // Small status-bar images drawn here: the connection animation frames and the model marks.
@@ -976,57 +976,15 @@ void MainWindow::highlightTabs() {
 
 void MainWindow::prepareGrids() {
   for (QTableView* grid : findChildren<QTableView*>()) {
-    if (grid->property("velmoraDesigned").isValid()) continue;
-    // A grid that already has the grid background was prepared by whoever built it (the page
-    // builder keeps its own column widths): one width rule per grid.
-    if (grid->palette().color(QPalette::Base) == kGridBackground) continue;
-    QPalette pal = grid->palette();
-    pal.setColor(QPalette::Base, kGridBackground);
-    grid->setPalette(pal);
-    QFont bold = grid->horizontalHeader()->font();
-    bold.setBold(true);
-    grid->horizontalHeader()->setFont(bold);
-    grid->setShowGrid(true);
-    QList<int> designed;
+    // A grid with a fitter of its own was prepared by whoever built it (the page builder keeps
+    // its own column widths): one width rule per grid.
+    if (gui::ColumnFitter::of(grid)) continue;
+    gui::styleGrid(grid);
+    QList<int> preferred;
     for (int c = 0; c < grid->horizontalHeader()->count(); ++c)
-      designed << (c == 0 ? 0 : grid->columnWidth(c));
-    grid->setProperty("velmoraDesigned", QVariant::fromValue(designed));
-    // The viewport's own resize: by then its width is the one the columns share.
-    grid->viewport()->installEventFilter(this);
-    fitColumns(grid);
+      preferred << (c == 0 ? 0 : grid->columnWidth(c));
+    (new gui::ColumnFitter(grid, preferred))->fit();
   }
-}
-
-void MainWindow::fitColumns(QTableView* grid) {
-  const QList<int> designed = grid->property("velmoraDesigned").value<QList<int>>();
-  QHeaderView* header = grid->horizontalHeader();
-  const int columns = header->count();
-  if (columns == 0) return;
-  int sum = 0;
-  int growing = 0;
-  for (int c = 0; c < columns; ++c) {
-    if (grid->isColumnHidden(c)) continue;
-    const int d = c < designed.size() ? designed[c] : 0;
-    sum += d > 0 ? d : grid->columnWidth(c);
-    if (grid->showGrid()) sum += 1;
-    if (d > 0) ++growing;
-  }
-  if (grid->verticalHeader()->isVisible()) sum += 20;
-  if (growing == 0) return;
-  const int share = (grid->viewport()->width() - sum) / growing;
-  grid->setUpdatesEnabled(false);
-  for (int c = 0; c < columns; ++c) {
-    const int d = c < designed.size() ? designed[c] : 0;
-    if (d > 0 && !grid->isColumnHidden(c)) grid->setColumnWidth(c, std::max(d, d + share));
-  }
-  grid->setUpdatesEnabled(true);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize)
-    if (auto* grid = qobject_cast<QTableView*>(watched->parent()))
-      if (grid->viewport() == watched) fitColumns(grid);
-  return QMainWindow::eventFilter(watched, event);
 }
 
 QGroupBox* MainWindow::cloudGroup() const {

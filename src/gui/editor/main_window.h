@@ -162,9 +162,6 @@ public:
   // Gives every grid of the pages its look (background, bold titles, row lines) and its column
   // rule; grids added after the window was first shown get them from this call.
   void prepareGrids();
-  // Spreads the spare width of a grid over its columns that have a designed width (the first
-  // column keeps its own), never below the designed width.
-  static void fitColumns(QTableView* grid);
 
 signals:
   // "ANAGRAFICA": the installer goes back to the installation catalogue.
@@ -177,7 +174,6 @@ signals:
 protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   class View;

@@ -3,6 +3,7 @@
 #include "captions.h"
 #include "cell_delegates.h"
 #include "cell_rules.h"
+#include "gui/common/grid_style.h"
 #include "gui/transfer/connection_dialog.h"
 #include "main_window.h"
 #include "page_descriptions.h"
@@ -55,8 +56,6 @@ using model::FieldType;
 using model::Value;
 
 namespace {
-
-const QColor kGridBackground(237, 243, 252);
 
 // Keeps the single-field controls of one table in step with its current row, and writes
 // their edits into it (running the field's rule) and posts them.
@@ -130,37 +129,23 @@ protected:
   }
 };
 
-// Widens the columns of a grid to its client width: the spare width is shared evenly among
-// the columns whose designed width is not 0, none narrower than designed.
-class WidthKeeper : public QObject {
-public:
-  WidthKeeper(QTableView* view, std::vector<int> designed)
-      : QObject(view), view_(view), designed_(std::move(designed)) {
-    view->viewport()->installEventFilter(this);
+// The editor a field's type calls for, as a grid cell (CellKind) or a single control
+// (ControlKind): a check box for booleans, a number box for integers, date and time pickers,
+// text for the rest.
+template <typename Kind> Kind editorFor(FieldType type) {
+  switch (type) {
+  case FieldType::Boolean:
+    return Kind::Check;
+  case FieldType::Integer:
+    return Kind::Number;
+  case FieldType::Date:
+    return Kind::Date;
+  case FieldType::Time:
+    return Kind::Time;
+  default:
+    return Kind::Text;
   }
-  void fit() {
-    int sum = 0, stretchable = 0;
-    for (int c = 0; c < static_cast<int>(designed_.size()); ++c) {
-      if (view_->isColumnHidden(c)) continue;
-      sum += designed_[c] + 1;
-      if (c > 0) ++stretchable;
-    }
-    const int spare = view_->viewport()->width() - sum;
-    const int share = spare > 0 && stretchable ? spare / stretchable : 0;
-    for (int c = 0; c < static_cast<int>(designed_.size()); ++c)
-      if (!view_->isColumnHidden(c)) view_->setColumnWidth(c, designed_[c] + (c > 0 ? share : 0));
-  }
-
-protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Resize) fit();
-    return false;
-  }
-
-private:
-  QTableView* view_;
-  std::vector<int> designed_;
-};
+}
 
 class Builder {
 public:
@@ -343,16 +328,10 @@ private:
                            const QString& caption) {
     int w = c.width;
     if (w == 0) {
-      switch (fd.type) {
-      case FieldType::Boolean:
-        w = 50;
-        break;
-      case FieldType::Integer:
-        w = 60;
-        break;
-      default:
-        w = std::clamp(fd.size * 7, 60, 220);
-      }
+      const CellKind kind = editorFor<CellKind>(fd.type);
+      w = kind == CellKind::Check    ? 50
+          : kind == CellKind::Number ? 60
+                                     : std::clamp(fd.size * 7, 60, 220);
     }
     QFont bold = QApplication::font();
     bold.setBold(true);
@@ -381,22 +360,7 @@ private:
         DataModule* dm = &dm_;
         col.items = [dm, items = c.items] { return items(*dm); };
       } else {
-        switch (fd.type) {
-        case FieldType::Boolean:
-          col.kind = CellKind::Check;
-          break;
-        case FieldType::Integer:
-          col.kind = CellKind::Number;
-          break;
-        case FieldType::Date:
-          col.kind = CellKind::Date;
-          break;
-        case FieldType::Time:
-          col.kind = CellKind::Time;
-          break;
-        default:
-          col.kind = CellKind::Text;
-        }
+        col.kind = editorFor<CellKind>(fd.type);
       }
       col.width = designedWidth(c, fd, view->fontMetrics(), col.caption);
       widths.push_back(col.width);
@@ -412,13 +376,7 @@ private:
     view->setModel(model);
     auto* delegate = new CellDelegate(view, model);
     view->setItemDelegate(delegate);
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Base, kGridBackground);
-    view->setPalette(pal);
-    QFont bold = view->horizontalHeader()->font();
-    bold.setBold(true);
-    view->horizontalHeader()->setFont(bold);
-    view->setShowGrid(true);
+    gui::styleGrid(view);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked |
@@ -434,7 +392,10 @@ private:
       reg_.addColumn(QStringLiteral("column:%1.%2").arg(view->objectName(), model->column(c).name),
                      view, c);
     }
-    new WidthKeeper(view, widths);
+    // The first column keeps its width; the others share the grid's spare width.
+    QList<int> preferred(widths.begin(), widths.end());
+    if (!preferred.isEmpty()) preferred[0] = 0;
+    new gui::ColumnFitter(view, preferred);
     // Narrow grids keep every column readable; wide ones scroll sideways.
     int designed = 20 + view->verticalScrollBar()->sizeHint().width() + 4;
     for (int w : widths) designed += w + 1;
@@ -488,22 +449,7 @@ private:
     const QString caption = fieldCaption(fieldName);
     ControlKind kind = c.kind;
     if (kind == ControlKind::Auto) {
-      switch (fd.type) {
-      case FieldType::Boolean:
-        kind = ControlKind::Check;
-        break;
-      case FieldType::Integer:
-        kind = ControlKind::Number;
-        break;
-      case FieldType::Date:
-        kind = ControlKind::Date;
-        break;
-      case FieldType::Time:
-        kind = ControlKind::Time;
-        break;
-      default:
-        kind = ControlKind::Text;
-      }
+      kind = editorFor<ControlKind>(fd.type);
     }
     *label = nullptr;
     QWidget* widget = nullptr;

@@ -2,16 +2,17 @@
 // transfers against the in-process simulated panel.
 #include "window_rig.h"
 
-#include "sim/demo_link.h"
 #include "gui/transfer/progress_dialog.h"
 #include "gui/transfer/trace_window.h"
 #include "link/link_thread.h"
 #include "programming/scheduler.h"
+#include "sim/demo_link.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -259,7 +260,7 @@ TEST(MainWindow, GridColumnsShareTheSpareWidthButNeverShrinkBelowTheirDesign) {
   r.w->hide();
   r.w->show(); // grids are prepared when the window is shown
   QApplication::processEvents();
-  const int spare = grid->viewport()->width() - (40 + 100 + 60 + 3 + 20);
+  const int spare = grid->viewport()->width() - (40 + 100 + 60 + 3);
   ASSERT_GT(spare, 100);
   EXPECT_EQ(grid->columnWidth(0), 40) << "the first column keeps its width";
   EXPECT_EQ(grid->columnWidth(1), 100 + spare / 2);
@@ -268,13 +269,20 @@ TEST(MainWindow, GridColumnsShareTheSpareWidthButNeverShrinkBelowTheirDesign) {
   // Narrower: the columns give back their share, down to their designed widths at most.
   r.w->resize(300, 400);
   QApplication::processEvents();
-  const int spare2 = grid->viewport()->width() - (40 + 100 + 60 + 3 + 20);
+  const int spare2 = grid->viewport()->width() - (40 + 100 + 60 + 3);
   ASSERT_LT(spare2, spare);
   EXPECT_EQ(grid->columnWidth(1), std::max(100, 100 + spare2 / 2));
   EXPECT_EQ(grid->columnWidth(2), std::max(60, 60 + spare2 / 2));
   r.w->resize(1200, 720);
   QApplication::processEvents();
   EXPECT_EQ(grid->columnWidth(1), 100 + spare / 2) << "and take it again";
+  // A column sized by hand keeps that width as its own and shares the spare width from it.
+  grid->horizontalHeader()->resizeSection(1, 300);
+  r.w->resize(1000, 720);
+  QApplication::processEvents();
+  const int spare3 = grid->viewport()->width() - (40 + 300 + 60 + 3);
+  EXPECT_EQ(grid->columnWidth(1), std::max(300, 300 + spare3 / 2));
+  EXPECT_EQ(grid->columnWidth(2), std::max(60, 60 + spare3 / 2));
 }
 
 } // namespace
