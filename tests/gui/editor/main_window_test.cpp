@@ -2,11 +2,11 @@
 // transfers against the in-process simulated panel.
 #include "window_rig.h"
 
-#include "sim/demo_link.h"
 #include "gui/transfer/progress_dialog.h"
 #include "gui/transfer/trace_window.h"
 #include "link/link_thread.h"
 #include "programming/scheduler.h"
+#include "sim/demo_link.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -55,16 +55,16 @@ TEST(MainWindow, PagesCaptionsAndActions) {
   EXPECT_FALSE(pc->isTabVisible(14)) << "PSTN is hidden at start-up";
   // Captions, hints and shortcuts of the transfer actions.
   const struct {
-    link::Action a;
+    const char* a;
     const char* caption;
     const char* hint;
     QKeySequence key;
   } rows[] = {
-      {link::Action::RiceviTutto, "&Ricevi tutto", "Ricevi tutto", QKeySequence("Ctrl+Alt+S")},
-      {link::Action::InviaTutto, "&Invia tutto", "Invia tutto", QKeySequence("Ctrl+Alt+A")},
-      {link::Action::RiceviPagina, "&Ricevi Pagina", "Ricevi Pagina", QKeySequence("Ctrl+Alt+W")},
-      {link::Action::InviaPagina, "&Invia Pagina", "Invia Pagina", QKeySequence("Ctrl+Alt+Q")},
-      {link::Action::Esci, "Exit", "EXIT", QKeySequence()},
+      {kReceiveAllAction, "&Ricevi tutto", "Ricevi tutto", QKeySequence("Ctrl+Alt+S")},
+      {kSendAllAction, "&Invia tutto", "Invia tutto", QKeySequence("Ctrl+Alt+A")},
+      {kReceivePageAction, "&Ricevi Pagina", "Ricevi Pagina", QKeySequence("Ctrl+Alt+W")},
+      {kSendPageAction, "&Invia Pagina", "Invia Pagina", QKeySequence("Ctrl+Alt+Q")},
+      {kExitAction, "Exit", "EXIT", QKeySequence()},
   };
   for (const auto& row : rows) {
     QAction* a = r.act(row.a);
@@ -77,16 +77,16 @@ TEST(MainWindow, PagesCaptionsAndActions) {
 
 TEST(MainWindow, EnablingRuleFollowsThePage) {
   WindowRig r;
-  const link::Action transfers[] = {link::Action::RiceviTutto, link::Action::InviaTutto,
-                                    link::Action::RiceviPagina, link::Action::InviaPagina};
+  const char* const transfers[] = {kReceiveAllAction, kSendAllAction, kReceivePageAction,
+                                   kSendPageAction};
   const struct {
     int page;
     bool test, transfer;
   } rows[] = {{13, true, false}, {15, false, false}, {0, false, true}, {16, false, true}};
   for (const auto& row : rows) {
     r.w->pageControl()->setCurrentIndex(row.page);
-    EXPECT_EQ(r.act(link::Action::ConnettiTest)->isEnabled(), row.test) << row.page;
-    for (link::Action a : transfers) EXPECT_EQ(r.act(a)->isEnabled(), row.transfer) << row.page;
+    EXPECT_EQ(r.act(kLiveStatusAction)->isEnabled(), row.test) << row.page;
+    for (const char* a : transfers) EXPECT_EQ(r.act(a)->isEnabled(), row.transfer) << row.page;
   }
 }
 
@@ -125,7 +125,7 @@ TEST(MainWindow, LeavingTheTestPageStopsLiveStatus) {
   WindowRig r;
   r.useSimulator();
   r.w->pageControl()->setCurrentIndex(MainWindow::kPageTest);
-  QAction* live = r.act(link::Action::ConnettiTest);
+  QAction* live = r.act(kLiveStatusAction);
   live->trigger();
   ASSERT_TRUE(live->isChecked());
   // Two whole status reads (7 pages each) and the window still answering in between.
@@ -171,8 +171,8 @@ TEST(MainWindow, ReceivePageThroughTheSimulatorEndsWithSuccess) {
                         "letture."});
   EXPECT_EQ(r.scheduler().pagesDone(), r.scheduler().pagesTotal());
   EXPECT_EQ(simRequests(r), 1 + 7 + 2 + 3);
-  EXPECT_TRUE(r.act(link::Action::RiceviTutto)->isEnabled());
-  EXPECT_TRUE(r.act(link::Action::Anagrafica)->isEnabled());
+  EXPECT_TRUE(r.act(kReceiveAllAction)->isEnabled());
+  EXPECT_TRUE(r.act(kCatalogueAction)->isEnabled());
 }
 
 TEST(MainWindow, AnnullaEndsAfterThePageUnderWayAsAFailure) {
@@ -194,7 +194,7 @@ TEST(MainWindow, AnnullaEndsAfterThePageUnderWayAsAFailure) {
   EXPECT_TRUE(r.prompter.warnings[0].contains(QStringLiteral("interrotto")));
   EXPECT_LT(r.scheduler().pagesDone(), r.scheduler().pagesTotal());
   EXPECT_FALSE(dlg->isVisible());
-  EXPECT_TRUE(r.act(link::Action::RiceviTutto)->isEnabled());
+  EXPECT_TRUE(r.act(kReceiveAllAction)->isEnabled());
 }
 
 TEST(MainWindow, TraceWindowListsFramesOnlyWhileVisibleAndStaysBounded) {
