@@ -357,8 +357,8 @@ WindowMode MainWindow::mode() const {
 }
 
 void MainWindow::applyWindowState() {
-  const WindowState s =
-      windowState({mode(), pageControl_->currentIndex(), editLocked_, link_, panel_});
+  const TransferDisplay s =
+      transferDisplay({mode(), pageControl_->currentIndex(), editLocked_, link_, panel_});
   if (shown_ == s) return;
   const std::pair<QAction*, bool> enabled[] = {
       {catalogueAction_, s.catalogue},     {exitAction_, s.exit},

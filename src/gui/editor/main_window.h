@@ -2,11 +2,11 @@
 // installation, menus, tool bar and status bar, the actions that start transfers, and the
 // windows of a transfer (connection dialog, progress dialog, trace window). It observes the
 // transfers (link::TransferObserver) and shows their state through one function of its mode,
-// page and the panel's reports (window_state.h).
+// page and the panel's reports (transfer_display.h).
 #pragma once
 
 #include "element_registry.h"
-#include "window_state.h"
+#include "transfer_display.h"
 
 #include "link/views.h"
 #include "model/fields.h"
@@ -196,7 +196,7 @@ private:
   void onDebugToggled(bool on);
   void stepAnimation();
   // Sets the transfer actions, the link and panel fields of the status bar and the model
-  // picture from windowState() of the window's mode, page and the panel's reports.
+  // picture from transferDisplay() of the window's mode, page and the panel's reports.
   void applyWindowState();
   void highlightTabs();
   bool request(int code, int direction);
@@ -245,8 +245,8 @@ private:
   bool liveStatusOn_ = false;
   link::LinkState link_ = link::LinkState::Disconnected;
   std::optional<link::PanelIdentity> panel_;
-  std::optional<WindowState> shown_; // what applyWindowState last set
-  QTimer timer1_;                    // connection animation, 500 ms
+  std::optional<TransferDisplay> shown_; // what applyWindowState last set
+  QTimer timer1_;                        // connection animation, 500 ms
   int animationFrame_ = 0;
   bool syncingCheck_ = false;
   bool testActionsShown_ = false;

@@ -132,6 +132,10 @@ TEST(MainWindow, LeavingTheTestPageStopsLiveStatus) {
   ASSERT_TRUE(spinUntil([&] { return simRequests(r) >= 15; }));
   EXPECT_TRUE(r.com().driver().busy());
   EXPECT_TRUE(r.w->animationRunning()) << "the connection animation runs while connected";
+  EXPECT_EQ(r.w->mode(), WindowMode::LiveStatus);
+  EXPECT_EQ(r.w->statusText(0), QStringLiteral("CONNESSO"));
+  EXPECT_TRUE(live->isEnabled()) << "it can be switched off";
+  EXPECT_FALSE(r.act(kReceiveAllAction)->isEnabled());
   r.w->pageControl()->setCurrentIndex(0);
   EXPECT_FALSE(live->isChecked());
   ASSERT_TRUE(r.waitIdle());
@@ -185,6 +189,9 @@ TEST(MainWindow, AnnullaEndsAfterThePageUnderWayAsAFailure) {
   EXPECT_TRUE(dlg->pagesText().startsWith(QStringLiteral("Pagine ")));
   EXPECT_TRUE(dlg->pagesText().contains(QStringLiteral(" di ")));
   EXPECT_FALSE(dlg->close()) << "the dialog stays while the transfer runs";
+  EXPECT_EQ(r.w->mode(), WindowMode::Transferring);
+  for (const char* a : {kReceiveAllAction, kSendChangedAction, kCatalogueAction, kExitAction})
+    EXPECT_FALSE(r.act(a)->isEnabled()) << a;
   const int lines = dlg->list()->count();
   EXPECT_EQ(dlg->list()->currentRow(), lines - 1) << "the last line is selected";
   QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("AnnullaBtn")), Qt::LeftButton);
@@ -195,6 +202,7 @@ TEST(MainWindow, AnnullaEndsAfterThePageUnderWayAsAFailure) {
   EXPECT_LT(r.scheduler().pagesDone(), r.scheduler().pagesTotal());
   EXPECT_FALSE(dlg->isVisible());
   EXPECT_TRUE(r.act(kReceiveAllAction)->isEnabled());
+  EXPECT_EQ(r.w->mode(), WindowMode::Idle);
 }
 
 TEST(MainWindow, TraceWindowListsFramesOnlyWhileVisibleAndStaysBounded) {

@@ -1,6 +1,6 @@
 // The main window's transfer actions, status-bar fields and model picture as one function of
 // the window's mode, the page shown and what the panel reported.
-#include "gui/editor/window_state.h"
+#include "gui/editor/transfer_display.h"
 
 #include <QStringList>
 
@@ -10,7 +10,7 @@ namespace velmora::editor {
 namespace {
 
 // The object names of the enabled actions, in a fixed order.
-QStringList enabledActions(const WindowState& s) {
+QStringList enabledActions(const TransferDisplay& s) {
   const std::pair<const char*, bool> actions[] = {{"Action1", s.catalogue},
                                                   {"Action7", s.exit},
                                                   {"Action5", s.receiveAll},
@@ -27,7 +27,7 @@ QStringList enabledActions(const WindowState& s) {
   return out;
 }
 
-TEST(WindowState, EnabledActionsFollowModeAndPage) {
+TEST(TransferDisplay, EnabledActionsFollowModeAndPage) {
   const QStringList transfers{"Action5", "Action6", "Invia modifiche", "Action18", "Action8"};
   const QStringList always{"Action1", "Action7"};
   const QStringList events{"Action13", "Action19"};
@@ -54,12 +54,12 @@ TEST(WindowState, EnabledActionsFollowModeAndPage) {
     f.mode = row.mode;
     f.page = row.page;
     f.editLocked = row.locked;
-    EXPECT_EQ(enabledActions(windowState(f)), row.enabled)
+    EXPECT_EQ(enabledActions(transferDisplay(f)), row.enabled)
         << "mode " << int(row.mode) << " page " << row.page << " locked " << row.locked;
   }
 }
 
-TEST(WindowState, LiveStatusCheckAndBusyPicture) {
+TEST(TransferDisplay, LiveStatusCheckAndBusyPicture) {
   const struct {
     WindowMode mode;
     bool checked, busy;
@@ -71,15 +71,15 @@ TEST(WindowState, LiveStatusCheckAndBusyPicture) {
     WindowFacts f;
     f.mode = row.mode;
     f.page = kTestPage;
-    const WindowState s = windowState(f);
+    const TransferDisplay s = transferDisplay(f);
     EXPECT_EQ(s.liveStatusChecked, row.checked) << int(row.mode);
     EXPECT_EQ(s.busyPicture, row.busy) << int(row.mode);
   }
 }
 
-TEST(WindowState, StatusBarShowsTheLinkAndTheLastPanel) {
+TEST(TransferDisplay, StatusBarShowsTheLinkAndTheLastPanel) {
   WindowFacts f;
-  WindowState s = windowState(f);
+  TransferDisplay s = transferDisplay(f);
   EXPECT_EQ(s.connection, QStringLiteral("DISCONNESSO"));
   EXPECT_FALSE(s.animating);
   EXPECT_TRUE(s.identifier.isEmpty()) << "no panel yet";
@@ -88,7 +88,7 @@ TEST(WindowState, StatusBarShowsTheLinkAndTheLastPanel) {
   f.link = link::LinkState::Connected;
   f.panel = link::PanelIdentity{QStringLiteral("Ver. FW: 2.10 HW: 1.00"), 3,
                                 QStringLiteral("MODEL TALVI C"), link::ModelMatch::Same};
-  s = windowState(f);
+  s = transferDisplay(f);
   EXPECT_EQ(s.connection, QStringLiteral("CONNESSO"));
   EXPECT_TRUE(s.animating);
   EXPECT_EQ(s.firmware, QStringLiteral("Ver. FW: 2.10 HW: 1.00"));
@@ -103,11 +103,11 @@ TEST(WindowState, StatusBarShowsTheLinkAndTheLastPanel) {
                   {link::ModelMatch::Different, ModelPicture::Different}};
   for (const auto& row : pictures) {
     f.panel->match = row.match;
-    EXPECT_EQ(windowState(f).modelPicture, row.picture) << int(row.match);
+    EXPECT_EQ(transferDisplay(f).modelPicture, row.picture) << int(row.match);
   }
   // The panel stays shown once the link is down again.
   f.link = link::LinkState::Disconnected;
-  EXPECT_EQ(windowState(f).identifier, QStringLiteral("ID:3"));
+  EXPECT_EQ(transferDisplay(f).identifier, QStringLiteral("ID:3"));
 }
 
 } // namespace

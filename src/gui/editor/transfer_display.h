@@ -35,7 +35,7 @@ struct WindowFacts {
 
 enum class ModelPicture { None, Same, Different };
 
-struct WindowState {
+struct TransferDisplay {
   bool catalogue = false;   // "ANAGRAFICA": another installation
   bool exit = false;        // "Exit"
   bool receiveAll = false;  // "Ricevi tutto"
@@ -56,9 +56,9 @@ struct WindowState {
   QString identifier;                             // status panel 4: "ID:n"
   ModelPicture modelPicture = ModelPicture::None; // status panel 5
 
-  bool operator==(const WindowState&) const = default;
+  bool operator==(const TransferDisplay&) const = default;
 };
 
-WindowState windowState(const WindowFacts& facts);
+TransferDisplay transferDisplay(const WindowFacts& facts);
 
 } // namespace velmora::editor

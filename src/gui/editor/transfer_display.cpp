@@ -1,9 +1,9 @@
-#include "window_state.h"
+#include "transfer_display.h"
 
 namespace velmora::editor {
 
-WindowState windowState(const WindowFacts& f) {
-  WindowState s;
+TransferDisplay transferDisplay(const WindowFacts& f) {
+  TransferDisplay s;
   const bool idle = f.mode == WindowMode::Idle;
   // Page and configuration transfers: not from the test page (live status only) nor from the
   // event log's page, and never over another transfer.
