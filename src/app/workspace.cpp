@@ -3,11 +3,11 @@
 #include "gui/catalogue/catalogue_window.h"
 #include "gui/catalogue/model_picker.h"
 
-#include "gui/transfer/difference_window.h"
-#include "gui/transfer/connection_dialog.h"
-#include "sim/demo_link.h"
-#include "gui/eventlog/event_log_view.h"
 #include "gui/editor/page_builder.h"
+#include "gui/eventlog/event_log_view.h"
+#include "gui/status/status_view.h"
+#include "gui/transfer/connection_dialog.h"
+#include "gui/transfer/difference_window.h"
 #include "model/catalogueio.h"
 #include "model/edit_history.h"
 #include "model/fields.h"
@@ -17,8 +17,8 @@
 #include "model/settings.h"
 #include "programming/config_diff.h"
 #include "programming/dispatcher.h"
+#include "sim/demo_link.h"
 #include "sim/demo_status.h"
-#include "gui/status/status_view.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -194,7 +194,7 @@ bool Workspace::start() {
           [this](const QString& path) {
             // The new working file's lock replaces the old one; adoptImport checked it is free.
             if (!lockCatalogue(path)) lock_.reset();
-            main_->setStatusText(8, path);
+            main_->setWorkingFileText(path);
           });
   connect(catalogueWindow_.get(), &CatalogueWindow::catalogueReplaced, this,
           &Workspace::catalogueReplaced);
@@ -220,7 +220,7 @@ bool Workspace::start() {
   connect(main_.get(), &editor::MainWindow::saved, this, [this] { removeRecoveryCopy(); });
 
   main_->setVisible(!dm_.master().isEmpty());
-  main_->setStatusText(8, catalogue_->workingPath());
+  main_->setWorkingFileText(catalogue_->workingPath());
   main_->markSaved();
   picker_->setWindowTitle(main_->windowTitle());
   catalogueWindow_->showCatalogue();

@@ -64,8 +64,9 @@ public:
   void addProgressLine(const QString& line, bool) override {
     if (verbose_) io_.err << line << "\n";
   }
-  void transferEnded(int endState, const QString& message) override {
-    if (endState != kEndMarker || verbose_) io_.err << terminalText(message) << "\n";
+  void transferEnded(link::TransferOutcome outcome, const QString& message) override {
+    if (outcome != link::TransferOutcome::Success || verbose_)
+      io_.err << terminalText(message) << "\n";
     io_.err.flush();
   }
 

@@ -191,12 +191,13 @@ public:
     io_.err.flush();
     drawn_ = true;
   }
-  void transferEnded(int endState, const QString& message) override {
+  void transferEnded(link::TransferOutcome outcome, const QString& message) override {
     clearLine();
-    if (endState == kEndMarker && quietSuccess_) return;
+    const bool success = outcome == link::TransferOutcome::Success;
+    if (success && quietSuccess_) return;
     // The success message is the result; a failure is an error. With --json the standard
     // output carries only JSON.
-    QTextStream& s = endState == kEndMarker && !json_ ? io_.out : io_.err;
+    QTextStream& s = success && !json_ ? io_.out : io_.err;
     s << terminalText(message) << "\n";
     s.flush();
   }

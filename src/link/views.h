@@ -1,32 +1,63 @@
 // The small interfaces through which the exchange and the transfer scheduler reach the person.
-// The GUI, the CLI and the tests implement them; the core never shows a window.
+// The core reports what happened (a transfer started, a page was done, the link came up, the
+// panel said what it is, the transfer ended and how); the GUI, the CLI and the tests observe
+// it and decide for themselves what to show. The core never shows a window.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace velmora::link {
 
-// The main window's actions that a transfer enables, disables or checks, by their number.
-enum class Action {
-  Anagrafica = 1,      // "ANAGRAFICA"
-  ConnettiTest = 4,    // "CONNETTI TEST", a check action (live status)
-  RiceviTutto = 5,     // "Ricevi tutto"
-  InviaTutto = 6,      // "Invia tutto"
-  Esci = 7,            // exit
-  InviaPagina = 8,     // "Invia Pagina"
-  AggiornaEventi = 13, // "Aggiorna Eventi"
-  RiceviPagina = 18,   // "Ricevi Pagina"
-  VistaEventi = 19,    // event-log view toggle
+enum class TransferDirection { Receive, Send };
+
+// How a transfer ended. The values are the end states the scheduler's queue carries and that
+// are shown and kept as numbers.
+enum class TransferOutcome : int {
+  Success = 63,
+  Cancelled = 249,      // the installer stopped it ("Annulla")
+  KeypadUser = 250,     // a user is at the panel's keypad
+  InvalidData = 251,    // the panel found the data invalid
+  RemoteDisabled = 252, // remote management or installer access not enabled
+  NoAnswer = 253,       // no (valid) answer within the retry budget
+  Interrupted = 254,    // a page refused or not sent, or the model question answered No
+  BadPacket = 255,      // a text or name section could not be exchanged
 };
 
-// The transfer progress view: the progress dialog (list, overall bar, section bar) and the
-// parts of the main window a transfer drives (actions, status bar, model image). The exchange
-// only adds progress lines; the scheduler uses the rest. Everything but addProgressLine has an
-// empty default, so a view implements only what it shows.
-class TransferView {
+enum class LinkState { Disconnected, Connected };
+
+// What a transfer is going to do.
+struct TransferPlan {
+  int code = 0; // the request code: a main-window page 0..18, or one of the scheduler's own
+  TransferDirection direction = TransferDirection::Receive;
+  int pages = 0;             // pages to exchange in all; 0 for live status, which has no end
+  std::vector<int> sections; // the section commands it runs, in order
+};
+
+// Whether the panel's model is the configuration's.
+enum class ModelMatch {
+  Unknown,   // nothing to compare (an unknown model, or none on either side)
+  Same,      // the configuration's model
+  Different, // another model: asked about, or accepted by the installer
+};
+
+// What the panel says it is, from its status.
+struct PanelIdentity {
+  QString firmware; // firmware and hardware versions, as the panel words them
+  int model = 0;    // the panel's model number (0: none)
+  QString modelName;
+  ModelMatch match = ModelMatch::Unknown;
+};
+
+// The observer of transfers. The progress calls feed the progress dialog (list, overall bar,
+// section bar); the exchange only adds progress lines, the scheduler and the dispatcher report
+// the rest. Everything but addProgressLine has an empty default, so an observer implements only
+// what it uses.
+class TransferObserver {
 public:
-  virtual ~TransferView() = default;
+  virtual ~TransferObserver() = default;
   // Adds a line to the progress list; `select` makes it the selected (visible) line.
   virtual void addProgressLine(const QString& line, bool select) = 0;
 
@@ -37,27 +68,24 @@ public:
   virtual void setProgressBars(int /*overallMax*/, int /*overallPos*/, int /*sectionMax*/,
                                int /*sectionPos*/) {}
 
-  // Main window.
-  virtual void setActionEnabled(Action /*action*/, bool /*enabled*/) {}
-  virtual void setActionChecked(Action /*action*/, bool /*checked*/) {}
-  // The tool-bar image of an action (7: transfer running, 8: idle, for "CONNETTI TEST").
-  virtual void setActionImage(Action /*action*/, int /*image*/) {}
-  // Status bar panels: 0 connection ("CONNESSO"/"DISCONNESSO"), 2 firmware and hardware,
-  // 3 panel model, 4 panel identifier.
-  virtual void setStatusText(int /*panel*/, const QString& /*text*/) {}
-  // The model indicator: 15 the panel is the configuration's model, 16 it differs.
-  virtual void setModelImage(int /*image*/) {}
-  // The connected flag, which drives the connection animation.
-  virtual void setConnected(bool /*connected*/) {}
-  virtual void setMainWindowEnabled(bool /*enabled*/) {}
-  virtual void repaintToolBar() {}
-  // Runs the page control's change handler, so the current page shows the tables again.
-  virtual void refreshPage() {}
-
-  // A transfer ended in `endState` (63 success, 250..255 failures) with its message, which
-  // the view shows: as a plain message for 63, as a warning otherwise.
-  virtual void transferEnded(int /*endState*/, const QString& /*message*/) {}
+  // The first page of a transfer is about to be exchanged.
+  virtual void transferStarted(const TransferPlan& /*plan*/) {}
+  // Another page of the transfer is done; `total` can shrink when a section ends early.
+  virtual void pageDone(int /*done*/, int /*total*/) {}
+  // The panel accepted the log-in or sent its status (Connected), refused the log-in or the
+  // transfer ended (Disconnected).
+  virtual void linkStateChanged(LinkState /*state*/) {}
+  // The panel's status was read through: its versions and model, checked against the
+  // configuration's.
+  virtual void panelIdentified(const PanelIdentity& /*panel*/) {}
+  // Live status was switched on or off (it polls while on).
+  virtual void liveStatusChanged(bool /*on*/) {}
+  // The transfer ended, with its message: the success text, or what went wrong.
+  virtual void transferEnded(TransferOutcome /*outcome*/, const QString& /*message*/) {}
 };
+
+// The name the link and programming code pass the observer around by.
+using TransferView = TransferObserver;
 
 // The scheduler's retry counter, refilled by the exchange from the link retry budget whenever
 // it accepts an answer.

@@ -8,7 +8,6 @@
 
 namespace velmora::programming {
 
-using link::Action;
 namespace fv = model::f::Velmora;
 
 namespace {
@@ -67,12 +66,8 @@ Dispatcher::Dispatcher(model::DataModule& dm, link::Exchange& exchange, PanelIma
 
 void Dispatcher::setConnected(bool on) {
   connected_ = on;
-  if (view_) view_->setConnected(on);
-}
-
-void Dispatcher::enable(std::initializer_list<Action> actions, bool on) {
-  if (!view_) return;
-  for (Action a : actions) view_->setActionEnabled(a, on);
+  if (view_)
+    view_->linkStateChanged(on ? link::LinkState::Connected : link::LinkState::Disconnected);
 }
 
 bool Dispatcher::sendable(int command) const {
@@ -206,20 +201,9 @@ quint8 Dispatcher::logInDone(quint8 ex) {
     break;
   case Access::Full:
   case Access::Limited:
-    if (view_) {
-      view_->setStatusText(0, QString::fromLatin1(kConnectedText));
-      view_->repaintToolBar();
-    }
-    enable({Action::Esci, Action::VistaEventi, Action::AggiornaEventi}, false);
-    if (o.access == Access::Full) enable({Action::RiceviTutto, Action::InviaTutto}, true);
     setConnected(true);
     break;
   case Access::Refused:
-    if (view_) {
-      view_->setStatusText(0, QString::fromLatin1(kDisconnectedText));
-      view_->repaintToolBar();
-    }
-    enable({Action::Anagrafica, Action::Esci, Action::VistaEventi, Action::AggiornaEventi}, true);
     setConnected(false);
     break;
   }
@@ -246,13 +230,8 @@ quint8 Dispatcher::liveStatusDone(int page, quint8 exchangeCode) {
   std::memcpy(image_.page(page).data(), exchange_.answerArea().data(), kPageBytes);
   if (page != kStatusPages - 1) return kDone;
 
+  // The versions and the model go to the view with the scheduler's model check.
   status_ = decodeStatus(image_.bytes().first(kStatusBytes));
-  if (view_) {
-    view_->setStatusText(0, QString::fromLatin1(kConnectedText));
-    view_->repaintToolBar();
-    view_->setStatusText(2, status_.versionText);
-  }
-  enable({Action::Esci, Action::VistaEventi, Action::AggiornaEventi}, false);
   setConnected(true);
   if (statusSink_) statusSink_->statusDecoded(status_);
   return kDone;

@@ -1,6 +1,7 @@
 // The dispatcher: runs one page of one command in one direction and reports a result to the
 // transfer scheduler. Command 0 logs in, command 1 reads the live status, commands 2..62 read
-// or write one page of their section through its codec (section_codec.h).
+// or write one page of their section through its codec (section_codec.h). It tells the transfer
+// observer when the panel's link comes up or goes down.
 #pragma once
 
 #include "live_status.h"
@@ -24,10 +25,6 @@ inline constexpr quint8 kUserAtKeypad = 7;   // panel status: user at the keypad
 inline constexpr quint8 kRemoteDisabled = 8; // panel status: remote management not enabled
 inline constexpr quint8 kInvalidData = 9;    // panel status: invalid data
 inline constexpr quint8 kNoAnswer = 10;      // no answer or a corrupt one: may be retried
-
-// Texts of status bar panel 0.
-inline constexpr char kConnectedText[] = "CONNESSO";
-inline constexpr char kDisconnectedText[] = "DISCONNESSO";
 
 // What a log-in answer grants.
 enum class Access { None, Full, Limited, Refused };
@@ -70,6 +67,7 @@ public:
              const CodecRegistry& codecs = sectionCodecs());
 
   void setPrompter(model::Prompter* prompter) { prompter_ = prompter; }
+  // Told when the panel accepts or refuses the log-in and when its status comes in.
   void setView(link::TransferView* view) { view_ = view; }
   void setStatusSink(StatusSink* sink) { statusSink_ = sink; }
   // The observer of the section pages exchanged (nullptr: none).
@@ -108,7 +106,8 @@ public:
   // Whether the codec of the page last read found the end of its section on that page.
   bool sectionEnded() const { return sectionEnded_; }
 
-  // On from an accepted log-in or a decoded status until the transfer ends.
+  // On from an accepted log-in or a decoded status until the transfer ends; every change is
+  // reported to the view as the link state.
   bool connected() const { return connected_; }
   void setConnected(bool on);
   // Kept from the last decoded status.
@@ -128,7 +127,6 @@ private:
   // Runs `work` with the codec's tables handled around it; false when it failed.
   template <class Work> bool guarded(const SectionCodec& codec, Work&& work);
   SectionContext context();
-  void enable(std::initializer_list<link::Action> actions, bool on);
 
   model::DataModule& dm_;
   link::Exchange& exchange_;

@@ -6,8 +6,6 @@
 
 namespace velmora::programming {
 
-using link::Action;
-
 namespace {
 
 bool knownModel(int systemType) {
@@ -45,6 +43,27 @@ QString endStateMessage(int endState, bool cloud) {
                           "Le pagine concluse restano nella configurazione.");
   default:
     return QString();
+  }
+}
+
+link::TransferOutcome transferOutcome(int endState) {
+  switch (endState) {
+  case kEndMarker:
+    return link::TransferOutcome::Success;
+  case kEndCancelled:
+    return link::TransferOutcome::Cancelled;
+  case kEndKeypadUser:
+    return link::TransferOutcome::KeypadUser;
+  case kEndInvalidData:
+    return link::TransferOutcome::InvalidData;
+  case kEndRemoteDisabled:
+    return link::TransferOutcome::RemoteDisabled;
+  case kEndNoAnswer:
+    return link::TransferOutcome::NoAnswer;
+  case kEndInterrupted:
+    return link::TransferOutcome::Interrupted;
+  default:
+    return link::TransferOutcome::BadPacket;
   }
 }
 
@@ -164,6 +183,14 @@ bool TransferScheduler::RecicleCommand(int code, int direction) {
   exchanged_ = 0;
   pagesDone_ = 0;
   pagesTotal_ = code == kStartLiveStatus ? 0 : plannedPages(queue_);
+  plan_ = {code,
+           direction_ == kWrite ? link::TransferDirection::Send : link::TransferDirection::Receive,
+           pagesTotal_,
+           {}};
+  for (quint8 c : queue_)
+    if (c >= 2 && c < kCommandCount && !skipped(c) && wantedPages(c) > 0)
+      plan_.sections.push_back(c);
+  announced_ = false;
   cancel_ = false;
   ++generation_;
   timer_ = true;
@@ -206,16 +233,16 @@ void TransferScheduler::cancel() {
 void TransferScheduler::setLiveStatusChecked(bool checked) {
   const bool was = liveChecked_;
   liveChecked_ = checked;
-  if (view_) view_->setActionChecked(Action::ConnettiTest, checked);
+  if (view_) view_->liveStatusChanged(checked);
   if (was && !checked && timer_) {
     timer_ = false;
     RecicleCommand(kStopLiveStatus, kRead);
   }
 }
 
-void TransferScheduler::enable(std::initializer_list<Action> actions, bool on) {
-  if (!view_) return;
-  for (Action a : actions) view_->setActionEnabled(a, on);
+void TransferScheduler::countPage() {
+  ++pagesDone_;
+  if (view_) view_->pageDone(pagesDone_, pagesTotal_);
 }
 
 void TransferScheduler::refill() {
@@ -248,10 +275,11 @@ bool TransferScheduler::beginTick() {
     timer_ = false;
     return false;
   }
-  enable({Action::Anagrafica, Action::AggiornaEventi, Action::VistaEventi, Action::RiceviTutto,
-          Action::InviaTutto, Action::InviaPagina, Action::RiceviPagina},
-         false);
-  if (view_) view_->setActionImage(Action::ConnettiTest, 7);
+  // Announced once the link is there to run it: a transfer without one never starts.
+  if (!announced_) {
+    announced_ = true;
+    if (view_) view_->transferStarted(plan_);
+  }
   try {
     d_.dm().master().checkBrowseMode();
   } catch (...) {
@@ -333,7 +361,7 @@ void TransferScheduler::afterLogIn(quint8 result) {
   switch (result % 128) {
   case kDone:
     ++position_;
-    ++pagesDone_;
+    countPage();
     d_.setConnected(true);
     refill();
     break;
@@ -366,7 +394,7 @@ void TransferScheduler::afterLiveStatus(quint8 result) {
   case kDone:
     refill();
     ++page_;
-    if (pagesTotal_ > 0) ++pagesDone_;
+    if (pagesTotal_ > 0) countPage();
     model::schedulerFlags().busy = true;
     if (page_ == kStatusPages) {
       page_ = 0;
@@ -402,7 +430,7 @@ void TransferScheduler::afterSection(int command, quint8 r) {
       page_ = info.pages - 1;
     }
     const int n = ++page_;
-    ++pagesDone_;
+    countPage();
     model::schedulerFlags().busy = true;
     if (command == 52) model::schedulerFlags().messagesList = true;
     if (view_) view_->showProgress();
@@ -426,23 +454,23 @@ void TransferScheduler::afterSection(int command, quint8 r) {
 
 void TransferScheduler::checkModel() {
   const int id = d_.panelType();
-  if (view_) {
-    view_->setStatusText(4, QStringLiteral("ID:") + QString::number(id));
-    view_->setStatusText(3, id == 0 ? QStringLiteral("Non Applicabile") : model::modelName(id));
-  }
+  link::PanelIdentity panel{d_.status().versionText, id,
+                            id == 0 ? QStringLiteral("Non Applicabile") : model::modelName(id),
+                            link::ModelMatch::Unknown};
   const int system = model::getSystemType(d_.dm());
   bool ask = false;
   if (knownModel(id)) {
-    if (id == system || modelConfirmed_) {
-      if (view_) view_->setModelImage(id == system ? 15 : 16);
-    } else {
+    if (id == system || modelConfirmed_)
+      panel.match = id == system ? link::ModelMatch::Same : link::ModelMatch::Different;
+    else
       ask = true;
-    }
   } else if (id == 0) {
     ask = knownModel(system) && !modelConfirmed_;
   }
+  if (ask) panel.match = link::ModelMatch::Different;
+  // Reported before the question, so the person sees which panel it is about.
+  if (view_) view_->panelIdentified(panel);
   if (!ask) return;
-  if (view_) view_->setModelImage(16);
   if (prompter_.question(kModelQuestion))
     modelConfirmed_ = true;
   else
@@ -460,27 +488,21 @@ void TransferScheduler::endState(int code) {
   if (d_.exchange().link()) d_.exchange().link()->close();
   model::schedulerFlags().busy = false;
   d_.setConnected(false);
-  enable({Action::Anagrafica, Action::RiceviTutto, Action::InviaTutto, Action::Esci,
-          Action::InviaPagina, Action::AggiornaEventi, Action::RiceviPagina, Action::VistaEventi},
-         true);
+  const bool wasLive = liveChecked_;
   liveChecked_ = false;
-  if (view_) {
-    view_->setActionChecked(Action::ConnettiTest, false);
-    view_->setActionImage(Action::ConnettiTest, 8);
-    view_->setStatusText(0, QString::fromLatin1(kDisconnectedText));
-  }
+  if (wasLive && view_) view_->liveStatusChanged(false);
   try {
     d_.dm().checkBrowseModeAll();
   } catch (...) {
   }
-  if (view_) view_->refreshPage();
   modelConfirmed_ = false;
-  if (view_) view_->setMainWindowEnabled(true);
+  announced_ = false;
   refill();
   lastEnd_ = code;
   if (view_)
     view_->transferEnded(
-        code, endStateMessage(code, d_.exchange().linkKind() == link::Exchange::LinkKind::Cloud));
+        transferOutcome(code),
+        endStateMessage(code, d_.exchange().linkKind() == link::Exchange::LinkKind::Cloud));
 }
 
 } // namespace velmora::programming

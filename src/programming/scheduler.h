@@ -3,7 +3,9 @@
 // The GUI ticks it from a zero-interval timer, the command line from a loop, tests directly;
 // events are processed between pages. It counts pages, writes progress, retries pages without
 // a valid answer within the retry budget, checks the panel's model and ends every transfer in
-// one of seven end states with its message.
+// one of eight end states with its message. What happens is reported to the transfer observer
+// (link/views.h): the start with its plan, each page done, the panel's identity, live status
+// on and off, and the end as a link::TransferOutcome.
 #pragma once
 
 #include "dispatcher.h"
@@ -44,6 +46,8 @@ inline constexpr int kWrite = 1;
 
 // The message of an end state; `cloud` picks the cloud link's text for 253.
 QString endStateMessage(int endState, bool cloud);
+// The outcome observers see for an end state (kEndMarker or kEndCancelled..kEndBadPacket).
+link::TransferOutcome transferOutcome(int endState);
 
 inline const QString kModelQuestion =
     QStringLiteral("ATTENZIONE SI STA UTILIZZANDO UNA CENTRALE\r\nDIFFERENTE DA QUELLA "
@@ -126,7 +130,7 @@ private:
   void goToEnd(int endState);
   void endState(int code);
   void checkModel();
-  void enable(std::initializer_list<link::Action> actions, bool on);
+  void countPage();
   void refill();
 
   Dispatcher& d_;
@@ -145,6 +149,8 @@ private:
   int exchanged_ = 0;
   int pagesDone_ = 0;
   int pagesTotal_ = 0;
+  link::TransferPlan plan_;
+  bool announced_ = false; // the observer was told of the transfer's start
   bool cancel_ = false;
   unsigned generation_ = 0; // counts the transfers started
   Pending pendingKind_ = Pending::None;

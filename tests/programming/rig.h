@@ -12,22 +12,27 @@
 
 #include <QStringList>
 
-#include <map>
 #include <ostream>
+#include <vector>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << s.toStdString();
+}
 
-struct ViewLog : velmora::link::TransferView {
+// Records what the scheduler, the dispatcher and the exchange report.
+struct ViewLog : velmora::link::TransferObserver {
   QStringList lines;
-  std::map<int, QString> status;
-  std::map<velmora::link::Action, bool> enabled;
-  std::map<velmora::link::Action, bool> checked;
-  int endState = -1;
+  std::vector<velmora::link::TransferPlan> plans;
+  velmora::link::PanelIdentity panel;
+  int identified = 0;
+  velmora::link::LinkState link = velmora::link::LinkState::Disconnected;
+  bool live = false;
+  bool running = false; // between a start and an end
+  int pagesDone = 0, pagesTotal = 0;
+  int endState = -1; // the outcome's end-state number
   QString endMessage;
   int ends = 0;
   bool visible = false;
-  int modelImage = -1;
-  bool connected = false;
   int overallPos = -1, overallMax = -1, sectionPos = -1, sectionMax = -1;
 
   void addProgressLine(const QString& line, bool) override { lines << line; }
@@ -42,14 +47,24 @@ struct ViewLog : velmora::link::TransferView {
     sectionMax = sm;
     sectionPos = sp;
   }
-  void setActionEnabled(velmora::link::Action a, bool on) override { enabled[a] = on; }
-  void setActionChecked(velmora::link::Action a, bool on) override { checked[a] = on; }
-  void setStatusText(int panel, const QString& text) override { status[panel] = text; }
-  void setModelImage(int image) override { modelImage = image; }
-  void setConnected(bool on) override { connected = on; }
-  void transferEnded(int code, const QString& message) override {
-    endState = code;
+  void transferStarted(const velmora::link::TransferPlan& plan) override {
+    plans.push_back(plan);
+    running = true;
+  }
+  void pageDone(int done, int total) override {
+    pagesDone = done;
+    pagesTotal = total;
+  }
+  void linkStateChanged(velmora::link::LinkState state) override { link = state; }
+  void panelIdentified(const velmora::link::PanelIdentity& p) override {
+    panel = p;
+    ++identified;
+  }
+  void liveStatusChanged(bool on) override { live = on; }
+  void transferEnded(velmora::link::TransferOutcome outcome, const QString& message) override {
+    endState = int(outcome);
     endMessage = message;
+    running = false;
     ++ends;
   }
 };

@@ -125,12 +125,51 @@ TEST(Scheduler, ProgressLinesAndBars) {
   EXPECT_EQ(t.view.sectionMax, 2);
   EXPECT_EQ(t.view.sectionPos, 2);
   EXPECT_FALSE(t.view.visible);
-  EXPECT_EQ(t.view.status[0], QStringLiteral("DISCONNESSO"));
-  EXPECT_EQ(t.view.status[4], QStringLiteral("ID:3"));
-  EXPECT_EQ(t.view.status[3], QStringLiteral("MODEL TALVI C"));
-  EXPECT_EQ(t.view.status[2], QStringLiteral("Ver. FW: 2.10 HW: 1.00"));
-  EXPECT_TRUE(t.view.enabled[link::Action::RiceviTutto]);
   EXPECT_FALSE(model::schedulerFlags().busy);
+}
+
+TEST(Scheduler, ReportsPlanPagesPanelAndEnd) {
+  Transfer t;
+  EXPECT_EQ(t.run(3, kWrite), kEndMarker); // page "PERIFERICHE": 0, 1, 2 (nothing to build)
+  ASSERT_EQ(t.view.plans.size(), 1u) << "one start per transfer";
+  EXPECT_EQ(t.view.plans[0].code, 3);
+  EXPECT_EQ(t.view.plans[0].direction, link::TransferDirection::Send);
+  EXPECT_TRUE(t.view.plans[0].sections.empty()) << "a section it cannot build is left out";
+  EXPECT_EQ(t.view.plans[0].pages, 1 + kStatusPages);
+
+  EXPECT_EQ(t.run(3), kEndMarker);
+  ASSERT_EQ(t.view.plans.size(), 2u);
+  const link::TransferPlan& plan = t.view.plans[1];
+  EXPECT_EQ(plan.direction, link::TransferDirection::Receive);
+  EXPECT_EQ(plan.sections, std::vector<int>{2});
+  EXPECT_EQ(plan.pages, 1 + kStatusPages + 2);
+  EXPECT_EQ(t.view.pagesDone, plan.pages);
+  EXPECT_EQ(t.view.pagesTotal, plan.pages);
+  EXPECT_EQ(t.view.panel.model, 3);
+  EXPECT_EQ(t.view.panel.modelName, QStringLiteral("MODEL TALVI C"));
+  EXPECT_EQ(t.view.panel.firmware, QStringLiteral("Ver. FW: 2.10 HW: 1.00"));
+  EXPECT_EQ(t.view.panel.match, link::ModelMatch::Same);
+  EXPECT_EQ(t.view.link, link::LinkState::Disconnected) << "down again at the end";
+  EXPECT_FALSE(t.view.running);
+  EXPECT_EQ(t.view.endState, int(link::TransferOutcome::Success));
+}
+
+TEST(Scheduler, EndStatesMapToOutcomesWithTheirNumbers) {
+  const struct {
+    int endState;
+    link::TransferOutcome outcome;
+  } rows[] = {{kEndMarker, link::TransferOutcome::Success},
+              {kEndCancelled, link::TransferOutcome::Cancelled},
+              {kEndKeypadUser, link::TransferOutcome::KeypadUser},
+              {kEndInvalidData, link::TransferOutcome::InvalidData},
+              {kEndRemoteDisabled, link::TransferOutcome::RemoteDisabled},
+              {kEndNoAnswer, link::TransferOutcome::NoAnswer},
+              {kEndInterrupted, link::TransferOutcome::Interrupted},
+              {kEndBadPacket, link::TransferOutcome::BadPacket}};
+  for (const auto& row : rows) {
+    EXPECT_EQ(transferOutcome(row.endState), row.outcome) << row.endState;
+    EXPECT_EQ(int(row.outcome), row.endState) << "the number shown and kept";
+  }
 }
 
 TEST(Scheduler, CommandsOfKnownModelsOnlyAndNoStallWithoutAModel) {
@@ -236,7 +275,7 @@ TEST(Scheduler, ModelQuestion) {
     EXPECT_EQ(t.prompter.questions.size(), c.questions);
     if (c.questions) {
       EXPECT_EQ(t.prompter.questions[0], kModelQuestion);
-      EXPECT_EQ(t.view.modelImage, 16);
+      EXPECT_EQ(t.view.panel.match, link::ModelMatch::Different) << "asked about";
     }
     EXPECT_FALSE(t.scheduler.modelConfirmed()) << "cleared by the end state";
     // Refused: no section was exchanged.
@@ -272,8 +311,12 @@ TEST(Scheduler, LiveStatusPollsUntilUnchecked) {
   EXPECT_TRUE(t.scheduler.active());
   EXPECT_EQ(sink.count, 5);
   EXPECT_TRUE(t.dispatcher.connected());
-  EXPECT_EQ(t.view.status[0], QStringLiteral("CONNESSO"));
+  EXPECT_EQ(t.view.link, link::LinkState::Connected);
+  EXPECT_TRUE(t.view.live);
+  EXPECT_EQ(t.view.identified, 5) << "each status read through";
+  EXPECT_EQ(t.view.plans.at(0).pages, 0) << "live status has no end";
   t.scheduler.setLiveStatusChecked(false);
+  EXPECT_FALSE(t.view.live);
   t.scheduler.Tick();
   EXPECT_FALSE(t.scheduler.active());
   EXPECT_EQ(t.scheduler.lastEndState(), kEndMarker);

@@ -114,7 +114,7 @@ TEST(TransferDriver, AnnullaEndsAfterThePageUnderWayAndKeepsWhatCompleted) {
   EXPECT_FALSE(s.active());
   EXPECT_EQ(r.view.endState, programming::kEndCancelled);
   EXPECT_EQ(r.view.endMessage, programming::endStateMessage(programming::kEndCancelled, false));
-  EXPECT_TRUE(r.view.enabled[link::Action::RiceviTutto]);
+  EXPECT_FALSE(r.view.running) << "ended";
   EXPECT_FALSE(r.view.visible);
   EXPECT_FALSE(r.guard.isOpen()) << "the port is closed as after every end";
 }

@@ -295,8 +295,7 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
   resize(780, 520);
   refresh();
   // Creation: with installations everything is usable; an empty catalogue leaves only "NUOVO".
-  setButtonStatesOnShow();
-  new_->setEnabled(true);
+  setStage(CatalogueStage::Browsing);
 }
 
 CatalogueWindow::~CatalogueWindow() = default;
@@ -323,17 +322,33 @@ bool CatalogueWindow::hasInstallations() const {
   return catalogue_.isOpen() && !dm_.master().isEmpty();
 }
 
-void CatalogueWindow::setEditGroupsEnabled(bool on) {
-  editGroup_->setEnabled(on);
-  memoGroup_->setEnabled(on);
+CatalogueButtons catalogueButtons(CatalogueStage stage, bool hasInstallations) {
+  switch (stage) {
+  case CatalogueStage::Browsing:
+    return {true, hasInstallations, hasInstallations, hasInstallations};
+  case CatalogueStage::Picking:
+    // The boxes of the installation shown stay usable while a model is chosen.
+    return {false, false, false, hasInstallations};
+  case CatalogueStage::Deleting:
+    return {};
+  case CatalogueStage::Created:
+    return {false, hasInstallations, hasInstallations, hasInstallations};
+  }
+  return {};
 }
 
-void CatalogueWindow::setButtonStatesOnShow() {
-  const bool has = hasInstallations();
-  delete_->setEnabled(has);
-  ok_->setEnabled(has);
-  setEditGroupsEnabled(has);
-  if (!catalogue_.isOpen()) new_->setEnabled(true);
+void CatalogueWindow::setStage(CatalogueStage stage) {
+  stage_ = stage;
+  updateButtons();
+}
+
+void CatalogueWindow::updateButtons() {
+  const CatalogueButtons b = catalogueButtons(stage_, hasInstallations());
+  new_->setEnabled(b.newInstallation);
+  delete_->setEnabled(b.deleteInstallation);
+  ok_->setEnabled(b.open);
+  editGroup_->setEnabled(b.editBoxes);
+  memoGroup_->setEnabled(b.editBoxes);
 }
 
 void CatalogueWindow::updateMainWindowVisibility() {
@@ -341,7 +356,7 @@ void CatalogueWindow::updateMainWindowVisibility() {
 }
 
 void CatalogueWindow::updateStatusPath() {
-  main_.setStatusText(8, catalogue_.workingPath());
+  main_.setWorkingFileText(catalogue_.workingPath());
 }
 
 void CatalogueWindow::showCatalogue() {
@@ -349,7 +364,7 @@ void CatalogueWindow::showCatalogue() {
   setWindowTitle(title.isEmpty() ? QString::fromLatin1(shell::kProgramCaption) : title);
   main_.setEnabled(false);
   refresh();
-  setButtonStatesOnShow();
+  updateButtons();
   // Centred on the main window, or on the screen while that is hidden.
   QRect area = main_.isVisible() ? main_.frameGeometry() : QRect();
   if (!area.isValid())
@@ -450,10 +465,7 @@ bool CatalogueWindow::eventFilter(QObject* watched, QEvent* event) {
 void CatalogueWindow::newInstallation() {
   if (!catalogue_.isOpen()) return;
   main_.hide();
-  new_->setEnabled(false);
-  delete_->setEnabled(false);
-  ok_->setEnabled(false);
-  setEditGroupsEnabled(false);
+  setStage(CatalogueStage::Picking);
   const int chosen = picker_.selectedModel();
   if (chosen >= 1 && chosen < model::kModelCount) {
     repaint();
@@ -480,7 +492,7 @@ void CatalogueWindow::newInstallation() {
     picker_.activateWindow();
     picker_.list()->setFocus();
   }
-  if (hasInstallations()) setEditGroupsEnabled(true);
+  updateButtons();
 }
 
 void CatalogueWindow::pickerOk() {
@@ -493,21 +505,16 @@ void CatalogueWindow::pickerOk() {
   newInstallation();
   main_.show();
   setEnabled(true);
-  delete_->setEnabled(true);
-  ok_->setEnabled(true);
+  setStage(CatalogueStage::Created);
   raise();
 }
 
 void CatalogueWindow::pickerCancel() {
   picker_.clearSelection();
   setEnabled(true);
-  new_->setEnabled(true);
-  const bool has = hasInstallations();
-  ok_->setEnabled(has);
-  delete_->setEnabled(has);
   // The edit boxes come back with the installations they show.
-  setEditGroupsEnabled(has);
-  main_.setVisible(has);
+  setStage(CatalogueStage::Browsing);
+  main_.setVisible(hasInstallations());
   picker_.hide();
   raise();
 }
@@ -515,14 +522,11 @@ void CatalogueWindow::pickerCancel() {
 // ---- "CANCELLA"
 
 void CatalogueWindow::deleteInstallation() {
-  new_->setEnabled(false);
-  delete_->setEnabled(false);
-  ok_->setEnabled(false);
-  setEditGroupsEnabled(false);
+  setStage(CatalogueStage::Deleting);
   if (!hasInstallations()) {
     prompter_.information(QString::fromLatin1(kNoInstallations));
     // Nothing left to delete: a new installation is the only way on.
-    new_->setEnabled(true);
+    setStage(CatalogueStage::Browsing);
     return;
   }
   if (prompter_.question(QString::fromLatin1(kConfirmDelete))) {
@@ -538,12 +542,8 @@ void CatalogueWindow::deleteInstallation() {
     refresh();
   }
   // Cancelled or done, a new installation can be made again.
-  new_->setEnabled(true);
-  const bool has = hasInstallations();
-  delete_->setEnabled(has);
-  ok_->setEnabled(has);
-  setEditGroupsEnabled(has);
-  main_.setVisible(has);
+  setStage(CatalogueStage::Browsing);
+  main_.setVisible(hasInstallations());
   grid_->setFocus();
 }
 
@@ -583,7 +583,7 @@ bool CatalogueWindow::openInstallation() {
   main_.activateWindow();
   // The next page transfer carrying the message list section sends it again.
   model::schedulerFlags().messagesList = false;
-  new_->setEnabled(true);
+  setStage(CatalogueStage::Browsing);
   emit installationOpened(system);
   return true;
 }
@@ -619,11 +619,7 @@ void CatalogueWindow::importCatalogue() {
     refresh();
     emit catalogueReplaced();
     if (ok) emit workingPathChanged(catalogue_.workingPath());
-    const bool has = hasInstallations();
-    new_->setEnabled(true);
-    delete_->setEnabled(has);
-    ok_->setEnabled(has);
-    setEditGroupsEnabled(has);
+    setStage(CatalogueStage::Browsing);
     updateMainWindowVisibility();
   }
   updateStatusPath();
@@ -662,8 +658,7 @@ void CatalogueWindow::newCatalogue() {
   else
     emit catalogueReplaced();
   refresh();
-  setButtonStatesOnShow();
-  new_->setEnabled(true);
+  setStage(CatalogueStage::Browsing);
   updateStatusPath();
   grid_->setFocus();
 }

@@ -1,6 +1,7 @@
 // The installation catalogue window (Form_Anagrafica): lists the installations, edits their
 // identification, creates, deletes, imports and exports them, and opens one in the main window.
-// While it is shown the main window is disabled.
+// While it is shown the main window is disabled. Its buttons and edit boxes follow one function
+// of what the window is doing and whether there are installations (catalogueButtons).
 #pragma once
 
 #include "model/catalogue.h"
@@ -39,6 +40,24 @@ inline constexpr char kWaitDelete[] = "ATTENDERE\nEliminazione della Configurazi
 
 // The main window's title for the current installation.
 QString mainWindowTitle(const QString& customer, const QString& model);
+
+// What the catalogue window is doing, which its buttons follow.
+enum class CatalogueStage {
+  Browsing, // the installations listed: everything usable that has something to act on
+  Picking,  // "NUOVO": the model picker is up or the installation is being made
+  Deleting, // "CANCELLA": asked about and carried out
+  Created,  // a new installation was made: "NUOVO" again once one is opened
+};
+
+// Whether "NUOVO", "CANCELLA", "OK" and the edit boxes are usable.
+struct CatalogueButtons {
+  bool newInstallation = false;
+  bool deleteInstallation = false;
+  bool open = false;
+  bool editBoxes = false;
+  bool operator==(const CatalogueButtons&) const = default;
+};
+CatalogueButtons catalogueButtons(CatalogueStage stage, bool hasInstallations);
 
 class CatalogueWindow : public QMainWindow {
   Q_OBJECT
@@ -110,8 +129,9 @@ protected:
 
 private:
   bool hasInstallations() const;
-  void setButtonStatesOnShow();
-  void setEditGroupsEnabled(bool on);
+  void setStage(CatalogueStage stage);
+  // Sets the buttons and edit boxes from catalogueButtons() of the stage and the catalogue.
+  void updateButtons();
   void updateMainWindowVisibility();
   void loadBoxes();
   void writeBox(int field, const QString& text, bool post);
@@ -143,6 +163,7 @@ private:
   QAction* import_ = nullptr;
   QAction* export_ = nullptr;
   QAction* newCatalogue_ = nullptr;
+  CatalogueStage stage_ = CatalogueStage::Browsing;
   int hoverRow_ = -1;
   bool loading_ = false;
   bool nameHighlighted_ = false;

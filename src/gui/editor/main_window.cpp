@@ -89,12 +89,14 @@ QPixmap animationPixmap(int frame) {
   return pm;
 }
 
-QPixmap modelMark(int image) {
+QPixmap modelMark(ModelPicture picture) {
   QPixmap pm(16, 16);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor c = image == 15 ? QColor(0, 150, 0) : image == 16 ? QColor(200, 30, 30) : Qt::gray;
+  const QColor c = picture == ModelPicture::Same        ? QColor(0, 150, 0)
+                   : picture == ModelPicture::Different ? QColor(200, 30, 30)
+                                                        : Qt::gray;
   p.setBrush(c);
   p.setPen(Qt::NoPen);
   p.drawEllipse(QRectF(2, 2, 12, 12));
@@ -133,8 +135,9 @@ private:
   model::Prompter* target_ = nullptr;
 };
 
-// The window's side of a transfer: progress dialog, actions, status bar, end messages.
-class MainWindow::View final : public link::TransferView, public programming::StatusSink {
+// The window's side of a transfer: it fills the progress dialog, keeps what the transfers
+// report for applyWindowState and says how a transfer ended.
+class MainWindow::View final : public link::TransferObserver, public programming::StatusSink {
 public:
   explicit View(MainWindow& w) : w_(w) {}
   void addProgressLine(const QString& line, bool select) override {
@@ -143,49 +146,37 @@ public:
   void showProgress() override { w_.progress_->showProgress(); }
   void hideProgress() override { w_.progress_->hideProgress(); }
   void setProgressBars(int a, int b, int c, int d) override { w_.progress_->setBars(a, b, c, d); }
-  void setActionEnabled(link::Action a, bool enabled) override {
-    if (QAction* act = w_.action(a)) act->setEnabled(enabled);
+  void transferStarted(const link::TransferPlan&) override {
+    w_.transferRunning_ = true;
+    w_.applyWindowState();
   }
-  void setActionChecked(link::Action a, bool checked) override {
-    QAction* act = w_.action(a);
-    if (!act) return;
-    w_.syncingCheck_ = true;
-    act->setChecked(checked);
-    w_.syncingCheck_ = false;
+  void linkStateChanged(link::LinkState state) override {
+    w_.link_ = state;
+    w_.applyWindowState();
   }
-  void setActionImage(link::Action a, int image) override {
-    // Every step sets it: only a change of image reaches the tool bar.
-    QAction* act = w_.action(a);
-    if (!act || act->property("velmoraImage").toInt() == image) return;
-    act->setProperty("velmoraImage", image);
-    static const QIcon running = liveIcon(true), idle = liveIcon(false);
-    act->setIcon(image == 7 ? running : idle);
+  void panelIdentified(const link::PanelIdentity& panel) override {
+    w_.panel_ = panel;
+    w_.applyWindowState();
   }
-  void setStatusText(int panel, const QString& text) override { w_.setStatusText(panel, text); }
-  void setModelImage(int image) override { w_.setModelImage(image); }
-  void setConnected(bool connected) override {
-    if (connected && !w_.timer1_.isActive()) {
-      w_.timer1_.start();
-    } else if (!connected) {
-      w_.timer1_.stop();
-      w_.animationFrame_ = 0;
-      w_.status_[1]->setPixmap(animationPixmap(-1));
-    }
+  void liveStatusChanged(bool on) override {
+    w_.liveStatusOn_ = on;
+    w_.applyWindowState();
   }
-  void setMainWindowEnabled(bool enabled) override { w_.setEnabled(enabled); }
-  void repaintToolBar() override { w_.toolBar_->update(); }
-  void refreshPage() override { w_.onPageChanged(w_.pageControl_->currentIndex()); }
-  void transferEnded(int endState, const QString& message) override {
+  void transferEnded(link::TransferOutcome outcome, const QString& message) override {
+    w_.transferRunning_ = false;
+    w_.applyWindowState();
+    w_.setEnabled(true);
     w_.progress_->hideProgress();
     // The keyboard goes back to the window (its shortcuts: Ctrl+Z after a receive).
     w_.activateWindow();
-    if (endState == programming::kEndMarker && w_.checked_ && w_.checkedQuiet_) return;
-    if (endState == programming::kEndCancelled && w_.checked_ && w_.checkedQuiet_ &&
+    const bool success = outcome == link::TransferOutcome::Success;
+    if (success && w_.checked_ && w_.checkedQuiet_) return;
+    if (outcome == link::TransferOutcome::Cancelled && w_.checked_ && w_.checkedQuiet_ &&
         w_.checked_->direction() == programming::kRead) {
       w_.prompter().warning(kVerifiedReceiveCancelled);
       return;
     }
-    if (endState == programming::kEndMarker) {
+    if (success) {
       w_.update();
       w_.prompter().information(message);
     } else {
@@ -270,9 +261,7 @@ MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(par
   notice_ = new QLabel(this);
   notice_->setObjectName(QStringLiteral("StatusNotice"));
   statusBar()->addPermanentWidget(notice_);
-  status_[0]->setText(QString::fromLatin1(programming::kDisconnectedText));
   status_[1]->setPixmap(animationPixmap(-1));
-  status_[5]->setPixmap(modelMark(0));
 
   progress_ = new ProgressDialog(this);
   trace_ = new TraceWindow(this);
@@ -292,7 +281,7 @@ MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(par
           [this] { connection_->scheduler().cancel(); });
   connect(trace_, &TraceWindow::visibilityChanged, this, [this](bool visible) {
     connection_->exchange().setTraceSink(visible ? trace_ : nullptr);
-    if (!visible && debugMenu_) findAction(QStringLiteral("ActionDebug"))->setChecked(false);
+    if (!visible && debugAction_) debugAction_->setChecked(false);
   });
 
   buildActions();
@@ -337,8 +326,8 @@ link::TransferView& MainWindow::transferView() {
   return *view_;
 }
 
-void MainWindow::setStatusText(int panel, const QString& text) {
-  if (panel >= 0 && panel < kStatusPanels) status_[panel]->setText(text);
+void MainWindow::setWorkingFileText(const QString& path) {
+  status_[8]->setText(path);
 }
 
 QString MainWindow::statusText(int panel) const {
@@ -361,8 +350,47 @@ QAction* MainWindow::findAction(const QString& objectName) const {
   return findChild<QAction*>(objectName);
 }
 
-QAction* MainWindow::action(link::Action a) const {
-  return findAction(QStringLiteral("Action%1").arg(int(a)));
+WindowMode MainWindow::mode() const {
+  if (comparing()) return WindowMode::Comparing;
+  if (liveStatusOn_) return WindowMode::LiveStatus;
+  return transferRunning_ ? WindowMode::Transferring : WindowMode::Idle;
+}
+
+void MainWindow::applyWindowState() {
+  const TransferDisplay s =
+      transferDisplay({mode(), pageControl_->currentIndex(), editLocked_, link_, panel_});
+  if (shown_ == s) return;
+  const std::pair<QAction*, bool> enabled[] = {
+      {catalogueAction_, s.catalogue},     {exitAction_, s.exit},
+      {receiveAllAction_, s.receiveAll},   {sendAllAction_, s.sendAll},
+      {sendChangedAction_, s.sendChanged}, {receivePageAction_, s.receivePage},
+      {sendPageAction_, s.sendPage},       {eventLogAction_, s.eventLog},
+      {eventViewAction_, s.eventView},     {liveStatusAction_, s.liveStatus}};
+  for (const auto& [action, on] : enabled) action->setEnabled(on);
+  if (liveStatusAction_->isChecked() != s.liveStatusChecked) {
+    // Shown, not asked for: the toggled handler leaves the scheduler alone.
+    syncingCheck_ = true;
+    liveStatusAction_->setChecked(s.liveStatusChecked);
+    syncingCheck_ = false;
+  }
+  if (!shown_ || shown_->busyPicture != s.busyPicture) {
+    static const QIcon busy = liveIcon(true), idle = liveIcon(false);
+    liveStatusAction_->setIcon(s.busyPicture ? busy : idle);
+  }
+  status_[0]->setText(s.connection);
+  if (s.animating && !timer1_.isActive()) {
+    timer1_.start();
+  } else if (!s.animating) {
+    timer1_.stop();
+    animationFrame_ = 0;
+    status_[1]->setPixmap(animationPixmap(-1));
+  }
+  status_[2]->setText(s.firmware);
+  status_[3]->setText(s.modelName);
+  status_[4]->setText(s.identifier);
+  if (!shown_ || shown_->modelPicture != s.modelPicture)
+    status_[5]->setPixmap(modelMark(s.modelPicture));
+  shown_ = s;
 }
 
 void MainWindow::buildActions() {
@@ -381,51 +409,54 @@ void MainWindow::buildActions() {
     addAction(a); // shortcuts work wherever the focus is in the window
     return a;
   };
-  QAction* anagrafica = make("Action1", QStringLiteral("ANAGRAFICA"));
+  QAction* anagrafica = catalogueAction_ = make("Action1", QStringLiteral("ANAGRAFICA"));
   QAction* csv = make("ActionCsv", QStringLiteral("Salva eventi in csv file"));
   QAction* importJson = make("ActionImportaJson", QStringLiteral("Importa configurazione JSON..."));
-  QAction* exit = make("Action7", QStringLiteral("Exit"), QStringLiteral("EXIT"));
+  QAction* exit = exitAction_ = make("Action7", QStringLiteral("Exit"), QStringLiteral("EXIT"));
   QAction* setup = make("ActionSetup", QStringLiteral("Setup"));
-  QAction* rxAll = make("Action5", QStringLiteral("&Ricevi tutto"), QStringLiteral("Ricevi tutto"),
-                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-  QAction* txAll = make("Action6", QStringLiteral("&Invia tutto"), QStringLiteral("Invia tutto"),
-                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
-  QAction* rxPage =
+  QAction* rxAll = receiveAllAction_ =
+      make("Action5", QStringLiteral("&Ricevi tutto"), QStringLiteral("Ricevi tutto"),
+           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+  QAction* txAll = sendAllAction_ =
+      make("Action6", QStringLiteral("&Invia tutto"), QStringLiteral("Invia tutto"),
+           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+  QAction* rxPage = receivePageAction_ =
       make("Action18", QStringLiteral("&Ricevi Pagina"), QStringLiteral("Ricevi Pagina"),
            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W));
-  QAction* txPage = make("Action8", QStringLiteral("&Invia Pagina"), QStringLiteral("Invia Pagina"),
-                         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q));
-  QAction* txChanged = make("ActionInviaModifiche", QStringLiteral("Invia &modifiche"),
-                            QStringLiteral("Invia modifiche"));
-  QAction* verify = make("ActionVerifica", QStringLiteral("Verifica trasferimenti"),
-                         QStringLiteral("Verifica trasferimenti"));
+  QAction* txPage = sendPageAction_ =
+      make("Action8", QStringLiteral("&Invia Pagina"), QStringLiteral("Invia Pagina"),
+           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q));
+  QAction* txChanged = sendChangedAction_ =
+      make("ActionInviaModifiche", QStringLiteral("Invia &modifiche"),
+           QStringLiteral("Invia modifiche"));
+  QAction* verify = verifyAction_ = make("ActionVerifica", QStringLiteral("Verifica trasferimenti"),
+                                         QStringLiteral("Verifica trasferimenti"));
   verify->setCheckable(true);
   // On unless the installer turned it off (the workspace restores the choice from the
   // settings): one read of a page proves little, the answers' checksum misses most damage.
   verify->setChecked(true);
-  // "Invia modifiche" is a send: it is enabled when "Invia tutto" is.
-  connect(txAll, &QAction::changed, txChanged,
-          [txAll, txChanged] { txChanged->setEnabled(txAll->isEnabled()); });
-  QAction* live = make("Action4", QStringLiteral("CONNETTI TEST"), QStringLiteral("CONNETTI TEST"));
+  QAction* live = liveStatusAction_ =
+      make("Action4", QStringLiteral("CONNETTI TEST"), QStringLiteral("CONNETTI TEST"));
   live->setCheckable(true);
-  live->setIcon(liveIcon(false));
-  QAction* events =
+  QAction* events = eventLogAction_ =
       make("Action13", QStringLiteral("Aggiorna Eventi"), QStringLiteral("Aggiorna Eventi"));
-  make("Action19", QStringLiteral("Vista eventi"), QStringLiteral("Vista eventi"));
-  QAction* saveAct =
+  eventViewAction_ =
+      make("Action19", QStringLiteral("Vista eventi"), QStringLiteral("Vista eventi"));
+  QAction* saveAct = saveAction_ =
       make("ActionSave", QStringLiteral("Save"), QStringLiteral("Save"), QKeySequence::Save);
-  QAction* undoAct =
+  QAction* undoAct = undoAction_ =
       make("ActionAnnulla", QStringLiteral("Annulla"), QString(), QKeySequence::Undo);
-  QAction* redoAct = make("ActionRipeti", QStringLiteral("Ripeti"));
+  QAction* redoAct = redoAction_ = make("ActionRipeti", QStringLiteral("Ripeti"));
   redoAct->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  QAction* revert = make("ActionRipristina", QStringLiteral("Ripristina ultimo salvataggio"),
-                         QStringLiteral("Ripristina ultimo salvataggio"));
-  QAction* debug = make("ActionDebug", QStringLiteral("Debug"));
+  QAction* revert = revertAction_ =
+      make("ActionRipristina", QStringLiteral("Ripristina ultimo salvataggio"),
+           QStringLiteral("Ripristina ultimo salvataggio"));
+  QAction* debug = debugAction_ = make("ActionDebug", QStringLiteral("Debug"));
   debug->setCheckable(true);
-  QAction* testRx =
+  QAction* testRx = testReceiveAction_ =
       make("ActionTestRicevi", QStringLiteral("Test ricevi"), QStringLiteral("Test ricevi"));
-  QAction* testTx =
+  QAction* testTx = testSendAction_ =
       make("ActionTestInvia", QStringLiteral("Test invia"), QStringLiteral("Test invia"));
   testRx->setVisible(false);
   testTx->setVisible(false);
@@ -576,11 +607,11 @@ void MainWindow::sendPage() {
 }
 
 bool MainWindow::verifyTransfers() const {
-  return findAction(QStringLiteral("ActionVerifica"))->isChecked();
+  return verifyAction_->isChecked();
 }
 
 void MainWindow::setVerifyTransfers(bool on) {
-  findAction(QStringLiteral("ActionVerifica"))->setChecked(on);
+  verifyAction_->setChecked(on);
 }
 
 namespace {
@@ -717,19 +748,16 @@ void MainWindow::endChecked() {
 
 void MainWindow::setLiveStatus(bool on) {
   TransferScheduler& s = connection_->scheduler();
-  QAction* live = action(link::Action::ConnettiTest);
   if (on) {
     s.setLiveStatusChecked(true);
-    if (!request(programming::kStartLiveStatus, programming::kRead) || !s.active()) {
-      // Nothing started (no link chosen yet): the action does not stay checked.
+    // Nothing started (no link chosen yet): switched off again, so the action does not stay
+    // checked.
+    if (!request(programming::kStartLiveStatus, programming::kRead) || !s.active())
       s.setLiveStatusChecked(false);
-      view_->setActionChecked(link::Action::ConnettiTest, false);
-    }
   } else {
     s.setLiveStatusChecked(false);
     connection_->driver().resume();
   }
-  Q_UNUSED(live);
 }
 
 void MainWindow::readEventLog() {
@@ -762,7 +790,7 @@ bool MainWindow::save() {
 
 void MainWindow::setDocument(CatalogueDocument* document) {
   document_ = document;
-  setStatusText(8, catalogueFile());
+  setWorkingFileText(catalogueFile());
 }
 
 QString MainWindow::catalogueFile() const {
@@ -810,8 +838,8 @@ bool MainWindow::revertToSaved() {
 
 void MainWindow::updateEditActions() {
   setWindowModified(modified());
-  QAction* undoAct = findAction(QStringLiteral("ActionAnnulla"));
-  QAction* redoAct = findAction(QStringLiteral("ActionRipeti"));
+  QAction* undoAct = undoAction_;
+  QAction* redoAct = redoAction_;
   if (!undoAct || !redoAct) return;
   const QString undoName = history_->undoName();
   const QString redoName = history_->redoName();
@@ -822,8 +850,8 @@ void MainWindow::updateEditActions() {
   // A change not yet recorded as a step can be undone as well.
   undoAct->setEnabled(!editLocked_ && (history_->canUndo() || modified()));
   redoAct->setEnabled(!editLocked_ && history_->canRedo());
-  findAction(QStringLiteral("ActionSave"))->setEnabled(!editLocked_);
-  findAction(QStringLiteral("ActionRipristina"))->setEnabled(!editLocked_ && document_);
+  saveAction_->setEnabled(!editLocked_);
+  revertAction_->setEnabled(!editLocked_ && document_);
 }
 
 void MainWindow::updateEditLock() {
@@ -838,7 +866,7 @@ void MainWindow::updateEditLock() {
   }
   for (DataSetTableModel* model : findChildren<DataSetTableModel*>()) model->setReadOnly(locked);
   // Another installation is not opened under a transfer either.
-  findAction(QStringLiteral("Action1"))->setEnabled(!locked);
+  applyWindowState();
   notice_->setText(locked ? kEditLockedNotice : QString());
   updateEditActions();
 }
@@ -916,8 +944,8 @@ void MainWindow::toggleCloudGroup() {
 
 void MainWindow::toggleTestActions() {
   testActionsShown_ = !testActionsShown_;
-  findAction(QStringLiteral("ActionTestRicevi"))->setVisible(testActionsShown_);
-  findAction(QStringLiteral("ActionTestInvia"))->setVisible(testActionsShown_);
+  testReceiveAction_->setVisible(testActionsShown_);
+  testSendAction_->setVisible(testActionsShown_);
 }
 
 void MainWindow::onDebugToggled(bool on) {
@@ -930,36 +958,15 @@ void MainWindow::onDebugToggled(bool on) {
 }
 
 void MainWindow::onPageChanged(int index) {
-  QAction* live = action(link::Action::ConnettiTest);
-  const link::Action transfers[] = {link::Action::RiceviTutto, link::Action::InviaTutto,
-                                    link::Action::RiceviPagina, link::Action::InviaPagina};
-  const bool busy = connection_->driver().busy();
-  if (index == kPageTest) {
-    live->setEnabled(true);
-    for (link::Action a : transfers) action(a)->setEnabled(false);
-  } else if (index == kPageEvents) {
-    live->setEnabled(false);
-    for (link::Action a : transfers) action(a)->setEnabled(false);
-  } else {
-    live->setEnabled(false);
-    // A running transfer keeps them off until it ends.
-    if (!busy || !connection_->scheduler().active())
-      for (link::Action a : transfers) action(a)->setEnabled(true);
-  }
-  if (index != kPageTest && connection_->scheduler().liveStatusChecked()) {
-    view_->setActionChecked(link::Action::ConnettiTest, false);
-    setLiveStatus(false);
-  }
+  // Live status belongs to the test page: leaving the page switches it off.
+  if (index != kPageTest && liveStatusOn_) setLiveStatus(false);
+  applyWindowState();
   highlightTabs();
 }
 
 void MainWindow::stepAnimation() {
   animationFrame_ = (animationFrame_ + 1) % 4;
   status_[1]->setPixmap(animationPixmap(animationFrame_));
-}
-
-void MainWindow::setModelImage(int image) {
-  status_[5]->setPixmap(modelMark(image));
 }
 
 void MainWindow::highlightTabs() {

@@ -1,9 +1,12 @@
 // The main configuration window: the page control with the nineteen pages of the open
 // installation, menus, tool bar and status bar, the actions that start transfers, and the
-// windows of a transfer (connection dialog, progress dialog, trace window).
+// windows of a transfer (connection dialog, progress dialog, trace window). It observes the
+// transfers (link::TransferObserver) and shows their state through one function of its mode,
+// page and the panel's reports (transfer_display.h).
 #pragma once
 
 #include "element_registry.h"
+#include "transfer_display.h"
 
 #include "link/views.h"
 #include "model/fields.h"
@@ -16,6 +19,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace velmora::programming {
 class CheckedTransfer;
@@ -62,8 +66,8 @@ class MainWindow : public QMainWindow {
 public:
   static constexpr int kPageCount = 19;
   static constexpr int kStatusPanels = 9;
-  static constexpr int kPageTest = 13;
-  static constexpr int kPageEvents = 15;
+  static constexpr int kPageTest = kTestPage;
+  static constexpr int kPageEvents = kEventsPage;
   static constexpr int kPageParams = 5;
   static constexpr int kPageNetwork = 16;
 
@@ -75,8 +79,10 @@ public:
   QTabWidget* pageControl() const { return pageControl_; }
   // The container of page `index` (0..18), which the page builder fills.
   QWidget* page(int index) const { return pages_[index]; }
-  // Status bar panel 0..8 (8: the working file path).
-  void setStatusText(int panel, const QString& text);
+  // The working file's path, in the last status bar panel.
+  void setWorkingFileText(const QString& path);
+  // Status bar panel 0..8: 0 the link, 2 the panel's versions, 3 its model, 4 its identifier,
+  // 8 the working file.
   QString statusText(int panel) const;
 
   // Demo mode: the connection list offers the simulated panel ("SIMULATORE").
@@ -107,9 +113,12 @@ public:
   void applyPlacement(const model::t_Placement& p);
   model::t_Placement placement() const;
 
-  // The action of a scheduler number, and the others by object name.
-  QAction* action(link::Action a) const;
+  // An action by its object name ("Action5", "ActionSave"...), as the view profiles name them.
   QAction* findAction(const QString& objectName) const;
+  // "CONNETTI TEST" is on: live status polls the panel.
+  bool liveStatusOn() const { return liveStatusOn_; }
+  // What the window is doing with the panel, which its transfer actions follow.
+  WindowMode mode() const;
   ConnectionDialog* connectionDialog() const { return connection_; }
   ProgressDialog* progressDialog() const { return progress_; }
   TraceWindow* traceWindow() const { return trace_; }
@@ -182,7 +191,9 @@ private:
   void onPageChanged(int index);
   void onDebugToggled(bool on);
   void stepAnimation();
-  void setModelImage(int image);
+  // Sets the transfer actions, the link and panel fields of the status bar and the model
+  // picture from transferDisplay() of the window's mode, page and the panel's reports.
+  void applyWindowState();
   void highlightTabs();
   bool request(int code, int direction);
   bool startChecked(int code, int direction, bool changed);
@@ -207,7 +218,31 @@ private:
   TraceWindow* trace_ = nullptr;
   QMenu* debugMenu_ = nullptr;
   QToolBar* toolBar_ = nullptr;
-  QTimer timer1_; // connection animation, 500 ms
+  QAction* catalogueAction_ = nullptr;
+  QAction* exitAction_ = nullptr;
+  QAction* receiveAllAction_ = nullptr;
+  QAction* sendAllAction_ = nullptr;
+  QAction* receivePageAction_ = nullptr;
+  QAction* sendPageAction_ = nullptr;
+  QAction* sendChangedAction_ = nullptr;
+  QAction* verifyAction_ = nullptr;
+  QAction* liveStatusAction_ = nullptr;
+  QAction* eventLogAction_ = nullptr;
+  QAction* eventViewAction_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
+  QAction* revertAction_ = nullptr;
+  QAction* debugAction_ = nullptr;
+  QAction* testReceiveAction_ = nullptr;
+  QAction* testSendAction_ = nullptr;
+  // What the transfer observer reported.
+  bool transferRunning_ = false;
+  bool liveStatusOn_ = false;
+  link::LinkState link_ = link::LinkState::Disconnected;
+  std::optional<link::PanelIdentity> panel_;
+  std::optional<TransferDisplay> shown_; // what applyWindowState last set
+  QTimer timer1_;                        // connection animation, 500 ms
   int animationFrame_ = 0;
   bool syncingCheck_ = false;
   bool testActionsShown_ = false;

@@ -1,7 +1,7 @@
 #include "event_log_view.h"
 
-#include "sim/event_log_sample.h"
 #include "gui/editor/main_window.h"
+#include "sim/event_log_sample.h"
 
 #include "engine/filter.h"
 #include "engine/localeformat.h"
@@ -491,10 +491,7 @@ EventLogView* installEventLogView(MainWindow& window, model::Prompter& prompter)
       g->scrollTo(m->index(row, 0));
     }
   };
-  hooks.liveStatusRunning = [w] {
-    const QAction* live = w->action(link::Action::ConnettiTest);
-    return live && live->isChecked();
-  };
+  hooks.liveStatusRunning = [w] { return w->liveStatusOn(); };
   view->setHooks(std::move(hooks));
   // "Aggiorna Eventi" of the view's menu reads the log as the main window's action does, and the
   // File menu's "Salva eventi in csv file" exports what the view shows, in its order.

@@ -56,16 +56,16 @@ TEST(MainWindow, PagesCaptionsAndActions) {
   EXPECT_FALSE(pc->isTabVisible(14)) << "PSTN is hidden at start-up";
   // Captions, hints and shortcuts of the transfer actions.
   const struct {
-    link::Action a;
+    const char* a;
     const char* caption;
     const char* hint;
     QKeySequence key;
   } rows[] = {
-      {link::Action::RiceviTutto, "&Ricevi tutto", "Ricevi tutto", QKeySequence("Ctrl+Alt+S")},
-      {link::Action::InviaTutto, "&Invia tutto", "Invia tutto", QKeySequence("Ctrl+Alt+A")},
-      {link::Action::RiceviPagina, "&Ricevi Pagina", "Ricevi Pagina", QKeySequence("Ctrl+Alt+W")},
-      {link::Action::InviaPagina, "&Invia Pagina", "Invia Pagina", QKeySequence("Ctrl+Alt+Q")},
-      {link::Action::Esci, "Exit", "EXIT", QKeySequence()},
+      {kReceiveAllAction, "&Ricevi tutto", "Ricevi tutto", QKeySequence("Ctrl+Alt+S")},
+      {kSendAllAction, "&Invia tutto", "Invia tutto", QKeySequence("Ctrl+Alt+A")},
+      {kReceivePageAction, "&Ricevi Pagina", "Ricevi Pagina", QKeySequence("Ctrl+Alt+W")},
+      {kSendPageAction, "&Invia Pagina", "Invia Pagina", QKeySequence("Ctrl+Alt+Q")},
+      {kExitAction, "Exit", "EXIT", QKeySequence()},
   };
   for (const auto& row : rows) {
     QAction* a = r.act(row.a);
@@ -78,16 +78,16 @@ TEST(MainWindow, PagesCaptionsAndActions) {
 
 TEST(MainWindow, EnablingRuleFollowsThePage) {
   WindowRig r;
-  const link::Action transfers[] = {link::Action::RiceviTutto, link::Action::InviaTutto,
-                                    link::Action::RiceviPagina, link::Action::InviaPagina};
+  const char* const transfers[] = {kReceiveAllAction, kSendAllAction, kReceivePageAction,
+                                   kSendPageAction};
   const struct {
     int page;
     bool test, transfer;
   } rows[] = {{13, true, false}, {15, false, false}, {0, false, true}, {16, false, true}};
   for (const auto& row : rows) {
     r.w->pageControl()->setCurrentIndex(row.page);
-    EXPECT_EQ(r.act(link::Action::ConnettiTest)->isEnabled(), row.test) << row.page;
-    for (link::Action a : transfers) EXPECT_EQ(r.act(a)->isEnabled(), row.transfer) << row.page;
+    EXPECT_EQ(r.act(kLiveStatusAction)->isEnabled(), row.test) << row.page;
+    for (const char* a : transfers) EXPECT_EQ(r.act(a)->isEnabled(), row.transfer) << row.page;
   }
 }
 
@@ -126,13 +126,17 @@ TEST(MainWindow, LeavingTheTestPageStopsLiveStatus) {
   WindowRig r;
   r.useSimulator();
   r.w->pageControl()->setCurrentIndex(MainWindow::kPageTest);
-  QAction* live = r.act(link::Action::ConnettiTest);
+  QAction* live = r.act(kLiveStatusAction);
   live->trigger();
   ASSERT_TRUE(live->isChecked());
   // Two whole status reads (7 pages each) and the window still answering in between.
   ASSERT_TRUE(spinUntil([&] { return simRequests(r) >= 15; }));
   EXPECT_TRUE(r.com().driver().busy());
   EXPECT_TRUE(r.w->animationRunning()) << "the connection animation runs while connected";
+  EXPECT_EQ(r.w->mode(), WindowMode::LiveStatus);
+  EXPECT_EQ(r.w->statusText(0), QStringLiteral("CONNESSO"));
+  EXPECT_TRUE(live->isEnabled()) << "it can be switched off";
+  EXPECT_FALSE(r.act(kReceiveAllAction)->isEnabled());
   r.w->pageControl()->setCurrentIndex(0);
   EXPECT_FALSE(live->isChecked());
   ASSERT_TRUE(r.waitIdle());
@@ -172,8 +176,8 @@ TEST(MainWindow, ReceivePageThroughTheSimulatorEndsWithSuccess) {
                         "letture."});
   EXPECT_EQ(r.scheduler().pagesDone(), r.scheduler().pagesTotal());
   EXPECT_EQ(simRequests(r), 1 + 7 + 2 + 3);
-  EXPECT_TRUE(r.act(link::Action::RiceviTutto)->isEnabled());
-  EXPECT_TRUE(r.act(link::Action::Anagrafica)->isEnabled());
+  EXPECT_TRUE(r.act(kReceiveAllAction)->isEnabled());
+  EXPECT_TRUE(r.act(kCatalogueAction)->isEnabled());
 }
 
 TEST(MainWindow, AnnullaEndsAfterThePageUnderWayAsAFailure) {
@@ -186,6 +190,9 @@ TEST(MainWindow, AnnullaEndsAfterThePageUnderWayAsAFailure) {
   EXPECT_TRUE(dlg->pagesText().startsWith(QStringLiteral("Pagine ")));
   EXPECT_TRUE(dlg->pagesText().contains(QStringLiteral(" di ")));
   EXPECT_FALSE(dlg->close()) << "the dialog stays while the transfer runs";
+  EXPECT_EQ(r.w->mode(), WindowMode::Transferring);
+  for (const char* a : {kReceiveAllAction, kSendChangedAction, kCatalogueAction, kExitAction})
+    EXPECT_FALSE(r.act(a)->isEnabled()) << a;
   const int lines = dlg->list()->count();
   EXPECT_EQ(dlg->list()->currentRow(), lines - 1) << "the last line is selected";
   QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("AnnullaBtn")), Qt::LeftButton);
@@ -195,7 +202,8 @@ TEST(MainWindow, AnnullaEndsAfterThePageUnderWayAsAFailure) {
   EXPECT_TRUE(r.prompter.warnings[0].contains(QStringLiteral("interrotto")));
   EXPECT_LT(r.scheduler().pagesDone(), r.scheduler().pagesTotal());
   EXPECT_FALSE(dlg->isVisible());
-  EXPECT_TRUE(r.act(link::Action::RiceviTutto)->isEnabled());
+  EXPECT_TRUE(r.act(kReceiveAllAction)->isEnabled());
+  EXPECT_EQ(r.w->mode(), WindowMode::Idle);
 }
 
 TEST(MainWindow, TraceWindowListsFramesOnlyWhileVisibleAndStaysBounded) {

@@ -2,8 +2,8 @@
 // window tests.
 #pragma once
 
-#include "gui/transfer/connection_dialog.h"
 #include "gui/editor/main_window.h"
+#include "gui/transfer/connection_dialog.h"
 #include "model/catalogueio.h"
 #include "model/datamodule.h"
 #include "model/models.h"
@@ -37,6 +37,18 @@ inline bool spinUntil(const std::function<bool()>& done, int ms = 30000) {
   return true;
 }
 
+// Object names of the main window's transfer actions, as the view profiles find them.
+inline constexpr char kCatalogueAction[] = "Action1";
+inline constexpr char kLiveStatusAction[] = "Action4";
+inline constexpr char kReceiveAllAction[] = "Action5";
+inline constexpr char kSendAllAction[] = "Action6";
+inline constexpr char kExitAction[] = "Action7";
+inline constexpr char kSendPageAction[] = "Action8";
+inline constexpr char kEventLogAction[] = "Action13";
+inline constexpr char kReceivePageAction[] = "Action18";
+inline constexpr char kEventViewAction[] = "Action19";
+inline constexpr char kSendChangedAction[] = "ActionInviaModifiche";
+
 struct WindowRig {
   model::RecordingPrompter prompter;
   model::DataModule dm;
@@ -56,7 +68,7 @@ struct WindowRig {
   }
   ConnectionDialog& com() { return *w->connectionDialog(); }
   programming::TransferScheduler& scheduler() { return com().scheduler(); }
-  QAction* act(link::Action a) { return w->action(a); }
+  QAction* act(const char* objectName) { return w->findAction(QString::fromLatin1(objectName)); }
   void useSimulator() {
     com().setLinkChoice(QString::fromLatin1("SIMULATORE"));
     com().ConnectClick();
