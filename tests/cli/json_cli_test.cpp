@@ -1,5 +1,6 @@
-// Installations as JSON from the command line: export, import, copy, get and set, as a script
-// that keeps configurations under version control or applies one change to many sites would.
+// Installations as JSON from the command line: export, import, copy, get and set (with the
+// field rules and the grids' panel rules), as a script that keeps configurations under version
+// control or applies one change to many sites would.
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
