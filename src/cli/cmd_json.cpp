@@ -1,4 +1,5 @@
-// Installations as JSON and field edits: export-json, import-json, copy, get, set.
+// Installations as JSON and field edits: export-json, import-json, copy, get, and set, which
+// writes fields through the field rules and the panel rules as the window's grids do.
 #include "catalogue_access.h"
 #include "command.h"
 
@@ -10,6 +11,7 @@
 #include "model/jsondump.h"
 #include "model/jsonimport.h"
 #include "model/models.h"
+#include "model/panel_rules.h"
 #include "model/rules.h"
 #include "model/schema_data.h"
 #include "model/valuecheck.h"
@@ -340,9 +342,25 @@ int set(const QStringList& args, Io& io) {
       io.err << "set: " << ds.name() << "." << name << ": " << model::printable(why) << "\n";
       return kExitFailed;
     }
+    // A cell the window keeps closed for this record is not written either, and a field
+    // that goes with a panel rule is written through it, as a choice in the window's grid
+    // is: an input type sets the zones paired with it, a device model fills its row.
+    const auto table = static_cast<model::Ds>(t.table);
+    if (const QString why = model::closedFieldReason(dm, table, f); !why.isEmpty()) {
+      io.err << "set: " << ds.name() << "." << name << ": " << model::printable(why) << "\n";
+      return kExitFailed;
+    }
     try {
-      ds.setValue(f, model::Value(text));
-      ds.post();
+      const model::RuleWrite rule = model::writeByPanelRule(dm, table, f, text);
+      if (!rule.refusal.isEmpty()) {
+        io.err << "set: " << ds.name() << "." << name << ": " << model::printable(rule.refusal)
+               << "\n";
+        return kExitFailed;
+      }
+      if (!rule.handled) {
+        ds.setValue(f, model::Value(text));
+        ds.post();
+      }
     } catch (const model::DataError& e) {
       io.err << "set: " << model::printable(e.message()) << "\n"; // nothing is saved
       return kExitFailed;
@@ -428,7 +446,10 @@ VELMORA_CLI_COMMAND(
     "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
     "  --wait SECONDS     wait that long for a catalogue another program is writing\n\n"
     "A value the field refuses (size, mask, range, list of choices) ends the command with\n"
-    "nothing saved; _ID cannot be changed.\n\n"
+    "nothing saved; _ID cannot be changed. The panel rules of the window's grids apply: a\n"
+    "cell the window keeps closed for the record is refused, an input type that pairs zones\n"
+    "sets the paired inputs too, a device model or a radio input association fills the\n"
+    "fields that go with it, keypad and key reader flags enable or clear their row.\n\n"
     "example:\n"
     "  velmora-cli set --installation 1 --table CDSet_Utenti --record 2 --field _Nome \\\n"
     "      --value \"MARIO ROSSI\"",

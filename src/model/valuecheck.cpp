@@ -110,82 +110,6 @@ private:
   QHash<Key, Choices> table_;
 };
 
-// ---- Input masks: the character classes and literals of a mask, as the window's line edits
-// take them, and the digit codes (users' codes and the panel's passwords).
-
-struct Mask {
-  bool digits = false, signs = false, alnum = false, letters = false, any = false, upper = false;
-  QString literals;
-  bool code = false; // only optional digits: a code of 4 or 6 digits, or nothing
-
-  explicit Mask(const QString& mask) {
-    const QString pattern = mask.section(QLatin1Char(';'), 0, 0);
-    code = !pattern.isEmpty();
-    for (int i = 0; i < pattern.size(); ++i) {
-      const QChar c = pattern[i];
-      code = code && c == QLatin1Char('9');
-      switch (c.unicode()) {
-      case '0':
-      case '9':
-        digits = true;
-        break;
-      case '#':
-        digits = signs = true;
-        break;
-      case 'a':
-      case 'A':
-        alnum = true;
-        break;
-      case 'L':
-      case 'l':
-        letters = true;
-        break;
-      case 'C':
-      case 'c':
-        any = true;
-        break;
-      case '>':
-        upper = true;
-        break;
-      case '<':
-      case '!':
-        break;
-      case '\\':
-        if (i + 1 < pattern.size()) literals += pattern[++i];
-        break;
-      default:
-        literals += c;
-      }
-    }
-  }
-
-  bool allowed(QChar c) const {
-    if (any || c == QLatin1Char(' ')) return true;
-    if (digits && c.isDigit() && c.unicode() <= '9') return true;
-    if (signs && (c == QLatin1Char('+') || c == QLatin1Char('-'))) return true;
-    if (alnum && c.isLetterOrNumber()) return true;
-    if (letters && c.isLetter()) return true;
-    return literals.contains(c);
-  }
-
-  QString fault(const QString& text) const {
-    // A code is the panel's slot of digits, '-' where a place is unused ("------" is a user
-    // without a code), of the length the panel's codes have.
-    if (code) {
-      for (const QChar c : text)
-        if (!(c.unicode() >= '0' && c.unicode() <= '9') && c != QLatin1Char('-'))
-          return QStringLiteral("the character '%1' is not allowed in a code").arg(c);
-      if (!text.isEmpty() && text.size() != 4 && text.size() != 6)
-        return QStringLiteral("a code has 4 or 6 digits");
-      return QString();
-    }
-    for (const QChar c : text)
-      if (!allowed(c)) return QStringLiteral("the character '%1' is not allowed here").arg(c);
-    if (upper && text != text.toUpper()) return QStringLiteral("letters must be upper case");
-    return QString();
-  }
-};
-
 QString choiceFault(const Choices& c, const Value& value, int systemType) {
   QString text;
   if (const qint32* n = std::get_if<qint32>(&value)) {
@@ -225,6 +149,75 @@ QString choiceFault(const Choices& c, const Value& value, int systemType) {
 
 } // namespace
 
+// ---- Input masks
+
+InputMask::InputMask(const QString& mask) {
+  const QString pattern = mask.section(QLatin1Char(';'), 0, 0);
+  code_ = !pattern.isEmpty();
+  for (int i = 0; i < pattern.size(); ++i) {
+    const QChar c = pattern[i];
+    code_ = code_ && c == QLatin1Char('9');
+    switch (c.unicode()) {
+    case '0':
+    case '9':
+      digits_ = true;
+      break;
+    case '#':
+      digits_ = signs_ = true;
+      break;
+    case 'a':
+    case 'A':
+      alnum_ = true;
+      break;
+    case 'L':
+    case 'l':
+      letters_ = true;
+      break;
+    case 'C':
+    case 'c':
+      any_ = true;
+      break;
+    case '>':
+      upper_ = true;
+      break;
+    case '<':
+    case '!':
+      break;
+    case '\\':
+      if (i + 1 < pattern.size()) literals_ += pattern[++i];
+      break;
+    default:
+      literals_ += c;
+    }
+  }
+}
+
+bool InputMask::allowed(QChar c) const {
+  if (any_ || c == QLatin1Char(' ')) return true;
+  if (digits_ && c.isDigit() && c.unicode() <= '9') return true;
+  if (signs_ && (c == QLatin1Char('+') || c == QLatin1Char('-'))) return true;
+  if (alnum_ && c.isLetterOrNumber()) return true;
+  if (letters_ && c.isLetter()) return true;
+  return literals_.contains(c);
+}
+
+QString InputMask::fault(const QString& text) const {
+  // A code is the panel's slot of digits, '-' where a place is unused ("------" is a user
+  // without a code), of the length the panel's codes have.
+  if (code_) {
+    for (const QChar c : text)
+      if (!(c.unicode() >= '0' && c.unicode() <= '9') && c != QLatin1Char('-'))
+        return QStringLiteral("the character '%1' is not allowed in a code").arg(c);
+    if (!text.isEmpty() && text.size() != 4 && text.size() != 6)
+      return QStringLiteral("a code has 4 or 6 digits");
+    return QString();
+  }
+  for (const QChar c : text)
+    if (!allowed(c)) return QStringLiteral("the character '%1' is not allowed here").arg(c);
+  if (upper_ && text != text.toUpper()) return QStringLiteral("letters must be upper case");
+  return QString();
+}
+
 QString valueFault(Ds table, int field, const Value& value, int systemType) {
   const DatasetDef& def = datasetDef(table);
   if (field < 0 || field >= def.fieldCount || isNull(value)) return QString();
@@ -242,7 +235,7 @@ QString valueFault(Ds table, int field, const Value& value, int systemType) {
     if (fd.size > 0 && text.size() > fd.size)
       return QStringLiteral("text longer than %1 characters").arg(fd.size);
     if (fd.mask) {
-      const QString why = Mask(QString::fromLatin1(fd.mask)).fault(text);
+      const QString why = InputMask(QString::fromLatin1(fd.mask)).fault(text);
       if (!why.isEmpty()) return why;
     }
   }

@@ -1,7 +1,7 @@
 #include "table_encodings.h"
 
 #include "model/fields.h"
-#include "model/valuelists.h"
+#include "model/panel_rules.h"
 
 namespace velmora::programming {
 
@@ -27,40 +27,12 @@ quint8 GetValM1M2(const model::DataModule& dm, const QString& name) {
 }
 
 QString GetNameAssociateInput(int deviceType, int inputIndex, const QString& unchanged) {
-  static constexpr int kStart[] = {0, 3, 5, 8, 13, 14, 16, 21}; // types 1..8
   if (deviceType < 1 || deviceType > 8) return unchanged;
-  return model::lists::radioInputNames().at(kStart[deviceType - 1] + inputIndex);
+  return model::radio433InputName(deviceType, inputIndex);
 }
 
 QString GetNameAssociateInput800(int deviceType, int inputIndex) {
-  int start;
-  switch (deviceType) {
-  case 1:
-    start = 0;
-    break;
-  case 2:
-    start = 3;
-    break;
-  case 3:
-    start = 5;
-    break;
-  case 4:
-    start = 8;
-    break;
-  case 5:
-  case 6:
-    start = 6;
-    break;
-  case 7:
-    start = 22;
-    break;
-  case 9:
-    start = 13;
-    break;
-  default:
-    return QString();
-  }
-  return model::lists::radioInputNames().at(start + inputIndex);
+  return model::radio868InputName(deviceType, inputIndex);
 }
 
 } // namespace velmora::programming

@@ -1,6 +1,7 @@
 // Conversions between panel bytes and configuration values that need the tables or the value
 // lists: the byte that names an input or an output by its name, and the display names of the
-// inputs of the radio device types.
+// inputs of the radio device types (the panel rules' radio433InputName and radio868InputName,
+// under the names the codecs use).
 #pragma once
 
 #include "model/datamodule.h"

@@ -1,5 +1,6 @@
-// Installations as JSON from the command line: export, import, copy, get and set, as a script
-// that keeps configurations under version control or applies one change to many sites would.
+// Installations as JSON from the command line: export, import, copy, get and set (with the
+// field rules and the grids' panel rules), as a script that keeps configurations under version
+// control or applies one change to many sites would.
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -140,6 +141,61 @@ TEST(JsonCli, SetRunsTheFieldRules) {
   EXPECT_EQ(refused.code, 1);
   EXPECT_TRUE(refused.err.contains("not a valid boolean")) << refused.err.toStdString();
   EXPECT_EQ(fileHash(cat), hash);
+}
+
+// set applies the panel rules of the window's grids: an input type that pairs zones changes
+// the paired input too, and cells the grid keeps closed are refused with nothing saved.
+TEST(JsonCli, SetAppliesThePanelRulesOfTheGrids) {
+  QTemporaryDir dir;
+  const QString cat = dir.filePath("c.cds");
+  ASSERT_EQ(cli({"new", "--model", "1", "--catalogue", cat}).code, 0);
+  const QStringList on{"--installation", "1", "--catalogue", cat};
+  const auto type = [&](int input) {
+    return cli(QStringList{"get", "--table", "CDSet_Ingressi", "--record", QString::number(input),
+                           "--field", "_TipoIngresso"} +
+               on)
+        .out.trimmed();
+  };
+  const auto setType = [&](int input, const QString& value) {
+    return cli(QStringList{"set", "--table", "CDSet_Ingressi", "--record", QString::number(input),
+                           "--field", "_TipoIngresso", "--value", value} +
+               on);
+  };
+  // A board of four inputs: input 2 pairs with 6 and 10.
+  ASSERT_EQ(setType(10, "1B-4k7").code, 0);
+  const CliRun doubled = setType(2, "2Z-4k7-8k2");
+  ASSERT_EQ(doubled.code, 0) << doubled.err.toStdString();
+  EXPECT_EQ(type(2), "\"2Z-4k7-8k2\"");
+  EXPECT_EQ(type(6), "\"2Z-4k7-8k2\"");
+  EXPECT_EQ(type(10), "\"Non Configurato\"");
+  ASSERT_EQ(setType(2, "3Z-4k7-2k2-1k").code, 0);
+  EXPECT_EQ(type(6), "\"3Z-4k7-2k2-1k\"");
+  EXPECT_EQ(type(10), "\"3Z-4k7-2k2-1k\"");
+  ASSERT_EQ(setType(2, "1B-2k2").code, 0);
+  EXPECT_EQ(type(6), "\"Non Configurato\"");
+  EXPECT_EQ(type(10), "\"Non Configurato\"");
+
+  const QByteArray hash = fileHash(cat);
+  const struct {
+    QStringList edit;
+    const char* message;
+  } refused[] = {
+      {{"--table", "CDSet_Ingressi", "--record", "1", "--field", "_FuncIngresso", "--value",
+        "Allarme istantaneo", "--field", "_Pz1", "--value", "True"},
+       "CDSet_Ingressi._Pz1: the input's function has no areas"},
+      {{"--table", "CDSet_Tastiere", "--record", "1", "--field", "_Enable", "--value", "False"},
+       "CDSet_Tastiere._Enable: keypad 1 is always enabled"},
+      {{"--table", "CDSet_ContactID_Eventi", "--record", "5", "--field", "_CodiceIDC", "--value",
+        "130"},
+       "the panel fixes this event"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.edit.join(' ').toStdString());
+    const CliRun r = cli(QStringList{"set"} + on + c.edit);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+    EXPECT_EQ(fileHash(cat), hash);
+  }
 }
 
 // A file that is not a whole, valid installation is refused with the JSON path of its fault, and

@@ -71,6 +71,7 @@ TEST(ValueCheck, TextsAreCheckedLikeTheWindowsEditors) {
       {Ds::Velmora, "_ContactID_IDImp1", "0A27", nullptr},
       {Ds::Velmora, "_ContactID_IDImp1", "0-27", "the character '-' is not allowed here"},
       {Ds::Velmora, "_Net_LocalIPAddress", "192.168.1.x", "the character 'x'"},
+      {Ds::Velmora, "_Net_LocalIPAddress", "192.168.1.\u0661", "the character"}, // digits 0-9 only
       {Ds::Velmora, "_Net_GPRS_IP1Proto", "2", "2 is outside 0..1"},
       {Ds::Velmora, "_Net_GPRS_IP1Proto", "1", nullptr},
       {Ds::Velmora, "_PSTN_PauseRingB", "4,5 Sec.", nullptr},

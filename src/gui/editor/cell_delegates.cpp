@@ -18,66 +18,20 @@
 namespace velmora::editor {
 
 MaskValidator::MaskValidator(const QString& mask, int maxLength, QObject* parent)
-    : QValidator(parent), maxLength_(maxLength) {
-  const QString pattern = mask.section(QLatin1Char(';'), 0, 0);
-  for (int i = 0; i < pattern.size(); ++i) {
-    const QChar c = pattern[i];
-    switch (c.unicode()) {
-    case '0':
-    case '9':
-      digits_ = true;
-      break;
-    case '#':
-      digits_ = signs_ = true;
-      break;
-    case 'a':
-    case 'A':
-      alnum_ = true;
-      break;
-    case 'L':
-    case 'l':
-      letters_ = true;
-      break;
-    case 'C':
-    case 'c':
-      any_ = true;
-      break;
-    case '>':
-      upper_ = true;
-      break;
-    case '<':
-    case '!':
-      break;
-    case '\\':
-      if (i + 1 < pattern.size()) literals_ += pattern[++i];
-      break;
-    default:
-      literals_ += c;
-    }
-  }
-}
-
-bool MaskValidator::allowed(QChar c) const {
-  if (any_ || c == QLatin1Char(' ')) return true;
-  if (digits_ && c.isDigit()) return true;
-  if (signs_ && (c == QLatin1Char('+') || c == QLatin1Char('-'))) return true;
-  if (alnum_ && c.isLetterOrNumber()) return true;
-  if (letters_ && c.isLetter()) return true;
-  return literals_.contains(c);
-}
+    : QValidator(parent), mask_(mask), maxLength_(maxLength) {}
 
 QValidator::State MaskValidator::validate(QString& input, int&) const {
-  if (upper_) input = input.toUpper();
+  if (mask_.upperCase()) input = input.toUpper();
   if (maxLength_ > 0 && input.size() > maxLength_) return Invalid;
   for (QChar c : input)
-    if (!allowed(c)) return Invalid;
+    if (!mask_.allowed(c)) return Invalid;
   return Acceptable;
 }
 
 void MaskValidator::fixup(QString& input) const {
   QString out;
-  for (QChar c : upper_ ? input.toUpper() : input)
-    if (allowed(c)) out += c;
+  for (QChar c : mask_.upperCase() ? input.toUpper() : input)
+    if (mask_.allowed(c)) out += c;
   input = maxLength_ > 0 ? out.left(maxLength_) : out;
 }
 

@@ -5,6 +5,8 @@
 
 #include "table_model.h"
 
+#include "model/valuecheck.h"
+
 #include <QStyledItemDelegate>
 #include <QValidator>
 
@@ -12,8 +14,9 @@ class QTableView;
 
 namespace velmora::editor {
 
-// Accepts what an input mask of the configuration allows: the characters of its pattern
-// classes and literals, upper-cased where the mask says so, no longer than the field.
+// Accepts what an input mask of the configuration allows (model::InputMask, the same check the
+// command line makes): the characters of its pattern classes and literals, upper-cased where
+// the mask says so, no longer than the field.
 class MaskValidator : public QValidator {
 public:
   MaskValidator(const QString& mask, int maxLength, QObject* parent = nullptr);
@@ -21,10 +24,7 @@ public:
   void fixup(QString& input) const override;
 
 private:
-  bool allowed(QChar c) const;
-  bool digits_ = false, signs_ = false, alnum_ = false, letters_ = false, any_ = false;
-  bool upper_ = false;
-  QString literals_;
+  model::InputMask mask_;
   int maxLength_;
 };
 

@@ -13,6 +13,7 @@
 #include "model/datamodule.h"
 #include "model/edit_history.h"
 #include "model/models.h"
+#include "model/panel_rules.h"
 #include "model/schema_data.h"
 #include "programming/config_diff.h"
 #include "programming/dispatcher.h"
@@ -206,7 +207,7 @@ private:
     devices->add([devices, panels] {
       DataSet& t = devices->table();
       const bool on =
-          !t.isEmpty() && radio868HasParameters(t.asInt(model::f::DeviceRadio800::Tipo));
+          !t.isEmpty() && model::radio868HasParameters(t.asInt(model::f::DeviceRadio800::Tipo));
       for (QWidget* p : panels) p->setVisible(on);
     });
     // The band area's title: the selected days, in the order they were selected.
@@ -994,8 +995,8 @@ int saveCellRuleScreenshots(const QString& dir, DataModule& dm) {
     open(
         model,
         [&] {
-          for (int n = 1; n <= mainBoardSize(model); ++n)
-            chooseInputType(dm, n, types[(n - 1) % types.size()]);
+          for (int n = 1; n <= model::mainBoardSize(model); ++n)
+            model::chooseInputType(dm, n, types[(n - 1) % types.size()]);
         },
         [&](MainWindow& window) {
           auto* grid = window.findChild<QTableView*>(QStringLiteral("DBGridIngressiFunzioni"));
@@ -1013,7 +1014,7 @@ int saveCellRuleScreenshots(const QString& dir, DataModule& dm) {
         bringForward(grid);
         auto* m = static_cast<DataSetTableModel*>(grid->model());
         m->setCurrentRow(0);
-        chooseDeviceModel(m->table(), QStringLiteral("NOVA-5"));
+        model::chooseDeviceModel(m->table(), QStringLiteral("NOVA-5"));
         QApplication::processEvents();
         save(window, QStringLiteral("cells_m7_868_parameters.png"));
       });

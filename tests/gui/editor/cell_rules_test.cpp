@@ -1,6 +1,7 @@
-// The editor's cell rules on real pages driven offscreen: which cells a row or a model allows,
+// The editor's grid hooks on real pages driven offscreen: which cells a row or a model allows,
 // what a choice does to other rows, the paired zones and their tint, the radio device choices,
-// the peripheral clicks, the link pages and the network question.
+// the peripheral clicks, the link pages and the network question. The panel rules they call
+// are tested without widgets in tests/model/panel_rules_test.cpp.
 #include "gui/editor/cell_rules.h"
 #include "gui/editor/main_window.h"
 #include "gui/editor/page_builder.h"
@@ -9,6 +10,7 @@
 
 #include "model/datamodule.h"
 #include "model/models.h"
+#include "model/panel_rules.h"
 #include "model/rules.h"
 #include "model/valuelists.h"
 
@@ -28,7 +30,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 
 using namespace velmora;
 using namespace velmora::editor;
@@ -389,56 +390,24 @@ TEST(CellRules, KeypadAndKeyReaderClicks) {
 
 // ---- Radio devices
 
+// Which inputs each device type has, and the zone a choice writes, are the panel rules'
+// (tests/model); here the grid opens and fills the cells by them.
 TEST(CellRules, RadioInputsOpenOnlyForTheDeviceType) {
-  for (int type = 0; type <= 10; ++type)
-    for (int k = 1; k <= 5; ++k) {
-      static const std::set<std::pair<int, int>> allowed433 = {
-          {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {1, 2}, {2, 2},
-          {4, 2}, {6, 2}, {7, 2}, {1, 3}, {4, 3}, {7, 3}, {4, 4}, {7, 4}, {4, 5}, {7, 5}};
-      static const std::set<std::pair<int, int>> allowed868 = {{1, 1}, {2, 1}, {3, 1}, {5, 1},
-                                                               {6, 1}, {7, 1}, {9, 1}, {1, 2},
-                                                               {2, 2}, {5, 2}, {7, 2}, {1, 3}};
-      EXPECT_EQ(radio433InputAllowed(type, k), allowed433.count({type, k}) > 0) << type << k;
-      EXPECT_EQ(radio868InputAllowed(type, k), allowed868.count({type, k}) > 0) << type << k;
-    }
-
   Open o(3);
   o.write(Ds::Ingressi, 7, "_TipoIngresso", kRadio); // radio zone 7
   o.write(Ds::DeviceRadio, 1, "_Tipo", 2);
   const char* g = "DBGridDeviceRadio";
   EXPECT_FALSE(o.choose(g, 0, "_Input3", QString()));
-  const QString zone = radioInputText(false, 2, 2, 7);
+  const QString zone = model::radioInputText(false, 2, 2, 7);
   EXPECT_TRUE(zone.startsWith(QStringLiteral("ZONA 7 (")));
   ASSERT_TRUE(o.choose(g, 0, "_Input2", zone));
   EXPECT_EQ(o.text(Ds::DeviceRadio, 1, "_Input2"), zone);
   EXPECT_EQ(o.text(Ds::DeviceRadio, 1, "_In2"), QStringLiteral("7"));
 }
 
+// What a device model writes is the panel rules' (tests/model); here through the grid of the
+// "DEVICE" sub-page, with the parameter panel that follows the row.
 TEST(CellRules, DeviceModelChoiceOf868Devices) {
-  // The identifier keeps ten characters whatever it held.
-  model::RecordingPrompter prompter;
-  model::DataModule dm;
-  model::installRules(dm, prompter);
-  model::addDataSet(dm, 7);
-  model::DataSet& d = dm[Ds::DeviceRadio800];
-  namespace D = model::f::DeviceRadio800;
-  struct Case {
-    const char* before;
-    const char* device;
-    const char* after;
-  };
-  for (const Case& c :
-       {Case{"ABCDEF1234", "NOVA-7", "ABCDEF1207"}, Case{"", "NOVA-10", "0000000010"},
-        Case{"12", "NOVA-3", "1200000003"}, Case{"ABCDEF1234", "", "0000000000"}}) {
-    d.first();
-    d.setString(D::ID_Radio, QString::fromLatin1(c.before));
-    d.post();
-    ASSERT_TRUE(chooseDeviceModel(d, QString::fromLatin1(c.device)));
-    EXPECT_EQ(d.asString(D::ID_Radio), QString::fromLatin1(c.after)) << c.before << c.device;
-  }
-  EXPECT_FALSE(chooseDeviceModel(d, QStringLiteral("LIRA-1")));
-
-  // Through the grid of the "DEVICE" sub-page.
   Open o(7);
   const char* g = "DBGridDevice";
   DataSetTableModel* m = o.model(g);

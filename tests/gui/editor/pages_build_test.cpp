@@ -1,5 +1,6 @@
 // The pages built from their descriptions over a real installation: registry names, the
-// schema walk, edits through the grid widgets, the 868 MHz filters.
+// schema walk, edits through the grid widgets, the 868 MHz filters; and the drop-downs'
+// items against the value checks the command line makes.
 #include "gui/editor/main_window.h"
 #include "gui/editor/page_builder.h"
 #include "gui/editor/page_descriptions.h"
@@ -10,6 +11,7 @@
 #include "model/models.h"
 #include "model/rules.h"
 #include "model/schema_data.h"
+#include "model/valuecheck.h"
 #include "model/valuelists.h"
 
 #include <QAbstractItemView>
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace velmora;
@@ -219,6 +222,65 @@ TEST(PagesBuild, EveryFieldOfThePageTablesIsShown) {
   // The general parameters and the master record are spread over several pages.
   check(Ds::ParVari, anywhere, "any page");
   check(Ds::Velmora, anywhere, "any page");
+}
+
+// Every item a drop-down of the pages offers is a value the value checks of the command line
+// and the JSON reader take (their list of choices is kept apart from the pages'), on every
+// model: what the installer picks in the window can be written by a script too.
+TEST(PagesBuild, EveryOfferedChoicePassesTheValueChecks) {
+  struct Offer {
+    Ds table;
+    const char* field;
+    const ItemsFn* items;
+    bool byPosition;
+    int firstValue;
+  };
+  std::vector<Offer> offers;
+  std::function<void(const std::vector<BlockDesc>&)> blocks;
+  std::function<void(const PaneDesc&)> pane = [&](const PaneDesc& p) {
+    blocks(p.blocks);
+    for (const PaneDesc& sub : p.subPages) pane(sub);
+    blocks(p.below);
+  };
+  auto grid = [&](const GridDesc& g) {
+    for (const ColumnDesc& c : g.columns)
+      if (c.items) offers.push_back({g.table, c.field, &c.items, c.byPosition, c.firstValue});
+  };
+  blocks = [&](const std::vector<BlockDesc>& list) {
+    for (const BlockDesc& b : list) {
+      if (auto* g = std::get_if<GridDesc>(&b.content)) grid(*g);
+      if (auto* l = std::get_if<LinkDesc>(&b.content)) {
+        grid(l->candidates);
+        grid(l->links);
+      }
+      if (auto* gr = std::get_if<GroupDesc>(&b.content))
+        for (const ControlDesc& c : gr->controls)
+          if (c.items) offers.push_back({c.table, c.field, &c.items, c.byPosition, c.firstValue});
+    }
+  };
+  for (const PageDesc& p : pageDescriptions()) pane(p.pane);
+  ASSERT_GT(offers.size(), 50u);
+
+  for (int systemType = 1; systemType <= 7; ++systemType) {
+    model::RecordingPrompter prompter;
+    model::DataModule dm;
+    model::installRules(dm, prompter);
+    model::addDataSet(dm, systemType);
+    model::selectSystem(systemType);
+    for (const Offer& o : offers) {
+      const int field = model::findField(model::datasetDef(o.table), QString::fromLatin1(o.field));
+      ASSERT_GE(field, 0) << o.field;
+      const QStringList items = (*o.items)(dm);
+      for (int i = 0; i < items.size(); ++i) {
+        const model::Value v =
+            o.byPosition ? model::Value(qint32(i + o.firstValue)) : model::Value(items[i]);
+        const QString why = model::valueFault(o.table, field, v, systemType);
+        EXPECT_TRUE(why.isEmpty())
+            << "model " << systemType << " " << model::datasetDef(o.table).name << "." << o.field
+            << " offers \"" << items[i].toStdString() << "\": " << why.toStdString();
+      }
+    }
+  }
 }
 
 TEST(PagesBuild, RadioSubPagesShowTheirFilteredDevices) {
