@@ -3,11 +3,11 @@
 #include "gui/catalogue/catalogue_window.h"
 #include "gui/catalogue/model_picker.h"
 
-#include "gui/transfer/difference_window.h"
-#include "gui/transfer/connection_dialog.h"
-#include "sim/demo_link.h"
-#include "gui/eventlog/event_log_view.h"
 #include "gui/editor/page_builder.h"
+#include "gui/eventlog/event_log_view.h"
+#include "gui/status/status_view.h"
+#include "gui/transfer/connection_dialog.h"
+#include "gui/transfer/difference_window.h"
 #include "model/catalogueio.h"
 #include "model/edit_history.h"
 #include "model/fields.h"
@@ -17,8 +17,8 @@
 #include "model/settings.h"
 #include "programming/config_diff.h"
 #include "programming/dispatcher.h"
+#include "sim/demo_link.h"
 #include "sim/demo_status.h"
-#include "gui/status/status_view.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -88,6 +88,7 @@ Workspace::~Workspace() {
   picker_.reset();
   if (main_) main_->removeEventFilter(this);
   main_.reset();
+  session_.reset(); // the links go once nothing drives them
 }
 
 QString Workspace::settingsPath() const {
@@ -154,7 +155,9 @@ bool Workspace::start() {
   if (!lockCatalogue(catalogue_->workingPath())) return false;
   model::installRules(dm_, prompter_);
 
-  main_ = std::make_unique<editor::MainWindow>(dm_);
+  session_ =
+      std::make_unique<session::PanelSession>(dm_, session::PanelSession::Waits::OnLinkThread);
+  main_ = std::make_unique<editor::MainWindow>(dm_, *session_);
   main_->setPrompter(&prompter_);
   editor::buildPages(*main_);
   editor::installEventLogView(*main_, prompter_);
@@ -176,7 +179,7 @@ bool Workspace::start() {
     // Demo mode: "SIMULATORE" in the connection list, a panel of the open installation's model
     // with its remote-management code, whose live status changes from read to read.
     main_->setDemoMode(true);
-    main_->connectionDialog()->setSimulatorFactory([this](int model) {
+    session_->setSimulatorFactory([this](int model) {
       const QString code = dm_.master().currentRow()
                                ? dm_.master().asString(model::f::Velmora::PswTeleGestione)
                                : QString();

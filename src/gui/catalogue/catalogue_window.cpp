@@ -3,14 +3,13 @@
 #include "catalogue_model.h"
 #include "model_picker.h"
 
+#include "gui/common/version.h"
+#include "gui/common/wait_window.h"
 #include "gui/editor/main_window.h"
 #include "gui/editor/view_profile.h"
 #include "model/fields.h"
 #include "model/models.h"
-#include "model/schedulerflags.h"
 #include "programming/image_store.h"
-#include "gui/common/version.h"
-#include "gui/common/wait_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -597,7 +596,7 @@ bool CatalogueWindow::openInstallation() {
   main_.raise();
   main_.activateWindow();
   // The next page transfer carrying the message list section sends it again.
-  model::schedulerFlags().messagesList = false;
+  dm_.schedulerFlags().messagesList = false;
   new_->setEnabled(true);
   emit installationOpened(system);
   return true;
