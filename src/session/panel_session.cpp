@@ -73,7 +73,7 @@ PanelSession::~PanelSession() {
 }
 
 void PanelSession::attach(model::Prompter& prompter, link::TransferView* view) {
-  detach();
+  dropTransfers();
   prompter_ = &prompter;
   view_ = view;
   dispatcher_ = std::make_unique<programming::Dispatcher>(dm_, exchange_, image_);
@@ -86,6 +86,14 @@ void PanelSession::attach(model::Prompter& prompter, link::TransferView* view) {
 }
 
 void PanelSession::detach() {
+  dropTransfers();
+  // What the person's side gave goes with it.
+  catalogueFile_ = nullptr;
+  prompter_ = nullptr;
+  view_ = nullptr;
+}
+
+void PanelSession::dropTransfers() {
   pcSteps_.stop();
   compareDriver_.reset();
   compare_.reset();
@@ -98,9 +106,6 @@ void PanelSession::detach() {
   exchange_.setTransferView(nullptr);
   exchange_.setTraceSink(nullptr);
   exchange_.setRetryCounter(nullptr);
-  catalogueFile_ = nullptr;
-  prompter_ = nullptr;
-  view_ = nullptr;
 }
 
 bool PanelSession::busy() const {

@@ -60,7 +60,8 @@ public:
 
   // The person the transfers speak to: builds the dispatcher, scheduler and driver on them.
   // `view` may be nullptr. detach() drops those three (and a checked transfer or comparison
-  // under way) before the prompter or the view go; the links and the exchange's settings stay.
+  // under way) and the catalogue file source before the prompter, the view or the source's
+  // owner go; the links and the exchange's settings stay.
   void attach(model::Prompter& prompter, link::TransferView* view);
   void detach();
   bool attached() const { return scheduler_ != nullptr; }
@@ -166,6 +167,7 @@ signals:
   void comparisonEnded(bool compared);
 
 private:
+  void dropTransfers();
   void retire(std::shared_ptr<void> object);
   void applyChosenLink();
   void onDriverFinished();

@@ -59,8 +59,9 @@ struct Session : ::testing::Test {
     model::addDataSet(dm, 4); // the simulated panel's own model
     model::selectSystem(4);
     setField(model::Ds::Velmora, fv::PswTeleGestione, QStringLiteral("000000"));
-    session.attach(prompter, nullptr);
+    // Set before the person's side is attached, as the command line does.
     session.setCatalogueFile([this] { return dir.filePath(QStringLiteral("impianti.cds")); });
+    session.attach(prompter, nullptr);
     session.setSimulatorFactory([this](int) { return std::make_unique<sim::SimLink>(panel); });
     session.openSimulator(4, QString());
     QObject::connect(&session, &PanelSession::checkedEnded, [this] {
