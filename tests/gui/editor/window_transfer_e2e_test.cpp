@@ -319,6 +319,8 @@ TEST_F(ProgramTransfer, VerifiedByDefaultRememberedAndStaleImageStopsChangedSend
   EXPECT_FALSE(other.p.readAllStandardOutput().contains(", write"));
 
   verify->setChecked(false);
+  // The edit lock is lifted on the turn of the event loop after the transfer's end.
+  ASSERT_TRUE(spinUntil([&] { return !w->editingLocked(); }));
   ASSERT_TRUE(session->exitRoutine());
   session.reset();
   startSession();
