@@ -6,8 +6,8 @@
 //   - a send to a silent panel from the main window, until its end message.
 // For each: the wall time and the longest gap between two ticks of a 10 ms timer on the window
 // thread. Run: gui_transfer_responsiveness [repeats]
-#include "gui/transfer/connection_dialog.h"
 #include "gui/editor/main_window.h"
+#include "gui/transfer/connection_dialog.h"
 #include "link/serial_link.h"
 #include "model/catalogueio.h"
 #include "model/datamodule.h"
@@ -101,7 +101,8 @@ Figures commandLineReceive(const QString& pty, int code = programming::kReceiveA
   serial.open();
   link::Exchange ex;
   ex.setLink(&guard);
-  programming::Dispatcher d(dm, ex, programming::panelImage());
+  programming::PanelImage image;
+  programming::Dispatcher d(dm, ex, image);
   d.setPrompter(&prompter);
   programming::TransferScheduler s(d, prompter);
   s.refillRetries(link::kSerialRetryBudget);
@@ -133,7 +134,8 @@ Figures driverReceive(const QString& pty) {
   threaded.open();
   link::Exchange ex;
   ex.setLink(&threaded);
-  programming::Dispatcher d(dm, ex, programming::panelImage());
+  programming::PanelImage image;
+  programming::Dispatcher d(dm, ex, image);
   d.setPrompter(&prompter);
   programming::TransferScheduler s(d, prompter);
   programming::TransferDriver driver(s, &thread);
@@ -160,8 +162,8 @@ Figures windowTransfer(const QString& pty, bool send) {
   editor::ConnectionDialog& c = *w.connectionDialog();
   c.setLinkChoice(pty);
   c.findChild<QRadioButton*>(QStringLiteral("RadioFast"))->setChecked(true);
-  c.ConnectClick();
-  c.scheduler().refillRetries(link::kSerialRetryBudget);
+  c.connectChosenLink();
+  w.session().scheduler().refillRetries(link::kSerialRetryBudget);
   QApplication::processEvents();
   Figures f;
   GapMeter gaps;
@@ -171,10 +173,11 @@ Figures windowTransfer(const QString& pty, bool send) {
     w.sendAll();
   else
     w.receiveAll();
-  while (c.driver().busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  while (w.session().driver().busy())
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   f.seconds = double(t.nsecsElapsed()) / 1e9;
   f.maxGapMs = gaps.finish();
-  f.endState = c.scheduler().lastEndState();
+  f.endState = w.session().scheduler().lastEndState();
   return f;
 }
 

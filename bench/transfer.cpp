@@ -103,7 +103,8 @@ Figures runTransfer(const QString& pty, int baud, int code, int direction) {
   registerSectionCodecs(codecs);
   for (int c = 2; c < kCommandCount; ++c)
     if (!codecs.find(c)) codecs.add(std::make_unique<Filler>(c));
-  Dispatcher dispatcher(dm, exchange, panelImage(), codecs);
+  PanelImage image;
+  Dispatcher dispatcher(dm, exchange, image, codecs);
   RetryCount view;
   TransferScheduler scheduler(dispatcher, prompter, &view);
   scheduler.refillRetries(link::kSerialRetryBudget);

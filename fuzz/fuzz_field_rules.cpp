@@ -7,7 +7,6 @@
 #include "engine/localeformat.h"
 #include "model/models.h"
 #include "model/rules.h"
-#include "model/schedulerflags.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -79,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     m = std::make_unique<Module>();
     addDataSet(m->dm, 1);
   }
-  schedulerFlags().busy = size % 2;
+  m->dm.schedulerFlags().busy = size % 2;
   size_t i = 0;
   while (i + 3 <= size) {
     const Target& t = kTargets[data[i] % std::size(kTargets)];

@@ -1,11 +1,11 @@
 // Pictures of the main window and of the windows of a transfer, for anyone who wants to look
 // at them without a display (scripts/screenshots.sh).
-#include "gui/transfer/difference_window.h"
-#include "gui/transfer/connection_dialog.h"
-#include "sim/demo_link.h"
 #include "gui/editor/main_window.h"
+#include "gui/transfer/connection_dialog.h"
+#include "gui/transfer/difference_window.h"
 #include "gui/transfer/progress_dialog.h"
 #include "gui/transfer/trace_window.h"
+#include "sim/demo_link.h"
 
 #include "link/serial_link.h"
 #include "model/datamodule.h"
@@ -82,14 +82,16 @@ QStringList saveMainWindowScreenshots(const QString& dir, MainWindow& w) {
   c->setLinkChoice(QString::fromLatin1(kSimulatorChoice));
   settle();
   save(c, QStringLiteral("connection_simulator"));
-  c->ConnectClick();
+  c->connectChosenLink();
 
   // A receive from the simulated panel: the progress dialog and the trace mid-way.
   w.findAction(QStringLiteral("ActionDebug"))->setChecked(true);
   w.receiveAll();
   QElapsedTimer t;
   t.start();
-  while (c->scheduler().pagesDone() < 40 && c->driver().busy() && t.elapsed() < 20000) settle(20);
+  while (w.session().scheduler().pagesDone() < 40 && w.session().driver().busy() &&
+         t.elapsed() < 20000)
+    settle(20);
   save(w.progressDialog(), QStringLiteral("progress_receive"));
   save(w.traceWindow(), QStringLiteral("trace_window"));
   w.progressDialog()
@@ -98,7 +100,7 @@ QStringList saveMainWindowScreenshots(const QString& dir, MainWindow& w) {
       ->invokeMethod(w.progressDialog()->findChild<QWidget*>(QStringLiteral("AnnullaBtn")),
                      "click");
   t.restart();
-  while (c->driver().busy() && t.elapsed() < 20000) settle(20);
+  while (w.session().driver().busy() && t.elapsed() < 20000) settle(20);
   w.findAction(QStringLiteral("ActionDebug"))->setChecked(false);
 
   // "Confronta con centrale" against the simulated panel.

@@ -88,6 +88,7 @@ Workspace::~Workspace() {
   picker_.reset();
   if (main_) main_->removeEventFilter(this);
   main_.reset();
+  session_.reset(); // the links go once nothing drives them
 }
 
 QString Workspace::settingsPath() const {
@@ -154,7 +155,9 @@ bool Workspace::start() {
   if (!lockCatalogue(catalogue_->workingPath())) return false;
   model::installRules(dm_, prompter_);
 
-  main_ = std::make_unique<editor::MainWindow>(dm_);
+  session_ =
+      std::make_unique<session::PanelSession>(dm_, session::PanelSession::Waits::OnLinkThread);
+  main_ = std::make_unique<editor::MainWindow>(dm_, *session_);
   main_->setPrompter(&prompter_);
   editor::buildPages(*main_);
   editor::installEventLogView(*main_, prompter_);
@@ -176,7 +179,7 @@ bool Workspace::start() {
     // Demo mode: "SIMULATORE" in the connection list, a panel of the open installation's model
     // with its remote-management code, whose live status changes from read to read.
     main_->setDemoMode(true);
-    main_->connectionDialog()->setSimulatorFactory([this](int model) {
+    session_->setSimulatorFactory([this](int model) {
       const QString code = dm_.master().currentRow()
                                ? dm_.master().asString(model::f::Velmora::PswTeleGestione)
                                : QString();

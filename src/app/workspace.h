@@ -1,5 +1,6 @@
 // The program after the password, put together in one place: the working catalogue (with its
-// lock), the catalogue window, the main window with its pages and connection, every file path
+// lock), the panel session (link, transfers, panel images, comparison), the catalogue window,
+// the main window with its pages and connection dialog over that session, every file path
 // they need (settings, catalogue, panel image, recovery copy), the demo panel, the edit history
 // and the exit routine. The program and its window tests build it the same way.
 #pragma once
@@ -9,6 +10,7 @@
 #include "model/catalogue_lock.h"
 #include "model/datamodule.h"
 #include "model/prompter.h"
+#include "session/panel_session.h"
 
 #include <QObject>
 #include <QPointer>
@@ -56,6 +58,8 @@ public:
   model::DataModule& dm() { return dm_; }
   model::Catalogue& catalogue() { return *catalogue_; }
   model::CatalogueLock* lock() { return lock_.get(); }
+  // The one session with the panel: the main window's transfers and comparisons run on it.
+  session::PanelSession* panelSession() const { return session_.get(); }
   editor::MainWindow* mainWindow() const { return main_.get(); }
   CatalogueWindow* catalogueWindow() const { return catalogueWindow_.get(); }
   ModelPicker* picker() const { return picker_.get(); }
@@ -94,6 +98,7 @@ private:
   model::DataModule dm_;
   std::unique_ptr<model::Catalogue> catalogue_;
   std::unique_ptr<model::CatalogueLock> lock_;
+  std::unique_ptr<session::PanelSession> session_; // outlives the windows that drive it
   std::unique_ptr<editor::MainWindow> main_;
   std::unique_ptr<ModelPicker> picker_;
   std::unique_ptr<CatalogueWindow> catalogueWindow_;

@@ -1,7 +1,8 @@
 // velmora-cli diff: the field-level difference of an installation with another installation (of
 // the same catalogue or of another one) or with what the panel holds. The panel is read into a
-// copy of the installation held only in memory; the catalogue is opened for reading and never
-// written, whatever happens to the read.
+// copy of the installation held only in memory, by the comparison of the panel session the
+// desktop program uses too (session/panel_session.h); the catalogue is opened for reading and
+// never written, whatever happens to the read.
 #include "answer_watch.h"
 #include "catalogue_access.h"
 #include "command.h"
@@ -14,9 +15,8 @@
 #include "model/fields.h"
 #include "model/models.h"
 #include "programming/checked_transfer.h"
-#include "programming/image_store.h"
 #include "programming/panel_compare.h"
-#include "sim/sim_link.h"
+#include "session/panel_session.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -176,47 +176,32 @@ int diff(const QStringList& args, Io& io) {
     return list.empty() ? kExitOk : kExitFailed;
   }
 
-  // The panel, read into a copy of the installation.
+  // The panel, read into a copy of the installation by the panel session, which waits on this
+  // thread.
   DiffPrompter prompter(io, acceptOtherModel);
   DiffView view(io, verbose);
-  link::Exchange exchange;
-  PanelCompare compare(*left, exchange, prompter, &view);
+  session::PanelSession panel(cat.dm(), session::PanelSession::Waits::OnCallingThread);
+  panel.setCatalogueFile([&cat] { return cat.path(); });
+  panel.attach(prompter, &view);
+  if (!panel.beginComparison()) return kExitNotCompared;
+  PanelCompare& compare = *panel.comparison();
   const int type = model::getSystemType(compare.scratch());
   model::selectSystem(type);
+  const int code = onePage ? int(page) : kReceiveAll;
   // The PC side as a read gives it back, from a panel in memory of the installation's model.
-  {
-    sim::SimOptions o;
-    o.model = type;
-    o.code = PanelCompare::kLoopbackCode;
-    sim::PanelSim memory(o);
-    sim::SimLink loopback(memory);
-    if (!compare.preparePcSide(loopback, onePage ? int(page) : kReceiveAll)) {
-      io.err << "diff: the installation could not be put in the form a read gives: "
-             << terminalText(compare.error()) << "\n";
-      return kExitNotCompared;
-    }
+  if (!panel.preparePcSide(code)) {
+    io.err << "diff: the installation could not be put in the form a read gives: "
+           << terminalText(compare.error()) << "\n";
+    return kExitNotCompared;
   }
-  if (!link.attach(exchange, compare.scratch().master(), &prompter)) {
+  if (!link.attach(panel.exchange(), compare.scratch().master(), &prompter)) {
     io.err << "diff: " << link.error() << "\n";
     return link.deviceError() ? kExitFile : kExitNotCompared;
   }
-  // A verified read, as a receive makes it: each page until two reads agree (or one equals the
-  // panel image of the last transfer). One read proves little: the checksum lets most damage
-  // through, and a damaged read would show as a difference the panel does not have.
+  // A verified read, as a receive makes it (see PanelSession::makeComparisonRead).
   TransferScheduler& scheduler = compare.scheduler();
-  std::optional<PageMap> known;
-  {
-    ImageStore store;
-    if (store.load(imageStorePath(cat.path())))
-      if (const StoredImage* image =
-              store.find(cat.dm().master().asInt(model::f::Velmora::ID), type))
-        known = image->pages;
-  }
-  CheckedTransfer::Options verified;
-  verified.verify = true;
-  verified.maxReads = 2 + exchange.linkRetryBudget();
-  CheckedTransfer read(compare.dispatcher(), scheduler, onePage ? int(page) : kReceiveAll, kRead,
-                       verified, known);
+  const std::unique_ptr<CheckedTransfer> checked = panel.makeComparisonRead(code);
+  CheckedTransfer& read = *checked;
   interrupt::clear();
   qsizetype shown = 0;
   for (std::optional<CheckedTransfer::Pass> pass = read.begin(); pass;
@@ -233,7 +218,7 @@ int diff(const QStringList& args, Io& io) {
       QCoreApplication::processEvents();
       if (interrupt::requested()) {
         read.abandon();
-        if (exchange.link()) exchange.link()->close();
+        if (panel.exchange().link()) panel.exchange().link()->close();
         io.err << "diff: interrupted; nothing was compared, the catalogue is as it was\n";
         return kExitInterrupted;
       }

@@ -1,5 +1,8 @@
-// velmora-cli transfers with a panel: receive, send, log, status and test-command. Each runs
-// the transfer scheduler from a loop, one page per step with events processed in between, shows
+// velmora-cli transfers with a panel: receive, send, log, status and test-command. Each builds
+// the panel session (session/panel_session.h) the desktop program uses, with the waits on this
+// one thread, and runs its transfer scheduler from a loop, one page per step with events
+// processed in between; receives and sends are its checked transfers, and the panel image it
+// keeps beside the catalogue is updated with what they saw. Each shows
 // the progress (one updating line on a terminal, the progress lines otherwise) and, at the end,
 // the end state's message with a line on what was seen when it failed. Ctrl-C ends the transfer
 // at the next page boundary as interrupted; nothing is saved then.
@@ -17,9 +20,9 @@
 #include "model/rules.h"
 #include "programming/checked_transfer.h"
 #include "programming/eventlog_csv.h"
-#include "programming/image_store.h"
 #include "programming/page_check.h"
 #include "programming/scheduler.h"
+#include "session/panel_session.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -260,9 +263,7 @@ struct Session {
   LinkOptions linkOptions;
   std::unique_ptr<TerminalPrompter> prompter;
   std::unique_ptr<TerminalView> view;
-  std::unique_ptr<link::Exchange> exchange;
-  std::unique_ptr<Dispatcher> dispatcher;
-  std::unique_ptr<TransferScheduler> scheduler;
+  std::unique_ptr<session::PanelSession> panel;
   bool interrupted = false;
   bool verifying = false;   // the noisy-line advice is for transfers without --verify
   int plannedOverride = -1; // pages of a transfer run through a page filter
@@ -297,20 +298,20 @@ struct Session {
     model::DataModule& dm = cat.dm();
     prompter = std::make_unique<TerminalPrompter>(io, acceptOtherModel, [this] {
       return QStringLiteral("the panel is %1, the installation is %2")
-          .arg(modelText(dispatcher->panelType()), modelText(model::getSystemType(cat.dm())));
+          .arg(modelText(panel->dispatcher().panelType()),
+               modelText(model::getSystemType(cat.dm())));
     });
     view = std::make_unique<TerminalView>(io, verbose, json);
     model::installRules(dm, *prompter);
     model::selectSystem(model::getSystemType(dm));
-    exchange = std::make_unique<link::Exchange>();
-    if (!linkOptions.attach(*exchange, dm.master(), prompter.get())) {
+    panel =
+        std::make_unique<session::PanelSession>(dm, session::PanelSession::Waits::OnCallingThread);
+    panel->setCatalogueFile([this] { return cat.path(); });
+    if (!linkOptions.attach(panel->exchange(), dm.master(), prompter.get())) {
       io.err << name << ": " << linkOptions.error() << "\n";
       return linkOptions.deviceError() ? kExitFile : kExitFailed;
     }
-    dispatcher = std::make_unique<Dispatcher>(dm, *exchange, panelImage());
-    dispatcher->setPrompter(prompter.get());
-    dispatcher->setView(view.get());
-    scheduler = std::make_unique<TransferScheduler>(*dispatcher, *prompter, view.get());
+    panel->attach(*prompter, view.get());
     return kExitOk;
   }
 
@@ -319,13 +320,13 @@ struct Session {
     const bool knownModel = model::getSystemType(const_cast<CatalogueAccess&>(cat).dm()) >= 1 &&
                             model::getSystemType(const_cast<CatalogueAccess&>(cat).dm()) <= 7;
     int pages = 0;
-    for (quint8 c : scheduler->queueFor(code)) {
+    for (quint8 c : panel->scheduler().queueFor(code)) {
       const CommandInfo* info = commandInfo(c);
       if (!info || info->kind == CommandKind::LogIn || info->kind == CommandKind::LiveStatus)
         continue;
       if (info->needsKnownModel && !knownModel) continue;
       if (direction == kWrite &&
-          (info->write == WriteRule::SkippedOnWrite || !dispatcher->sendable(c)))
+          (info->write == WriteRule::SkippedOnWrite || !panel->dispatcher().sendable(c)))
         continue;
       pages += info->pages;
     }
@@ -338,7 +339,7 @@ struct Session {
   int run(int code, int direction, int polls = -1) {
     if (direction == kWrite && plannedOverride < 0) noteUnsendable(code);
     view->start(plannedOverride >= 0 ? plannedOverride : plannedPages(code, direction));
-    if (!scheduler->RecicleCommand(code, direction)) {
+    if (!panel->scheduler().RecicleCommand(code, direction)) {
       io.err << name << ": no transfer for request " << code << "\n";
       return kExitUsage;
     }
@@ -349,31 +350,32 @@ struct Session {
       interrupt::Deferred firstCtrlCWaitsForThePage;
       int statusReads = 0;
       bool watchStopped = false;
-      while (scheduler->active()) {
-        scheduler->Tick();
+      while (panel->scheduler().active()) {
+        panel->scheduler().Tick();
         QCoreApplication::processEvents();
-        const bool watching = polls >= 0 && scheduler->liveStatusChecked();
+        const bool watching = polls >= 0 && panel->scheduler().liveStatusChecked();
         if (interrupt::requested() && !watching && !watchStopped) {
           interrupted = true;
           break;
         }
         if (watching) {
-          if (scheduler->position() == 0 && scheduler->pageCounter() == 0) ++statusReads;
+          if (panel->scheduler().position() == 0 && panel->scheduler().pageCounter() == 0)
+            ++statusReads;
           if (interrupt::requested() || (polls > 0 && statusReads >= polls)) {
             watchStopped = true;
-            scheduler->setLiveStatusChecked(false);
+            panel->scheduler().setLiveStatusChecked(false);
           }
         }
       }
     }
     if (interrupted) {
-      if (exchange->link()) exchange->link()->close();
+      if (panel->exchange().link()) panel->exchange().link()->close();
       view->clearLine();
       reportInterrupted(direction);
       return kExitInterrupted;
     }
     adviseOnNoise();
-    if (scheduler->lastEndState() == kEndMarker) return kExitOk;
+    if (panel->scheduler().lastEndState() == kEndMarker) return kExitOk;
     reportSeen();
     return kExitFailed;
   }
@@ -388,27 +390,25 @@ struct Session {
            << " refused, and the checksum lets most damage through; --verify checks the data\n";
   }
 
-  int installationId() { return cat.dm().master().asInt(model::f::Velmora::ID); }
-  int systemType() { return model::getSystemType(cat.dm()); }
+  // A store of panel images that cannot be read is taken as holding none; say so.
+  void noteStoreError(const QString& error) {
+    if (!error.isEmpty())
+      io.err << name << ": " << model::printable(error) << "; taken as no image\n";
+  }
 
   // The image of the panel kept from an earlier transfer of this installation, if any.
   std::optional<PageMap> knownImage() {
-    ImageStore store;
     QString error;
-    if (!store.load(imageStorePath(cat.path()), &error)) {
-      io.err << name << ": " << model::printable(error) << "; taken as no image\n";
-      return std::nullopt;
-    }
-    const StoredImage* image = store.find(installationId(), systemType());
-    if (!image) return std::nullopt;
-    return image->pages;
+    std::optional<PageMap> image = panel->knownImage(&error);
+    noteStoreError(error);
+    return image;
   }
 
-  // Lays what a transfer read and wrote over the stored image of the installation. `create`:
-  // the transfer saw the whole panel, so an image is made when there is none.
-  void keepImage(const PageRecord& record, bool create) {
+  // Lays what a transfer read and wrote over the stored image of the installation (an image is
+  // made when there is none and the transfer saw the whole panel).
+  void keepImage(const CheckedTransfer& t) {
     QString error;
-    if (!keepSeenPages(cat.path(), installationId(), systemType(), record, create, &error))
+    if (!panel->keepSeen(t, &error))
       io.err << name << ": " << model::printable(error)
              << "; the stored image may be out of date: send --all before the next --changed\n";
   }
@@ -449,9 +449,9 @@ struct Session {
   // Sections a send cannot build from the tables yet are left out; say which.
   void noteUnsendable(int code) {
     QStringList skipped;
-    for (quint8 c : scheduler->queueFor(code)) {
+    for (quint8 c : panel->scheduler().queueFor(code)) {
       const CommandInfo* info = commandInfo(c);
-      if (info && info->write == WriteRule::Writes && !dispatcher->sendable(c))
+      if (info && info->write == WriteRule::Writes && !panel->dispatcher().sendable(c))
         skipped << QString::number(c);
     }
     if (!skipped.isEmpty())
@@ -465,10 +465,11 @@ struct Session {
   int checked(int code, int direction, CheckedTransfer::Options options) {
     verifying = options.verify;
     options.fieldDetail = true; // the command line never saves the tables of a send
-    options.maxReads = 2 + exchange->linkRetryBudget();
-    const std::optional<PageMap> known =
-        options.verify || options.changed ? knownImage() : std::nullopt;
-    CheckedTransfer t(*dispatcher, *scheduler, code, direction, options, known);
+    QString storeError;
+    const std::unique_ptr<CheckedTransfer> checked =
+        panel->makeChecked(code, direction, options, &storeError);
+    noteStoreError(storeError);
+    CheckedTransfer& t = *checked;
     // Several passes say their success once, at the end.
     const bool quiet = options.verify || options.changed;
     view->setQuietSuccess(quiet);
@@ -479,7 +480,7 @@ struct Session {
     };
     int rc = kExitOk;
     for (std::optional<CheckedTransfer::Pass> pass = t.begin(); pass;
-         pass = t.passEnded(scheduler->lastEndState())) {
+         pass = t.passEnded(panel->scheduler().lastEndState())) {
       showLines();
       plannedOverride = pass->pages ? int(pass->pages->size()) : -1;
       rc = run(pass->code, pass->direction);
@@ -496,7 +497,7 @@ struct Session {
       return t.failure().isEmpty() ? kExitOk : kExitFailed;
     }
     showLines();
-    keepImage(t.seen(), t.makesImage());
+    keepImage(t);
     if (rc == kExitInterrupted) return rc;
     if (!t.failure().isEmpty()) {
       io.err << name << ": " << model::printable(t.failure()) << "\n";
@@ -689,8 +690,8 @@ int status(const QStringList& args, Io& io) {
           args.contains(QStringLiteral("--json")));
       rc != kExitOk)
     return rc;
-  s.dispatcher->setStatusSink(s.view.get());
-  s.scheduler->setLiveStatusChecked(watch);
+  s.panel->dispatcher().setStatusSink(s.view.get());
+  s.panel->scheduler().setLiveStatusChecked(watch);
   return s.run(kStartLiveStatus, kRead, watch ? int(count) : -1);
 }
 
@@ -713,7 +714,7 @@ int testCommand(const QStringList& args, Io& io) {
                             });
       rc != kExitOk)
     return rc;
-  if (!s.scheduler->setTestCommand(number)) return kExitUsage;
+  if (!s.panel->scheduler().setTestCommand(number)) return kExitUsage;
   return s.run(write ? kTestSend : kTestReceive, write ? kWrite : kRead);
 }
 

@@ -1,9 +1,11 @@
 // The data module: owns the master table's rows and one cursor per dataset of the schema,
-// each nested cursor following its parent's current row.
+// each nested cursor following its parent's current row, and the flags the transfers of the
+// configuration leave for its field rules.
 #pragma once
 
 #include "engine/dataset.h"
 #include "fields.h"
+#include "schedulerflags.h"
 
 #include <array>
 #include <memory>
@@ -45,10 +47,15 @@ public:
   // Counts as one write. False when there is no current installation.
   bool replaceCurrentInstallation(const Row& installation);
 
+  // What the transfers of this configuration have set for its field rules (schedulerflags.h).
+  SchedulerFlags& schedulerFlags() { return flags_; }
+  const SchedulerFlags& schedulerFlags() const { return flags_; }
+
 private:
   std::unique_ptr<RowSet> masterRows_;
   std::shared_ptr<quint64> writes_ = std::make_shared<quint64>(0);
   std::array<std::unique_ptr<DataSet>, kDatasetCount> tables_;
+  SchedulerFlags flags_;
 };
 
 using TDM = DataModule;

@@ -349,7 +349,7 @@ private:
 
   void userCodeChange(DataSet& users, int) {
     namespace U = f::Utenti;
-    if (users.state() == DataSetState::Insert || schedulerFlags().busy) return;
+    if (users.state() == DataSetState::Insert || dm_.schedulerFlags().busy) return;
     const QString code = users.asString(U::Codice);
     if (code.isEmpty() || code == QLatin1String("------") || code == QLatin1String("----"))
       return; // placeholders: no real code, nothing to compare
@@ -483,7 +483,7 @@ private:
                 {P::Msg1, P::Msg2, P::Msg3, P::Msg4}, w, word);
     rewriteWord(dm_[Ds::Group], {G::IMsg1, G::IMsg2, G::IMsg3, G::IMsg4},
                 {G::Msg1, G::Msg2, G::Msg3, G::Msg4}, w, word);
-    schedulerFlags().messagesList = false;
+    dm_.schedulerFlags().messagesList = false;
   }
 
   void rewriteWord(DataSet& t, std::array<int, 4> index, std::array<int, 4> text, int w,

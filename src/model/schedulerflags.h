@@ -1,4 +1,6 @@
-// Process-wide flags of the transfer scheduler that the field rules read or clear.
+// The flags a transfer scheduler leaves for the field rules of the configuration it exchanges.
+// Each data module holds its own (DataModule::schedulerFlags): a copy of an installation read
+// for a comparison has flags of its own and leaves the installation's alone.
 #pragma once
 
 namespace velmora::model {
@@ -11,10 +13,5 @@ struct SchedulerFlags {
   // page transfers leave that section out. Editing a vocabulary word clears it.
   bool messagesList = false;
 };
-
-inline SchedulerFlags& schedulerFlags() {
-  static SchedulerFlags flags;
-  return flags;
-}
 
 } // namespace velmora::model

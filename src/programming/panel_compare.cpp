@@ -5,14 +5,16 @@
 #include "model/jsondump.h"
 #include "model/models.h"
 #include "model/rules.h"
-#include "model/schedulerflags.h"
 #include "model/schema_data.h"
 
 namespace velmora::programming {
 
 PanelCompare::PanelCompare(const model::Row& installation, link::Exchange& exchange,
-                           model::Prompter& prompter, link::TransferView* view) {
+                           model::Prompter& prompter, link::TransferView* view,
+                           model::SchedulerFlags flags)
+    : flags_(flags) {
   source_ = cloneRows(installation);
+  scratch_.schedulerFlags() = flags_;
   copyInstallation(*source_, scratch_);
   // Field rules run during the read exactly as in a receive into the catalogue.
   model::installRules(scratch_, prompter);
@@ -32,7 +34,6 @@ struct PanelCompare::Loopback {
   model::RecordingPrompter quiet;
   AnswerGuardLink guard;
   link::Exchange exchange;
-  model::SchedulerFlags flags = model::schedulerFlags();
   int code = kReceiveAll;
   model::DataModule sent;
   std::unique_ptr<model::DataModule> back = std::make_unique<model::DataModule>();
@@ -43,15 +44,15 @@ struct PanelCompare::Loopback {
   explicit Loopback(link::Link* link) : guard(link) { exchange.setLink(&guard); }
 };
 
-PanelCompare::~PanelCompare() {
-  if (loopback_) model::schedulerFlags() = loopback_->flags;
-}
+PanelCompare::~PanelCompare() = default;
 
 bool PanelCompare::startLoopback(int direction) {
   Loopback& l = *loopback_;
   model::DataModule& dm = direction == kWrite ? l.sent : *l.back;
   copyInstallation(*source_, dm);
   model::installRules(dm, l.quiet);
+  // Both directions run the same sections as the panel's own read, whatever the send changed.
+  dm.schedulerFlags() = flags_;
   dm.master().currentRow()->set(model::f::Velmora::PswTeleGestione,
                                 QString::fromLatin1(kLoopbackCode));
   l.direction = direction;
@@ -59,8 +60,6 @@ bool PanelCompare::startLoopback(int direction) {
   l.dispatcher = std::make_unique<Dispatcher>(dm, l.exchange, l.image);
   l.scheduler = std::make_unique<TransferScheduler>(*l.dispatcher, l.quiet);
   const int request = direction == kWrite && l.code == kReceiveAll ? kSendAll : l.code;
-  // Both directions run the same sections as the panel's own read, whatever the send changed.
-  model::schedulerFlags() = l.flags;
   if (l.scheduler->RecicleCommand(request, direction)) return true;
   error_ = QStringLiteral("no transfer for request %1").arg(request);
   return false;
@@ -89,9 +88,6 @@ bool PanelCompare::stepPcSide() {
     if (startLoopback(kRead)) return true;
     ok = false;
   }
-  // Transfers change process-wide flags (the message list exchanged); the loopback leaves them
-  // as the panel's own transfers set them.
-  model::schedulerFlags() = l.flags;
   l.scheduler.reset();
   l.dispatcher.reset();
   std::unique_ptr<model::DataModule> back = std::move(l.back);

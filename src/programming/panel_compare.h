@@ -23,9 +23,11 @@ class PanelCompare {
 public:
   // Copies `installation`. The scheduler
   // speaks through `prompter` and `view` (which may be nullptr) and exchanges through
-  // `exchange`, whose link the caller has attached.
+  // `exchange`, whose link the caller has attached. The copies start from `flags`, those of the
+  // installation's data module, so they run the same sections as its own transfers would; what
+  // their transfers set stays with them.
   PanelCompare(const model::Row& installation, link::Exchange& exchange, model::Prompter& prompter,
-               link::TransferView* view = nullptr);
+               link::TransferView* view = nullptr, model::SchedulerFlags flags = {});
   ~PanelCompare();
 
   QString error() const { return error_; }
@@ -59,6 +61,7 @@ private:
   bool startLoopback(int direction);
 
   std::unique_ptr<Loopback> loopback_;
+  model::SchedulerFlags flags_;
   model::DataModule scratch_;
   std::unique_ptr<model::DataModule> pcSide_;
   model::RowPtr source_; // the installation as it was copied

@@ -1,7 +1,8 @@
 // The byte image of the panel's programming memory in 64-byte pages: page p occupies bytes
 // 64·p .. 64·p + 63. Multi-page sections gather their pages here and are decoded once the last
 // page has arrived; the live status uses pages 0..6. The image is never cleared: a section only
-// reads the pages the current transfer has just filled.
+// reads the pages the current transfer has just filled. Each panel session owns one and hands it
+// to its dispatcher, whose codecs fill and read it.
 #pragma once
 
 #include "commands.h"
@@ -36,8 +37,5 @@ public:
 private:
   std::array<quint8, kImageBytes> data_{};
 };
-
-// The image shared by the editor, the field rules and the section codecs of this process.
-PanelImage& panelImage();
 
 } // namespace velmora::programming

@@ -2,7 +2,6 @@
 
 #include "model/fields.h"
 #include "model/models.h"
-#include "model/schedulerflags.h"
 
 namespace velmora::programming {
 
@@ -75,7 +74,7 @@ TransferScheduler::TransferScheduler(Dispatcher& dispatcher, model::Prompter& pr
 }
 
 std::vector<quint8> TransferScheduler::queueFor(int code) const {
-  const bool withMessages = !model::schedulerFlags().messagesList;
+  const bool withMessages = !d_.dm().schedulerFlags().messagesList;
   std::vector<quint8> q;
   auto add = [&q](std::initializer_list<int> commands) {
     for (int c : commands) q.push_back(quint8(c));
@@ -395,7 +394,7 @@ void TransferScheduler::afterLiveStatus(quint8 result) {
     refill();
     ++page_;
     if (pagesTotal_ > 0) countPage();
-    model::schedulerFlags().busy = true;
+    d_.dm().schedulerFlags().busy = true;
     if (page_ == kStatusPages) {
       page_ = 0;
       if (liveChecked_)
@@ -431,8 +430,8 @@ void TransferScheduler::afterSection(int command, quint8 r) {
     }
     const int n = ++page_;
     countPage();
-    model::schedulerFlags().busy = true;
-    if (command == 52) model::schedulerFlags().messagesList = true;
+    d_.dm().schedulerFlags().busy = true;
+    if (command == 52) d_.dm().schedulerFlags().messagesList = true;
     if (view_) view_->showProgress();
     const QString text = QString::fromLatin1(info.logText) + QString::number(n);
     if (n == info.pages) {
@@ -486,7 +485,7 @@ void TransferScheduler::endState(int code) {
   direction_ = kRead;
   queue_ = {quint8(kEndMarker)};
   if (d_.exchange().link()) d_.exchange().link()->close();
-  model::schedulerFlags().busy = false;
+  d_.dm().schedulerFlags().busy = false;
   d_.setConnected(false);
   const bool wasLive = liveChecked_;
   liveChecked_ = false;

@@ -139,8 +139,16 @@ TEST_F(DiffCli, AgainstThePanelNeverWritesTheCatalogue) {
                 installation(2))
                 .code,
             0);
-  const CliRun d3 = cli(QStringList{"diff"} + installation(2) + panel(sim));
+  const CliRun d3 = cli(QStringList{"diff", "--verbose"} + installation(2) + panel(sim));
   EXPECT_EQ(d3.code, 0) << d3.out.join('\n').toStdString();
+  // The comparison and the transfers share the panel session's image store: the image the
+  // receive kept agrees with the first read of (nearly) every page, which is then not read
+  // again. Without an image (installation 1 was only sent plainly) every page is read twice.
+  const CliRun d4 = cli(QStringList{"diff", "--verbose"} + installation(1) + panel(sim));
+  EXPECT_TRUE(d4.err.contains("verify: reading")) << d4.err.toStdString();
+  EXPECT_LT(d3.errLines().size() * 10, d4.errLines().size() * 6)
+      << "one progress line per page read: " << d3.errLines().size() << " against "
+      << d4.errLines().size();
 }
 
 TEST_F(DiffCli, ReadFailingHalfWayLeavesTheCatalogueByteIdentical) {

@@ -4,7 +4,6 @@
 #include "model/jsondump.h"
 #include "model/models.h"
 #include "model/rules.h"
-#include "model/schedulerflags.h"
 
 #include "model/qt_print.h"
 #include "model/schema_data.h"
@@ -19,11 +18,9 @@ namespace {
 struct Rules : ::testing::Test {
   void SetUp() override {
     setSeparators({QLatin1Char('/'), QLatin1Char(':')});
-    schedulerFlags() = {};
     installRules(dm, prompter);
     addDataSet(dm, model());
   }
-  void TearDown() override { schedulerFlags() = {}; }
   virtual int model() const { return 3; }
 
   void write(Ds d, int rec, int field, const QString& v) {
@@ -222,7 +219,7 @@ TEST_F(Rules, DuplicateUserCodesWarnOnce) {
   write(Ds::Velmora, 1, f::Velmora::PswReset, "");
   write(Ds::Utenti, 11, U::Codice, "");
   // Codes that arrive from the panel during a transfer never warn.
-  schedulerFlags().busy = true;
+  dm.schedulerFlags().busy = true;
   write(Ds::Utenti, 12, U::Codice, "390462");
   EXPECT_TRUE(prompter.warnings.isEmpty());
 }
@@ -331,13 +328,13 @@ TEST_F(Rules, VocabularyWordReachesMessageWordsOneToFour) {
     dm[u.table].post();
   }
   dm[Ds::Ingressi].setRecNo(10);
-  schedulerFlags().messagesList = true;
+  dm.schedulerFlags().messagesList = true;
   write(Ds::Messaggi, 18, f::Messaggi::Messaggio, "SALOTTO"); // word 17
   for (const Use& u : uses)
     EXPECT_EQ(text(u.table, u.rec, u.text), u.follows ? "SALOTTO" : "AREA")
         << datasetDef(u.table).name << " " << u.rec << " " << u.text;
   EXPECT_EQ(text(Ds::Ingressi, 4, I::Msg1), "-");
-  EXPECT_FALSE(schedulerFlags().messagesList);
+  EXPECT_FALSE(dm.schedulerFlags().messagesList);
   // The input rule ran for the rewritten inputs.
   EXPECT_EQ(text(Ds::ContactID_Eventi, 31, f::ContactID_Eventi::Nome),
             "ZONA 3 SALOTTO - - SALOTTO");

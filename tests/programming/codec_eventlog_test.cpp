@@ -6,7 +6,6 @@
 
 #include "engine/localeformat.h"
 #include "model/fields.h"
-#include "model/schedulerflags.h"
 #include "programming/eventlog.h"
 #include "programming/eventlog_csv.h"
 #include "programming/scheduler.h"
@@ -229,7 +228,6 @@ TEST_F(Log, CsvExportOnAFullDiskKeepsTheEarlierFile) {
 TEST(LogRead, FromTheSimulatedPanelStopsAtTheEndPage) {
   Rig rig(4, Rig::panelOf(4));
   rig.codecs.add(makeEventLogCodec());
-  model::schedulerFlags() = {};
   TransferScheduler scheduler(rig.dispatcher, rig.prompter, &rig.view);
   // Nine events over two pages, then zeros: page 1 holds two zero ids.
   std::vector<Record> recs;

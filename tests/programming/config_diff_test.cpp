@@ -3,7 +3,6 @@
 #include "rig.h"
 
 #include "model/jsondump.h"
-#include "model/schedulerflags.h"
 #include "model/schema_data.h"
 #include "programming/config_diff.h"
 #include "programming/scheduler.h"
@@ -168,7 +167,7 @@ std::set<std::pair<int, int>> encodedFields(int panelModel) {
 }
 
 int transfer(Rig& rig, int code, int direction) {
-  model::schedulerFlags() = {};
+  rig.dm.schedulerFlags() = {};
   TransferScheduler scheduler{rig.dispatcher, rig.prompter, &rig.view};
   if (!scheduler.RecicleCommand(code, direction)) return -1;
   for (int i = 0; i < 20000 && scheduler.active(); ++i) scheduler.Tick();
@@ -195,7 +194,7 @@ std::map<int, std::set<std::pair<int, int>>> decodedFields(int panelModel) {
   std::map<int, std::set<std::pair<int, int>>> out;
   for (int c : sectionCodecs().commands()) {
     if (commandInfo(c)->kind != CommandKind::Section) continue;
-    model::schedulerFlags() = {};
+    rig.dm.schedulerFlags() = {};
     TransferScheduler scheduler{rig.dispatcher, rig.prompter, &rig.view};
     scheduler.setTestCommand(QString::number(c));
     written.clear();

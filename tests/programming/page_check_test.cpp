@@ -5,7 +5,6 @@
 
 #include "link/frame.h"
 #include "model/jsondump.h"
-#include "model/schedulerflags.h"
 #include "model/schema_data.h"
 #include "programming/checked_transfer.h"
 #include "programming/codec_system.h"
@@ -29,7 +28,6 @@ struct Checked : Rig {
   TransferScheduler scheduler{dispatcher, prompter, &view};
   explicit Checked(int model = 3) : Checked(model, panelOf(model)) {}
   Checked(int model, sim::SimOptions options) : Rig(model, std::move(options)) {
-    model::schedulerFlags() = {};
     registerSectionCodecs(codecs);
     scheduler.refillRetries(link::kSerialRetryBudget);
   }

@@ -5,7 +5,6 @@
 #include "section1_rig.h"
 
 #include "model/fields.h"
-#include "model/schedulerflags.h"
 #include "model/valuelists.h"
 #include "programming/scheduler.h"
 #include "programming/section_layout.h"
@@ -21,7 +20,7 @@ namespace U = model::f::Utenti;
 namespace {
 
 int transfer(SectionRig& rig, int code, int direction) {
-  model::schedulerFlags() = {};
+  rig.dm.schedulerFlags() = {};
   TransferScheduler scheduler{rig.dispatcher, rig.prompter, &rig.view};
   if (!scheduler.RecicleCommand(code, direction)) return -1;
   for (int i = 0; i < 20000 && scheduler.active(); ++i) scheduler.Tick();

@@ -5,7 +5,6 @@
 
 #include "engine/localeformat.h"
 #include "link/frame.h"
-#include "model/schedulerflags.h"
 #include "programming/codec_system.h"
 #include "programming/scheduler.h"
 
@@ -37,7 +36,6 @@ struct Panel : Rig {
       registerSectionCodecs(codecs);
     else
       registerSection2(codecs);
-    model::schedulerFlags() = {};
   }
   int run(int code, int direction) {
     if (!scheduler.RecicleCommand(code, direction)) return -1;

@@ -5,7 +5,6 @@
 
 #include "link/frame.h"
 #include "model/fields.h"
-#include "model/schedulerflags.h"
 #include "programming/scheduler.h"
 #include "programming/transfer_timer.h"
 
@@ -34,10 +33,8 @@ struct FillCodec : SectionCodec {
 struct Transfer : Rig {
   TransferScheduler scheduler{dispatcher, prompter, &view};
 
-  Transfer(int model = 3) : Rig(model) { model::schedulerFlags() = {}; }
-  Transfer(int model, sim::SimOptions o) : Rig(model, std::move(o)) {
-    model::schedulerFlags() = {};
-  }
+  Transfer(int model = 3) : Rig(model) {}
+  Transfer(int model, sim::SimOptions o) : Rig(model, std::move(o)) {}
   // Runs a request to its end; returns the end state (-1 when it did not end).
   int run(int code, int direction = kRead, int maxTicks = 20000) {
     if (!scheduler.RecicleCommand(code, direction)) return -1;
@@ -125,7 +122,7 @@ TEST(Scheduler, ProgressLinesAndBars) {
   EXPECT_EQ(t.view.sectionMax, 2);
   EXPECT_EQ(t.view.sectionPos, 2);
   EXPECT_FALSE(t.view.visible);
-  EXPECT_FALSE(model::schedulerFlags().busy);
+  EXPECT_FALSE(t.dm.schedulerFlags().busy);
 }
 
 TEST(Scheduler, ReportsPlanPagesPanelAndEnd) {
@@ -287,7 +284,7 @@ TEST(Scheduler, MessagesListLeavesThePageQueuesOnceExchanged) {
   Transfer t;
   EXPECT_EQ(t.run(2), kEndMarker); // page "USCITE" ends with 52
   EXPECT_TRUE(t.requests().contains(QStringLiteral("52/46")));
-  EXPECT_TRUE(model::schedulerFlags().messagesList);
+  EXPECT_TRUE(t.dm.schedulerFlags().messagesList);
   for (int code : {1, 2, 6}) {
     const auto q = t.scheduler.queueFor(code);
     EXPECT_EQ(std::count(q.begin(), q.end(), 52), 0) << code;

@@ -3,7 +3,6 @@
 #include "rig.h"
 
 #include "model/fields.h"
-#include "model/schedulerflags.h"
 #include "programming/scheduler.h"
 #include "programming/section_codec.h"
 
@@ -24,7 +23,6 @@ QByteArray namesPage(const QList<QByteArray>& names) {
 } // namespace
 
 TEST(UserNamesReceive, InputsShowTheNamesTheirUsersGetFromThePanel) {
-  model::schedulerFlags() = {};
   Rig rig(3);
   registerSectionCodecs(rig.codecs);
   // Input 3 is linked to user 2, input 4 to user 1; every other input keeps its link.
@@ -58,5 +56,4 @@ TEST(UserNamesReceive, InputsShowTheNamesTheirUsersGetFromThePanel) {
   rig.dm[model::Ds::Time_Timers].setRecNo(4);
   rig.dm[model::Ds::Time_Utenti].setRecNo(2);
   EXPECT_EQ(rig.dm[model::Ds::Time_Utenti].asString(model::f::Time_Utenti::Nome), "MARIO ROSSI");
-  model::schedulerFlags() = {};
 }

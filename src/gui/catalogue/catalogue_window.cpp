@@ -10,7 +10,6 @@
 #include "gui/editor/view_profile.h"
 #include "model/fields.h"
 #include "model/models.h"
-#include "model/schedulerflags.h"
 #include "programming/image_store.h"
 
 #include <QAction>
@@ -582,7 +581,7 @@ bool CatalogueWindow::openInstallation() {
   main_.raise();
   main_.activateWindow();
   // The next page transfer carrying the message list section sends it again.
-  model::schedulerFlags().messagesList = false;
+  dm_.schedulerFlags().messagesList = false;
   setStage(CatalogueStage::Browsing);
   emit installationOpened(system);
   return true;

@@ -3,6 +3,7 @@
 #include "gui/common/grid_style.h"
 #include "gui/common/widget_prompter.h"
 #include "gui/transfer/connection_dialog.h"
+#include "gui/transfer/difference_window.h"
 #include "gui/transfer/progress_dialog.h"
 #include "gui/transfer/trace_window.h"
 #include "page_builder.h"
@@ -14,11 +15,12 @@
 #include "model/fields.h"
 #include "model/jsonimport.h"
 #include "model/models.h"
+#include "model/schema_data.h"
 #include "programming/checked_transfer.h"
 #include "programming/config_diff.h"
 #include "programming/eventlog_csv.h"
-#include "programming/image_store.h"
 #include "programming/scheduler.h"
+#include "session/panel_session.h"
 
 #include <QAction>
 #include <QApplication>
@@ -170,9 +172,10 @@ public:
     // The keyboard goes back to the window (its shortcuts: Ctrl+Z after a receive).
     w_.activateWindow();
     const bool success = outcome == link::TransferOutcome::Success;
-    if (success && w_.checked_ && w_.checkedQuiet_) return;
-    if (outcome == link::TransferOutcome::Cancelled && w_.checked_ && w_.checkedQuiet_ &&
-        w_.checked_->direction() == programming::kRead) {
+    const programming::CheckedTransfer* checked = w_.session_.checked();
+    if (success && checked && w_.checkedQuiet_) return;
+    if (outcome == link::TransferOutcome::Cancelled && checked && w_.checkedQuiet_ &&
+        checked->direction() == programming::kRead) {
       w_.prompter().warning(kVerifiedReceiveCancelled);
       return;
     }
@@ -227,7 +230,19 @@ private:
   MainWindow& w_;
 };
 
-MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(parent), dm_(dm) {
+MainWindow::MainWindow(model::DataModule& dm, session::PanelSession& session, QWidget* parent)
+    : MainWindow(dm, nullptr, &session, parent) {}
+
+MainWindow::MainWindow(model::DataModule& dm, QWidget* parent)
+    : MainWindow(
+          dm,
+          std::make_unique<session::PanelSession>(dm, session::PanelSession::Waits::OnLinkThread),
+          nullptr, parent) {}
+
+MainWindow::MainWindow(model::DataModule& dm, std::unique_ptr<session::PanelSession> own,
+                       session::PanelSession* given, QWidget* parent)
+    : QMainWindow(parent), dm_(dm), ownSession_(std::move(own)),
+      session_(ownSession_ ? *ownSession_ : *given) {
   setObjectName(QStringLiteral("Form6"));
   history_ = std::make_unique<model::EditHistory>(dm_);
   history_->changed = [this] { updateEditActions(); };
@@ -265,28 +280,42 @@ MainWindow::MainWindow(model::DataModule& dm, QWidget* parent) : QMainWindow(par
 
   progress_ = new ProgressDialog(this);
   trace_ = new TraceWindow(this);
-  connection_ = new ConnectionDialog(dm_, *prompter_, view_.get(), this);
-  connection_->dispatcher().setStatusSink(view_.get());
+  // The panel session runs the transfers; it speaks to the person through this window.
+  session_.attach(*prompter_, view_.get());
+  session_.dispatcher().setStatusSink(view_.get());
+  session_.setCatalogueFile([this] { return catalogueFile(); });
+  connection_ = new ConnectionDialog(dm_, session_, *prompter_, this);
   // The relay address typed in the "URL" and "PORT" fields of page 16.
   connection_->setCloudAddressSource([this] {
     return std::pair<QString, QString>(cloudHost(*this), QString::number(cloudPort(*this)));
   });
   progress_->setSource(
       [this] {
-        const TransferScheduler& s = connection_->scheduler();
+        const TransferScheduler& s = session_.scheduler();
         return std::pair<int, int>(s.pagesDone(), s.pagesTotal());
       },
-      [this] { return connection_->driver().busy(); });
+      [this] { return session_.driver().busy(); });
   connect(progress_, &ProgressDialog::cancelRequested, this,
-          [this] { connection_->scheduler().cancel(); });
+          [this] { session_.scheduler().cancel(); });
   connect(trace_, &TraceWindow::visibilityChanged, this, [this](bool visible) {
-    connection_->exchange().setTraceSink(visible ? trace_ : nullptr);
+    session_.exchange().setTraceSink(visible ? trace_ : nullptr);
     if (!visible && debugAction_) debugAction_->setChecked(false);
   });
 
   buildActions();
-  connect(&connection_->driver(), &programming::TransferDriver::finished, this,
-          &MainWindow::onTransferFinished);
+  // A transfer asked for with no link chosen shows the connection dialog.
+  connect(&session_, &session::PanelSession::linkNeeded, this, [this] {
+    connection_->show();
+    connection_->raise();
+  });
+  // A damaged answer seen: the line is noisy, and the checksum lets most damage through.
+  connect(&session_, &session::PanelSession::damagedAnswersSeen, this,
+          [this] { setVerifyTransfers(true); });
+  // The driver reports the end from inside its last step: the lock is worked out after it.
+  connect(&session_, &session::PanelSession::transferFinished, this,
+          [this] { QTimer::singleShot(0, this, &MainWindow::updateEditLock); });
+  connect(&session_, &session::PanelSession::checkedEnded, this, &MainWindow::endChecked);
+  connect(&session_, &session::PanelSession::comparisonEnded, this, &MainWindow::onComparisonEnded);
 
   timer1_.setInterval(500);
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::stepAnimation);
@@ -309,15 +338,16 @@ MainWindow::~MainWindow() {
   // window later would end it too).
   if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
     focus->clearFocus();
-  // The connection dialog's scheduler talks to the view: it goes first, and the windows that
-  // reach it stop doing so.
+  // The session's scheduler talks to the view: it lets go of the window first, and the
+  // windows that reach it stop doing so.
   trace_->disconnect(this);
   progress_->disconnect(this);
   progress_->setSource({}, {});
   timer1_.stop();
   modifiedCheck_.stop();
   if (editLocked_) qApp->removeEventFilter(editLockFilter_.get());
-  checked_.reset(); // it holds the connection dialog's dispatcher and scheduler
+  session_.disconnect(this);
+  session_.detach();
   delete connection_;
   connection_ = nullptr;
 }
@@ -575,7 +605,7 @@ void commitFocusedEdit(QWidget* window) {
 bool MainWindow::request(int code, int direction) {
   if (comparing()) return false;
   commitFocusedEdit(this);
-  const bool started = connection_->RecicleCommand(code, direction);
+  const bool started = session_.startTransfer(code, direction);
   updateEditLock();
   return started;
 }
@@ -614,29 +644,13 @@ void MainWindow::setVerifyTransfers(bool on) {
   verifyAction_->setChecked(on);
 }
 
-namespace {
-int installationId(model::DataModule& dm) {
-  return dm.master().currentRow() ? dm.master().asInt(model::f::Velmora::ID) : -1;
-}
-} // namespace
-
-// Receives and sends run as checked transfers: passes of the scheduler, each through the
-// transfer driver, the next one started when the driver reports the last one over. A plain
-// transfer is one pass; it keeps the panel image up to date all the same.
+// Receives and sends run as checked transfers of the panel session (a plain transfer is one
+// pass); the window holds the undo step of a receive and says how it ended.
 bool MainWindow::startChecked(int code, int direction, bool changed) {
-  if (checked_ || connection_->driver().busy()) return false;
+  if (session_.checkedRunning() || session_.driver().busy()) return false;
   programming::CheckedTransfer::Options options;
   options.verify = verifyTransfers();
   options.changed = changed;
-  options.maxReads = 2 + connection_->exchange().linkRetryBudget();
-  std::optional<programming::PageMap> known;
-  const int id = installationId(dm_);
-  if ((options.verify || changed) && !catalogueFile().isEmpty() && id >= 0) {
-    programming::ImageStore store;
-    store.load(programming::imageStorePath(catalogueFile()));
-    if (const programming::StoredImage* image = store.find(id, model::getSystemType(dm_)))
-      known = image->pages;
-  }
   // A receive is one undo step: undoing it gives back the configuration as it was before.
   if (direction == programming::kRead) {
     receiving_ = true;
@@ -644,55 +658,24 @@ bool MainWindow::startChecked(int code, int direction, bool changed) {
                         ? QStringLiteral("Ricevi tutto")
                         : QStringLiteral("Ricevi Pagina ") + programming::mainPageName(code));
   }
-  checked_ = std::make_unique<programming::CheckedTransfer>(
-      connection_->dispatcher(), connection_->scheduler(), code, direction, options, known);
   // Several passes (a verified transfer; a changed send reads before it writes) say their
   // success once, at the end.
   checkedQuiet_ = options.verify || changed;
-  const std::optional<programming::CheckedTransfer::Pass> pass = checked_->begin();
-  if (!pass) {
-    endChecked();
-    return false;
-  }
-  connection_->exchange().resetDamagedAnswers();
-  if (request(pass->code, pass->direction) && connection_->driver().busy()) return true;
-  checked_->abandon();
-  endChecked();
-  return false;
-}
-
-void MainWindow::onTransferFinished() {
-  // A damaged answer seen: the line is noisy, and the checksum lets most damage through.
-  if (connection_->exchange().damagedAnswers() > 0) setVerifyTransfers(true);
-  connection_->exchange().resetDamagedAnswers();
-  if (!checked_) {
-    // The driver reports the end from inside its last step: the lock is worked out after it.
-    QTimer::singleShot(0, this, &MainWindow::updateEditLock);
-    return;
-  }
-  const std::optional<programming::CheckedTransfer::Pass> next =
-      checked_->passEnded(connection_->scheduler().lastEndState());
-  if (next) {
-    if (request(next->code, next->direction) && connection_->driver().busy()) return;
-    checked_->abandon();
-  }
-  endChecked();
+  commitFocusedEdit(this);
+  const bool started = session_.startChecked(code, direction, options);
+  updateEditLock();
+  return started;
 }
 
 void MainWindow::endChecked() {
-  std::unique_ptr<programming::CheckedTransfer> t = std::move(checked_);
+  const programming::CheckedTransfer* t = session_.checked();
   if (receiving_) {
     receiving_ = false;
     history_->end();
     if (t->ran()) emit receiveFinished();
   }
   QTimer::singleShot(0, this, &MainWindow::updateEditLock);
-  const int id = installationId(dm_);
-  QString error;
-  if (!catalogueFile().isEmpty() && id >= 0 &&
-      !programming::keepSeenPages(catalogueFile(), id, model::getSystemType(dm_), t->seen(),
-                                  t->makesImage(), &error))
-    prompter().warning(error);
+  if (!session_.storeError().isEmpty()) prompter().warning(session_.storeError());
   using Problem = programming::CheckedTransfer::Problem;
   auto pages = [](const std::set<programming::PageKey>& keys) {
     QStringList out;
@@ -747,7 +730,7 @@ void MainWindow::endChecked() {
 }
 
 void MainWindow::setLiveStatus(bool on) {
-  TransferScheduler& s = connection_->scheduler();
+  TransferScheduler& s = session_.scheduler();
   if (on) {
     s.setLiveStatusChecked(true);
     // Nothing started (no link chosen yet): switched off again, so the action does not stay
@@ -756,7 +739,7 @@ void MainWindow::setLiveStatus(bool on) {
       s.setLiveStatusChecked(false);
   } else {
     s.setLiveStatusChecked(false);
-    connection_->driver().resume();
+    session_.driver().resume();
   }
 }
 
@@ -855,7 +838,7 @@ void MainWindow::updateEditActions() {
 }
 
 void MainWindow::updateEditLock() {
-  const bool locked = connection_->driver().busy() || checked_ != nullptr || comparing();
+  const bool locked = session_.driver().busy() || session_.checkedRunning() || comparing();
   if (locked == editLocked_) return;
   editLocked_ = locked;
   if (locked) {
@@ -879,7 +862,7 @@ void MainWindow::testTransfer(bool write) {
     if (!typed) return;
   } while (typed->trimmed().isEmpty());
   if (typed->trimmed() == u"-") return;
-  if (!connection_->scheduler().setTestCommand(*typed)) return;
+  if (!session_.scheduler().setTestCommand(*typed)) return;
   request(write ? programming::kTestSend : programming::kTestReceive,
           write ? programming::kWrite : programming::kRead);
 }
@@ -1018,7 +1001,7 @@ model::t_Placement MainWindow::placement() const {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Not while a transfer runs: its end puts the actions (exit included) back.
-  if (connection_->driver().busy()) {
+  if (session_.driver().busy()) {
     event->ignore();
     return;
   }
@@ -1027,6 +1010,46 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   progress_->hide();
   connection_->hide();
   QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::comparing() const {
+  return session_.comparing();
+}
+
+bool MainWindow::checkedTransferRunning() const {
+  return session_.checkedRunning();
+}
+
+// "Confronta con centrale": the session reads the panel into a copy of the installation through
+// its link thread, then produces the same pages from the installation by a panel in memory; the
+// difference window lists what differs. Nothing is edited meanwhile.
+void MainWindow::compareWithPanel() {
+  if (comparing() || session_.checkedRunning()) return;
+  if (session_.startComparison()) updateEditLock();
+}
+
+void MainWindow::onComparisonEnded(bool compared) {
+  QTimer::singleShot(0, this, &MainWindow::updateEditLock);
+  if (!compared) return;
+  auto* window = new DifferenceWindow(session_.differences(), this);
+  connect(window, &DifferenceWindow::recordRequested, this, &MainWindow::showRecord);
+  window->show();
+}
+
+void MainWindow::showRecord(int page, model::Ds table, const QString& record) {
+  if (page >= 0 && page < kPageCount) pageControl_->setCurrentIndex(page);
+  if (record.isEmpty()) return;
+  // The tables from the first level down to `table`, each cursor moved to its part of the path.
+  std::vector<model::Ds> chain{table};
+  for (int p = model::datasetDef(table).parent; p > 0; p = model::datasetDef(model::Ds(p)).parent)
+    chain.insert(chain.begin(), model::Ds(p));
+  const QStringList ids = record.split(u'/');
+  for (size_t i = 0; i < chain.size() && i < size_t(ids.size()); ++i) {
+    bool ok = false;
+    const int id = ids[qsizetype(i)].toInt(&ok);
+    model::DataSet& t = dm_[chain[i]];
+    if (!ok || !t.locate(t.def().keyField, qint32(id))) return;
+  }
 }
 
 } // namespace velmora::editor

@@ -1,8 +1,9 @@
 // The main configuration window: the page control with the nineteen pages of the open
-// installation, menus, tool bar and status bar, the actions that start transfers, and the
-// windows of a transfer (connection dialog, progress dialog, trace window). It observes the
-// transfers (link::TransferObserver) and shows their state through one function of its mode,
-// page and the panel's reports (transfer_display.h).
+// installation, menus, tool bar and status bar, the actions that start transfers on the panel
+// session it is given (session/panel_session.h), and the windows of a transfer (connection
+// dialog, progress dialog, trace window) and of a comparison (difference window). It observes
+// the transfers (link::TransferObserver) and shows their state through one function of its
+// mode, page and the panel's reports (transfer_display.h).
 #pragma once
 
 #include "element_registry.h"
@@ -21,8 +22,8 @@
 #include <memory>
 #include <optional>
 
-namespace velmora::programming {
-class CheckedTransfer;
+namespace velmora::session {
+class PanelSession;
 }
 
 class QAction;
@@ -71,10 +72,15 @@ public:
   static constexpr int kPageParams = 5;
   static constexpr int kPageNetwork = 16;
 
+  // The transfers run on `session` (of `dm`), which outlives the window: the program's
+  // workspace builds it. A window made without one (window tests, screenshots of a window on
+  // its own, timings) has a session of its own.
+  MainWindow(model::DataModule& dm, session::PanelSession& session, QWidget* parent = nullptr);
   explicit MainWindow(model::DataModule& dm, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   model::DataModule& dataModule() const { return dm_; }
+  session::PanelSession& session() const { return session_; }
   ElementRegistry& elements() { return elements_; }
   QTabWidget* pageControl() const { return pageControl_; }
   // The container of page `index` (0..18), which the page builder fills.
@@ -141,7 +147,7 @@ public:
   bool verifyTransfers() const;
   void setVerifyTransfers(bool on);
   // A checked transfer (several passes of the scheduler) is under way.
-  bool checkedTransferRunning() const { return checked_ != nullptr; }
+  bool checkedTransferRunning() const;
   void receivePage();
   void sendPage();
   void setLiveStatus(bool on);
@@ -157,7 +163,7 @@ public:
   // is refused with the reason and changes nothing.
   bool importConfiguration(const QString& path);
   // "Confronta con centrale": reads the panel into a copy of the installation and shows the
-  // difference window (compare_window.h).
+  // difference window (difference_window.h).
   void compareWithPanel();
   // A comparison is under way: the window's own transfers wait for it.
   bool comparing() const;
@@ -197,8 +203,8 @@ private:
   void highlightTabs();
   bool request(int code, int direction);
   bool startChecked(int code, int direction, bool changed);
-  void onTransferFinished();
   void endChecked();
+  void onComparisonEnded(bool compared);
   bool transferPageBlocked() const;
   // Works out from the transfers and comparisons under way whether editing is locked, and
   // applies it to every grid and form.
@@ -206,7 +212,12 @@ private:
   void updateEditActions();
   class EditLock;
 
+  MainWindow(model::DataModule& dm, std::unique_ptr<session::PanelSession> own,
+             session::PanelSession* given, QWidget* parent);
+
   model::DataModule& dm_;
+  std::unique_ptr<session::PanelSession> ownSession_;
+  session::PanelSession& session_;
   ElementRegistry elements_;
   QTabWidget* pageControl_ = nullptr;
   std::array<QWidget*, kPageCount> pages_{};
@@ -255,7 +266,6 @@ private:
   QTimer modifiedCheck_;
   QLabel* notice_ = nullptr;
   programming::StatusSink* statusSink_ = nullptr;
-  std::unique_ptr<programming::CheckedTransfer> checked_;
   bool checkedQuiet_ = false; // the success message waits for the last pass
 };
 

@@ -771,7 +771,7 @@ private:
           time->setTime(t.time());
         }
       };
-      programming::Dispatcher* sender = &w_.connectionDialog()->dispatcher();
+      programming::Dispatcher* sender = &w_.session().dispatcher();
       QObject::connect(now, &QCheckBox::toggled, box, [sender, date, time, b, show](bool on) {
         sender->setComputerClock(on);
         if (date) date->setEnabled(!on);

@@ -29,34 +29,6 @@ namespace fv = model::f::Velmora;
 
 namespace {
 
-// A serial port behind the answer guard, so a late answer is never taken for the next page's.
-class GuardedSerialLink final : public link::Link {
-public:
-  GuardedSerialLink(const QString& port, qint32 baud) : serial_(port, baud), guard_(&serial_) {}
-  link::SerialLink& serial() { return serial_; }
-  bool isOpen() const override { return guard_.isOpen(); }
-  bool open() override { return guard_.open(); }
-  void close() override { guard_.close(); }
-  qint64 send(const char* data, qint64 size) override { return guard_.send(data, size); }
-  int receive(char* buffer, int maxBytes, int gapMs, link::ReceiveEnd end) override {
-    return guard_.receive(buffer, maxBytes, gapMs, end);
-  }
-  void flush() override { guard_.flush(); }
-  void markExchangeStart() override { guard_.markExchangeStart(); }
-  bool elapsed(int ms) const override { return guard_.elapsed(ms); }
-  int lastError() const override { return guard_.lastError(); }
-  QString lastErrorText() const override { return guard_.lastErrorText(); }
-  void clearError() override { guard_.clearError(); }
-
-private:
-  link::SerialLink serial_;
-  programming::AnswerGuardLink guard_;
-};
-
-GuardedSerialLink& guarded(link::ThreadedLink& link) {
-  return static_cast<GuardedSerialLink&>(link.inner());
-}
-
 // The one-line waiting window shown while the cloud link comes up.
 class WaitWindow final : public QLabel {
 public:
@@ -73,89 +45,81 @@ public:
 
 } // namespace
 
-ConnectionDialog::ConnectionDialog(model::DataModule& dm, model::Prompter& prompter,
-                                   link::TransferView* view, QWidget* parent)
-    : QDialog(parent), dm_(dm), prompter_(prompter),
-      linkThread_(std::make_unique<link::LinkThread>()) {
+ConnectionDialog::ConnectionDialog(model::DataModule& dm, session::PanelSession& session,
+                                   model::Prompter& prompter, QWidget* parent)
+    : QDialog(parent), dm_(dm), session_(session), prompter_(prompter) {
   setObjectName(QStringLiteral("ComSet"));
   setWindowTitle(QString::fromLatin1(kConnectionCaption));
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  dispatcher_ =
-      std::make_unique<programming::Dispatcher>(dm_, exchange_, programming::panelImage());
-  dispatcher_->setPrompter(&prompter_);
-  dispatcher_->setView(view);
-  scheduler_ = std::make_unique<programming::TransferScheduler>(*dispatcher_, prompter_, view);
-  driver_ = std::make_unique<programming::TransferDriver>(*scheduler_, linkThread_.get(), this);
-
   auto* top = new QVBoxLayout(this);
-  groupBox1_ = new QGroupBox(this);
-  groupBox1_->setObjectName(QStringLiteral("GroupBox1"));
-  auto* g1 = new QHBoxLayout(groupBox1_);
-  label1_ = new QLabel(QStringLiteral("Connessione"), groupBox1_);
-  label1_->setObjectName(QStringLiteral("Label1"));
-  comboBox1_ = new QComboBox(groupBox1_);
-  comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
-  comboBox1_->setMinimumContentsLength(20);
-  comboBox1_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  label1_->setBuddy(comboBox1_);
-  g1->addWidget(label1_);
-  g1->addWidget(comboBox1_, 1);
-  top->addWidget(groupBox1_);
+  linkGroup_ = new QGroupBox(this);
+  linkGroup_->setObjectName(QStringLiteral("GroupBox1"));
+  auto* g1 = new QHBoxLayout(linkGroup_);
+  linkLabel_ = new QLabel(QStringLiteral("Connessione"), linkGroup_);
+  linkLabel_->setObjectName(QStringLiteral("Label1"));
+  linkList_ = new QComboBox(linkGroup_);
+  linkList_->setObjectName(QStringLiteral("ComboBox1"));
+  linkList_->setMinimumContentsLength(20);
+  linkList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  linkLabel_->setBuddy(linkList_);
+  g1->addWidget(linkLabel_);
+  g1->addWidget(linkList_, 1);
+  top->addWidget(linkGroup_);
 
-  groupBox3_ = new QGroupBox(this);
-  groupBox3_->setObjectName(QStringLiteral("GroupBox3"));
-  auto* g3 = new QGridLayout(groupBox3_);
-  radioGroup1_ = new QGroupBox(groupBox3_);
-  radioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
-  auto* rg = new QHBoxLayout(radioGroup1_);
-  slow_ = new QRadioButton(QStringLiteral("slow"), radioGroup1_);
+  serialGroup_ = new QGroupBox(this);
+  serialGroup_->setObjectName(QStringLiteral("GroupBox3"));
+  auto* g3 = new QGridLayout(serialGroup_);
+  speedGroup_ = new QGroupBox(serialGroup_);
+  speedGroup_->setObjectName(QStringLiteral("RadioGroup1"));
+  auto* rg = new QHBoxLayout(speedGroup_);
+  slow_ = new QRadioButton(QStringLiteral("slow"), speedGroup_);
   slow_->setObjectName(QStringLiteral("RadioSlow"));
-  fast_ = new QRadioButton(QStringLiteral("fast"), radioGroup1_);
+  fast_ = new QRadioButton(QStringLiteral("fast"), speedGroup_);
   fast_->setObjectName(QStringLiteral("RadioFast"));
   slow_->setChecked(true);
   rg->addWidget(slow_);
   rg->addWidget(fast_);
-  label2_ = new QLabel(groupBox3_);
-  label2_->setObjectName(QStringLiteral("Label2"));
-  scrollBar1_ = new QScrollBar(Qt::Horizontal, groupBox3_);
-  scrollBar1_->setObjectName(QStringLiteral("ScrollBar1"));
-  scrollBar1_->setRange(link::kTimeoutMinMs, link::kTimeoutMaxMs);
-  scrollBar1_->setSingleStep(10);
-  scrollBar1_->setPageStep(50);
-  scrollBar1_->setValue(link::kTimeoutDefaultMs);
-  scrollBar1_->setMinimumWidth(200);
-  checkBox1_ = new QCheckBox(QStringLiteral("~"), groupBox3_);
-  checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
-  g3->addWidget(radioGroup1_, 0, 0, 1, 2);
-  g3->addWidget(label2_, 1, 0, 1, 2);
-  g3->addWidget(scrollBar1_, 2, 0);
-  g3->addWidget(checkBox1_, 2, 1);
-  top->addWidget(groupBox3_);
+  timeoutLabel_ = new QLabel(serialGroup_);
+  timeoutLabel_->setObjectName(QStringLiteral("Label2"));
+  timeoutBar_ = new QScrollBar(Qt::Horizontal, serialGroup_);
+  timeoutBar_->setObjectName(QStringLiteral("ScrollBar1"));
+  timeoutBar_->setRange(link::kTimeoutMinMs, link::kTimeoutMaxMs);
+  timeoutBar_->setSingleStep(10);
+  timeoutBar_->setPageStep(50);
+  timeoutBar_->setValue(link::kTimeoutDefaultMs);
+  timeoutBar_->setMinimumWidth(200);
+  adaptiveBox_ = new QCheckBox(QStringLiteral("~"), serialGroup_);
+  adaptiveBox_->setObjectName(QStringLiteral("CheckBox1"));
+  g3->addWidget(speedGroup_, 0, 0, 1, 2);
+  g3->addWidget(timeoutLabel_, 1, 0, 1, 2);
+  g3->addWidget(timeoutBar_, 2, 0);
+  g3->addWidget(adaptiveBox_, 2, 1);
+  top->addWidget(serialGroup_);
 
-  groupBox4_ = new QGroupBox(this);
-  groupBox4_->setObjectName(QStringLiteral("GroupBox4"));
-  auto* g4 = new QVBoxLayout(groupBox4_);
-  label6_ = new QLabel(groupBox4_);
-  label6_->setObjectName(QStringLiteral("Label6"));
-  scrollBar2_ = new QScrollBar(Qt::Horizontal, groupBox4_);
-  scrollBar2_->setObjectName(QStringLiteral("ScrollBar2"));
-  scrollBar2_->setRange(link::kIntervalMinSeconds, link::kIntervalMaxSeconds);
-  scrollBar2_->setSingleStep(1);
-  scrollBar2_->setPageStep(1);
-  scrollBar2_->setValue(link::kIntervalDefaultSeconds);
-  g4->addWidget(label6_);
-  g4->addWidget(scrollBar2_);
-  top->addWidget(groupBox4_);
+  intervalGroup_ = new QGroupBox(this);
+  intervalGroup_->setObjectName(QStringLiteral("GroupBox4"));
+  auto* g4 = new QVBoxLayout(intervalGroup_);
+  intervalLabel_ = new QLabel(intervalGroup_);
+  intervalLabel_->setObjectName(QStringLiteral("Label6"));
+  intervalBar_ = new QScrollBar(Qt::Horizontal, intervalGroup_);
+  intervalBar_->setObjectName(QStringLiteral("ScrollBar2"));
+  intervalBar_->setRange(link::kIntervalMinSeconds, link::kIntervalMaxSeconds);
+  intervalBar_->setSingleStep(1);
+  intervalBar_->setPageStep(1);
+  intervalBar_->setValue(link::kIntervalDefaultSeconds);
+  g4->addWidget(intervalLabel_);
+  g4->addWidget(intervalBar_);
+  top->addWidget(intervalGroup_);
 
-  groupBox2_ = new QGroupBox(this);
-  groupBox2_->setObjectName(QStringLiteral("GroupBox2"));
-  auto* g2 = new QGridLayout(groupBox2_);
+  cloudCodesGroup_ = new QGroupBox(this);
+  cloudCodesGroup_->setObjectName(QStringLiteral("GroupBox2"));
+  auto* g2 = new QGridLayout(cloudCodesGroup_);
   auto addEdit = [&](int row, const char* labelName, const char* caption, const char* editName) {
-    auto* label = new QLabel(QString::fromLatin1(caption), groupBox2_);
+    auto* label = new QLabel(QString::fromLatin1(caption), cloudCodesGroup_);
     label->setObjectName(QString::fromLatin1(labelName));
-    auto* edit = new QLineEdit(groupBox2_);
+    auto* edit = new QLineEdit(cloudCodesGroup_);
     edit->setObjectName(QString::fromLatin1(editName));
     label->setBuddy(edit);
     g2->addWidget(label, row, 0);
@@ -167,38 +131,38 @@ ConnectionDialog::ConnectionDialog(model::DataModule& dm, model::Prompter& promp
   editUid_ = addEdit(2, "Label5", "UID:", "DBEditNet_IDCode");
   editUid_->setMaxLength(link::kPanelIdLength);
   editUid_->setMinimumWidth(editUid_->fontMetrics().horizontalAdvance(QString(34, u'W')));
-  top->addWidget(groupBox2_);
+  top->addWidget(cloudCodesGroup_);
 
   auto* buttons = new QHBoxLayout;
-  connect_ = new QPushButton(QStringLiteral("OK"), this);
-  connect_->setObjectName(QStringLiteral("Connect"));
-  connect_->setDefault(true);
-  connect_->setAutoDefault(true);
-  button1_ = new QPushButton(QStringLiteral("CANC"), this);
-  button1_->setObjectName(QStringLiteral("Button1"));
+  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_->setObjectName(QStringLiteral("Connect"));
+  okButton_->setDefault(true);
+  okButton_->setAutoDefault(true);
+  cancelButton_ = new QPushButton(QStringLiteral("CANC"), this);
+  cancelButton_->setObjectName(QStringLiteral("Button1"));
   buttons->addStretch(1);
-  buttons->addWidget(connect_);
-  buttons->addWidget(button1_);
+  buttons->addWidget(okButton_);
+  buttons->addWidget(cancelButton_);
   top->addLayout(buttons);
   top->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(comboBox1_, &QComboBox::currentIndexChanged, this, [this] { onChoiceChanged(); });
-  connect(scrollBar1_, &QScrollBar::valueChanged, this, [this](int v) {
+  connect(linkList_, &QComboBox::currentIndexChanged, this, [this] { onChoiceChanged(); });
+  connect(timeoutBar_, &QScrollBar::valueChanged, this, [this](int v) {
     // Whole steps of 10 ms, as the bar's small step gives them.
     const int stepped = link::kTimeoutMinMs + (v - link::kTimeoutMinMs + 5) / 10 * 10;
     if (stepped != v) {
-      scrollBar1_->setValue(stepped);
+      timeoutBar_->setValue(stepped);
       return;
     }
-    exchange_.setTimeoutMs(v);
+    session_.exchange().setTimeoutMs(v);
     updateLabels();
   });
-  connect(scrollBar2_, &QScrollBar::valueChanged, this, [this](int v) {
-    exchange_.setIntervalSeconds(v);
+  connect(intervalBar_, &QScrollBar::valueChanged, this, [this](int v) {
+    session_.exchange().setIntervalSeconds(v);
     updateLabels();
   });
-  connect(checkBox1_, &QCheckBox::toggled, this,
-          [this](bool on) { exchange_.setAdaptiveTimeout(on); });
+  connect(adaptiveBox_, &QCheckBox::toggled, this,
+          [this](bool on) { session_.exchange().setAdaptiveTimeout(on); });
   connect(editUid_, &QLineEdit::textEdited, this, [this](const QString& text) {
     const int pos = editUid_->cursorPosition();
     editUid_->setText(text.toUpper());
@@ -210,25 +174,15 @@ ConnectionDialog::ConnectionDialog(model::DataModule& dm, model::Prompter& promp
           [this] { storeCode(fv::PswTeleGestione, editRemote_->text()); });
   connect(editUid_, &QLineEdit::editingFinished, this,
           [this] { storeCode(fv::Net_IDCode, editUid_->text()); });
-  connect(connect_, &QPushButton::clicked, this, [this] { ConnectClick(); });
-  connect(button1_, &QPushButton::clicked, this, &QDialog::hide);
+  connect(okButton_, &QPushButton::clicked, this, [this] { connectChosenLink(); });
+  connect(cancelButton_, &QPushButton::clicked, this, &QDialog::hide);
 
   rebuildLinkList();
   updateLabels();
   onChoiceChanged();
 }
 
-ConnectionDialog::~ConnectionDialog() {
-  // The links go before the thread they run on.
-  exchange_.setLink(nullptr);
-  exchange_.setCloudLink(nullptr, false);
-  linkThread_->runAndWait([] {});
-  retired_.clear();
-  connecting_.reset();
-  cloud_.reset();
-  serial_.reset();
-  simulatorLink_.reset();
-}
+ConnectionDialog::~ConnectionDialog() = default;
 
 void ConnectionDialog::setSimulatorEnabled(bool on) {
   simulator_ = on;
@@ -241,7 +195,7 @@ void ConnectionDialog::addPortName(const QString& name) {
 }
 
 void ConnectionDialog::rebuildLinkList() {
-  const QString before = comboBox1_->currentText();
+  const QString before = linkList_->currentText();
   QStringList names{QString()};
   names << link::SerialLink::availablePorts();
 #ifdef Q_OS_LINUX
@@ -254,65 +208,61 @@ void ConnectionDialog::rebuildLinkList() {
     if (!names.contains(p)) names << p;
   names << QString::fromLatin1(kRemoteManagement);
   if (simulator_) names << QString::fromLatin1(kSimulatorChoice);
-  const QSignalBlocker block(comboBox1_);
-  comboBox1_->clear();
-  comboBox1_->addItems(names);
-  const int at = comboBox1_->findText(before);
-  comboBox1_->setCurrentIndex(at >= 0 ? at : 0);
+  const QSignalBlocker block(linkList_);
+  linkList_->clear();
+  linkList_->addItems(names);
+  const int at = linkList_->findText(before);
+  linkList_->setCurrentIndex(at >= 0 ? at : 0);
   onChoiceChanged();
 }
 
 QString ConnectionDialog::linkChoice() const {
-  return comboBox1_->currentText();
+  return linkList_->currentText();
 }
 
 void ConnectionDialog::setLinkChoice(const QString& text) {
-  int at = comboBox1_->findText(text);
+  int at = linkList_->findText(text);
   if (at < 0 && !text.isEmpty()) {
     addPortName(text);
-    at = comboBox1_->findText(text);
+    at = linkList_->findText(text);
   }
-  comboBox1_->setCurrentIndex(std::max(at, 0));
+  linkList_->setCurrentIndex(std::max(at, 0));
 }
 
 int ConnectionDialog::timeoutMs() const {
-  return scrollBar1_->value();
+  return timeoutBar_->value();
 }
 
 void ConnectionDialog::setTimeoutMs(int ms) {
-  scrollBar1_->setValue(std::clamp(ms, link::kTimeoutMinMs, link::kTimeoutMaxMs));
-  exchange_.setTimeoutMs(scrollBar1_->value());
+  timeoutBar_->setValue(std::clamp(ms, link::kTimeoutMinMs, link::kTimeoutMaxMs));
+  session_.exchange().setTimeoutMs(timeoutBar_->value());
   updateLabels();
 }
 
 void ConnectionDialog::updateLabels() {
-  label2_->setText(QStringLiteral("TIME OUT:  %1 ms").arg(scrollBar1_->value()));
-  label6_->setText(QStringLiteral("INTERVAL TIME:  %1 sec.").arg(scrollBar2_->value()));
+  timeoutLabel_->setText(QStringLiteral("TIME OUT:  %1 ms").arg(timeoutBar_->value()));
+  intervalLabel_->setText(QStringLiteral("INTERVAL TIME:  %1 sec.").arg(intervalBar_->value()));
 }
 
 void ConnectionDialog::onChoiceChanged() {
   const QString c = linkChoice();
   const bool cloud = c == QLatin1String(kRemoteManagement);
   const bool none = c.isEmpty();
-  groupBox2_->setVisible(cloud);
-  groupBox4_->setVisible(cloud);
-  groupBox3_->setVisible(!cloud && !none && c != QLatin1String(kSimulatorChoice));
-  connect_->setEnabled(true);
+  cloudCodesGroup_->setVisible(cloud);
+  intervalGroup_->setVisible(cloud);
+  serialGroup_->setVisible(!cloud && !none && c != QLatin1String(kSimulatorChoice));
+  okButton_->setEnabled(true);
   if (cloud) loadCodes();
-  selectLinkForChoice();
+  chooseLinkInSession();
 }
 
-void ConnectionDialog::selectLinkForChoice() {
+void ConnectionDialog::chooseLinkInSession() {
+  using Kind = session::PanelSession::LinkKind;
   const QString c = linkChoice();
-  if (c == QLatin1String(kRemoteManagement)) {
-    exchange_.setLinkKind(link::Exchange::LinkKind::Cloud);
-    return;
-  }
-  exchange_.setLinkKind(link::Exchange::LinkKind::Serial);
-  if (c == QLatin1String(kSimulatorChoice))
-    exchange_.setLink(simulatorLink_.get());
-  else if (!c.isEmpty())
-    exchange_.setLink(serial_.get());
+  session_.chooseLink(c.isEmpty()                             ? Kind::None
+                      : c == QLatin1String(kRemoteManagement) ? Kind::Cloud
+                      : c == QLatin1String(kSimulatorChoice)  ? Kind::Simulator
+                                                              : Kind::Serial);
 }
 
 void ConnectionDialog::loadCodes() {
@@ -335,50 +285,15 @@ void ConnectionDialog::storeCode(int field, const QString& text) {
   }
 }
 
-void ConnectionDialog::retire(std::shared_ptr<void> object) {
-  // An exchange may still be using the link on the link thread: let it go after that.
-  if (!object) return;
-  const int id = ++retiredId_;
-  retired_[id] = std::move(object);
-  linkThread_->post([] {}, this, [this, id] { retired_.erase(id); });
-}
-
-void ConnectionDialog::dropCloud() {
-  if (!cloud_) return;
-  if (cloud_->GetState() == link::kStateConnected) cloud_->Disconnect();
-  if (exchange_.cloudLink() == cloud_.get()) exchange_.setCloudLink(nullptr, false);
-  retire(std::move(cloud_));
-  cloud_.reset();
-}
-
-bool ConnectionDialog::openSerial(const QString& port, qint32 baud, bool showError) {
-  GuardedSerialLink& g = guarded(*serial_);
-  bool ok = false;
-  linkThread_->runAndWait([&] {
-    g.serial().setPortName(port);
-    g.serial().setBaudRate(baud);
-  });
-  ok = serial_->open();
-  if (!ok && showError) {
-    const QString text = serial_->lastErrorText();
-    serial_->clearError();
-    serial_->close();
-    exchange_.setLink(nullptr);
-    retire(std::move(serial_));
-    serial_.reset();
-    prompter_.warning(text);
-  }
-  return ok;
-}
-
-void ConnectionDialog::ConnectClick() {
+void ConnectionDialog::connectChosenLink() {
   const QString c = linkChoice();
   if (c.isEmpty()) {
     hide();
     return;
   }
-  connect_->setEnabled(false);
-  scheduler_->refillRetries(exchange_.linkRetryBudget());
+  okButton_->setEnabled(false);
+  if (session_.attached())
+    session_.scheduler().refillRetries(session_.exchange().linkRetryBudget());
   // The codes typed into the cloud group count even when the edit still has the focus.
   if (c == QLatin1String(kRemoteManagement)) {
     storeCode(fv::PswInstallatore, editInstaller_->text());
@@ -387,49 +302,31 @@ void ConnectionDialog::ConnectClick() {
   }
 
   if (c == QLatin1String(kSimulatorChoice)) {
-    dropCloud();
-    const int model = model::getSystemType(dm_);
-    if (!simulatorLink_ || simulatorModel_ != model) {
-      const QString code =
-          dm_.master().currentRow() ? dm_.master().asString(fv::PswTeleGestione) : QString();
-      retire(std::move(simulatorLink_));
-      std::unique_ptr<link::Link> panel;
-      if (simulatorFactory_)
-        panel = simulatorFactory_(model);
-      else
-        panel = std::make_unique<DemoPanelLink>(model, programming::logInPayload(code));
-      simulatorLink_ = std::make_shared<link::ThreadedLink>(*linkThread_, std::move(panel));
-      simulatorModel_ = model;
-    }
-    selectLinkForChoice();
+    session_.dropCloud();
+    session_.openSimulator(model::getSystemType(dm_),
+                           dm_.master().currentRow() ? dm_.master().asString(fv::PswTeleGestione)
+                                                     : QString());
+    chooseLinkInSession();
     hide();
     emit linkOpened();
   } else if (c != QLatin1String(kRemoteManagement)) {
-    dropCloud();
-    const qint32 baud = fast_->isChecked() ? link::kBaudFast : link::kBaudSlow;
-    bool ok = true;
-    if (!serial_) {
-      serial_ = std::make_shared<link::ThreadedLink>(*linkThread_,
-                                                     std::make_unique<GuardedSerialLink>(c, baud));
-      ok = openSerial(c, baud, true);
-    } else if (!serial_->isOpen()) {
-      openSerial(c, baud, false); // an error stays recorded in the port object
-    }
-    selectLinkForChoice();
+    session_.dropCloud();
+    const bool ok = session_.openSerial(c, fast_->isChecked() ? link::kBaudFast : link::kBaudSlow);
+    chooseLinkInSession();
     hide();
     if (ok) emit linkOpened();
   } else {
-    dropCloud();
+    session_.dropCloud();
     connectCloud();
     return; // the OK button comes back when the link is up or has failed
   }
-  connect_->setEnabled(true);
+  okButton_->setEnabled(true);
 }
 
 void ConnectionDialog::connectCloud() {
   link::CloudSettings settings;
   link::takeInstallationCodes(dm_.master(), &settings);
-  settings.intervalSeconds = scrollBar2_->value();
+  settings.intervalSeconds = intervalBar_->value();
   if (cloudAddress_) {
     const auto [url, port] = cloudAddress_();
     link::CloudSettings typed;
@@ -443,57 +340,21 @@ void ConnectionDialog::connectCloud() {
   }
   if (settings.uid.size() != link::kPanelIdLength) {
     prompter_.information(QString::fromLatin1(link::kMissingPanelData));
-    connect_->setEnabled(true);
+    okButton_->setEnabled(true);
     return;
   }
   const link::CloudEndpoint endpoint = link::cloudEndpoint(settings);
-  // The relay is waited for on the link thread; the wait window says so meanwhile. The link's
-  // own messages reach the prompter once it is up; until then its reason is shown from here.
-  auto cloud = std::make_shared<link::TWebSockets>(endpoint, nullptr);
+  // The relay is waited for on the session's link thread; the wait window says so meanwhile.
   auto* wait = new WaitWindow(QString::fromLatin1(kConnectingText), this);
-  connecting_ = cloud;
-  auto state = std::make_shared<int>(link::kStateDisconnected);
-  link::TWebSockets* raw = cloud.get();
-  linkThread_->post([raw, state] { *state = raw->Connect(); }, this,
-                    [this, cloud, state, wait, interval = settings.intervalSeconds] {
-                      delete wait;
-                      connecting_.reset();
-                      if (*state == link::kStateConnected) {
-                        cloud->setPrompter(&prompter_);
-                        exchange_.setIntervalSeconds(interval);
-                        exchange_.setCloudLink(cloud.get());
-                        cloud_ = cloud;
-                        selectLinkForChoice();
-                        hide();
-                        emit linkOpened();
-                      } else {
-                        if (!cloud->lastError().isEmpty())
-                          prompter_.information(cloud->lastError());
-                        prompter_.information(QString::fromLatin1(link::kDisconnected));
-                      }
-                      connect_->setEnabled(true);
-                    });
-}
-
-bool ConnectionDialog::RecicleCommand(int code, int direction) {
-  if (linkChoice().isEmpty()) {
-    show();
-    raise();
-    return false;
-  }
-  selectLinkForChoice();
-  if (!exchange_.hasLink()) return true;
-  return driver_->request(code, direction);
-}
-
-bool ConnectionDialog::prepareLink() {
-  if (linkChoice().isEmpty()) {
-    show();
-    raise();
-    return false;
-  }
-  selectLinkForChoice();
-  return exchange_.hasLink();
+  session_.connectCloud(endpoint, settings.intervalSeconds, this, [this, wait](bool connected) {
+    delete wait;
+    if (connected) {
+      chooseLinkInSession();
+      hide();
+      emit linkOpened();
+    }
+    okButton_->setEnabled(true);
+  });
 }
 
 } // namespace velmora::editor

@@ -39,10 +39,10 @@ QByteArray catalogueBytes(model::DataModule& dm) {
 }
 
 int simRequests(WindowRig& r) {
-  auto* link = static_cast<link::ThreadedLink*>(r.com().simulatorLink());
+  auto* link = static_cast<link::ThreadedLink*>(r.com().session().simulatorLink());
   if (!link) return 0;
   int n = 0;
-  r.com().linkThread().runAndWait(
+  r.com().session().linkThread()->runAndWait(
       [&] { n = static_cast<DemoPanelLink&>(link->inner()).panel().requests(); });
   return n;
 }
@@ -102,7 +102,7 @@ TEST(MainWindow, TransferActionsDoNothingOnTheEventsPage) {
   for (const char* key : {"Ctrl+Alt+S", "Ctrl+Alt+A", "Ctrl+Alt+W", "Ctrl+Alt+Q"})
     QTest::keySequence(r.w.get(), QKeySequence(QString::fromLatin1(key)));
   QApplication::processEvents();
-  EXPECT_FALSE(r.com().driver().busy());
+  EXPECT_FALSE(r.com().session().driver().busy());
   EXPECT_TRUE(r.prompter.questions.isEmpty());
   EXPECT_EQ(simRequests(r), 0);
 }
@@ -116,7 +116,7 @@ TEST(MainWindow, ReceiveAllAnsweredNoSendsAndChangesNothing) {
   QApplication::processEvents();
   EXPECT_EQ(r.prompter.questions,
             QStringList{QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?")});
-  EXPECT_FALSE(r.com().driver().busy());
+  EXPECT_FALSE(r.com().session().driver().busy());
   r.waitIdle();
   EXPECT_EQ(simRequests(r), 0);
   EXPECT_EQ(catalogueBytes(r.dm), before);
@@ -131,7 +131,7 @@ TEST(MainWindow, LeavingTheTestPageStopsLiveStatus) {
   ASSERT_TRUE(live->isChecked());
   // Two whole status reads (7 pages each) and the window still answering in between.
   ASSERT_TRUE(spinUntil([&] { return simRequests(r) >= 15; }));
-  EXPECT_TRUE(r.com().driver().busy());
+  EXPECT_TRUE(r.com().session().driver().busy());
   EXPECT_TRUE(r.w->animationRunning()) << "the connection animation runs while connected";
   EXPECT_EQ(r.w->mode(), WindowMode::LiveStatus);
   EXPECT_EQ(r.w->statusText(0), QStringLiteral("CONNESSO"));
@@ -167,7 +167,7 @@ TEST(MainWindow, ReceivePageThroughTheSimulatorEndsWithSuccess) {
   r.useSimulator();
   r.w->pageControl()->setCurrentIndex(3); // PERIFERICHE: commands 0, 1, 2
   r.w->receivePage();
-  EXPECT_TRUE(r.com().driver().busy());
+  EXPECT_TRUE(r.com().session().driver().busy());
   ASSERT_TRUE(r.waitIdle());
   EXPECT_EQ(r.scheduler().lastEndState(), kEndMarker);
   // Verified by default: the log-in and the status once, then the two section pages again.
@@ -239,7 +239,7 @@ TEST(MainWindow, TestReceiveAsksForTheCommandAndRefusesBadNumbers) {
   r.w->testTransfer(false);
   EXPECT_EQ(r.prompter.inputs, QStringList{"Test program|Digita numero di comando"});
   EXPECT_EQ(r.prompter.warnings.value(0), programming::kBadTestCommand);
-  EXPECT_FALSE(r.com().driver().busy());
+  EXPECT_FALSE(r.com().session().driver().busy());
   r.prompter.clear();
   r.prompter.textAnswer = QStringLiteral("29");
   r.w->testTransfer(false);
@@ -302,7 +302,7 @@ namespace {
 TEST(MainWindow, SimulatorLinksComeFromTheFactoryWhenOneIsSet) {
   WindowRig r;
   QList<int> models;
-  r.com().setSimulatorFactory([&models](int model) -> std::unique_ptr<link::Link> {
+  r.com().session().setSimulatorFactory([&models](int model) -> std::unique_ptr<link::Link> {
     models << model;
     return std::make_unique<DemoPanelLink>(model, QByteArray("258314"), 0);
   });

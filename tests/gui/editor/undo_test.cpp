@@ -2,8 +2,8 @@
 // the program's workspace builds.
 #include "app/fixture.h"
 
-#include "gui/transfer/connection_dialog.h"
 #include "gui/editor/table_model.h"
+#include "gui/transfer/connection_dialog.h"
 #include "model/edit_history.h"
 #include "model/jsondump.h"
 #include "model/schema_data.h"
@@ -95,7 +95,7 @@ struct EditingTest : SessionTest {
   bool idle() {
     return QTest::qWaitFor(
         [&] {
-          return !w().connectionDialog()->driver().busy() && !w().checkedTransferRunning() &&
+          return !w().session().driver().busy() && !w().checkedTransferRunning() &&
                  !w().editingLocked();
         },
         120000);
@@ -103,7 +103,7 @@ struct EditingTest : SessionTest {
   void useSimulator() {
     editor::ConnectionDialog& d = *w().connectionDialog();
     d.setLinkChoice(QStringLiteral("SIMULATORE"));
-    d.ConnectClick();
+    d.connectChosenLink();
   }
 };
 

@@ -64,18 +64,19 @@ struct WindowRig {
     QApplication::processEvents();
   }
   ~WindowRig() {
-    spinUntil([this] { return !w->connectionDialog()->driver().busy(); }, 20000);
+    spinUntil([this] { return !w->session().driver().busy(); }, 20000);
   }
   ConnectionDialog& com() { return *w->connectionDialog(); }
-  programming::TransferScheduler& scheduler() { return com().scheduler(); }
+  programming::TransferScheduler& scheduler() { return com().session().scheduler(); }
   QAction* act(const char* objectName) { return w->findAction(QString::fromLatin1(objectName)); }
   void useSimulator() {
     com().setLinkChoice(QString::fromLatin1("SIMULATORE"));
-    com().ConnectClick();
+    com().connectChosenLink();
   }
   // Until the transfer is over: every pass of a checked transfer (a verified one has several).
   bool waitIdle(int ms = 60000) {
-    return spinUntil([this] { return !com().driver().busy() && !w->checkedTransferRunning(); }, ms);
+    return spinUntil(
+        [this] { return !com().session().driver().busy() && !w->checkedTransferRunning(); }, ms);
   }
 };
 

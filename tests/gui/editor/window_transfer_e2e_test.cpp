@@ -1,5 +1,6 @@
 // Transfers started from the main window through the connection dialog, against the
-// velmora-panel-sim program on a real pseudo-terminal.
+// velmora-panel-sim program on a real pseudo-terminal; in the program's workspace they run on
+// the panel session it built.
 #include "window_rig.h"
 
 #include "app/fixture.h"
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -163,6 +165,9 @@ TEST_F(ProgramTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
   openInstallation(0);
   const QString catalogue = workingFile();
   MainWindow* w = &main();
+  // The window's transfers run on the one panel session the workspace built.
+  ASSERT_EQ(&w->session(), session->panelSession());
+  QSignalSpy checkedEnds(session->panelSession(), &velmora::session::PanelSession::checkedEnded);
   QAction* verify = w->findAction(QStringLiteral("ActionVerifica"));
   QAction* changed = w->findAction(QStringLiteral("ActionInviaModifiche"));
   ASSERT_TRUE(verify && changed);
@@ -170,8 +175,8 @@ TEST_F(ProgramTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
   EXPECT_TRUE(verify->isChecked()) << "a new settings file: transfers are verified";
   verify->setChecked(false);
   auto idle = [&] {
-    return spinUntil([&] { return !com().driver().busy() && !w->checkedTransferRunning(); },
-                     120000);
+    return spinUntil(
+        [&] { return !com().session().driver().busy() && !w->checkedTransferRunning(); }, 120000);
   };
   auto writes = [&] {
     sim.p.waitForReadyRead(200);
@@ -183,7 +188,7 @@ TEST_F(ProgramTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
 
   connect(sim.pty);
   changed->trigger(); // no image of the panel yet: nothing is sent
-  EXPECT_FALSE(com().driver().busy());
+  EXPECT_FALSE(com().session().driver().busy());
   ASSERT_EQ(prompter.warnings.size(), 1);
   EXPECT_TRUE(prompter.warnings[0].startsWith("Nessuna immagine della centrale"));
   w->sendAll();
@@ -202,8 +207,11 @@ TEST_F(ProgramTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
   QTimer beat;
   QObject::connect(&beat, &QTimer::timeout, [&] { ++ticks; });
   beat.start(10);
+  const qsizetype endsBefore = checkedEnds.count();
   w->receiveAll();
   ASSERT_TRUE(idle());
+  EXPECT_EQ(checkedEnds.count(), endsBefore + 1) << "both passes were one checked transfer of "
+                                                    "the workspace's session";
   EXPECT_TRUE(prompter.warnings.isEmpty()) << prompter.warnings.join('\n').toStdString();
   ASSERT_EQ(prompter.informations.size(), 1) << "one message for all the passes";
   EXPECT_EQ(prompter.informations[0],
@@ -242,7 +250,7 @@ TEST_F(ProgramTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
   // A verified receive stopped half-way puts nothing into the configuration, and says so.
   prompter.clear();
   w->receiveAll();
-  ASSERT_TRUE(spinUntil([&] { return com().scheduler().pagesDone() > 20; }, 60000));
+  ASSERT_TRUE(spinUntil([&] { return com().session().scheduler().pagesDone() > 20; }, 60000));
   emit w->progressDialog()->cancelRequested();
   ASSERT_TRUE(idle());
   EXPECT_EQ(prompter.warnings, QStringList{"Trasferimento interrotto dall'utente.\r\n"
@@ -274,8 +282,8 @@ TEST_F(ProgramTransfer, VerifiedByDefaultRememberedAndStaleImageStopsChangedSend
   ASSERT_TRUE(verify);
   EXPECT_TRUE(verify->isChecked());
   auto idle = [&] {
-    return spinUntil([&] { return !com().driver().busy() && !w->checkedTransferRunning(); },
-                     120000);
+    return spinUntil(
+        [&] { return !com().session().driver().busy() && !w->checkedTransferRunning(); }, 120000);
   };
   connect(sim.pty);
   prompter.answerYes = true;
@@ -311,6 +319,8 @@ TEST_F(ProgramTransfer, VerifiedByDefaultRememberedAndStaleImageStopsChangedSend
   EXPECT_FALSE(other.p.readAllStandardOutput().contains(", write"));
 
   verify->setChecked(false);
+  // The edit lock is lifted on the turn of the event loop after the transfer's end.
+  ASSERT_TRUE(spinUntil([&] { return !w->editingLocked(); }));
   ASSERT_TRUE(session->exitRoutine());
   session.reset();
   startSession();

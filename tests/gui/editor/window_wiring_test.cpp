@@ -4,11 +4,11 @@
 // velmora-panel-sim program on a pseudo-terminal, its memory kept in a file.
 #include "app/fixture.h"
 
+#include "gui/common/led.h"
+#include "gui/status/status_view.h"
 #include "gui/transfer/connection_dialog.h"
 #include "programming/codec_system.h"
 #include "sim/panel_sim.h"
-#include "gui/common/led.h"
-#include "gui/status/status_view.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -83,7 +83,7 @@ protected:
     // Idle as the installer sees it: the transfer over and the pages editable again.
     return QTest::qWaitFor(
         [this] {
-          return !com().driver().busy() && !main().checkedTransferRunning() &&
+          return !com().session().driver().busy() && !main().checkedTransferRunning() &&
                  !main().editingLocked();
         },
         ms);
@@ -207,7 +207,7 @@ TEST_F(ProgramWindow, RelayIsReachedAtTheAddressTypedOnPage16) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !d.connecting(); }, 30000));
   EXPECT_EQ(prompter.informations.value(prompter.informations.size() - 1),
             QStringLiteral("disconnected !!!!"));
-  EXPECT_EQ(d.cloudLink(), nullptr);
+  EXPECT_EQ(d.session().cloudLink(), nullptr);
 
   d.hide();
   main().activateWindow();

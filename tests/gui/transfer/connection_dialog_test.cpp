@@ -2,9 +2,9 @@
 // labels, the empty choice, and the cloud identifier check.
 #include "gui/editor/window_rig.h"
 
-#include "sim/demo_link.h"
 #include "link/cloud_connect.h"
 #include "model/fields.h"
+#include "sim/demo_link.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -62,10 +62,10 @@ TEST(ConnectionDialog, ScrollBarsRewriteTheirLabelsAndSettings) {
   EXPECT_EQ(bar1->singleStep(), 10);
   bar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(child<QLabel>(&d, "Label2")->text(), QStringLiteral("TIME OUT:  190 ms"));
-  EXPECT_EQ(d.exchange().timeoutMs(), 190);
+  EXPECT_EQ(d.session().exchange().timeoutMs(), 190);
   bar2->setValue(10);
   EXPECT_EQ(child<QLabel>(&d, "Label6")->text(), QStringLiteral("INTERVAL TIME:  10 sec."));
-  EXPECT_EQ(d.exchange().intervalSeconds(), 10);
+  EXPECT_EQ(d.session().exchange().intervalSeconds(), 10);
 }
 
 TEST(ConnectionDialog, EmptyChoiceOnlyHidesAndALaterTransferShowsItAgain) {
@@ -75,12 +75,12 @@ TEST(ConnectionDialog, EmptyChoiceOnlyHidesAndALaterTransferShowsItAgain) {
   d.show();
   QTest::mouseClick(child<QPushButton>(&d, "Connect"), Qt::LeftButton);
   EXPECT_FALSE(d.isVisible());
-  EXPECT_FALSE(d.exchange().hasLink());
+  EXPECT_FALSE(d.session().exchange().hasLink());
   EXPECT_TRUE(r.prompter.warnings.isEmpty());
   r.prompter.answerYes = true;
   r.w->receiveAll();
   EXPECT_TRUE(d.isVisible()) << "a transfer without a chosen link shows the dialog";
-  EXPECT_FALSE(r.com().driver().busy());
+  EXPECT_FALSE(r.com().session().driver().busy());
 }
 
 TEST(ConnectionDialog, UidOf31CharactersNeverConnects) {
@@ -98,7 +98,7 @@ TEST(ConnectionDialog, UidOf31CharactersNeverConnects) {
   uid->setText(QString(31, u'A'));
   QTest::mouseClick(child<QPushButton>(&d, "Connect"), Qt::LeftButton);
   EXPECT_EQ(r.prompter.informations, QStringList{"Inserire i dati relativi alla centrale"});
-  EXPECT_EQ(d.cloudLink(), nullptr);
+  EXPECT_EQ(d.session().cloudLink(), nullptr);
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(r.dm.master().asString(model::f::Velmora::Net_IDCode), QString(31, u'A'))
       << "the edit is bound to the installation";
@@ -108,10 +108,10 @@ TEST(ConnectionDialog, PortThatCannotBeOpenedShowsItsErrorAndIsDropped) {
   WindowRig r;
   ConnectionDialog& d = r.com();
   d.setLinkChoice(QStringLiteral("/dev/ttyVELMORA_NONE"));
-  d.ConnectClick();
+  d.connectChosenLink();
   ASSERT_EQ(r.prompter.warnings.size(), 1);
-  EXPECT_EQ(d.serialLink(), nullptr);
-  EXPECT_FALSE(d.exchange().hasLink());
+  EXPECT_EQ(d.session().serialLink(), nullptr);
+  EXPECT_FALSE(d.session().exchange().hasLink());
 }
 
 } // namespace

@@ -95,7 +95,7 @@ namespace velmora::editor::test {
 TEST(CompareWindow, ARefusedReadShowsNoListAndLeavesTheWindowsTransfersWorking) {
   WindowRig r(3, true);
   // A panel whose remote-management code is another: the log-in of the read is refused.
-  r.com().setSimulatorFactory([](int model) -> std::unique_ptr<link::Link> {
+  r.com().session().setSimulatorFactory([](int model) -> std::unique_ptr<link::Link> {
     return std::make_unique<DemoPanelLink>(model, QByteArray("999999"), 0);
   });
   r.useSimulator();
