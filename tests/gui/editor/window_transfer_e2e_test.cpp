@@ -170,8 +170,11 @@ TEST_F(ProgramTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
   EXPECT_TRUE(verify->isChecked()) << "a new settings file: transfers are verified";
   verify->setChecked(false);
   auto idle = [&] {
-    return spinUntil([&] { return !com().driver().busy() && !w->checkedTransferRunning(); },
-                     120000);
+    return spinUntil(
+        [&] {
+          return !com().driver().busy() && !w->checkedTransferRunning() && !w->editingLocked();
+        },
+        120000);
   };
   auto writes = [&] {
     sim.p.waitForReadyRead(200);
@@ -274,8 +277,11 @@ TEST_F(ProgramTransfer, VerifiedByDefaultRememberedAndStaleImageStopsChangedSend
   ASSERT_TRUE(verify);
   EXPECT_TRUE(verify->isChecked());
   auto idle = [&] {
-    return spinUntil([&] { return !com().driver().busy() && !w->checkedTransferRunning(); },
-                     120000);
+    return spinUntil(
+        [&] {
+          return !com().driver().busy() && !w->checkedTransferRunning() && !w->editingLocked();
+        },
+        120000);
   };
   connect(sim.pty);
   prompter.answerYes = true;
