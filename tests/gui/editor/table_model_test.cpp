@@ -88,9 +88,16 @@ TEST_F(Inputs, ChangesThroughTheTableAreReportedByCellAndRow) {
   EXPECT_EQ(name(1), QStringLiteral("CUCINA"));
   t.cancel();
   EXPECT_EQ(name(1), QStringLiteral("ZONA 2"));
-  // A row deleted and one added are reported as such.
+  // A row deleted and one added are reported as such. The deleted record is gone before the
+  // views are told: what they read of it meanwhile is empty, never the freed record.
+  QString leaving = QStringLiteral("unread");
+  const QMetaObject::Connection told =
+      QObject::connect(grid.get(), &QAbstractItemModel::rowsAboutToBeRemoved, grid.get(),
+                       [&](const QModelIndex&, int first) { leaving = name(first); });
   t.setRecNo(5);
   t.deleteRecord();
+  QObject::disconnect(told);
+  EXPECT_EQ(leaving, QString());
   ASSERT_EQ(removed.count(), 1);
   EXPECT_EQ(removed.first().at(1).toInt(), 4);
   // Below the model's input limit, an input can be added.
