@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: first the normal build, then the same
-# tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# tests, the window tests included (offscreen), built with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
@@ -12,7 +13,7 @@ bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 if [ "${VELMORA_SKIP_SANITIZE:-0}" != 1 ]; then
   bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON \
-    -DVELMORA_BENCH=OFF -DVELMORA_GUI=OFF
+    -DVELMORA_BENCH=OFF -DVELMORA_GUI=ON
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   # The lossy-line transfers spend their time waiting out no-answer time-outs; the normal build

@@ -2,15 +2,17 @@
 // after the password, with real windows offscreen.
 #pragma once
 
+#include "app/workspace.h"
+#include "gui/catalogue/catalogue_model.h"
 #include "gui/catalogue/catalogue_window.h"
 #include "gui/catalogue/model_picker.h"
-#include "app/workspace.h"
 #include "gui/editor/main_window.h"
 #include "model/catalogueio.h"
 #include "model/fields.h"
 #include "model/models.h"
 #include "model/prompter.h"
 #include "model/settings.h"
+#include "model_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +59,8 @@ protected:
   QTemporaryDir dir;
   model::RecordingPrompter prompter;
   std::unique_ptr<catalogue::Workspace> session;
+  std::unique_ptr<velmora::test::ModelCheck>
+      gridCheck; // the catalogue grid's model, while it lives
 
   QString folder() const { return dir.path(); }
   QString settings() const { return QDir(folder()).filePath(model::settingsFileName()); }
@@ -69,9 +73,12 @@ protected:
     ini.SetPathDatabase(workingFile());
   }
   void startSession(bool demo = false) {
+    gridCheck.reset();
     session = std::make_unique<catalogue::Workspace>(catalogue::WorkspaceOptions{folder(), demo},
                                                      prompter);
     ASSERT_TRUE(session->start()) << prompter.warnings.join('\n').toStdString();
+    gridCheck =
+        std::make_unique<velmora::test::ModelCheck>(session->catalogueWindow()->gridModel());
     // Offscreen windows get the keyboard focus only once activated.
     // (A restored recovery copy opens its installation at once: no catalogue then.)
     if (!session->catalogueWindow()->isVisible()) return;

@@ -16,7 +16,8 @@ TEST(Screenshots, EveryWindowBecomesAPicture) {
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   p.setProcessEnvironment(env);
   p.start(program, {QStringLiteral("--screenshots"), out.path()});
-  ASSERT_TRUE(p.waitForFinished(60000));
+  // Some fifty windows and pages drawn one after another: minutes in a sanitizer build.
+  ASSERT_TRUE(p.waitForFinished(240000));
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   for (const char* name : {"01-startup", "02-password", "03-wait", "05-catalogue", "06-picker",
                            "07-catalogue-again", "10-main-00"}) {

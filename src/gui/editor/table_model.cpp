@@ -86,6 +86,7 @@ Value DataSetTableModel::value(int row, int field) const {
   checkStale();
   if (resyncQueued_ || row < 0 || row >= static_cast<int>(rows_.size())) return Value();
   const Row* r = rows_[row];
+  if (leaving_.contains(r)) return Value();
   if (table_.state() == model::DataSetState::Edit && table_.currentRow() == r)
     return table_.value(field); // the pending edit
   return r->get(field);
@@ -310,11 +311,12 @@ QString DataSetTableModel::stepName(int column, const QList<int>& rows) const {
 Bookmark DataSetTableModel::bookmarkAt(int row) const {
   if (row < 0 || row >= static_cast<int>(rows_.size())) return {};
   const Row* r = rows_[row];
+  if (leaving_.contains(r)) return {};
   return Bookmark{r, r->serial, r->get(table_.info().keyField)};
 }
 
 int DataSetTableModel::rowOf(const Bookmark& b) const {
-  if (b.isNull()) return -1;
+  if (b.isNull() || leaving_.contains(b.row)) return -1;
   const int row = rowIndex_.value(b.row, -1);
   return row >= 0 && rows_[row]->serial == b.serial ? row : -1;
 }
@@ -398,16 +400,24 @@ void DataSetTableModel::refresh() {
         reindex();
         endInsertRows();
       } else {
+        // A deleted row is usually freed before the table says so, and views read the rows
+        // they are told are going.
+        leaving_.insert(rows_[k]);
         beginRemoveRows({}, row, row);
         rows_ = std::move(now);
+        leaving_.clear();
         reindex();
         endRemoveRows();
       }
       return;
     }
   }
+  const QSet<const Row*> kept(now.begin(), now.end());
+  for (const Row* r : rows_)
+    if (!kept.contains(r)) leaving_.insert(r);
   beginResetModel();
   rows_ = std::move(now);
+  leaving_.clear();
   reindex();
   endResetModel();
 }

@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -149,6 +150,9 @@ private:
   std::unique_ptr<model::DataSet> reader_; // private cursor for reading rows by position
   std::vector<const model::Row*> rows_;
   QHash<const model::Row*, int> rowIndex_;
+  // While the views are told rows are leaving, the rows of rows_ the table no longer lists: the
+  // table may have freed them already, so they are never read.
+  QSet<const model::Row*> leaving_;
   quint64 rowsVersion_ = 0;
   const model::RowSet* rowSet_ = nullptr;
   mutable bool resyncQueued_ = false;

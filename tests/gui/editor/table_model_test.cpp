@@ -5,10 +5,12 @@
 #include "model/datamodule.h"
 #include "model/models.h"
 #include "model/rules.h"
+#include "model_check.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -33,12 +35,14 @@ struct Inputs : ::testing::Test {
     cols[2].name = QStringLiteral("_AssTel");
     cols[2].kind = CellKind::Number;
     grid = std::make_unique<DataSetTableModel>(t, std::move(cols));
+    check = std::make_unique<velmora::test::ModelCheck>(grid.get());
   }
   QString name(int row) { return grid->index(row, 1).data().toString(); }
 
   model::RecordingPrompter prompter;
   model::DataModule dm;
   std::unique_ptr<DataSetTableModel> grid;
+  std::unique_ptr<velmora::test::ModelCheck> check;
 };
 
 } // namespace
@@ -84,9 +88,16 @@ TEST_F(Inputs, ChangesThroughTheTableAreReportedByCellAndRow) {
   EXPECT_EQ(name(1), QStringLiteral("CUCINA"));
   t.cancel();
   EXPECT_EQ(name(1), QStringLiteral("ZONA 2"));
-  // A row deleted and one added are reported as such.
+  // A row deleted and one added are reported as such. The deleted record is gone before the
+  // views are told: what they read of it meanwhile is empty, never the freed record.
+  QString leaving = QStringLiteral("unread");
+  const QMetaObject::Connection told =
+      QObject::connect(grid.get(), &QAbstractItemModel::rowsAboutToBeRemoved, grid.get(),
+                       [&](const QModelIndex&, int first) { leaving = name(first); });
   t.setRecNo(5);
   t.deleteRecord();
+  QObject::disconnect(told);
+  EXPECT_EQ(leaving, QString());
   ASSERT_EQ(removed.count(), 1);
   EXPECT_EQ(removed.first().at(1).toInt(), 4);
   // Below the model's input limit, an input can be added.
@@ -135,4 +146,39 @@ TEST_F(Inputs, AFilteredGridMovesTheTableByBookmark) {
   EXPECT_EQ(t.asInt(t.field(u"_ID")), 4);
   grid->setRowFilter(QString(), false);
   EXPECT_EQ(grid->rowCount(), 64);
+}
+
+TEST_F(Inputs, SortingOrdersTheGridButNotTheTable) {
+  model::DataSet& t = dm[Ds::Ingressi];
+  grid->sort(1);
+  grid->sort(1); // the second click on a title reverses the order
+  EXPECT_TRUE(grid->sortDescending());
+  EXPECT_EQ(name(0), QStringLiteral("ZONA 9"));
+  EXPECT_EQ(name(63), QStringLiteral("ZONA 1"));
+  // Transfers and rules walk the table by position: its own order stays the record order.
+  t.first();
+  EXPECT_EQ(t.asString(t.field(u"_Nome")), QStringLiteral("ZONA 1"));
+  // An edit through an ordered row lands on that record, and a renamed row moves to its place.
+  ASSERT_TRUE(grid->setData(grid->index(0, 1), QStringLiteral("ALFA")));
+  t.setRecNo(9);
+  EXPECT_EQ(t.asString(t.field(u"_Nome")), QStringLiteral("ALFA"));
+  EXPECT_EQ(name(63), QStringLiteral("ALFA"));
+  EXPECT_EQ(grid->currentRow(), 63);
+}
+
+// The check itself: a model that changes its rows without announcing them is reported.
+TEST(ModelCheck, ReportsRowsThatChangeUnannounced) {
+  struct Silent : QAbstractTableModel {
+    int rows = 2;
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : rows; }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 1; }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+    void addTwoAnnouncingOne() {
+      beginInsertRows({}, 2, 2);
+      rows = 4;
+      endInsertRows();
+    }
+  } model;
+  velmora::test::ModelCheck check(&model);
+  EXPECT_NONFATAL_FAILURE(model.addTwoAnnouncingOne(), "item model rule broken");
 }

@@ -7,6 +7,7 @@
 #include "model/edit_history.h"
 #include "model/jsondump.h"
 #include "model/schema_data.h"
+#include "model_check.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,13 +18,25 @@
 #include <QTableView>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 using namespace fixture;
 
 namespace {
 
 struct EditingTest : SessionTest {
+  std::vector<std::unique_ptr<velmora::test::ModelCheck>> gridChecks;
+
   editor::MainWindow& w() { return main(); }
+  // Every grid of the window is checked while the actions, undos and redos rewrite its rows.
+  void checkEveryGrid() {
+    gridChecks.clear();
+    for (QTableView* v : w().findChildren<QTableView*>())
+      if (auto* m = qobject_cast<editor::DataSetTableModel*>(v->model()))
+        gridChecks.push_back(std::make_unique<velmora::test::ModelCheck>(m));
+    EXPECT_FALSE(gridChecks.empty());
+  }
   QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
   QString customer() { return master().asString(model::f::Velmora::NomeCliente); }
   QTableView* grid(const char* name) {
@@ -178,11 +191,13 @@ TEST_F(EditingTest, EveryUserActionIsOneStepUndoneAndRedoneWhole) {
   };
   for (const UndoCase& c : cases) {
     SCOPED_TRACE(c.name);
+    gridChecks.clear();
     session.reset();
     prompter.clear();
     prepare({{QStringLiteral("Rossi"), c.model}});
     startSession(c.demo);
     openInstallation(0);
+    checkEveryGrid();
     if (c.demo) {
       // An offline edit, saved, which the panel's configuration will overwrite.
       type("DBGridUtenti", 4, "_Nome", QStringLiteral("OFFLINE"));

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -26,13 +27,17 @@ inline void makeInstallation(model::DataModule& dm, model::Prompter& prompter, i
   model::selectSystem(model);
 }
 
-// Runs the event loop until `done` holds or `ms` pass; true when it holds.
+// Runs the event loop until `done` holds or `ms` pass; true when it holds. The loop sleeps
+// until something happens (a tick wakes it to notice the deadline): a spinning wait would take
+// the processor from the simulated panel it waits for.
 inline bool spinUntil(const std::function<bool()>& done, int ms = 30000) {
   QElapsedTimer t;
   t.start();
+  QTimer tick;
+  tick.start(20);
   while (!done()) {
     if (t.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   return true;
 }
@@ -73,10 +78,15 @@ struct WindowRig {
     com().setLinkChoice(QString::fromLatin1("SIMULATORE"));
     com().connectChosenLink();
   }
-  // Until the transfer is over: every pass of a checked transfer (a verified one has several).
+  // Until the transfer is over (every pass of a checked transfer: a verified one has several)
+  // and the pages take edits again.
   bool waitIdle(int ms = 60000) {
     return spinUntil(
-        [this] { return !com().session().driver().busy() && !w->checkedTransferRunning(); }, ms);
+        [this] {
+          return !com().session().driver().busy() && !w->checkedTransferRunning() &&
+                 !w->editingLocked();
+        },
+        ms);
   }
 };
 

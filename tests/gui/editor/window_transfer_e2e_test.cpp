@@ -176,7 +176,11 @@ TEST_F(ProgramTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
   verify->setChecked(false);
   auto idle = [&] {
     return spinUntil(
-        [&] { return !com().session().driver().busy() && !w->checkedTransferRunning(); }, 120000);
+        [&] {
+          return !com().session().driver().busy() && !w->checkedTransferRunning() &&
+                 !w->editingLocked();
+        },
+        120000);
   };
   auto writes = [&] {
     sim.p.waitForReadyRead(200);
@@ -283,7 +287,11 @@ TEST_F(ProgramTransfer, VerifiedByDefaultRememberedAndStaleImageStopsChangedSend
   EXPECT_TRUE(verify->isChecked());
   auto idle = [&] {
     return spinUntil(
-        [&] { return !com().session().driver().busy() && !w->checkedTransferRunning(); }, 120000);
+        [&] {
+          return !com().session().driver().busy() && !w->checkedTransferRunning() &&
+                 !w->editingLocked();
+        },
+        120000);
   };
   connect(sim.pty);
   prompter.answerYes = true;

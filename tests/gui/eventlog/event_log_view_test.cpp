@@ -1,16 +1,17 @@
 // The event log page driven offscreen over a log read from a simulated panel's memory: columns
 // and colours, the context menu's filters, ordering by the column titles, jumps to the
 // configuration, the CSV file, the search box and its count.
-#include "sim/event_log_sample.h"
-#include "gui/eventlog/event_log_view.h"
 #include "gui/editor/main_window.h"
 #include "gui/editor/page_builder.h"
+#include "gui/eventlog/event_log_view.h"
+#include "sim/event_log_sample.h"
 
 #include "engine/localeformat.h"
 #include "model/datamodule.h"
 #include "model/fields.h"
 #include "model/models.h"
 #include "model/rules.h"
+#include "model_check.h"
 #include "programming/eventlog.h"
 #include "sim/panel_sim.h"
 
@@ -76,6 +77,8 @@ struct LogPage : ::testing::Test {
   bool liveStatus = false;
   QString csvName;
   std::unique_ptr<EventLogView> view;
+  // The log's model and the search box's rows over it, checked while the tests drive them.
+  std::unique_ptr<velmora::test::ModelCheck> modelCheck, shownCheck;
 
   void SetUp() override {
     model::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
@@ -94,6 +97,8 @@ struct LogPage : ::testing::Test {
     hooks.liveStatusRunning = [this] { return liveStatus; };
     hooks.askCsvFileName = [this] { return csvName; };
     view = std::make_unique<EventLogView>(dm, prompter, hooks);
+    modelCheck = std::make_unique<velmora::test::ModelCheck>(view->logModel());
+    shownCheck = std::make_unique<velmora::test::ModelCheck>(view->shownRows());
     view->resize(1100, 600);
     view->show();
     QApplication::processEvents();

@@ -9,6 +9,7 @@
 #include "model/models.h"
 #include "model/prompter.h"
 #include "model/rules.h"
+#include "model_check.h"
 #include "programming/dispatcher.h"
 #include "programming/panel_image.h"
 #include "sim/demo_status.h"
@@ -34,6 +35,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 using namespace velmora;
 using namespace velmora::status;
@@ -55,6 +57,7 @@ struct Bench {
   std::unique_ptr<programming::Dispatcher> dispatcher;
   QWidget page;
   TPannello114* view = nullptr;
+  std::vector<std::unique_ptr<velmora::test::ModelCheck>> gridChecks; // the 868 MHz grids' models
 
   explicit Bench(int model = 4) {
     model::installRules(dm, prompter);
@@ -64,6 +67,8 @@ struct Bench {
     dispatcher = std::make_unique<programming::Dispatcher>(dm, exchange, image);
     view = installStatusView(&page, dm);
     dispatcher->setStatusSink(view);
+    for (Radio868 g : {Radio868::Remotes, Radio868::Sirens, Radio868::Devices, Radio868::Keypads})
+      gridChecks.push_back(std::make_unique<velmora::test::ModelCheck>(view->grid868(g)->model()));
     page.resize(1340, 700);
     page.show();
     QApplication::processEvents();
