@@ -8,7 +8,7 @@
 
 #include <sys/resource.h>
 
-using namespace velmora::model;
+using namespace velmora::packet;
 
 namespace {
 

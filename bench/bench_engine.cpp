@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace velmora::engine;
 using namespace velmora::model;
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+using namespace velmora::engine;
 using namespace velmora::model;
 
 namespace {

@@ -62,15 +62,15 @@ Result run(const TestAuthority& authority, int pages, bool split) {
     if (c.kind == programming::CommandKind::Section)
       for (int p = 0; p < c.pages; ++p) order.emplace_back(c.command, p);
   const QByteArray readPayload(1, '\0');
-  ex.ErrorSendData(3, 0, readPayload, false, 64); // warm up
+  ex.sendDataError(3, 0, readPayload, false, 64); // warm up
   t.restart();
   for (int i = 0; i < pages; ++i) {
     const auto [command, page] = order[size_t(i) % order.size()];
-    if (ex.ErrorSendData(command, page, readPayload, false, 64) != link::kResultAccepted)
+    if (ex.sendDataError(command, page, readPayload, false, 64) != link::kResultAccepted)
       ++r.failures;
   }
   r.msPerPage = double(t.nsecsElapsed()) / 1e6 / pages;
-  cloud->Disconnect();
+  cloud->closeConnection();
   return r;
 }
 

@@ -3,16 +3,16 @@
 // main window shown). Runs offscreen unless a display is chosen.
 //
 //   gui_catalogue [COUNT] [RUNS]
-#include "gui/catalogue/catalogue_window.h"
 #include "app/program.h"
 #include "app/workspace.h"
+#include "gui/catalogue/catalogue_window.h"
 #include "gui/editor/main_window.h"
+#include "gui/startup/password_dialog.h"
 #include "model/catalogueio.h"
 #include "model/fields.h"
 #include "model/models.h"
 #include "model/prompter.h"
 #include "model/settings.h"
-#include "gui/startup/password_dialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,21 +62,21 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cannot write the catalogue: %s\n", qPrintable(error));
       return 1;
     }
-    model::TIni(QDir(dir.path()).filePath(model::settingsFileName())).SetPathDatabase(file);
+    model::SettingsFile(QDir(dir.path()).filePath(model::settingsFileName())).setDatabasePath(file);
   }
 
   std::vector<double> startMs, openMs;
   for (int run = 0; run < runs; ++run) {
     model::RecordingPrompter prompter;
-    catalogue::Program program({dir.path(), false, 0, 0}, prompter);
+    app::Program program({dir.path(), false, 0, 0}, prompter);
     program.showPasswordDialog();
     QApplication::processEvents();
-    shell::PasswordDialog* pw = program.passwordDialog();
+    gui::startup::PasswordDialog* pw = program.passwordDialog();
     pw->passwordBox()->setText(QStringLiteral("qorvu"));
     QElapsedTimer t;
     t.start();
     pw->tryAccept();
-    catalogue::Workspace* session = program.workspace();
+    app::Workspace* session = program.workspace();
     if (!session) {
       std::fprintf(stderr, "the workspace did not start: %s\n",
                    qPrintable(prompter.warnings.join(QLatin1Char(' '))));
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
       return 1;
     }
 
-    catalogue::CatalogueWindow* cat = session->catalogueWindow();
+    gui::catalogue::CatalogueWindow* cat = session->catalogueWindow();
     // Every model in turn, so each open changes the profile.
     for (int k = 0; k < 14; ++k) {
       emit session->mainWindow()->catalogueRequested();

@@ -5,8 +5,8 @@
 // rounds) and the memory one undo step keeps.
 //
 //   gui_edit_undo [ROUNDS]
-#include "gui/catalogue/catalogue_window.h"
 #include "app/workspace.h"
+#include "gui/catalogue/catalogue_window.h"
 #include "gui/editor/main_window.h"
 #include "gui/editor/table_model.h"
 #include "model/catalogueio.h"
@@ -69,10 +69,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cannot write the catalogue: %s\n", qPrintable(error));
       return 1;
     }
-    model::TIni(QDir(dir.path()).filePath(model::settingsFileName())).SetPathDatabase(file);
+    model::SettingsFile(QDir(dir.path()).filePath(model::settingsFileName())).setDatabasePath(file);
   }
   model::RecordingPrompter prompter;
-  catalogue::Workspace ws({dir.path()}, prompter);
+  app::Workspace ws({dir.path()}, prompter);
   if (!ws.start()) {
     std::fprintf(stderr, "the workspace did not start\n");
     return 1;
@@ -81,16 +81,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the installation did not open\n");
     return 1;
   }
-  editor::MainWindow& w = *ws.mainWindow();
+  gui::editor::MainWindow& w = *ws.mainWindow();
   QApplication::processEvents();
 
   auto grid = [&](const char* name) {
     auto* v = w.findChild<QTableView*>(QString::fromLatin1(name));
-    return v ? static_cast<editor::DataSetTableModel*>(v->model()) : nullptr;
+    return v ? static_cast<gui::editor::DataSetTableModel*>(v->model()) : nullptr;
   };
-  editor::DataSetTableModel* users = grid("DBGridUtenti");
-  editor::DataSetTableModel* inputs = grid("DBGridIngressiEtichette");
-  editor::DataSetTableModel* functions = grid("DBGridIngressiFunzioni");
+  gui::editor::DataSetTableModel* users = grid("DBGridUtenti");
+  gui::editor::DataSetTableModel* inputs = grid("DBGridIngressiEtichette");
+  gui::editor::DataSetTableModel* functions = grid("DBGridIngressiFunzioni");
   if (!users || !inputs || !functions) {
     std::fprintf(stderr, "a grid is missing\n");
     return 1;
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   const QStringList choices{QStringLiteral("Allarme istantaneo"), QStringLiteral("Rapina")};
   for (int k = 0; k < rounds; ++k) {
     QElapsedTimer t;
-    editor::DataSetTableModel* m = k % 2 ? inputs : users;
+    gui::editor::DataSetTableModel* m = k % 2 ? inputs : users;
     const int column = k % 2 ? inputName : nameColumn;
     t.start();
     m->setData(m->index(k % m->rowCount(), column), QStringLiteral("NOME %1").arg(k));
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
 
   // Memory one step keeps: the copy of the installation.
   const size_t before = mallinfo2().uordblks;
-  model::RowPtr copy = ws.dm().copyCurrentInstallation();
+  engine::RowPtr copy = ws.dm().copyCurrentInstallation();
   const size_t after = mallinfo2().uordblks;
   std::printf("%-44s %.2f MB (at most %d steps kept)\n", "one undo step",
               double(after - before) / 1e6, 100);
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
   // The recovery copy: what the window thread does (copying the installation), and the whole
   // write on the writer's thread.
   Figures windowPart, whole;
-  const QString recovery = catalogue::Workspace::recoveryPath(file);
+  const QString recovery = app::Workspace::recoveryPath(file);
   for (int k = 0; k < std::max(3, rounds / 4); ++k) {
     users->setData(users->index(0, nameColumn), QStringLiteral("COPIA %1").arg(k));
     QFile::remove(recovery);

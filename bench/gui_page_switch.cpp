@@ -42,7 +42,7 @@ double cpuMs() {
 }
 
 // Makes a page (and each sub-page in turn) current and paints it; returns the slowest switch.
-double switchAll(editor::MainWindow& w, std::vector<std::pair<QString, double>>* each,
+double switchAll(gui::editor::MainWindow& w, std::vector<std::pair<QString, double>>* each,
                  double* worstCpu) {
   double worst = 0;
   std::function<void(QTabWidget*, const QString&)> walk = [&](QTabWidget* tabs,
@@ -79,12 +79,12 @@ int main(int argc, char** argv) {
   model::DataModule dm;
   model::installRules(dm, prompter);
   for (int m = 1; m <= 7; ++m) model::addDataSet(dm, m);
-  model::DataSet& master = dm.master();
+  engine::DataSet& master = dm.master();
 
   QElapsedTimer t;
   t.start();
-  editor::MainWindow w(dm);
-  editor::buildPages(w);
+  gui::editor::MainWindow w(dm);
+  gui::editor::buildPages(w);
   w.resize(1366, 768);
   w.show();
   QApplication::processEvents();
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     const double c0 = cpuMs();
     master.setRecNo(model);
     model::selectSystem(model);
-    editor::applyViewProfile(w.elements(), model);
+    gui::editor::applyViewProfile(w.elements(), model);
     w.pageControl()->setCurrentIndex(8);
     QApplication::processEvents();
     w.repaint();

@@ -91,7 +91,7 @@ void makeInstallation(model::DataModule& dm, model::Prompter& p) {
   model::selectSystem(3);
 }
 
-// The command line's way: Tick() in a loop on one thread, events processed between pages.
+// The command line's way: tick() in a loop on one thread, events processed between pages.
 Figures commandLineReceive(const QString& pty, int code = programming::kReceiveAll) {
   model::RecordingPrompter prompter;
   model::DataModule dm;
@@ -110,9 +110,9 @@ Figures commandLineReceive(const QString& pty, int code = programming::kReceiveA
   GapMeter gaps;
   QElapsedTimer t;
   t.start();
-  s.RecicleCommand(code, code == programming::kSendAll ? programming::kWrite : programming::kRead);
+  s.resendCommand(code, code == programming::kSendAll ? programming::kWrite : programming::kRead);
   while (s.active()) {
-    s.Tick();
+    s.tick();
     QApplication::processEvents();
   }
   f.seconds = double(t.nsecsElapsed()) / 1e9;
@@ -156,10 +156,10 @@ Figures windowTransfer(const QString& pty, bool send) {
   model::RecordingPrompter prompter;
   model::DataModule dm;
   makeInstallation(dm, prompter);
-  editor::MainWindow w(dm);
+  gui::editor::MainWindow w(dm);
   w.setPrompter(&prompter);
   w.show();
-  editor::ConnectionDialog& c = *w.connectionDialog();
+  gui::transfer::ConnectionDialog& c = *w.connectionDialog();
   c.setLinkChoice(pty);
   c.findChild<QRadioButton*>(QStringLiteral("RadioFast"))->setChecked(true);
   c.connectChosenLink();

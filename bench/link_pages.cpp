@@ -52,14 +52,14 @@ Result run(int baud, int pages, int turnaroundMs) {
       for (int p = 0; p < c.pages; ++p) order.emplace_back(c.command, p);
 
   const QByteArray readPayload(1, '\0');
-  ex.ErrorSendData(3, 0, readPayload, false, 64); // warm up
+  ex.sendDataError(3, 0, readPayload, false, 64); // warm up
   Result r;
   QElapsedTimer t;
   t.start();
   for (int i = 0; i < pages; ++i) {
     const auto [command, page] = order[size_t(i) % order.size()];
     port.flush();
-    if (ex.ErrorSendData(command, page, readPayload, false, 64) != link::kResultAccepted)
+    if (ex.sendDataError(command, page, readPayload, false, 64) != link::kResultAccepted)
       ++r.failures;
   }
   r.msPerPage = double(t.nsecsElapsed()) / 1e6 / pages;

@@ -112,9 +112,9 @@ Figures runTransfer(const QString& pty, int baud, int code, int direction) {
   Figures f;
   QElapsedTimer t;
   t.start();
-  if (!scheduler.RecicleCommand(code, direction)) return f;
+  if (!scheduler.resendCommand(code, direction)) return f;
   while (scheduler.active()) {
-    scheduler.Tick();
+    scheduler.tick();
     QCoreApplication::processEvents();
   }
   f.seconds = double(t.nsecsElapsed()) / 1e9;

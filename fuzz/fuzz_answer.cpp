@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ex.setAdaptiveTimeout(true);
   ex.setTimeoutMs(50);
   for (int round = 0; round < 2; ++round) {
-    const quint8 code = ex.ErrorSendData(command, 0, QByteArray(1, '\0'), false, 64);
+    const quint8 code = ex.sendDataError(command, 0, QByteArray(1, '\0'), false, 64);
     switch (code) {
     case kResultBusyOrDenied:
     case kResultAccepted:
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)completeFrameLength(bytes, n);
   (void)stamp(bytes, n, kTraceReceived);
   (void)frameFromEnvelope(answer);
-  (void)CalchekByte(bytes, n);
-  (void)CalchekWord(bytes, n);
+  (void)checksumByte(bytes, n);
+  (void)checksumWord(bytes, n);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 using namespace velmora::model;
+using namespace velmora::packet;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static DataModule dm;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+using namespace velmora::engine;
 using namespace velmora::model;
 
 namespace {

@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   model::DataModule dm;
   PanelImage image;
   Dispatcher d(dm, exchange, image);
-  d.LogIn(0, 0, 0);
-  for (int p = 0; p < kStatusPages; ++p) d.LogIn(1, p, 0);
+  d.logIn(0, 0, 0);
+  for (int p = 0; p < kStatusPages; ++p) d.logIn(1, p, 0);
   for (int c = first; c < first + 4 && c < kCommandCount; ++c)
-    for (int p = 0; p < 3; ++p) d.LogIn(c, p, 0);
+    for (int p = 0; p < 3; ++p) d.logIn(c, p, 0);
   return 0;
 }

@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       codec->decode(ctx, p, page);
     } catch (const std::exception&) {
       for (int d = 0; d < model::kDatasetCount; ++d)
-        if (dm[model::Ds(d)].state() != model::DataSetState::Browse) dm[model::Ds(d)].cancel();
+        if (dm[model::Ds(d)].state() != engine::DataSetState::Browse) dm[model::Ds(d)].cancel();
     }
   }
   for (int p = 0; p < info.pages; ++p) {
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       codec->encode(ctx, p, payload);
     } catch (const std::exception&) {
       for (int d = 0; d < model::kDatasetCount; ++d)
-        if (dm[model::Ds(d)].state() != model::DataSetState::Browse) dm[model::Ds(d)].cancel();
+        if (dm[model::Ds(d)].state() != engine::DataSetState::Browse) dm[model::Ds(d)].cancel();
     }
   }
   return 0;

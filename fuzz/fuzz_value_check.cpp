@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace velmora::engine;
 using namespace velmora::model;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

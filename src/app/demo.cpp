@@ -1,21 +1,21 @@
 #include "demo.h"
 
+#include "gui/common/version.h"
 #include "model/catalogueio.h"
 #include "model/datamodule.h"
 #include "model/fields.h"
 #include "model/models.h"
 #include "model/settings.h"
-#include "gui/common/version.h"
 
 #include <QDir>
 
-namespace velmora::catalogue {
+namespace velmora::app {
 
 namespace fv = model::f::Velmora;
 
 QString demoPasswordHint() {
   return QStringLiteral("Versione demo, password: %1")
-      .arg(QString::fromLatin1(shell::kDefaultPassword));
+      .arg(QString::fromLatin1(gui::kDefaultPassword));
 }
 
 namespace {
@@ -54,7 +54,7 @@ bool prepareDemoFolder(const QString& folder, QString* error) {
   model::DataModule dm;
   for (int m = 1; m < model::kModelCount; ++m) {
     model::addDataSet(dm, m);
-    model::DataSet& master = dm.master();
+    engine::DataSet& master = dm.master();
     const DemoCustomer& c = kCustomers[m - 1];
     master.setString(fv::NomeCliente, QString::fromUtf8(c.name));
     master.setString(fv::IndirizzoCliente, QString::fromUtf8(c.address));
@@ -64,8 +64,8 @@ bool prepareDemoFolder(const QString& folder, QString* error) {
   }
   dm.master().first();
   if (!model::saveCatalogueFile(dm, catalogue, error)) return false;
-  model::TIni ini(settings); // a new settings file with the default password
-  ini.SetPathDatabase(catalogue);
+  model::SettingsFile ini(settings); // a new settings file with the default password
+  ini.setDatabasePath(catalogue);
   if (!ini.error().isEmpty()) {
     if (error) *error = ini.error();
     return false;
@@ -73,4 +73,4 @@ bool prepareDemoFolder(const QString& folder, QString* error) {
   return true;
 }
 
-} // namespace velmora::catalogue
+} // namespace velmora::app

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace velmora::catalogue {
+namespace velmora::app {
 
 // The line the password dialog shows in demo mode.
 QString demoPasswordHint();
@@ -14,4 +14,4 @@ QString demoPasswordHint();
 // file. False with `error` when a file cannot be written.
 bool prepareDemoFolder(const QString& folder, QString* error = nullptr);
 
-} // namespace velmora::catalogue
+} // namespace velmora::app

@@ -17,7 +17,12 @@
 #include <QTabWidget>
 #include <QThread>
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
+
+using gui::transfer::ConnectionDialog;
+using gui::transfer::DifferenceWindow;
+using gui::transfer::kRemoteManagement;
+using sim::kSimulatorChoice;
 
 namespace {
 void settle(int ms = 50) {
@@ -118,4 +123,4 @@ QStringList saveMainWindowScreenshots(const QString& dir, MainWindow& w) {
   return written;
 }
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

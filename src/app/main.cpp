@@ -6,10 +6,10 @@
 //   velmora --screenshots DIR  every window rendered into PNG files, then exit
 #include "screenshots.h"
 
-#include "program.h"
-#include "model/settings.h"
 #include "gui/common/version.h"
 #include "gui/common/widget_prompter.h"
+#include "model/settings.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -25,8 +25,8 @@ using namespace velmora;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromLatin1(shell::kApplicationTitle));
-  QApplication::setApplicationVersion(shell::versionText());
+  QApplication::setApplicationName(QString::fromLatin1(gui::kApplicationTitle));
+  QApplication::setApplicationVersion(gui::versionText());
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setQuitOnLastWindowClosed(false);
   // The toolkit's own texts (message box buttons, file dialogs) in Italian, like the rest.
@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
     return app::renderScreenshots(parser.value(shots));
   }
 
-  catalogue::ProgramOptions options;
-  shell::WidgetPrompter prompter;
+  app::ProgramOptions options;
+  gui::WidgetPrompter prompter;
   // --demo alone works in a throw-away folder; with --folder, in that one.
   options.demo = parser.isSet(demo);
   if (parser.isSet(folder)) {
@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
     options.folder = model::settingsFolder(QCoreApplication::applicationDirPath(), &notice);
     if (!notice.isEmpty()) prompter.information(notice);
   }
-  catalogue::Program program(options, prompter);
-  QObject::connect(&program, &catalogue::Program::finished, &app,
+  app::Program program(options, prompter);
+  QObject::connect(&program, &app::Program::finished, &app,
                    [](int code) { QCoreApplication::exit(code); });
   QString error;
   if (!program.start(&error)) {

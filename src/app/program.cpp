@@ -1,17 +1,17 @@
 #include "program.h"
 
-#include "gui/catalogue/catalogue_window.h"
 #include "demo.h"
+#include "gui/catalogue/catalogue_window.h"
 
-#include "model/settings.h"
+#include "gui/common/wait_window.h"
 #include "gui/startup/password_dialog.h"
 #include "gui/startup/startup_window.h"
-#include "gui/common/wait_window.h"
+#include "model/settings.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
-namespace velmora::catalogue {
+namespace velmora::app {
 
 Program::Program(ProgramOptions options, model::Prompter& prompter, QObject* parent)
     : QObject(parent), options_(std::move(options)), prompter_(prompter) {}
@@ -39,9 +39,10 @@ bool Program::prepareFolder(QString* error) {
 
 bool Program::start(QString* error) {
   if (!prepareFolder(error)) return false;
-  startup_ = std::make_unique<shell::StartupWindow>();
+  startup_ = std::make_unique<gui::startup::StartupWindow>();
   startup_->setTimings(options_.startMs, options_.fadeMs);
-  connect(startup_.get(), &shell::StartupWindow::finished, this, &Program::showPasswordDialog);
+  connect(startup_.get(), &gui::startup::StartupWindow::finished, this,
+          &Program::showPasswordDialog);
   startup_->show();
   return true;
 }
@@ -54,10 +55,11 @@ void Program::showPasswordDialog() {
   }
   // The settings file name comes from the program's version and lives for the whole run.
   const QString settings = QDir(options_.folder).filePath(model::settingsFileName());
-  password_ = new shell::PasswordDialog(settings, prompter_);
+  password_ = new gui::startup::PasswordDialog(settings, prompter_);
   if (options_.demo) password_->setHint(demoPasswordHint());
-  connect(password_, &shell::PasswordDialog::passwordAccepted, this, &Program::passwordAccepted);
-  connect(password_, &shell::PasswordDialog::cancelled, this, [this] {
+  connect(password_, &gui::startup::PasswordDialog::passwordAccepted, this,
+          &Program::passwordAccepted);
+  connect(password_, &gui::startup::PasswordDialog::cancelled, this, [this] {
     // Nothing has been read or written beyond the settings file of the password check.
     password_->deleteLater();
     emit finished(0);
@@ -68,7 +70,7 @@ void Program::showPasswordDialog() {
 }
 
 void Program::passwordAccepted() {
-  shell::AvvioAttesa(QString::fromLatin1(kWaitLoading));
+  gui::startWaiting(QString::fromLatin1(kWaitLoading));
   workspace_ = std::make_unique<Workspace>(
       WorkspaceOptions{options_.folder, options_.demo, options_.recoveryMs}, prompter_);
   connect(workspace_.get(), &Workspace::finished, this, &Program::finished);
@@ -79,7 +81,7 @@ void Program::passwordAccepted() {
   } catch (const std::exception& e) {
     failure = QString::fromLocal8Bit(e.what());
   }
-  shell::FineAttesa();
+  gui::endWaiting();
   password_->deleteLater();
   if (!failure.isEmpty()) prompter_.warning(failure);
   if (!started) {
@@ -89,4 +91,4 @@ void Program::passwordAccepted() {
   emit workspaceStarted();
 }
 
-} // namespace velmora::catalogue
+} // namespace velmora::app

@@ -15,7 +15,7 @@
 
 class QTemporaryDir;
 
-namespace velmora::catalogue {
+namespace velmora::app {
 
 inline constexpr char kWaitLoading[] = "ATTENDERE PREGO...";
 
@@ -43,8 +43,8 @@ public:
   void showPasswordDialog();
 
   const QString& folder() const { return options_.folder; }
-  shell::StartupWindow* startupWindow() const { return startup_.get(); }
-  shell::PasswordDialog* passwordDialog() const { return password_; }
+  gui::startup::StartupWindow* startupWindow() const { return startup_.get(); }
+  gui::startup::PasswordDialog* passwordDialog() const { return password_; }
   Workspace* workspace() const { return workspace_.get(); }
 
 signals:
@@ -61,9 +61,9 @@ private:
   ProgramOptions options_;
   model::Prompter& prompter_;
   std::unique_ptr<QTemporaryDir> demoFolder_;
-  std::unique_ptr<shell::StartupWindow> startup_;
-  QPointer<shell::PasswordDialog> password_;
+  std::unique_ptr<gui::startup::StartupWindow> startup_;
+  QPointer<gui::startup::PasswordDialog> password_;
   std::unique_ptr<Workspace> workspace_;
 };
 
-} // namespace velmora::catalogue
+} // namespace velmora::app

@@ -1,21 +1,21 @@
 #include "screenshots.h"
 
-#include "gui/catalogue/catalogue_window.h"
 #include "demo.h"
+#include "gui/catalogue/catalogue_window.h"
 #include "gui/catalogue/model_picker.h"
-#include "workspace.h"
-#include "gui/eventlog/event_log_view.h"
+#include "gui/common/wait_window.h"
+#include "gui/common/widget_prompter.h"
 #include "gui/editor/main_window.h"
 #include "gui/editor/page_builder.h"
+#include "gui/eventlog/event_log_view.h"
+#include "gui/startup/password_dialog.h"
+#include "gui/startup/startup_window.h"
 #include "model/catalogueio.h"
 #include "model/fields.h"
 #include "model/prompter.h"
 #include "model/settings.h"
-#include "gui/startup/password_dialog.h"
-#include "gui/startup/startup_window.h"
-#include "gui/common/wait_window.h"
-#include "gui/common/widget_prompter.h"
 #include "status_screenshots.h"
+#include "workspace.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -42,7 +42,7 @@ bool save(QWidget* w, const QString& dir, const QString& name, QStringList* writ
 }
 
 // The program's message boxes, each pictured while it waits for its answer, then answered Yes.
-class PicturingPrompter final : public shell::WidgetPrompter {
+class PicturingPrompter final : public gui::WidgetPrompter {
 public:
   PicturingPrompter(QString dir, QString name, QStringList* written)
       : dir_(std::move(dir)), name_(std::move(name)), written_(written) {}
@@ -53,7 +53,7 @@ public:
         box->button(QMessageBox::Yes)->click();
       }
     });
-    return shell::WidgetPrompter::question(text);
+    return gui::WidgetPrompter::question(text);
   }
   bool ok = false;
 
@@ -66,27 +66,27 @@ private:
 // back, and the installation restored with its unsaved changes.
 bool saveRecoveryScreenshots(const QString& dir, QStringList* written) {
   QTemporaryDir temp;
-  if (!temp.isValid() || !catalogue::prepareDemoFolder(temp.path())) return false;
+  if (!temp.isValid() || !app::prepareDemoFolder(temp.path())) return false;
   const QString file =
-      model::TIni(QDir(temp.path()).filePath(model::settingsFileName())).PathDatabase();
+      model::SettingsFile(QDir(temp.path()).filePath(model::settingsFileName())).databasePath();
   {
     // The copy a killed program left: the first installation with two users renamed.
     model::DataModule dm;
     if (!model::loadCatalogueFile(dm, file)) return false;
     dm.master().first();
-    model::DataSet& users = dm[model::Ds::Utenti];
+    engine::DataSet& users = dm[model::Ds::Utenti];
     for (int id : {2, 3}) {
-      users.locate(model::f::Utenti::ID, model::Value(qint32(id)));
+      users.locate(model::f::Utenti::ID, engine::Value(qint32(id)));
       users.setString(model::f::Utenti::Nome,
                       id == 2 ? QStringLiteral("MARIO ROSSI") : QStringLiteral("GIULIA ROSSI"));
       users.post();
     }
     model::DataModule one;
     one.masterRows().insert(dm.copyCurrentInstallation());
-    if (!model::saveCatalogueFile(one, catalogue::Workspace::recoveryPath(file))) return false;
+    if (!model::saveCatalogueFile(one, app::Workspace::recoveryPath(file))) return false;
   }
   PicturingPrompter prompter(dir, QStringLiteral("08-recovery-question"), written);
-  catalogue::Workspace ws(catalogue::WorkspaceOptions{temp.path()}, prompter);
+  app::Workspace ws(app::WorkspaceOptions{temp.path()}, prompter);
   if (!ws.start() || !prompter.ok) return false;
   bool ok = true;
   ws.mainWindow()->resize(1078, 710);
@@ -95,7 +95,7 @@ bool saveRecoveryScreenshots(const QString& dir, QStringList* written) {
   else
     ok = false;
   // The Modifica menu names the step it undoes.
-  editor::MainWindow& main = *ws.mainWindow();
+  gui::editor::MainWindow& main = *ws.mainWindow();
   main.show();
   if (auto* users = main.findChild<QTableView*>(QStringLiteral("DBGridUtenti"))) {
     QAbstractItemModel* m = users->model();
@@ -117,7 +117,7 @@ int renderScreenshots(const QString& dir) {
   QDir().mkpath(dir);
   QTemporaryDir temp;
   QString error;
-  if (!temp.isValid() || !catalogue::prepareDemoFolder(temp.path(), &error)) {
+  if (!temp.isValid() || !app::prepareDemoFolder(temp.path(), &error)) {
     err << "cannot prepare the demo folder: " << error << "\n";
     return 1;
   }
@@ -125,41 +125,42 @@ int renderScreenshots(const QString& dir) {
   QStringList written;
   bool ok = true;
 
-  shell::StartupWindow startup;
+  gui::startup::StartupWindow startup;
   startup.show();
   ok &= save(&startup, dir, QStringLiteral("01-startup"), &written);
   startup.hide();
 
-  shell::PasswordDialog password(QDir(temp.path()).filePath(model::settingsFileName()), prompter);
-  password.setHint(catalogue::demoPasswordHint());
+  gui::startup::PasswordDialog password(QDir(temp.path()).filePath(model::settingsFileName()),
+                                        prompter);
+  password.setHint(app::demoPasswordHint());
   password.show();
   ok &= save(&password, dir, QStringLiteral("02-password"), &written);
   password.hide();
 
-  shell::AvvioAttesa(QStringLiteral("ATTENDERE PREGO..."));
-  ok &= save(shell::waitWindow(), dir, QStringLiteral("03-wait"), &written);
-  shell::AttesaSetMsg(QStringLiteral("ATTENDERE\nCONFIGURAZIONE IN CORSO..."));
-  ok &= save(shell::waitWindow(), dir, QStringLiteral("04-wait-create"), &written);
-  shell::FineAttesa();
+  gui::startWaiting(QStringLiteral("ATTENDERE PREGO..."));
+  ok &= save(gui::waitWindow(), dir, QStringLiteral("03-wait"), &written);
+  gui::setWaitMessage(QStringLiteral("ATTENDERE\nCONFIGURAZIONE IN CORSO..."));
+  ok &= save(gui::waitWindow(), dir, QStringLiteral("04-wait-create"), &written);
+  gui::endWaiting();
 
-  catalogue::Workspace session(catalogue::WorkspaceOptions{temp.path()}, prompter);
+  app::Workspace session(app::WorkspaceOptions{temp.path()}, prompter);
   if (!session.start()) {
     err << "the demo session did not start\n";
     return 1;
   }
-  catalogue::CatalogueWindow* cat = session.catalogueWindow();
+  gui::catalogue::CatalogueWindow* cat = session.catalogueWindow();
   ok &= save(cat, dir, QStringLiteral("05-catalogue"), &written);
 
   cat->newInstallation(); // no model chosen: the picker comes up
   ok &= save(session.picker(), dir, QStringLiteral("06-picker"), &written);
   cat->pickerCancel();
 
-  editor::MainWindow* main = session.mainWindow();
+  gui::editor::MainWindow* main = session.mainWindow();
   main->resize(1078, 710);
   session.dm().master().setRecNo(4);
   cat->refresh();
   cat->openInstallation();
-  for (int i = 0; i < editor::MainWindow::kPageCount; ++i) {
+  for (int i = 0; i < gui::editor::MainWindow::kPageCount; ++i) {
     if (!main->pageControl()->isTabVisible(i)) continue;
     main->pageControl()->setCurrentIndex(i);
     ok &= save(main, dir, QStringLiteral("10-main-%1").arg(i, 2, 10, QLatin1Char('0')), &written);
@@ -171,13 +172,13 @@ int renderScreenshots(const QString& dir) {
 
   // The main window's own windows: connection dialog, progress mid-transfer, trace window.
   {
-    const QStringList shots = editor::saveMainWindowScreenshots(dir, *main);
+    const QStringList shots = gui::editor::saveMainWindowScreenshots(dir, *main);
     if (shots.isEmpty()) ok = false;
     written << shots;
   }
 
   // The event log page with a sample log, coloured by day and category, filtered on the alarms.
-  ok &= editor::saveEventLogScreenshot(dir, session.dm());
+  ok &= gui::eventlog::saveEventLogScreenshot(dir, session.dm());
   written << QDir(dir).filePath(QStringLiteral("15-event-log.png"))
           << QDir(dir).filePath(QStringLiteral("15-event-log-all.png"));
 
@@ -185,13 +186,13 @@ int renderScreenshots(const QString& dir) {
   for (int model : {3, 7}) {
     const QString pages = QDir(dir).filePath(QStringLiteral("pages"));
     QDir().mkpath(pages);
-    if (editor::savePageScreenshots(pages, session.dm(), model) <= 0) ok = false;
+    if (gui::editor::savePageScreenshots(pages, session.dm(), model) <= 0) ok = false;
   }
   // Page 13 during a live status read against the simulated panel, at 100 % and 200 %.
-  ok &= status::saveStatusScreenshots(dir, session.dm(), nullptr, &written);
+  ok &= app::saveStatusScreenshots(dir, session.dm(), nullptr, &written);
   // The cell rules at work: paired zones tinted, an 868 MHz parameter panel.
-  if (editor::saveCellRuleScreenshots(QDir(dir).filePath(QStringLiteral("cells")), session.dm()) <
-      3)
+  if (gui::editor::saveCellRuleScreenshots(QDir(dir).filePath(QStringLiteral("cells")),
+                                           session.dm()) < 3)
     ok = false;
 
   ok &= saveRecoveryScreenshots(dir, &written);

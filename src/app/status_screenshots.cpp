@@ -17,7 +17,10 @@
 
 #include <memory>
 
-namespace velmora::status {
+namespace velmora::app {
+
+using gui::status::installStatusView;
+using gui::status::StatusView;
 
 namespace {
 
@@ -45,7 +48,7 @@ bool saveStatusScreenshots(const QString& dir, model::DataModule& dm, sim::Panel
 
   QWidget page;
   page.setObjectName(QStringLiteral("TabSheet13"));
-  TPannello114* view = installStatusView(&page, dm);
+  StatusView* view = installStatusView(&page, dm);
   page.resize(1340, 640);
 
   sim::SimLink simLink(*panel);
@@ -56,7 +59,7 @@ bool saveStatusScreenshots(const QString& dir, model::DataModule& dm, sim::Panel
   dispatcher.setStatusSink(view);
   bool ok = true;
   for (int p = 0; p < programming::kStatusPages; ++p)
-    ok = dispatcher.LogIn(1, p, 0) == programming::kDone && ok;
+    ok = dispatcher.logIn(1, p, 0) == programming::kDone && ok;
 
   page.show();
   QApplication::processEvents();
@@ -80,4 +83,4 @@ bool saveStatusScreenshots(const QString& dir, model::DataModule& dm, sim::Panel
   return ok;
 }
 
-} // namespace velmora::status
+} // namespace velmora::app

@@ -10,7 +10,7 @@ namespace velmora::sim {
 class PanelSim;
 }
 
-namespace velmora::status {
+namespace velmora::app {
 
 // Builds the status view over `dm` (the current installation's names and messages), reads the
 // live status from `panel` (a demonstration panel with a changing status when nullptr) through
@@ -20,4 +20,4 @@ namespace velmora::status {
 bool saveStatusScreenshots(const QString& dir, model::DataModule& dm,
                            sim::PanelSim* panel = nullptr, QStringList* written = nullptr);
 
-} // namespace velmora::status
+} // namespace velmora::app

@@ -29,9 +29,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace velmora::catalogue {
+namespace velmora::app {
 
 namespace fv = model::f::Velmora;
+using gui::catalogue::CatalogueWindow;
+using gui::catalogue::ModelPicker;
 
 namespace {
 
@@ -39,13 +41,13 @@ namespace {
 // as it is read, so page 13 is seen alive.
 class AnimatedDemoLink final : public link::ForwardingLink {
 public:
-  explicit AnimatedDemoLink(std::unique_ptr<editor::DemoPanelLink> panel)
+  explicit AnimatedDemoLink(std::unique_ptr<sim::DemoPanelLink> panel)
       : ForwardingLink(panel.get()), panel_(std::move(panel)), status_(panel_->panel()) {
     status_.advanceOnReads(1500);
   }
 
 private:
-  std::unique_ptr<editor::DemoPanelLink> panel_;
+  std::unique_ptr<sim::DemoPanelLink> panel_;
   sim::DemoStatusAnimator status_;
 };
 
@@ -139,8 +141,8 @@ bool Workspace::start() {
   // The lock is taken before the file is read, so two programs never both load and save it.
   QString stored;
   {
-    model::TIni ini(settingsPath());
-    stored = ini.PathDatabase();
+    model::SettingsFile ini(settingsPath());
+    stored = ini.databasePath();
   }
   if (!stored.isEmpty() && QFileInfo::exists(stored) && !lockCatalogue(stored)) return false;
 
@@ -157,20 +159,20 @@ bool Workspace::start() {
 
   session_ =
       std::make_unique<session::PanelSession>(dm_, session::PanelSession::Waits::OnLinkThread);
-  main_ = std::make_unique<editor::MainWindow>(dm_, *session_);
+  main_ = std::make_unique<gui::editor::MainWindow>(dm_, *session_);
   main_->setPrompter(&prompter_);
-  editor::buildPages(*main_);
-  editor::installEventLogView(*main_, prompter_);
-  editor::MainWindow* window = main_.get();
+  gui::editor::buildPages(*main_);
+  gui::eventlog::installEventLogView(*main_, prompter_);
+  gui::editor::MainWindow* window = main_.get();
   // The status view scrolls inside page 13 rather than making the whole window as large as it.
-  QWidget* page13 = main_->page(editor::MainWindow::kPageTest);
+  QWidget* page13 = main_->page(gui::editor::MainWindow::kPageTest);
   if (!page13->layout()) new QVBoxLayout(page13);
   auto* scroll = new QScrollArea(page13);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   page13->layout()->addWidget(scroll);
   scroll->setWidget(new QWidget(scroll));
-  status::TPannello114* statusView = status::installStatusView(
+  gui::status::StatusView* statusView = gui::status::installStatusView(
       scroll->widget(), dm_, [window](const QString& name, QTabWidget* tabs, QWidget* page) {
         window->elements().addTab(name, tabs, page);
       });
@@ -184,7 +186,7 @@ bool Workspace::start() {
                                ? dm_.master().asString(model::f::Velmora::PswTeleGestione)
                                : QString();
       return std::make_unique<AnimatedDemoLink>(
-          std::make_unique<editor::DemoPanelLink>(model, programming::logInPayload(code)));
+          std::make_unique<sim::DemoPanelLink>(model, programming::logInPayload(code)));
     });
   }
   main_->setDocument(this);
@@ -206,21 +208,23 @@ bool Workspace::start() {
 
   // The main window's placement and the connection time-out from the settings file.
   {
-    model::TIni ini(settingsPath());
-    main_->applyPlacement(ini.Placem());
-    if (ini.Timeout() > 0) main_->connectionDialog()->setTimeoutMs(ini.Timeout());
-    main_->setVerifyTransfers(ini.VerifyTransfers());
+    model::SettingsFile ini(settingsPath());
+    main_->applyPlacement(ini.placement());
+    if (ini.timeout() > 0) main_->connectionDialog()->setTimeoutMs(ini.timeout());
+    main_->setVerifyTransfers(ini.verifyTransfers());
   }
   main_->installEventFilter(this);
-  connect(main_.get(), &editor::MainWindow::catalogueRequested, catalogueWindow_.get(), [this] {
-    picker_->setWindowTitle(main_->windowTitle());
-    catalogueWindow_->showCatalogue();
-  });
+  connect(main_.get(), &gui::editor::MainWindow::catalogueRequested, catalogueWindow_.get(),
+          [this] {
+            picker_->setWindowTitle(main_->windowTitle());
+            catalogueWindow_->showCatalogue();
+          });
   connect(catalogueWindow_.get(), &CatalogueWindow::exitRequested, this,
           [this] { main_->close(); });
   // A receive brings a whole configuration in: its recovery copy is written at once.
-  connect(main_.get(), &editor::MainWindow::receiveFinished, this, [this] { writeRecoveryCopy(); });
-  connect(main_.get(), &editor::MainWindow::saved, this, [this] { removeRecoveryCopy(); });
+  connect(main_.get(), &gui::editor::MainWindow::receiveFinished, this,
+          [this] { writeRecoveryCopy(); });
+  connect(main_.get(), &gui::editor::MainWindow::saved, this, [this] { removeRecoveryCopy(); });
 
   main_->setVisible(!dm_.master().isEmpty());
   main_->setWorkingFileText(catalogue_->workingPath());
@@ -274,7 +278,7 @@ void Workspace::catalogueReplaced() {
 
 bool Workspace::writeRecoveryCopy() {
   if (!main_ || !main_->modified() || dm_.writeCount() == recoveryWrites_) return false;
-  model::RowPtr copy = dm_.copyCurrentInstallation();
+  engine::RowPtr copy = dm_.copyCurrentInstallation();
   if (!copy) return false;
   recoveryWrites_ = dm_.writeCount();
   const QString path = recoveryPath(catalogue_->workingPath());
@@ -283,7 +287,7 @@ bool Workspace::writeRecoveryCopy() {
   auto* copyRow = copy.release();
   recoveryWriter_.start([this, copyRow, path] {
     model::DataModule one;
-    one.masterRows().insert(model::RowPtr(copyRow));
+    one.masterRows().insert(engine::RowPtr(copyRow));
     QString error;
     const bool ok = model::saveCatalogueFile(one, path, &error);
     // It holds the panel's codes: readable by the user alone.
@@ -317,7 +321,7 @@ void Workspace::offerRecovery() {
     return;
   }
   copy.master().first();
-  const model::Row& recovered = *copy.master().currentRow();
+  const engine::Row& recovered = *copy.master().currentRow();
   const QString customer = copy.master().asString(fv::NomeCliente);
   const QString when = QFileInfo(path).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
   if (!prompter_.question(QStringLiteral("Ripristina le modifiche non salvate di %1 del %2?")
@@ -342,11 +346,11 @@ void Workspace::offerRecovery() {
   catalogueWindow_->openInstallation();
   main_->history().reset();
   // What the copy brought back, against the catalogue as it was saved.
-  auto* list = new editor::DifferenceWindow(std::move(differences), main_.get());
+  auto* list = new gui::transfer::DifferenceWindow(std::move(differences), main_.get());
   list->setSides(QStringLiteral("Modifiche ripristinate"), QStringLiteral("Valore salvato"),
                  QStringLiteral("Valore ripristinato"));
-  connect(list, &editor::DifferenceWindow::recordRequested, main_.get(),
-          &editor::MainWindow::showRecord);
+  connect(list, &gui::transfer::DifferenceWindow::recordRequested, main_.get(),
+          &gui::editor::MainWindow::showRecord);
   list->show();
   list->raise();
 }
@@ -355,11 +359,11 @@ void Workspace::offerRecovery() {
 
 bool Workspace::exitRoutine() {
   {
-    model::TIni ini(settingsPath());
-    ini.SetPathDatabase(catalogue_->workingPath());
-    ini.SetPlacem(main_ ? main_->placement() : model::t_Placement{});
-    ini.SetTimeout(main_ ? main_->connectionDialog()->timeoutMs() : kDefaultConnectionTimeout);
-    if (main_) ini.SetVerifyTransfers(main_->verifyTransfers());
+    model::SettingsFile ini(settingsPath());
+    ini.setDatabasePath(catalogue_->workingPath());
+    ini.setPlacement(main_ ? main_->placement() : model::WindowPlacement{});
+    ini.setTimeout(main_ ? main_->connectionDialog()->timeoutMs() : kDefaultConnectionTimeout);
+    if (main_) ini.setVerifyTransfers(main_->verifyTransfers());
   }
   recoveryTimer_.stop();
   bool saved = true;
@@ -391,4 +395,4 @@ bool Workspace::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-} // namespace velmora::catalogue
+} // namespace velmora::app

@@ -19,10 +19,15 @@
 
 #include <memory>
 
-namespace velmora::catalogue {
-
+namespace velmora::gui::catalogue {
 class CatalogueWindow;
 class ModelPicker;
+} // namespace velmora::gui::catalogue
+
+namespace velmora::app {
+
+using gui::catalogue::CatalogueWindow;
+using gui::catalogue::ModelPicker;
 
 inline constexpr int kDefaultConnectionTimeout = 180;
 // How often a recovery copy of the open installation is written while it has unsaved changes.
@@ -34,7 +39,7 @@ struct WorkspaceOptions {
   int recoveryMs = kRecoveryIntervalMs;
 };
 
-class Workspace : public QObject, private editor::CatalogueDocument {
+class Workspace : public QObject, private gui::editor::CatalogueDocument {
   Q_OBJECT
 public:
   Workspace(WorkspaceOptions options, model::Prompter& prompter, QObject* parent = nullptr);
@@ -60,7 +65,7 @@ public:
   model::CatalogueLock* lock() { return lock_.get(); }
   // The one session with the panel: the main window's transfers and comparisons run on it.
   session::PanelSession* panelSession() const { return session_.get(); }
-  editor::MainWindow* mainWindow() const { return main_.get(); }
+  gui::editor::MainWindow* mainWindow() const { return main_.get(); }
   CatalogueWindow* catalogueWindow() const { return catalogueWindow_.get(); }
   ModelPicker* picker() const { return picker_.get(); }
 
@@ -99,7 +104,7 @@ private:
   std::unique_ptr<model::Catalogue> catalogue_;
   std::unique_ptr<model::CatalogueLock> lock_;
   std::unique_ptr<session::PanelSession> session_; // outlives the windows that drive it
-  std::unique_ptr<editor::MainWindow> main_;
+  std::unique_ptr<gui::editor::MainWindow> main_;
   std::unique_ptr<ModelPicker> picker_;
   std::unique_ptr<CatalogueWindow> catalogueWindow_;
   QTimer recoveryTimer_;
@@ -112,4 +117,4 @@ private:
 // program and process that hold it.
 QString catalogueInUseText(const QString& path);
 
-} // namespace velmora::catalogue
+} // namespace velmora::app

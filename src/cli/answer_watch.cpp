@@ -46,20 +46,20 @@ void AnswerWatch::noteAnswer(const quint8* b, int n) {
       seen_.refusedStatus = check.status;
     }
   } else if (n >= kFrameOverhead && b[0] == kStx && b[n - 1] == kEtx &&
-             b[kOffLength] + kFrameOverhead == n && CalchekByte(b, n) != b[n - 2]) {
+             b[kOffLength] + kFrameOverhead == n && checksumByte(b, n) != b[n - 2]) {
     ++seen_.badChecksum;
   } else {
     ++seen_.malformed;
   }
 }
 
-int CloudAnswerWatch::SendCmd(QByteArrayView bytes, bool text) {
+int CloudAnswerWatch::sendCommand(QByteArrayView bytes, bool text) {
   if (bytes.size() == kEnvelopeSize) notes_->noteRequest(quint8(bytes[kOffData + kOffCommand2]));
-  return inner_->SendCmd(bytes, text);
+  return inner_->sendCommand(bytes, text);
 }
 
-int CloudAnswerWatch::ReceiveData(quint8* destination, int capacity, int seconds) {
-  const int n = inner_->ReceiveData(destination, capacity, seconds);
+int CloudAnswerWatch::receiveData(quint8* destination, int capacity, int seconds) {
+  const int n = inner_->receiveData(destination, capacity, seconds);
   notes_->noteAnswer(destination, n);
   return n;
 }

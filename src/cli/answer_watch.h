@@ -41,8 +41,8 @@ private:
 class CloudAnswerWatch final : public link::CloudLink {
 public:
   CloudAnswerWatch(link::CloudLink* inner, AnswerWatch* notes) : inner_(inner), notes_(notes) {}
-  int SendCmd(QByteArrayView bytes, bool text) override;
-  int ReceiveData(quint8* destination, int capacity, int seconds) override;
+  int sendCommand(QByteArrayView bytes, bool text) override;
+  int receiveData(quint8* destination, int capacity, int seconds) override;
 
 private:
   link::CloudLink* inner_;

@@ -79,7 +79,7 @@ QString CatalogueAccess::path() const {
 int CatalogueAccess::lock(const QString& path, Io& io) {
   lock_ = std::make_unique<model::CatalogueLock>(path);
   if (lock_->lock(int(waitSeconds_ * 1000))) {
-    for (const QString& line : lock_->takenOver()) io.err << model::printable(line) << "\n";
+    for (const QString& line : lock_->takenOver()) io.err << engine::printable(line) << "\n";
     return kExitOk;
   }
   io.err << lock_->error() << "\n";
@@ -102,7 +102,7 @@ bool CatalogueAccess::readPassword(Io& io, QString* password) {
            << kPasswordVariable << " (no terminal to ask it on)\n";
     return false;
   }
-  interrupt::Immediate ctrlCEndsNow;
+  interrupt::ImmediateInterrupts ctrlCEndsNow;
   // Echo goes off before the prompt shows, so nothing typed after it is echoed.
   termios saved{};
   const bool hide = ::tcgetattr(STDIN_FILENO, &saved) == 0;
@@ -131,7 +131,7 @@ int CatalogueAccess::open(Io& io, Mode mode) {
       if (const int rc = lock(file_, io); rc != kExitOk) return rc;
     }
     if (const QString why = notPlainFile(file_); !why.isEmpty()) {
-      io.err << model::printableLine(why) << "\n";
+      io.err << engine::printableLine(why) << "\n";
       return kExitFile;
     }
     if (!QFileInfo::exists(file_)) {
@@ -142,7 +142,7 @@ int CatalogueAccess::open(Io& io, Mode mode) {
     QString error;
     if (!model::loadCatalogueFile(dm_, file_, &error)) {
       io.err << model::kCatalogueMismatch << "\n"
-             << file_ << ": " << model::printable(error) << "\n";
+             << file_ << ": " << engine::printable(error) << "\n";
       return kExitFile;
     }
     return kExitOk;
@@ -153,18 +153,18 @@ int CatalogueAccess::open(Io& io, Mode mode) {
   QString stored;
   {
     // Keys the command line does not use (the window placement) never stop it.
-    model::TIni ini(QDir(folder).filePath(model::settingsFileName()));
+    model::SettingsFile ini(QDir(folder).filePath(model::settingsFileName()));
     if (!ini.coreError().isEmpty()) {
-      io.err << model::printable(ini.coreError()) << "\n";
+      io.err << engine::printable(ini.coreError()) << "\n";
       return kExitFile;
     }
     QString password;
     if (!readPassword(io, &password)) return kExitUsage;
-    if (password != ini.Login()) {
+    if (password != ini.login()) {
       io.err << "Password errata\n";
       return kExitUsage;
     }
-    stored = ini.PathDatabase();
+    stored = ini.databasePath();
   }
   if (writes && !stored.isEmpty()) {
     if (const int rc = lock(stored, io); rc != kExitOk) return rc;
@@ -174,10 +174,10 @@ int CatalogueAccess::open(Io& io, Mode mode) {
   // A working file that cannot be read stops the command: it is never replaced by a new empty
   // one behind the person's back.
   const bool ok = working_->openAtStartup(&messages, model::Catalogue::Damaged::Stop);
-  for (const QString& m : messages) io.err << model::printable(m) << "\n";
+  for (const QString& m : messages) io.err << engine::printable(m) << "\n";
   if (!ok) {
     if (messages.isEmpty())
-      io.err << "cannot write a new working catalogue in " << model::printable(folder) << "\n";
+      io.err << "cannot write a new working catalogue in " << engine::printable(folder) << "\n";
     return kExitFile;
   }
   // A fresh working file (none was named, or the named one could not be read).
@@ -196,7 +196,7 @@ bool CatalogueAccess::save(Io& io) {
 }
 
 int CatalogueAccess::gotoSelected(Io& io) {
-  model::DataSet& m = dm_.master();
+  engine::DataSet& m = dm_.master();
   if (record_ >= 0) {
     if (record_ < 1 || record_ > m.recordCount()) {
       io.err << "no record " << record_ << " (the catalogue holds " << m.recordCount()
@@ -231,12 +231,12 @@ int CatalogueAccess::gotoSelected(Io& io) {
 }
 
 QString CatalogueAccess::describeCurrent() {
-  model::DataSet& m = dm_.master();
-  const QString customer = model::printableLine(m.asString(model::f::Velmora::NomeCliente));
+  engine::DataSet& m = dm_.master();
+  const QString customer = engine::printableLine(m.asString(model::f::Velmora::NomeCliente));
   return QStringLiteral("installation %1 (%2, %3)")
       .arg(m.asInt(model::f::Velmora::ID))
       .arg(customer.isEmpty() ? QStringLiteral("no customer name") : customer,
-           model::printableLine(m.asString(model::f::Velmora::TipoCentrale)));
+           engine::printableLine(m.asString(model::f::Velmora::TipoCentrale)));
 }
 
 } // namespace velmora::cli

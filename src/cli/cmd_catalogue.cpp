@@ -53,7 +53,7 @@ int cmdNew(const QStringList& args, Io& io) {
   model::installRules(cat.dm(), prompter);
   model::installInsertLimits(cat.dm());
   model::addInstallation(cat.dm(), static_cast<int>(modelNo));
-  model::DataSet& m = cat.dm().master();
+  engine::DataSet& m = cat.dm().master();
   if (!customer.isEmpty()) {
     m.setString(F::NomeCliente, customer);
     m.post();
@@ -62,7 +62,7 @@ int cmdNew(const QStringList& args, Io& io) {
   // A number used before may have a panel image kept under it: it is not this installation's.
   QString imageError;
   if (!programming::forgetStoredImage(cat.path(), id, &imageError)) {
-    io.err << "new: " << model::printable(imageError) << "\n";
+    io.err << "new: " << engine::printable(imageError) << "\n";
     return kExitFile;
   }
   if (!cat.save(io)) return kExitFile;
@@ -77,7 +77,7 @@ int cmdList(const QStringList& args, Io& io) {
   cat.parse(a, false);
   if (!usageOk(cat.error().isEmpty() ? a.firstError() : cat.error(), io, "list")) return kExitUsage;
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Read); rc != kExitOk) return rc;
-  model::DataSet& m = cat.dm().master();
+  engine::DataSet& m = cat.dm().master();
   QJsonArray rows;
   std::map<int, QList<int>> positions;
   for (m.first(); !m.eof(); m.next()) {
@@ -89,8 +89,8 @@ int cmdList(const QStringList& args, Io& io) {
                               {"_NomeCliente", m.asString(F::NomeCliente)},
                               {"_TipoCentrale", m.asString(F::TipoCentrale)}});
     else
-      io.out << id << "\t" << model::printableLine(m.asString(F::NomeCliente)) << "\t"
-             << model::printableLine(m.asString(F::TipoCentrale)) << "\n";
+      io.out << id << "\t" << engine::printableLine(m.asString(F::NomeCliente)) << "\t"
+             << engine::printableLine(m.asString(F::TipoCentrale)) << "\n";
   }
   if (json) io.out << QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Indented));
   for (const auto& [id, at] : positions) {
@@ -132,7 +132,7 @@ int cmdDelete(const QStringList& args, Io& io) {
   // The panel image kept for the installation goes with it.
   QString imageError;
   if (!programming::forgetStoredImage(cat.path(), id, &imageError))
-    io.err << "delete: " << model::printable(imageError) << "\n";
+    io.err << "delete: " << engine::printable(imageError) << "\n";
   io.out << "deleted " << what << "\n";
   return kExitOk;
 }
@@ -148,7 +148,7 @@ int cmdImport(const QStringList& args, Io& io) {
   if (!usageOk(cat.error().isEmpty() ? a.firstError(1) : cat.error(), io, "import"))
     return kExitUsage;
   if (const QString why = notPlainFile(a.positional().first()); !why.isEmpty()) {
-    io.err << "import: " << model::printableLine(why) << "\n";
+    io.err << "import: " << engine::printableLine(why) << "\n";
     return kExitFile;
   }
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Write); rc != kExitOk) return rc;

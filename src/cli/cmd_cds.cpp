@@ -7,7 +7,7 @@
 #include <QJsonDocument>
 
 using namespace velmora::cli;
-using namespace velmora::model;
+using namespace velmora::packet;
 
 namespace {
 

@@ -76,8 +76,8 @@ private:
 };
 
 // The installation numbered `number` (or at position `record`) of a catalogue: its master row.
-const model::Row* installationRow(model::DataModule& dm, long long number, long long record, Io& io,
-                                  const QString& side) {
+const engine::Row* installationRow(model::DataModule& dm, long long number, long long record,
+                                   Io& io, const QString& side) {
   const QList<int> at = record >= 0        ? QList<int>{int(record)}
                         : number > INT_MAX ? QList<int>{}
                                            : model::installationPositions(dm, int(number));
@@ -156,7 +156,7 @@ int diff(const QStringList& args, Io& io) {
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Read); rc != kExitOk) return rc;
   if (const int rc = cat.gotoSelected(io); rc != kExitOk)
     return rc == kExitFailed ? kExitNotCompared : rc;
-  const model::Row* left = cat.dm().master().currentRow();
+  const engine::Row* left = cat.dm().master().currentRow();
   const DiffOptions options{.allFields = allFields};
 
   if (withInstallation) {
@@ -168,7 +168,7 @@ int diff(const QStringList& args, Io& io) {
       if (const int rc = otherCat.open(io, CatalogueAccess::Mode::Read); rc != kExitOk) return rc;
     }
     model::DataModule& dm = otherFile.isEmpty() ? cat.dm() : otherCat.dm();
-    const model::Row* right =
+    const engine::Row* right =
         installationRow(dm, other, -1, io, QStringLiteral("--with-installation"));
     if (!right) return kExitNotCompared;
     const auto list = diffInstallations(*left, *right, options);
@@ -207,14 +207,14 @@ int diff(const QStringList& args, Io& io) {
   for (std::optional<CheckedTransfer::Pass> pass = read.begin(); pass;
        pass = read.passEnded(scheduler.lastEndState())) {
     for (; shown < read.lines().size(); ++shown)
-      if (verbose) io.err << model::printable(read.lines()[shown]) << "\n";
-    if (!scheduler.RecicleCommand(pass->code, pass->direction)) {
+      if (verbose) io.err << engine::printable(read.lines()[shown]) << "\n";
+    if (!scheduler.resendCommand(pass->code, pass->direction)) {
       io.err << "diff: the read could not start\n";
       return kExitNotCompared;
     }
     interrupt::Deferred firstCtrlCWaitsForThePage;
     while (scheduler.active()) {
-      scheduler.Tick();
+      scheduler.tick();
       QCoreApplication::processEvents();
       if (interrupt::requested()) {
         read.abandon();
@@ -227,7 +227,7 @@ int diff(const QStringList& args, Io& io) {
   if (!read.succeeded()) {
     if (const QString seen = describeSeen(link.watch().seen()); !seen.isEmpty())
       io.err << "seen: " << seen << "\n";
-    if (!read.failure().isEmpty()) io.err << "diff: " << model::printable(read.failure()) << "\n";
+    if (!read.failure().isEmpty()) io.err << "diff: " << engine::printable(read.failure()) << "\n";
     io.err << "diff: the panel was not read to the end; nothing was compared\n";
     return kExitNotCompared;
   }

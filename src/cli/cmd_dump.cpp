@@ -52,7 +52,7 @@ int dump(const QStringList& args, Io& io) {
     for (const QString& w : prompter.warnings) io.err << "warning: " << w << "\n";
   }
 
-  const std::vector<const model::Row*> installation{dm.master().currentRow()};
+  const std::vector<const engine::Row*> installation{dm.master().currentRow()};
   QByteArray json;
   if (tableName.isEmpty())
     json = model::rowJson(model::tableInfo(model::Ds::Velmora), *installation.front());

@@ -84,16 +84,17 @@ int runFrame(const QStringList& argv, Io& io) {
   }
   const QByteArray envelope = link::buildEnvelope(frame);
   printHexLines(io.out, envelope);
-  io.out << "sum: "
-         << QStringLiteral("%1").arg(link::CalchekWord(envelope), 4, 16, QLatin1Char('0')).toUpper()
-         << "\n";
+  io.out
+      << "sum: "
+      << QStringLiteral("%1").arg(link::checksumWord(envelope), 4, 16, QLatin1Char('0')).toUpper()
+      << "\n";
   return 0;
 }
 
 void verdict(QTextStream& out, const QByteArray& f) {
   const auto* b = reinterpret_cast<const quint8*>(f.constData());
   const int n = int(f.size());
-  const quint8 sum = link::CalchekByte(b, n);
+  const quint8 sum = link::checksumByte(b, n);
   out << "CHKSUM Calcolato: " << QStringLiteral("%1").arg(sum, 2, 16, QLatin1Char('0')).toUpper()
       << "\n";
   const bool sumOk = n >= 2 && b[n - 2] == sum;
@@ -123,7 +124,7 @@ int runTrace(const QStringList& argv, Io& io) {
   const bool envelope =
       bytes.size() == link::kEnvelopeSize && bytes.startsWith("\x02\x00\xFF\x00\x63");
   if (envelope) {
-    const quint16 sum = link::CalchekWord(bytes);
+    const quint16 sum = link::checksumWord(bytes);
     const quint16 stored = quint16(quint8(bytes[260]) << 8 | quint8(bytes[261]));
     io.out << "envelope sum: " << (sum == stored ? "valid" : "wrong") << "\n";
     io.out << "envelope end byte: " << (quint8(bytes[262]) == link::kEtx ? "valid" : "wrong")

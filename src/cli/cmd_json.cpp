@@ -66,12 +66,12 @@ int exportJson(const QStringList& args, Io& io) {
 }
 
 // Adds a checked installation with the next number, saves once, and prints the number.
-int addAndSave(CatalogueAccess& cat, model::RowPtr installation, Io& io) {
+int addAndSave(CatalogueAccess& cat, engine::RowPtr installation, Io& io) {
   const int id = model::insertInstallation(cat.dm(), std::move(installation));
   // A number used before may have a panel image kept under it: it is not this installation's.
   QString imageError;
   if (!programming::forgetStoredImage(cat.path(), id, &imageError)) {
-    io.err << model::printable(imageError) << "\n";
+    io.err << engine::printable(imageError) << "\n";
     return kExitFile;
   }
   if (!cat.save(io)) return kExitFile;
@@ -89,7 +89,7 @@ int importJson(const QStringList& args, Io& io) {
   if (!usageOk(error, io, "import-json")) return kExitUsage;
   const QString path = a.positional().first();
   if (const QString why = notPlainFile(path); !why.isEmpty()) {
-    io.err << "import-json: " << model::printableLine(why) << "\n";
+    io.err << "import-json: " << engine::printableLine(why) << "\n";
     return kExitFile;
   }
   QFile file(path);
@@ -101,15 +101,15 @@ int importJson(const QStringList& args, Io& io) {
   model::JsonImportOptions options;
   options.fillMissing = partial;
   QStringList filled;
-  model::RowPtr installation = model::installationFromJson(file.readAll(), &why, options, &filled);
+  engine::RowPtr installation = model::installationFromJson(file.readAll(), &why, options, &filled);
   if (!installation) {
-    io.err << "import-json: " << path << ": " << model::printable(why) << "\n";
+    io.err << "import-json: " << path << ": " << engine::printable(why) << "\n";
     return kExitFailed;
   }
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Create); rc != kExitOk) return rc;
   // Said before the number is printed, so a script reading the number alone is not disturbed.
   for (const QString& line : filled)
-    io.err << "import-json: taken from a new installation: " << model::printable(line) << "\n";
+    io.err << "import-json: taken from a new installation: " << engine::printable(line) << "\n";
   return addAndSave(cat, std::move(installation), io);
 }
 
@@ -132,13 +132,13 @@ int copy(const QStringList& args, Io& io) {
   model::JsonImportOptions asStored;
   asStored.checkValues = false;
   asStored.requireWhole = false;
-  model::RowPtr twin =
+  engine::RowPtr twin =
       model::installationFromJson(currentInstallationJson(cat.dm()), &why, asStored);
   if (!twin) { // the catalogue holds something its own JSON form cannot carry
-    io.err << "copy: " << model::printable(why) << "\n";
+    io.err << "copy: " << engine::printable(why) << "\n";
     return kExitFailed;
   }
-  if (rename) twin->set(F::NomeCliente, model::Value(customer));
+  if (rename) twin->set(F::NomeCliente, engine::Value(customer));
   return addAndSave(cat, std::move(twin), io);
 }
 
@@ -172,8 +172,8 @@ bool gotoRecord(model::DataModule& dm, int table, const QString& record, Io& io)
   for (size_t i = 0; i < path.size(); ++i) {
     bool ok = false;
     const int id = ids[i].toInt(&ok);
-    model::DataSet& t = dm[static_cast<model::Ds>(path[i])];
-    if (!ok || !t.locate(t.field(QStringLiteral("_ID")), model::Value(qint32(id)))) {
+    engine::DataSet& t = dm[static_cast<model::Ds>(path[i])];
+    if (!ok || !t.locate(t.field(QStringLiteral("_ID")), engine::Value(qint32(id)))) {
       io.err << "no record " << ids[i] << " in " << model::kDatasets[path[i]].name << "\n";
       return false;
     }
@@ -235,22 +235,22 @@ int get(const QStringList& args, Io& io) {
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Read); rc != kExitOk) return rc;
   if (const int rc = cat.gotoSelected(io); rc != kExitOk) return rc;
   model::DataModule& dm = cat.dm();
-  const model::TableInfo& info = model::tableInfo(t.table);
+  const engine::TableInfo& info = model::tableInfo(t.table);
   if (t.table != 0 && t.record.isEmpty()) { // every row of the table under this installation
-    const std::vector<const model::Row*> master{dm.master().currentRow()};
+    const std::vector<const engine::Row*> master{dm.master().currentRow()};
     io.out << QString::fromUtf8(model::rowsJson(
                   info, model::rowsOfTable(master, static_cast<model::Ds>(t.table))))
            << "\n";
     return kExitOk;
   }
   if (t.table != 0 && !gotoRecord(dm, t.table, t.record, io)) return kExitFailed;
-  const model::DataSet& ds = dm[static_cast<model::Ds>(t.table)];
+  const engine::DataSet& ds = dm[static_cast<model::Ds>(t.table)];
   if (field.isEmpty()) {
     io.out << QString::fromUtf8(model::rowJson(info, *ds.currentRow())) << "\n";
     return kExitOk;
   }
   const int f = ds.fieldIndex(field);
-  if (f < 0 || info.def->fields[f].type == model::FieldType::Nested) {
+  if (f < 0 || info.def->fields[f].type == engine::FieldType::Nested) {
     io.err << "get: no field " << field << " in " << info.def->name << "\n";
     return kExitUsage;
   }
@@ -264,10 +264,10 @@ class EditPrompter final : public model::Prompter {
 public:
   EditPrompter(Io& io, int preset) : io_(io), preset_(preset) {}
   void information(const QString& text) override {
-    io_.err << model::printable(terminalText(text)) << "\n";
+    io_.err << engine::printable(terminalText(text)) << "\n";
   }
   void warning(const QString& text) override {
-    io_.err << "warning: " << model::printable(terminalText(text)) << "\n";
+    io_.err << "warning: " << engine::printable(terminalText(text)) << "\n";
   }
   bool question(const QString& text) override {
     if (preset_ != 0) {
@@ -321,11 +321,11 @@ int set(const QStringList& args, Io& io) {
   if (const int rc = cat.gotoSelected(io); rc != kExitOk) return rc;
   model::selectSystem(model::getSystemType(dm));
   if (t.table != 0 && !gotoRecord(dm, t.table, t.record, io)) return kExitFailed;
-  model::DataSet& ds = dm[static_cast<model::Ds>(t.table)];
+  engine::DataSet& ds = dm[static_cast<model::Ds>(t.table)];
   const int systemType = model::getSystemType(dm);
   for (const auto& [name, text] : edits) {
     const int f = ds.fieldIndex(name);
-    if (f < 0 || ds.def().fields[f].type == model::FieldType::Nested) {
+    if (f < 0 || ds.def().fields[f].type == engine::FieldType::Nested) {
       io.err << "set: no field " << name << " in " << ds.name() << "\n";
       return kExitUsage;
     }
@@ -339,7 +339,7 @@ int set(const QStringList& args, Io& io) {
     // when one is refused.
     if (const QString why = model::textFault(static_cast<model::Ds>(t.table), f, text, systemType);
         !why.isEmpty()) {
-      io.err << "set: " << ds.name() << "." << name << ": " << model::printable(why) << "\n";
+      io.err << "set: " << ds.name() << "." << name << ": " << engine::printable(why) << "\n";
       return kExitFailed;
     }
     // A cell the window keeps closed for this record is not written either, and a field
@@ -347,22 +347,22 @@ int set(const QStringList& args, Io& io) {
     // is: an input type sets the zones paired with it, a device model fills its row.
     const auto table = static_cast<model::Ds>(t.table);
     if (const QString why = model::closedFieldReason(dm, table, f); !why.isEmpty()) {
-      io.err << "set: " << ds.name() << "." << name << ": " << model::printable(why) << "\n";
+      io.err << "set: " << ds.name() << "." << name << ": " << engine::printable(why) << "\n";
       return kExitFailed;
     }
     try {
       const model::RuleWrite rule = model::writeByPanelRule(dm, table, f, text);
       if (!rule.refusal.isEmpty()) {
-        io.err << "set: " << ds.name() << "." << name << ": " << model::printable(rule.refusal)
+        io.err << "set: " << ds.name() << "." << name << ": " << engine::printable(rule.refusal)
                << "\n";
         return kExitFailed;
       }
       if (!rule.handled) {
-        ds.setValue(f, model::Value(text));
+        ds.setValue(f, engine::Value(text));
         ds.post();
       }
-    } catch (const model::DataError& e) {
-      io.err << "set: " << model::printable(e.message()) << "\n"; // nothing is saved
+    } catch (const engine::DataError& e) {
+      io.err << "set: " << engine::printable(e.message()) << "\n"; // nothing is saved
       return kExitFailed;
     }
   }

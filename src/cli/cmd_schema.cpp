@@ -5,6 +5,7 @@
 #include "engine/schema.h"
 #include "model/schema_data.h"
 
+using namespace velmora::engine;
 using namespace velmora::model;
 
 namespace {

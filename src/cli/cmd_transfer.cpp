@@ -75,7 +75,7 @@ public:
   std::optional<QString> textInput(const QString&, const QString& prompt,
                                    const QString& initial) override {
     if (!io_.inTerminal) return std::nullopt;
-    interrupt::Immediate ctrlCEndsNow;
+    interrupt::ImmediateInterrupts ctrlCEndsNow;
     io_.err << terminalText(prompt) << " ";
     io_.err.flush();
     const QString line = io_.in.readLine();
@@ -339,7 +339,7 @@ struct Session {
   int run(int code, int direction, int polls = -1) {
     if (direction == kWrite && plannedOverride < 0) noteUnsendable(code);
     view->start(plannedOverride >= 0 ? plannedOverride : plannedPages(code, direction));
-    if (!panel->scheduler().RecicleCommand(code, direction)) {
+    if (!panel->scheduler().resendCommand(code, direction)) {
       io.err << name << ": no transfer for request " << code << "\n";
       return kExitUsage;
     }
@@ -351,7 +351,7 @@ struct Session {
       int statusReads = 0;
       bool watchStopped = false;
       while (panel->scheduler().active()) {
-        panel->scheduler().Tick();
+        panel->scheduler().tick();
         QCoreApplication::processEvents();
         const bool watching = polls >= 0 && panel->scheduler().liveStatusChecked();
         if (interrupt::requested() && !watching && !watchStopped) {
@@ -393,7 +393,7 @@ struct Session {
   // A store of panel images that cannot be read is taken as holding none; say so.
   void noteStoreError(const QString& error) {
     if (!error.isEmpty())
-      io.err << name << ": " << model::printable(error) << "; taken as no image\n";
+      io.err << name << ": " << engine::printable(error) << "; taken as no image\n";
   }
 
   // The image of the panel kept from an earlier transfer of this installation, if any.
@@ -409,7 +409,7 @@ struct Session {
   void keepImage(const CheckedTransfer& t) {
     QString error;
     if (!panel->keepSeen(t, &error))
-      io.err << name << ": " << model::printable(error)
+      io.err << name << ": " << engine::printable(error)
              << "; the stored image may be out of date: send --all before the next --changed\n";
   }
 
@@ -476,7 +476,7 @@ struct Session {
     qsizetype shown = 0;
     auto showLines = [&] {
       for (; shown < t.lines().size(); ++shown)
-        io.err << model::printable(t.lines()[shown]) << "\n";
+        io.err << engine::printable(t.lines()[shown]) << "\n";
     };
     int rc = kExitOk;
     for (std::optional<CheckedTransfer::Pass> pass = t.begin(); pass;
@@ -500,7 +500,7 @@ struct Session {
     keepImage(t);
     if (rc == kExitInterrupted) return rc;
     if (!t.failure().isEmpty()) {
-      io.err << name << ": " << model::printable(t.failure()) << "\n";
+      io.err << name << ": " << engine::printable(t.failure()) << "\n";
       return kExitFailed;
     }
     if (t.endState() != kEndMarker) return rc;
@@ -539,7 +539,7 @@ struct Session {
     if (!copy.isEmpty() && model::saveCatalogueFile(cat.dm(), copy, &error))
       io.err << "a copy of the catalogue with it was written to " << copy << "\n";
     else
-      io.err << "no copy could be written either: " << model::printable(error) << "\n";
+      io.err << "no copy could be written either: " << engine::printable(error) << "\n";
   }
 };
 
@@ -661,7 +661,7 @@ int log(const QStringList& args, Io& io) {
   const int rc = s.run(kReadEventLog, kRead);
   if (rc != kExitOk) return rc;
   if (!s.save()) return kExitFile;
-  model::DataSet& events = s.cat.dm()[model::Ds::Log];
+  engine::DataSet& events = s.cat.dm()[model::Ds::Log];
   io.out << programming::eventLogTable(events);
   QString error;
   if (!csv.isEmpty() && !programming::writeEventLogCsv(events, csv, &error)) {

@@ -68,10 +68,10 @@ Deferred::~Deferred() {
   deferred = previous_ ? 1 : 0;
 }
 
-Immediate::Immediate() : previous_(deferred != 0) {
+ImmediateInterrupts::ImmediateInterrupts() : previous_(deferred != 0) {
   deferred = 0;
 }
-Immediate::~Immediate() {
+ImmediateInterrupts::~ImmediateInterrupts() {
   deferred = previous_ ? 1 : 0;
 }
 

@@ -25,12 +25,12 @@ private:
 };
 
 // While one lives (a question waiting for its answer), Ctrl-C ends the program at once.
-class Immediate {
+class ImmediateInterrupts {
 public:
-  Immediate();
-  ~Immediate();
-  Immediate(const Immediate&) = delete;
-  Immediate& operator=(const Immediate&) = delete;
+  ImmediateInterrupts();
+  ~ImmediateInterrupts();
+  ImmediateInterrupts(const ImmediateInterrupts&) = delete;
+  ImmediateInterrupts& operator=(const ImmediateInterrupts&) = delete;
 
 private:
   bool previous_;

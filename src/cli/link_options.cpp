@@ -84,7 +84,7 @@ bool LinkOptions::parse(Args& args) {
   return true;
 }
 
-bool LinkOptions::attach(link::Exchange& exchange, const model::DataSet& master,
+bool LinkOptions::attach(link::Exchange& exchange, const engine::DataSet& master,
                          model::Prompter* prompter) {
   if (cloud_) {
     link::CloudSettings s = cloudSettings_;

@@ -36,7 +36,7 @@ public:
   // The cloud link takes the installation's codes from the master table's current row and
   // tells the person through `prompter`. False with a message in error() when the port cannot
   // be opened or the relay not reached.
-  bool attach(link::Exchange& exchange, const model::DataSet& master, model::Prompter* prompter);
+  bool attach(link::Exchange& exchange, const engine::DataSet& master, model::Prompter* prompter);
   bool isCloud() const { return cloud_; }
   // After a failed attach: whether the serial device could not be opened (a file error), as
   // opposed to a relay that could not be reached.
@@ -54,7 +54,7 @@ private:
   bool cloud_ = false;
   link::CloudSettings cloudSettings_;
   QString uid_;
-  std::unique_ptr<link::TWebSockets> cloudLink_;
+  std::unique_ptr<link::CloudSocket> cloudLink_;
   std::unique_ptr<link::SerialLink> serial_;
   programming::AnswerGuardLink guard_;
   AnswerWatch watch_;

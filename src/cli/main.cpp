@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
     return finish(kExitOk);
   }
   if (args[0] == "--version") {
-    out << "velmora-cli " << velmora::model::TIni::FileVersion() << "\n";
+    out << "velmora-cli " << velmora::model::SettingsFile::fileVersion() << "\n";
     return finish(kExitOk);
   }
   if (args[0] == "help") {

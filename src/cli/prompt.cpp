@@ -21,7 +21,7 @@ Answer ask(Io& io, const QString& question, const QString& detail, const QString
   }
   io.err << "[s/n] ";
   io.err.flush();
-  interrupt::Immediate ctrlCEndsNow;
+  interrupt::ImmediateInterrupts ctrlCEndsNow;
   const QString answer = io.in.readLine().trimmed().toLower();
   return answer == u"s" || answer == u"si" || answer == u"y" || answer == u"yes" ? Answer::Yes
                                                                                  : Answer::No;

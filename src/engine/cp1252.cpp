@@ -1,6 +1,6 @@
 #include "cp1252.h"
 
-namespace velmora::model {
+namespace velmora::engine {
 
 namespace {
 // Unicode code points of bytes 0x80..0x9F; the rest of the code page equals Latin-1.
@@ -39,4 +39,4 @@ QByteArray toCp1252(QStringView text) {
   return out;
 }
 
-} // namespace velmora::model
+} // namespace velmora::engine

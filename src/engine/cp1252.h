@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace velmora::model {
+namespace velmora::engine {
 
 // Decodes Windows-1252 bytes. The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) map to the C1 control of the same value, as Windows does.
@@ -18,4 +18,4 @@ inline QString fromCp1252(const QByteArray& bytes) {
 unsigned char toCp1252Char(QChar c, bool* ok = nullptr);
 QByteArray toCp1252(QStringView text);
 
-} // namespace velmora::model
+} // namespace velmora::engine

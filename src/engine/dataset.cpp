@@ -8,7 +8,7 @@
 #include <atomic>
 #include <climits>
 
-namespace velmora::model {
+namespace velmora::engine {
 
 namespace {
 std::atomic<quint64> gViewStamp{1};
@@ -330,7 +330,7 @@ void DataSet::readRow(const Row& r) {
 // shared with other rows stay shared.
 void DataSet::writeRow(Row& r) const {
   for (int f = 0; f < info_->fieldCount; ++f)
-    if (r.compare(f, buffer_[f]) != 0 || r.isNull(f) != model::isNull(buffer_[f]))
+    if (r.compare(f, buffer_[f]) != 0 || r.isNull(f) != engine::isNull(buffer_[f]))
       r.set(f, buffer_[f]);
 }
 
@@ -464,7 +464,7 @@ Value DataSet::value(int field) const {
 }
 
 bool DataSet::isNull(int field) const {
-  return model::isNull(value(field));
+  return engine::isNull(value(field));
 }
 
 int DataSet::asInt(int field) const {
@@ -542,7 +542,7 @@ qint32 checkedInt(qint64 n, const FieldDef& fd) {
 
 Value DataSet::convert(int field, const Value& v) const {
   const FieldDef& fd = info_->def->fields[field];
-  if (model::isNull(v)) return v;
+  if (engine::isNull(v)) return v;
   const QString* text = std::get_if<QString>(&v);
   const QByteArray* bytes = std::get_if<QByteArray>(&v);
   QString decoded;
@@ -831,4 +831,4 @@ void DataSet::notifyDetails() {
   }
 }
 
-} // namespace velmora::model
+} // namespace velmora::engine

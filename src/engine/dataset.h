@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace velmora::model {
+namespace velmora::engine {
 
 class DataSet;
 class FilterExpr;
@@ -244,4 +244,4 @@ private:
   bool pendingNotify_ = false;
 };
 
-} // namespace velmora::model
+} // namespace velmora::engine

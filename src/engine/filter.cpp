@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace velmora::model {
+namespace velmora::engine {
 
 QString valueText(FieldType type, const Value& v) {
   switch (v.index()) {
@@ -347,4 +347,4 @@ std::shared_ptr<FilterExpr> FilterExpr::parse(const QString& text, const TableIn
   return Parser(text, table).run();
 }
 
-} // namespace velmora::model
+} // namespace velmora::engine

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace velmora::model {
+namespace velmora::engine {
 
 class FilterExpr {
 public:
@@ -25,4 +25,4 @@ QString valueText(FieldType type, const Value& v);
 // Matches a text against a like-pattern where % stands for any run of characters.
 bool likeMatch(QStringView text, QStringView pattern);
 
-} // namespace velmora::model
+} // namespace velmora::engine

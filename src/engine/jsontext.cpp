@@ -1,6 +1,6 @@
 #include "jsontext.h"
 
-namespace velmora::model {
+namespace velmora::engine {
 
 QString jsonString(QStringView text) {
   QString out;
@@ -40,4 +40,4 @@ QString jsonString(QStringView text) {
   return out;
 }
 
-} // namespace velmora::model
+} // namespace velmora::engine

@@ -3,9 +3,9 @@
 
 #include <QString>
 
-namespace velmora::model {
+namespace velmora::engine {
 
 // The text as a JSON string literal, quotes included.
 QString jsonString(QStringView text);
 
-} // namespace velmora::model
+} // namespace velmora::engine

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace velmora::model {
+namespace velmora::engine {
 
 namespace {
 std::optional<Separators>& current() {
@@ -93,4 +93,4 @@ QDateTime parseDateTime(const QString& text) {
   return QDateTime();
 }
 
-} // namespace velmora::model
+} // namespace velmora::engine

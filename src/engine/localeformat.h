@@ -8,7 +8,7 @@
 #include <QString>
 #include <QTime>
 
-namespace velmora::model {
+namespace velmora::engine {
 
 struct Separators {
   QChar date = QLatin1Char('/');
@@ -30,4 +30,4 @@ QDate parseDate(const QString& text);
 QTime parseTime(const QString& text);
 QDateTime parseDateTime(const QString& text);
 
-} // namespace velmora::model
+} // namespace velmora::engine

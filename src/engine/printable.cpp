@@ -1,6 +1,6 @@
 #include "printable.h"
 
-namespace velmora::model {
+namespace velmora::engine {
 
 namespace {
 
@@ -54,4 +54,4 @@ QString printableLine(const QString& text) {
   return escaped(text, false);
 }
 
-} // namespace velmora::model
+} // namespace velmora::engine

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace velmora::model {
+namespace velmora::engine {
 
 // The text with every C0 control but tab and line ends, DEL, and every C1 control written as
 // "\xHH" (ESC [ 2 J becomes "\x1b[2J"), and every bidirectional control (U+200E/F, U+061C,
@@ -18,4 +18,4 @@ QString printable(const QString& text);
 // holding "A\nB" cannot add a line of its own.
 QString printableLine(const QString& text);
 
-} // namespace velmora::model
+} // namespace velmora::engine

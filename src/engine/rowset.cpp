@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-namespace velmora::model {
+namespace velmora::engine {
 
 namespace {
 
@@ -303,7 +303,7 @@ void Row::set(int f, const Value& v) {
   case FieldType::Nested:
     break;
   }
-  Q_ASSERT(stored || model::isNull(v));
+  Q_ASSERT(stored || engine::isNull(v));
   setNullBit(f, !stored);
 }
 
@@ -369,7 +369,7 @@ int Row::compare(int f, const Row& o) const {
 }
 
 int Row::compare(int f, const Value& v) const {
-  if (isNull(f)) return model::isNull(v) ? 0 : -1;
+  if (isNull(f)) return engine::isNull(v) ? 0 : -1;
   // The index keys (integers, and date-times in the event log) are compared without
   // building a value from the cell.
   const FieldType t = info_->def->fields[f].type;
@@ -553,4 +553,4 @@ size_t RowSet::find(const Row* row, const Value& k) const {
   return npos;
 }
 
-} // namespace velmora::model
+} // namespace velmora::engine

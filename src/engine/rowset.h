@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace velmora::model {
+namespace velmora::engine {
 
 class RowSet;
 class Row;
@@ -186,4 +186,4 @@ private:
   mutable size_t cacheStart_ = 0;
 };
 
-} // namespace velmora::model
+} // namespace velmora::engine

@@ -2,7 +2,7 @@
 
 #include <QLatin1StringView>
 
-namespace velmora::model {
+namespace velmora::engine {
 
 int findField(const DatasetDef& ds, QStringView name) {
   for (int i = 0; i < ds.fieldCount; ++i)
@@ -34,4 +34,4 @@ const char* fieldTypeName(FieldType t) {
   return "?";
 }
 
-} // namespace velmora::model
+} // namespace velmora::engine

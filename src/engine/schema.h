@@ -3,7 +3,7 @@
 
 #include <QStringView>
 
-namespace velmora::model {
+namespace velmora::engine {
 
 enum class FieldType : unsigned char {
   Integer,    // 32-bit signed
@@ -46,4 +46,4 @@ int findField(const DatasetDef& ds, QStringView name);
 // date, time, datetime, nested.
 const char* fieldTypeName(FieldType t);
 
-} // namespace velmora::model
+} // namespace velmora::engine

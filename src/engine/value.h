@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <variant>
 
-namespace velmora::model {
+namespace velmora::engine {
 
 // A stored field value. std::monostate is null (never assigned). Wide strings are QString,
 // 8-bit strings and memos keep their Windows-1252 bytes. Date-times are naive wall-clock values
@@ -44,4 +44,4 @@ private:
   QString message_;
 };
 
-} // namespace velmora::model
+} // namespace velmora::engine

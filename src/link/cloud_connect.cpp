@@ -5,7 +5,7 @@
 
 namespace velmora::link {
 
-void takeInstallationCodes(const model::DataSet& master, CloudSettings* settings) {
+void takeInstallationCodes(const engine::DataSet& master, CloudSettings* settings) {
   namespace v = model::f::Velmora;
   settings->uid = master.asString(v::Net_IDCode);
   settings->installerCode = master.asString(v::PswInstallatore);
@@ -56,15 +56,15 @@ CloudEndpoint cloudEndpoint(const CloudSettings& settings) {
   return endpoint;
 }
 
-std::unique_ptr<TWebSockets> openCloudLink(const CloudSettings& settings, Exchange& exchange,
+std::unique_ptr<CloudSocket> openCloudLink(const CloudSettings& settings, Exchange& exchange,
                                            model::Prompter* prompter, QString* error) {
   if (settings.uid.size() != kPanelIdLength) {
     if (prompter) prompter->information(QString::fromLatin1(kMissingPanelData));
     if (error) *error = QString::fromLatin1(kMissingPanelData);
     return nullptr;
   }
-  auto cloud = std::make_unique<TWebSockets>(cloudEndpoint(settings), prompter);
-  if (cloud->Connect() != kStateConnected) {
+  auto cloud = std::make_unique<CloudSocket>(cloudEndpoint(settings), prompter);
+  if (cloud->openConnection() != kStateConnected) {
     if (prompter) prompter->information(QString::fromLatin1(kDisconnected));
     if (error) *error = cloud->lastError();
     return nullptr;

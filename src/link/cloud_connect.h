@@ -7,9 +7,9 @@
 
 #include <memory>
 
-namespace velmora::model {
+namespace velmora::engine {
 class DataSet;
-}
+} // namespace velmora::engine
 
 namespace velmora::link {
 
@@ -32,7 +32,7 @@ struct CloudSettings {
 // Fills the panel identifier (_Net_IDCode) and the installer (_PswInstallatore) and
 // remote-management (_PswTeleGestione) codes from the current installation of the master table
 // CDSet_Velmora; the rest of the settings is left as it is.
-void takeInstallationCodes(const model::DataSet& master, CloudSettings* settings);
+void takeInstallationCodes(const engine::DataSet& master, CloudSettings* settings);
 
 // Reads "HOST" or "HOST:PORT" (a bracketed IPv6 address may carry a port too) into the
 // settings. False with a reason for an empty host or a port that is not 1..65535.
@@ -46,7 +46,7 @@ CloudEndpoint cloudEndpoint(const CloudSettings& settings);
 // "Inserire i dati relativi alla centrale" without connecting; a link that does not come up
 // gives its own reason and then "disconnected !!!!". Messages go to `prompter`; `error` gets
 // the reason. nullptr on failure.
-std::unique_ptr<TWebSockets> openCloudLink(const CloudSettings& settings, Exchange& exchange,
+std::unique_ptr<CloudSocket> openCloudLink(const CloudSettings& settings, Exchange& exchange,
                                            model::Prompter* prompter, QString* error = nullptr);
 
 } // namespace velmora::link

@@ -49,15 +49,15 @@ int stateFromSocket(int socketState) {
 
 } // namespace
 
-TWebSockets::TWebSockets(CloudEndpoint endpoint, model::Prompter* prompter)
+CloudSocket::CloudSocket(CloudEndpoint endpoint, model::Prompter* prompter)
     : endpoint_(std::move(endpoint)), prompter_(prompter) {
   // Raised on the socket thread, delivered on the owner's thread by its event loop.
-  connect(this, &TWebSockets::messageRaised, this, &TWebSockets::deliverMessages,
+  connect(this, &CloudSocket::messageRaised, this, &CloudSocket::deliverMessages,
           Qt::QueuedConnection);
 }
 
-TWebSockets::~TWebSockets() {
-  if (GetState() == kStateConnected) Disconnect();
+CloudSocket::~CloudSocket() {
+  if (state() == kStateConnected) closeConnection();
   if (thread_) {
     runOnSocket(
         [this] {
@@ -72,7 +72,7 @@ TWebSockets::~TWebSockets() {
   }
 }
 
-QString TWebSockets::GetStateStatusString(int state) {
+QString CloudSocket::stateName(int state) {
   static const char* const names[] = {"hsResolving",     "hsConnecting",   "hsConnected",
                                       "hsDisconnecting", "hsDisconnected", "hsStatusText",
                                       "ftpTransfer",     "ftpReady",       "ftpAborted"};
@@ -80,37 +80,37 @@ QString TWebSockets::GetStateStatusString(int state) {
   return QString::fromLatin1(names[state]);
 }
 
-int TWebSockets::GetState() const {
+int CloudSocket::state() const {
   std::lock_guard lock(m_);
   return state_;
 }
 
-QString TWebSockets::lastError() const {
+QString CloudSocket::lastError() const {
   std::lock_guard lock(m_);
   return lastError_;
 }
 
-QByteArray TWebSockets::handshakeRequest() const {
+QByteArray CloudSocket::handshakeRequest() const {
   std::lock_guard lock(m_);
   return request_;
 }
 
-int TWebSockets::pongsSent() const {
+int CloudSocket::pongsSent() const {
   std::lock_guard lock(m_);
   return pongs_;
 }
 
-int TWebSockets::lateAnswersDropped() const {
+int CloudSocket::lateAnswersDropped() const {
   std::lock_guard lock(m_);
   return lateDropped_;
 }
 
-int TWebSockets::ignoredMessages() const {
+int CloudSocket::ignoredMessages() const {
   std::lock_guard lock(m_);
   return ignored_;
 }
 
-void TWebSockets::raise(const QString& message) {
+void CloudSocket::raise(const QString& message) {
   {
     std::lock_guard lock(m_);
     messages_ << message;
@@ -118,7 +118,7 @@ void TWebSockets::raise(const QString& message) {
   emit messageRaised();
 }
 
-void TWebSockets::deliverMessages() {
+void CloudSocket::deliverMessages() {
   if (QThread::currentThread() != thread()) return;
   QStringList pending;
   {
@@ -129,7 +129,7 @@ void TWebSockets::deliverMessages() {
     for (const QString& m : pending) prompter_->information(m);
 }
 
-bool TWebSockets::startThread() {
+bool CloudSocket::startThread() {
   if (thread_) return true;
   thread_ = new QThread;
   thread_->setObjectName(QStringLiteral("cloud link"));
@@ -141,7 +141,7 @@ bool TWebSockets::startThread() {
   return runOnSocket([this] { setupSocket(); }, kCallTimeoutMs) && socket_;
 }
 
-bool TWebSockets::runOnSocket(const std::function<void()>& fn, int timeoutMs) {
+bool CloudSocket::runOnSocket(const std::function<void()>& fn, int timeoutMs) {
   if (!anchor_) return false;
   if (QThread::currentThread() == thread_) {
     fn();
@@ -159,7 +159,7 @@ bool TWebSockets::runOnSocket(const std::function<void()>& fn, int timeoutMs) {
          std::future_status::ready;
 }
 
-void TWebSockets::setupSocket() {
+void CloudSocket::setupSocket() {
   socket_ = new QSslSocket;
   connect(socket_, &QAbstractSocket::stateChanged, socket_,
           [this](QAbstractSocket::SocketState s) { onStateChanged(int(s)); });
@@ -171,9 +171,9 @@ void TWebSockets::setupSocket() {
   });
 }
 
-int TWebSockets::Connect() {
+int CloudSocket::openConnection() {
   deliverMessages();
-  if (GetState() != kStateDisconnected) return GetState();
+  if (state() != kStateDisconnected) return state();
 
   QList<QSslCertificate> authorities = QSslConfiguration::systemCaCertificates();
   if (!endpoint_.caFile.isEmpty()) {
@@ -205,7 +205,7 @@ int TWebSockets::Connect() {
   hr.panelId = endpoint_.panelId;
   hr.originHost = endpoint_.originHost;
   hr.key = ws::makeHandshakeKey();
-  hr.credentials = ws::ConvUserPasswor(endpoint_.user, endpoint_.password);
+  hr.credentials = ws::basicCredentials(endpoint_.user, endpoint_.password);
   {
     std::lock_guard lock(m_);
     request_ = ws::buildHandshakeRequest(hr);
@@ -256,10 +256,10 @@ int TWebSockets::Connect() {
     if (prompter_) prompter_->information(text);
   }
   deliverMessages();
-  return GetState() == kStateConnected ? kStateConnected : kStateDisconnected;
+  return state() == kStateConnected ? kStateConnected : kStateDisconnected;
 }
 
-void TWebSockets::Disconnect() {
+void CloudSocket::closeConnection() {
   deliverMessages();
   if (!thread_) return;
   const bool ran = runOnSocket(
@@ -277,9 +277,9 @@ void TWebSockets::Disconnect() {
   deliverMessages();
 }
 
-int TWebSockets::SendCmd(QByteArrayView bytes, bool text) {
+int CloudSocket::sendCommand(QByteArrayView bytes, bool text) {
   deliverMessages();
-  if (GetState() != kStateConnected || !thread_) return 0;
+  if (state() != kStateConnected || !thread_) return 0;
   const QByteArray payload = text ? bytes.toByteArray().toBase64() : bytes.toByteArray();
   const int subject = bytes.size() == kEnvelopeSize ? subjectOf(frameFromEnvelope(bytes)) : -1;
   const quint8 opcode = text ? ws::kText : ws::kBinary;
@@ -304,7 +304,7 @@ int TWebSockets::SendCmd(QByteArrayView bytes, bool text) {
   return ran && *written ? 1 : 0;
 }
 
-int TWebSockets::ReceiveData(quint8* destination, int capacity, int seconds) {
+int CloudSocket::receiveData(quint8* destination, int capacity, int seconds) {
   deliverMessages();
   QByteArray envelope;
   {
@@ -331,7 +331,7 @@ int TWebSockets::ReceiveData(quint8* destination, int capacity, int seconds) {
 
 // --- socket thread ---
 
-void TWebSockets::onStateChanged(int socketState) {
+void CloudSocket::onStateChanged(int socketState) {
   const int s = stateFromSocket(socketState);
   bool lost = false;
   {
@@ -352,7 +352,7 @@ void TWebSockets::onStateChanged(int socketState) {
   if (lost) emit messageRaised();
 }
 
-void TWebSockets::onEncrypted() {
+void CloudSocket::onEncrypted() {
   QByteArray request;
   {
     std::lock_guard lock(m_);
@@ -362,7 +362,7 @@ void TWebSockets::onEncrypted() {
   socket_->flush();
 }
 
-void TWebSockets::onError() {
+void CloudSocket::onError() {
   QString text = socket_->errorString();
   if (!sslErrors_.isEmpty())
     text = QStringLiteral("The relay's certificate was refused: ") +
@@ -382,7 +382,7 @@ void TWebSockets::onError() {
   if (socket_->state() != QAbstractSocket::UnconnectedState) socket_->abort();
 }
 
-void TWebSockets::onReadyRead() {
+void CloudSocket::onReadyRead() {
   const QByteArray data = socket_->readAll();
   Upgrade upgrade;
   {
@@ -414,7 +414,7 @@ void TWebSockets::onReadyRead() {
   if (!rest.isEmpty()) process(rest);
 }
 
-void TWebSockets::failUpgrade(const QString& reason, const QString& message) {
+void CloudSocket::failUpgrade(const QString& reason, const QString& message) {
   // The message is queued before anyone waiting is woken, so it is shown before what the
   // waiting caller says next.
   if (!message.isEmpty()) raise(message);
@@ -432,7 +432,7 @@ void TWebSockets::failUpgrade(const QString& reason, const QString& message) {
   cv_.notify_all();
 }
 
-void TWebSockets::process(QByteArrayView bytes) {
+void CloudSocket::process(QByteArrayView bytes) {
   const CloudReceiver::Events ev = receiver_.feed(bytes);
   for (const QByteArray& ping : ev.pings) {
     writeFrame(ws::kPong, ping);
@@ -483,12 +483,12 @@ void TWebSockets::process(QByteArrayView bytes) {
   }
 }
 
-void TWebSockets::writeFrame(quint8 opcode, QByteArrayView payload) {
+void CloudSocket::writeFrame(quint8 opcode, QByteArrayView payload) {
   socket_->write(ws::encodeFrame(opcode, payload, ws::randomMaskKey()));
   socket_->flush();
 }
 
-void TWebSockets::closeLink(quint16 code, bool graceful) {
+void CloudSocket::closeLink(quint16 code, bool graceful) {
   if (socket_->state() == QAbstractSocket::ConnectedState) {
     writeFrame(ws::kClose, ws::closePayload(code));
     socket_->flush();

@@ -2,7 +2,7 @@
 // and carrying the installer's credentials; each envelope travels as the Base64 text of one
 // message. The socket lives on a thread of its own, which answers pings and closes, joins the
 // relay's messages into envelopes and hands each complete one to the exchange waiting in
-// ReceiveData.
+// receiveData.
 #pragma once
 
 #include "cloud_link.h"
@@ -54,44 +54,44 @@ struct CloudEndpoint {
   // A PEM file of authorities trusted beside the system's (private relays, tests).
   QString caFile;
   QString originHost = QString::fromLatin1(kCloudOriginHost);
-  // How long Connect waits for the TLS connection and the relay's handshake answer.
+  // How long openConnection waits for the TLS connection and the relay's handshake answer.
   int connectTimeoutMs = 15000;
 };
 
-class TWebSockets final : public QObject, public CloudLink {
+class CloudSocket final : public QObject, public CloudLink {
   Q_OBJECT
 public:
   // `prompter` shows the link's messages; it is called on the thread that owns this object
   // only (from the calls below, or from its event loop).
-  explicit TWebSockets(CloudEndpoint endpoint, model::Prompter* prompter = nullptr);
-  ~TWebSockets() override;
-  TWebSockets(const TWebSockets&) = delete;
-  TWebSockets& operator=(const TWebSockets&) = delete;
+  explicit CloudSocket(CloudEndpoint endpoint, model::Prompter* prompter = nullptr);
+  ~CloudSocket() override;
+  CloudSocket(const CloudSocket&) = delete;
+  CloudSocket& operator=(const CloudSocket&) = delete;
 
   // Opens the TLS connection with the relay's certificate verified, sends the opening request
   // and waits for the relay's answer. Returns 2 once the upgrade is accepted, 4 otherwise (the
   // reason in lastError(), and as a message). Does nothing but report the state unless the
   // state is 4.
-  int Connect();
+  int openConnection();
   // Closes the link (with a close frame when it is up) and drops what has not been read.
-  void Disconnect();
+  void closeConnection();
 
   // Sends one message: the Base64 text of the bytes with `text` set (a 263-byte envelope gives
   // 352 characters), else the bytes as a binary message; one masked frame. Only while the
   // state is 2. Any answer still held from an earlier request is dropped first, so a late
   // answer is never taken for the answer to this one.
-  int SendCmd(QByteArrayView bytes, bool text) override;
+  int sendCommand(QByteArrayView bytes, bool text) override;
   // Waits for the answer to the last request. A page answer that turns up late, for a request
   // whose wait has already given up, is dropped on arrival rather than taken for the answer to
   // a later request for another page.
-  int ReceiveData(quint8* destination, int capacity, int seconds) override;
+  int receiveData(quint8* destination, int capacity, int seconds) override;
 
   // The prompter of the link's messages, from now on (call on the thread that owns this
   // object). A link connected elsewhere (on a worker) gets it once it is up.
   void setPrompter(model::Prompter* prompter) { prompter_ = prompter; }
 
-  int GetState() const;
-  static QString GetStateStatusString(int state);
+  int state() const;
+  static QString stateName(int state);
 
   const CloudEndpoint& endpoint() const { return endpoint_; }
   QString lastError() const;
@@ -101,7 +101,7 @@ public:
   // large, pieces that do not make an envelope).
   int pongsSent() const;
   int ignoredMessages() const;
-  // Late answers dropped (see ReceiveData).
+  // Late answers dropped (see receiveData).
   int lateAnswersDropped() const;
 
   // Hands the messages raised on the socket thread to the prompter. Called by every call

@@ -9,15 +9,15 @@
 
 namespace velmora::link {
 
-QString ArrayToString(const quint8* bytes, int n) {
+QString arrayToString(const quint8* bytes, int n) {
   int len = 0;
   while (len < n && bytes[len] != 0) ++len;
-  return model::fromCp1252(reinterpret_cast<const char*>(bytes), len);
+  return engine::fromCp1252(reinterpret_cast<const char*>(bytes), len);
 }
 
-int StrtoArray(std::span<quint8> destination, const QString& text) {
+int stringToArray(std::span<quint8> destination, const QString& text) {
   if (text.isEmpty()) return 0;
-  const QByteArray bytes = model::toCp1252(text);
+  const QByteArray bytes = engine::toCp1252(text);
   const size_t withZero = size_t(bytes.size()) + 1;
   const size_t n = std::min(withZero, destination.size());
   const size_t fromText = std::min(n, size_t(bytes.size()));
@@ -26,8 +26,8 @@ int StrtoArray(std::span<quint8> destination, const QString& text) {
   return int(n);
 }
 
-int StrtoArrayByte(std::span<quint8> destination, const QString& text) {
-  return StrtoArray(destination, text);
+int stringToByteArray(std::span<quint8> destination, const QString& text) {
+  return stringToArray(destination, text);
 }
 
 quint32 ToIP4(int a, int b, int c, int d) {
@@ -113,7 +113,7 @@ Part parsePart(const QString& part, int* value) {
 
 } // namespace
 
-std::optional<quint32> StringToIP4Addr(const QString& text) {
+std::optional<quint32> ipv4FromString(const QString& text) {
   const QStringList parts = splitDelimited(text, u'.');
   if (parts.size() < 4) return std::nullopt;
   int v[4] = {0, 0, 0, 0};

@@ -11,14 +11,14 @@
 namespace velmora::link {
 
 // The bytes up to (not including) the first 0x00, at most n of them, as Windows-1252 text.
-QString ArrayToString(const quint8* bytes, int n);
+QString arrayToString(const quint8* bytes, int n);
 
 // Copies the text in Windows-1252 followed by its terminating 0x00 (length + 1 bytes) to the
 // start of `destination`; an empty text writes nothing. A text that does not fit is cut at the
 // end of the destination (without the 0x00). Returns the number of bytes written.
-int StrtoArray(std::span<quint8> destination, const QString& text);
-// Same as StrtoArray; the byte-text sections call it by this name.
-int StrtoArrayByte(std::span<quint8> destination, const QString& text);
+int stringToArray(std::span<quint8> destination, const QString& text);
+// Same as stringToArray; the byte-text sections call it by this name.
+int stringToByteArray(std::span<quint8> destination, const QString& text);
 
 // (a << 24) + (b << 16) + (c << 8) + d, each argument taken as its low 8 bits.
 quint32 ToIP4(int a, int b, int c, int d);
@@ -27,6 +27,6 @@ quint32 ToIP4(int a, int b, int c, int d);
 // as a delimited list (at ".", also at blanks, double quotes honoured); an empty part or one
 // above 255 counts as 0; a negative number gives its low 8 bits. Fewer than four parts, or a
 // part that is not a number, give no value: the caller treats that as a failed section.
-std::optional<quint32> StringToIP4Addr(const QString& text);
+std::optional<quint32> ipv4FromString(const QString& text);
 
 } // namespace velmora::link

@@ -12,7 +12,8 @@ AnswerCheck checkSerialAnswer(const quint8* bytes, int count) {
   // Anything shorter than an empty frame cannot hold a start byte, a length, a command, a
   // checksum and an end byte.
   if (count < kFrameOverhead) return c;
-  if (bytes[0] != kStx || bytes[count - 1] != kEtx || CalchekByte(bytes, count) != bytes[count - 2])
+  if (bytes[0] != kStx || bytes[count - 1] != kEtx ||
+      checksumByte(bytes, count) != bytes[count - 2])
     return c;
   const int declared = bytes[kOffLength];
   // An answer that declares more payload than it carries, or more than the answer area holds,
@@ -28,7 +29,7 @@ AnswerCheck checkSerialAnswer(const quint8* bytes, int count) {
 CloudAnswerCheck checkCloudAnswer(const quint8* bytes, int count, int command, int page) {
   CloudAnswerCheck c;
   if (count >= kFrameOverhead && bytes[0] == kStx && bytes[count - 1] == kEtx &&
-      CalchekByte(bytes, count) == bytes[count - 2] && bytes[kOffCommand2] == (command & 0xFF) &&
+      checksumByte(bytes, count) == bytes[count - 2] && bytes[kOffCommand2] == (command & 0xFF) &&
       (bytes[kOffCommand1] & 0x7F) == page) {
     const int declared = bytes[kOffLength];
     // Taken whole only when it carries what it declares and fits the answer area; anything
@@ -84,7 +85,7 @@ void Exchange::failed(bool adjustTimeout) {
   if (adjustTimeout && adaptive_) setTimeoutMs(timeoutMs_ + kTimeoutRaiseMs);
 }
 
-qint64 Exchange::CompactTX(QByteArrayView payload, bool write, int page, int command) {
+qint64 Exchange::sendSerialFrame(QByteArrayView payload, bool write, int page, int command) {
   const QByteArray frame = buildFrame(command, page, write, payload);
   if (frame.isEmpty()) return 0;
   if (trace_) trace_->addTraceLines(stamp(frame, kTraceSent));
@@ -93,15 +94,15 @@ qint64 Exchange::CompactTX(QByteArrayView payload, bool write, int page, int com
   return link_->send(frame.constData(), frame.size());
 }
 
-int Exchange::CompactTXTCP(QByteArrayView payload, bool write, int page, int command) {
+int Exchange::sendCloudFrame(QByteArrayView payload, bool write, int page, int command) {
   const QByteArray frame = buildFrame(command, page, write, payload);
   if (frame.isEmpty() || frame.size() > kMaxFramePayload) return 0; // must fit the envelope
   if (trace_) trace_->addTraceLines(stamp(frame, kTraceSent));
   if (!cloud_) return 0;
-  return cloud_->SendCmd(buildEnvelope(frame), true) == 1 ? 1 : 0;
+  return cloud_->sendCommand(buildEnvelope(frame), true) == 1 ? 1 : 0;
 }
 
-quint8 Exchange::ErrorSendData(int command, int page, QByteArrayView payload, bool write,
+quint8 Exchange::sendDataError(int command, int page, QByteArrayView payload, bool write,
                                int expectedLength) {
   Q_UNUSED(expectedLength);
   const ExchangeRequest request = prepare(command, page, payload, write);
@@ -138,11 +139,11 @@ ExchangeReply Exchange::transact(const ExchangeRequest& r) {
   ExchangeReply reply;
   if (!r.ready) return reply;
   if (r.cloud) {
-    if (!r.cloudLink || r.cloudLink->SendCmd(r.bytes, true) != 1) return reply;
+    if (!r.cloudLink || r.cloudLink->sendCommand(r.bytes, true) != 1) return reply;
     reply.sent = true;
     std::array<quint8, kMaxFramePayload + kFrameOverhead> buffer{};
     const int count =
-        r.cloudLink->ReceiveData(buffer.data(), int(buffer.size()), r.intervalSeconds);
+        r.cloudLink->receiveData(buffer.data(), int(buffer.size()), r.intervalSeconds);
     if (count > 0) reply.answer = QByteArray(reinterpret_cast<const char*>(buffer.data()), count);
     return reply;
   }
@@ -198,7 +199,7 @@ quint8 Exchange::finishSerial(const ExchangeRequest& request, const ExchangeRepl
     if (count > 0)
       lines << QStringLiteral("CHKSUM Calcolato: ") +
                    QStringLiteral("%1")
-                       .arg(CalchekByte(receive_.data(), count), 2, 16, QLatin1Char('0'))
+                       .arg(checksumByte(receive_.data(), count), 2, 16, QLatin1Char('0'))
                        .toUpper();
     trace_->addTraceLines(lines);
   }

@@ -125,15 +125,15 @@ public:
 
   // Frames the request, traces it and sends it over the serial link, reopening a closed port
   // by its name. Returns the bytes the link accepted; 0 when nothing was sent.
-  qint64 CompactTX(QByteArrayView payload, bool write, int page, int command);
+  qint64 sendSerialFrame(QByteArrayView payload, bool write, int page, int command);
 
   // Frames the request, traces it, wraps it in the cloud envelope and hands it to the cloud
   // link. Returns 1 when the envelope was written to the connection, 0 otherwise.
-  int CompactTXTCP(QByteArrayView payload, bool write, int page, int command);
+  int sendCloudFrame(QByteArrayView payload, bool write, int page, int command);
 
   // One exchange. `expectedLength` is accepted for the callers' sake and not used.
   // The same as prepare(), transact() and finish() in a row.
-  quint8 ErrorSendData(int command, int page, QByteArrayView payload, bool write,
+  quint8 sendDataError(int command, int page, QByteArrayView payload, bool write,
                        int expectedLength = 0);
 
   // One exchange in three steps, so the wait for the panel can happen away from the thread

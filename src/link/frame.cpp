@@ -6,7 +6,7 @@
 
 namespace velmora::link {
 
-quint8 CalchekByte(const quint8* bytes, int count) {
+quint8 checksumByte(const quint8* bytes, int count) {
   if (count < 0) return 0;
   const int n = (count & 0xFF) - 2; // the count travels as a byte
   unsigned s = 0;
@@ -18,7 +18,7 @@ quint8 CalchekByte(const quint8* bytes, int count) {
   return quint8(s & 0x7F);
 }
 
-quint16 CalchekWord(const quint8* bytes, int count) {
+quint16 checksumWord(const quint8* bytes, int count) {
   unsigned sum = 0;
   for (int i = 0; i < count - 3; ++i) sum += bytes[i];
   return quint16(sum & 0xFFFF);
@@ -35,7 +35,7 @@ QByteArray buildFrame(int command, int page, bool write, QByteArrayView payload)
   f[3] = quint8(((command >> 8) | (write ? kWriteFlag : 0) | page) & 0xFF);
   f[4] = quint8(command & 0xFF);
   if (n) std::memcpy(f + kOffData, payload.data(), size_t(n));
-  f[kOffData + n] = CalchekByte(f, int(frame.size()));
+  f[kOffData + n] = checksumByte(f, int(frame.size()));
   f[kOffData + n + 1] = kEtx;
   return frame;
 }
@@ -47,7 +47,7 @@ QByteArray buildEnvelope(QByteArrayView frame) {
   const quint8 header[5] = {0x02, 0x00, 0xFF, 0x00, 0x63};
   std::memcpy(e, header, sizeof header);
   if (!frame.isEmpty()) std::memcpy(e + 5, frame.data(), size_t(frame.size()));
-  const quint16 sum = CalchekWord(e, kEnvelopeSize);
+  const quint16 sum = checksumWord(e, kEnvelopeSize);
   e[260] = quint8(sum >> 8);
   e[261] = quint8(sum & 0xFF);
   e[262] = kEtx;
@@ -97,7 +97,7 @@ QString byteLine(const quint8* bytes, int index, int count) {
          QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper() +
          QStringLiteral("       Dec:  ") + QString::number(b) +
          (index == 0 ? QStringLiteral("         ascii: ") : QStringLiteral("         asci: ")) +
-         model::fromCp1252(&c, 1);
+         engine::fromCp1252(&c, 1);
 }
 
 } // namespace

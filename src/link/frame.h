@@ -37,15 +37,15 @@ inline constexpr int kTraceReceived = 255;
 // 7-bit frame checksum of a whole frame of `count` bytes: covers the first count - 2 bytes (the
 // checksum and end bytes are left out). `count` is taken as an 8-bit value, as the panel does;
 // 0 when it is 2 or less. Reads at most `count` bytes.
-quint8 CalchekByte(const quint8* bytes, int count);
-inline quint8 CalchekByte(QByteArrayView frame) {
-  return CalchekByte(reinterpret_cast<const quint8*>(frame.data()), int(frame.size()));
+quint8 checksumByte(const quint8* bytes, int count);
+inline quint8 checksumByte(QByteArrayView frame) {
+  return checksumByte(reinterpret_cast<const quint8*>(frame.data()), int(frame.size()));
 }
 
 // 16-bit sum (modulo 65536) of the first count - 3 bytes; 0 when count is 3 or less.
-quint16 CalchekWord(const quint8* bytes, int count);
-inline quint16 CalchekWord(QByteArrayView data) {
-  return CalchekWord(reinterpret_cast<const quint8*>(data.data()), int(data.size()));
+quint16 checksumWord(const quint8* bytes, int count);
+inline quint16 checksumWord(QByteArrayView data) {
+  return checksumWord(reinterpret_cast<const quint8*>(data.data()), int(data.size()));
 }
 
 // Builds a request frame. `command` is 0..62 (its high byte is OR-ed into COMMAND1, as the

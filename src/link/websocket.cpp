@@ -229,7 +229,7 @@ HandshakeAnswer checkHandshakeAnswer(QByteArrayView bytes, QByteArrayView key) {
   return a;
 }
 
-QByteArray ConvUserPasswor(const QString& user, const QString& password) {
+QByteArray basicCredentials(const QString& user, const QString& password) {
   const QString t = user + QLatin1Char(':') + password;
   QByteArray utf16le;
   utf16le.reserve(t.size() * 2 + 1);

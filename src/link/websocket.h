@@ -115,6 +115,6 @@ HandshakeAnswer checkHandshakeAnswer(QByteArrayView bytes, QByteArrayView key);
 // one 0x00 byte after them, read as UTF-8 (at most 127 characters, bad sequences become
 // U+FFFD), preceded by the character 0, then UTF-8 and Base64. The relay checks this text byte
 // for byte, so it must be built exactly so.
-QByteArray ConvUserPasswor(const QString& user, const QString& password);
+QByteArray basicCredentials(const QString& user, const QString& password);
 
 } // namespace velmora::link::ws

@@ -16,6 +16,9 @@
 
 namespace velmora::model {
 
+using engine::DataSet;
+using engine::RowSet;
+
 QString withCdsExtension(const QString& name) {
   return name.right(4) == QLatin1String(".cds") ? name : name + QLatin1String(".cds");
 }
@@ -83,8 +86,8 @@ QString Catalogue::newWorkingName() const {
 }
 
 void Catalogue::storePath() {
-  TIni ini(settingsPath());
-  ini.SetPathDatabase(path_);
+  SettingsFile ini(settingsPath());
+  ini.setDatabasePath(path_);
 }
 
 bool Catalogue::writeEmpty(const QString& path) {
@@ -95,8 +98,8 @@ bool Catalogue::writeEmpty(const QString& path) {
 
 bool Catalogue::openAtStartup(QStringList* messages, Damaged damaged) {
   {
-    TIni ini(settingsPath());
-    path_ = ini.PathDatabase();
+    SettingsFile ini(settingsPath());
+    path_ = ini.databasePath();
   }
   bool ready = false;
   if (!path_.isEmpty() && QFileInfo::exists(path_)) {
@@ -181,8 +184,8 @@ bool Catalogue::newCatalogue(const QString& target, QString* error) {
   const QString name = withCdsExtension(target);
   if (!saveCatalogueFile(dm_, path_, error) || !saveCatalogueFile(dm_, name, error)) return false;
   {
-    TIni ini(settingsPath());
-    if (!ini.PathDatabase().isEmpty()) path_ = ini.PathDatabase();
+    SettingsFile ini(settingsPath());
+    if (!ini.databasePath().isEmpty()) path_ = ini.databasePath();
   }
   RowSet empty(tableInfo(Ds::Velmora));
   dm_.replaceMasterRows(empty);

@@ -19,6 +19,45 @@
 
 namespace velmora::model {
 
+using engine::DatasetDef;
+using engine::FieldDef;
+using engine::FieldType;
+using engine::NarrowText;
+using engine::Row;
+using engine::RowPtr;
+using engine::RowSet;
+using engine::TableInfo;
+using engine::Value;
+using engine::WideText;
+using packet::CdsBlank;
+using packet::CdsColumn;
+using packet::CdsColumnType;
+using packet::CdsField;
+using packet::CdsLevel;
+using packet::CdsRow;
+using packet::CdsRows;
+using packet::CdsValue;
+using packet::DataPacket;
+namespace cds = packet::cds;
+using engine::isNull;
+using engine::makeDateTime;
+using packet::cdsBool;
+using packet::cdsDate;
+using packet::cdsDateFromDay;
+using packet::cdsDateTime;
+using packet::cdsDateTimeFromTimestamp;
+using packet::cdsDayFromDate;
+using packet::cdsLevelFor;
+using packet::cdsMsFromTime;
+using packet::cdsNull;
+using packet::cdsTime;
+using packet::cdsTimeFromMs;
+using packet::cdsTimestampFromDateTime;
+using packet::mergeChangeLog;
+using packet::readCdsBinary;
+using packet::readDataPacket;
+using packet::writeCdsBinary;
+
 namespace {
 
 CdsColumnType columnType(FieldType t) {

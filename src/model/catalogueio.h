@@ -9,6 +9,9 @@
 
 namespace velmora::model {
 
+using packet::CdsLevel;
+using packet::DataPacket;
+
 // The field descriptors the catalogue file carries: the schema's fields in stored order.
 const CdsLevel& catalogueLevel();
 

@@ -3,6 +3,14 @@
 
 namespace velmora::model {
 
+using engine::DataSet;
+using engine::DatasetDef;
+using engine::Row;
+using engine::RowPtr;
+using engine::RowSet;
+using engine::TableBehaviour;
+using engine::TableInfo;
+
 DataModule::DataModule() : masterRows_(std::make_unique<RowSet>(tableInfo(Ds::Velmora))) {
   // Declaration order puts every parent before its children.
   for (int d = 0; d < kDatasetCount; ++d) {

@@ -12,6 +12,11 @@
 
 namespace velmora::model {
 
+using engine::DataSet;
+using engine::Row;
+using engine::RowPtr;
+using engine::RowSet;
+
 class DataModule {
 public:
   DataModule();

@@ -2,6 +2,8 @@
 
 namespace velmora::model {
 
+using engine::Row;
+
 namespace {
 const char kUnnamedStep[] = "modifica";
 }

@@ -14,6 +14,8 @@
 
 namespace velmora::model {
 
+using engine::RowPtr;
+
 class EditHistory {
 public:
   explicit EditHistory(DataModule& dm, size_t limit = 100);

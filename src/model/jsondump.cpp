@@ -5,6 +5,15 @@
 
 namespace velmora::model {
 
+using engine::DatasetDef;
+using engine::FieldDef;
+using engine::FieldType;
+using engine::fromCp1252;
+using engine::Row;
+using engine::RowSet;
+using engine::TableInfo;
+using engine::Value;
+
 namespace {
 
 void appendString(QByteArray& out, const QString& text) {

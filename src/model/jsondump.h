@@ -15,6 +15,11 @@
 
 namespace velmora::model {
 
+using engine::FieldType;
+using engine::Row;
+using engine::TableInfo;
+using engine::Value;
+
 // One row as a JSON object.
 QByteArray rowJson(const TableInfo& info, const Row& row);
 // Rows of one table as a JSON array.

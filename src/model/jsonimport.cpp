@@ -21,6 +21,20 @@
 
 namespace velmora::model {
 
+using engine::DatasetDef;
+using engine::FieldDef;
+using engine::FieldType;
+using engine::findField;
+using engine::isNull;
+using engine::makeDateTime;
+using engine::Row;
+using engine::RowPtr;
+using engine::RowSet;
+using engine::TableInfo;
+using engine::toCp1252;
+using engine::toCp1252Char;
+using engine::Value;
+
 namespace {
 
 // Rows a table may hold under one parent row for a panel model: what a new installation of

@@ -13,6 +13,8 @@
 
 namespace velmora::model {
 
+using engine::RowPtr;
+
 struct JsonImportOptions {
   // Every value as the window's editors would take it (valueFault).
   bool checkValues = true;

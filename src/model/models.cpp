@@ -9,6 +9,15 @@
 
 namespace velmora::model {
 
+using engine::DataError;
+using engine::DataSet;
+using engine::DataSetState;
+using engine::Row;
+using engine::RowSet;
+using engine::separators;
+using engine::TableBehaviour;
+using engine::Value;
+
 namespace {
 
 const std::array<const char*, kModelCount> kModelNames{"",

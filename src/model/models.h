@@ -8,6 +8,8 @@
 
 namespace velmora::model {
 
+using engine::DataSet;
+
 // The model list: 0 is "no model", 1 to 3 the TALVI family, 4 to 7 the RUSKA family.
 inline constexpr int kModelCount = 8;
 // The literal stored in `_TipoCentrale` for a model number; empty for 0 and unknown numbers.

@@ -10,6 +10,12 @@
 
 namespace velmora::model {
 
+using engine::Bookmark;
+using engine::DataError;
+using engine::DataSet;
+using engine::RowSet;
+using engine::Value;
+
 namespace {
 
 bool boolOf(const Value& v) {

@@ -19,6 +19,9 @@
 
 namespace velmora::model {
 
+using engine::DataSet;
+using engine::Value;
+
 // ---- Reading rows and numbered fields
 
 // A field of row `i` (0-based, storage order) of a table, read without moving its cursor; a

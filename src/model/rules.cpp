@@ -11,6 +11,16 @@
 
 namespace velmora::model {
 
+using engine::Bookmark;
+using engine::DataSet;
+using engine::DataSetState;
+using engine::isNull;
+using engine::Row;
+using engine::RowSet;
+using engine::separators;
+using engine::Value;
+using engine::WideText;
+
 namespace rules {
 
 namespace {

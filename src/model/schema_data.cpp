@@ -7,6 +7,11 @@
 
 namespace velmora::model {
 
+using engine::DatasetDef;
+using engine::FieldDef;
+using engine::FieldType;
+using engine::TableInfo;
+
 namespace {
 
 using T = FieldType;

@@ -10,6 +10,9 @@
 
 namespace velmora::model {
 
+using engine::DatasetDef;
+using engine::TableInfo;
+
 extern const DatasetDef kDatasets[kDatasetCount];
 
 inline const DatasetDef& datasetDef(Ds ds) {

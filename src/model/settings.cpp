@@ -10,6 +10,9 @@
 
 namespace velmora::model {
 
+using engine::fromCp1252;
+using engine::toCp1252;
+
 namespace {
 
 bool isBlank(QChar c) {
@@ -137,7 +140,7 @@ QStringList IniDocument::keys(QStringView section) const {
 namespace {
 IniDocument readDocument(const QString& fileName) {
   QFile f(fileName);
-  // A file that cannot be read behaves as an empty one: every key takes its default. TIni
+  // A file that cannot be read behaves as an empty one: every key takes its default. SettingsFile
   // refuses such a file first, so the defaults never pass for the stored settings.
   return IniDocument::fromBytes(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
 }
@@ -150,11 +153,11 @@ QString unreadable(const QString& fileName) {
 }
 } // namespace
 
-QString IniFile::ReadString(const QString& Section, const QString& Ident, const QString& Default) {
+QString IniFile::readString(const QString& Section, const QString& Ident, const QString& Default) {
   return readDocument(fileName_).value(Section, Ident).value_or(Default);
 }
 
-bool IniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
+bool IniFile::writeString(const QString& Section, const QString& Ident, const QString& Value) {
   // A file that exists but cannot be read is never replaced by one holding this key alone.
   if (const QString e = unreadable(fileName_); !e.isEmpty()) {
     setError(e);
@@ -174,12 +177,12 @@ bool IniFile::WriteString(const QString& Section, const QString& Ident, const QS
   return true;
 }
 
-int IniFile::ReadInteger(const QString& Section, const QString& Ident, int Default) {
-  return parseIniInteger(ReadString(Section, Ident, QString())).value_or(Default);
+int IniFile::readInteger(const QString& Section, const QString& Ident, int Default) {
+  return parseIniInteger(readString(Section, Ident, QString())).value_or(Default);
 }
 
-bool IniFile::WriteInteger(const QString& Section, const QString& Ident, int Value) {
-  return WriteString(Section, Ident, QString::number(Value));
+bool IniFile::writeInteger(const QString& Section, const QString& Ident, int Value) {
+  return writeString(Section, Ident, QString::number(Value));
 }
 
 std::optional<int> parseIniInteger(QStringView text) {
@@ -282,24 +285,24 @@ std::optional<QString> unscrambleText(const QString& in, quint16 key, QString* e
   return out;
 }
 
-void TCryptingIni::SetCryptingData(CryptingProc aEncryptProc, CryptingProc aDecryptProc,
-                                   quint16 aKey) {
-  FEncryptProc = aEncryptProc;
-  FDecryptProc = aDecryptProc;
-  FKey = aKey;
+void ScrambledIniFile::setScrambling(CryptingProc aEncryptProc, CryptingProc aDecryptProc,
+                                     quint16 aKey) {
+  encryptProc_ = aEncryptProc;
+  decryptProc_ = aDecryptProc;
+  key_ = aKey;
 }
 
-void TCryptingIni::UseInternalVersion(quint16 aKey) {
-  SetCryptingData(scrambleProc, unscrambleProc, aKey);
+void ScrambledIniFile::useBuiltInScrambling(quint16 aKey) {
+  setScrambling(scrambleProc, unscrambleProc, aKey);
 }
 
-QString TCryptingIni::ReadString(const QString& Section, const QString& Ident,
-                                 const QString& Default) {
-  if (!FEncryptProc || !FDecryptProc) return IniFile::ReadString(Section, Ident, Default);
+QString ScrambledIniFile::readString(const QString& Section, const QString& Ident,
+                                     const QString& Default) {
+  if (!encryptProc_ || !decryptProc_) return IniFile::readString(Section, Ident, Default);
   // The default goes in scrambled, so a missing key unscrambles to the default itself.
-  const QString stored = IniFile::ReadString(Section, Ident, FEncryptProc(Default, FKey, nullptr));
+  const QString stored = IniFile::readString(Section, Ident, encryptProc_(Default, key_, nullptr));
   QString e;
-  const QString plain = FDecryptProc(stored, FKey, &e);
+  const QString plain = decryptProc_(stored, key_, &e);
   lastReadError_ = e;
   if (!e.isEmpty()) {
     setError(e);
@@ -308,9 +311,10 @@ QString TCryptingIni::ReadString(const QString& Section, const QString& Ident,
   return plain;
 }
 
-bool TCryptingIni::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
-  return IniFile::WriteString(Section, Ident,
-                              FEncryptProc ? FEncryptProc(Value, FKey, nullptr) : Value);
+bool ScrambledIniFile::writeString(const QString& Section, const QString& Ident,
+                                   const QString& Value) {
+  return IniFile::writeString(Section, Ident,
+                              encryptProc_ ? encryptProc_(Value, key_, nullptr) : Value);
 }
 
 namespace {
@@ -322,14 +326,14 @@ const QString kSect1 = QStringLiteral("SECT1"), kSect2 = QStringLiteral("SECT2")
 constexpr qint32 kDefaultTimeout = 180;
 } // namespace
 
-TIni::TIni(const QString& iniFilePath) : IniFilePath(iniFilePath) {
-  TCryptingIni ini(iniFilePath);
-  ini.UseInternalVersion(kSettingsKey);
+SettingsFile::SettingsFile(const QString& iniFilePath) : filePath(iniFilePath) {
+  ScrambledIniFile ini(iniFilePath);
+  ini.useBuiltInScrambling(kSettingsKey);
   readError_ = unreadable(iniFilePath);
   if (!readError_.isEmpty()) {
     // Stored settings that cannot be read are not replaced by the defaults: the password and
     // the working file would silently become others.
-    DBIni.Timeout = kDefaultTimeout;
+    values.timeout = kDefaultTimeout;
   } else if (QFileInfo::exists(iniFilePath)) {
     // Each key is read on its own, so a damaged value is reported with its key and only stops
     // the programs that need it.
@@ -338,96 +342,96 @@ TIni::TIni(const QString& iniFilePath) : IniFilePath(iniFilePath) {
       keyErrors_.push_back({section, key, ini.lastReadError(), core});
     };
     auto readString = [&](const QString& section, const QString& key, bool core) {
-      const QString v = ini.ReadString(section, key, QString());
+      const QString v = ini.readString(section, key, QString());
       note(section, key, core);
       return v;
     };
     auto readInteger = [&](const QString& section, const QString& key, int def) {
-      const int v = ini.ReadInteger(section, key, def);
+      const int v = ini.readInteger(section, key, def);
       note(section, key, false);
       return v;
     };
-    DBIni.Version = readString(kSect1, QStringLiteral("VER"), false);
-    DBIni.DatabasePathFile = readString(kSect2, QStringLiteral("PATH"), true);
-    DBIni.Login = readString(kSect3, QStringLiteral("VALUE"), true);
-    DBIni.Placement.top = readInteger(kSect4, QStringLiteral("Top"), 0);
-    DBIni.Placement.left = readInteger(kSect5, QStringLiteral("left"), 0);
-    DBIni.Placement.Widh = readInteger(kSect6, QStringLiteral("Widh"), 0);
-    DBIni.Placement.Height = readInteger(kSect7, QStringLiteral("Height"), 0);
-    DBIni.Timeout = readInteger(kSect8, QStringLiteral("value"), kDefaultTimeout);
+    values.version = readString(kSect1, QStringLiteral("VER"), false);
+    values.databasePath = readString(kSect2, QStringLiteral("PATH"), true);
+    values.login = readString(kSect3, QStringLiteral("VALUE"), true);
+    values.placement.top = readInteger(kSect4, QStringLiteral("Top"), 0);
+    values.placement.left = readInteger(kSect5, QStringLiteral("left"), 0);
+    values.placement.width = readInteger(kSect6, QStringLiteral("Widh"), 0);
+    values.placement.height = readInteger(kSect7, QStringLiteral("Height"), 0);
+    values.timeout = readInteger(kSect8, QStringLiteral("value"), kDefaultTimeout);
     // Written first by a version that has it: a file without it keeps the default.
-    DBIni.VerifyTransfers = readInteger(kSect9, QStringLiteral("VALUE"), 1) != 0;
+    values.verifyTransfers = readInteger(kSect9, QStringLiteral("VALUE"), 1) != 0;
   } else {
-    DBIni = t_Ini{
-        FileVersion(), QString(), QStringLiteral("qorvu"), {0, 0, 1078, 710}, kDefaultTimeout};
-    ini.WriteString(kSect1, QStringLiteral("VER"), DBIni.Version);
-    ini.WriteString(kSect2, QStringLiteral("PATH"), DBIni.DatabasePathFile);
-    ini.WriteString(kSect3, QStringLiteral("VALUE"), DBIni.Login);
-    ini.WriteInteger(kSect4, QStringLiteral("Top"), DBIni.Placement.top);
-    ini.WriteInteger(kSect5, QStringLiteral("Left"), DBIni.Placement.left);
-    ini.WriteInteger(kSect6, QStringLiteral("Widh"), DBIni.Placement.Widh);
-    ini.WriteInteger(kSect7, QStringLiteral("Height"), DBIni.Placement.Height);
-    ini.WriteInteger(kSect8, QStringLiteral("VALUE"), DBIni.Timeout);
+    values = SettingsValues{
+        fileVersion(), QString(), QStringLiteral("qorvu"), {0, 0, 1078, 710}, kDefaultTimeout};
+    ini.writeString(kSect1, QStringLiteral("VER"), values.version);
+    ini.writeString(kSect2, QStringLiteral("PATH"), values.databasePath);
+    ini.writeString(kSect3, QStringLiteral("VALUE"), values.login);
+    ini.writeInteger(kSect4, QStringLiteral("Top"), values.placement.top);
+    ini.writeInteger(kSect5, QStringLiteral("Left"), values.placement.left);
+    ini.writeInteger(kSect6, QStringLiteral("Widh"), values.placement.width);
+    ini.writeInteger(kSect7, QStringLiteral("Height"), values.placement.height);
+    ini.writeInteger(kSect8, QStringLiteral("VALUE"), values.timeout);
     writeError_ = ini.error();
   }
 }
 
-QString TIni::describe(bool coreOnly) const {
+QString SettingsFile::describe(bool coreOnly) const {
   if (!readError_.isEmpty()) return readError_;
   if (!writeError_.isEmpty()) return writeError_;
   for (const KeyError& e : keyErrors_)
     if (e.core || !coreOnly)
-      return QStringLiteral("%1: [%2] %3: %4").arg(IniFilePath, e.section, e.key, e.message);
+      return QStringLiteral("%1: [%2] %3: %4").arg(filePath, e.section, e.key, e.message);
   return QString();
 }
 
-bool TIni::WriteString(const QString& section, const QString& key, const QString& value) {
-  if (!QFileInfo::exists(IniFilePath) || !readError_.isEmpty()) return false;
-  TCryptingIni ini(IniFilePath);
-  ini.UseInternalVersion(kSettingsKey);
-  const bool ok = ini.WriteString(section, key, value);
+bool SettingsFile::writeString(const QString& section, const QString& key, const QString& value) {
+  if (!QFileInfo::exists(filePath) || !readError_.isEmpty()) return false;
+  ScrambledIniFile ini(filePath);
+  ini.useBuiltInScrambling(kSettingsKey);
+  const bool ok = ini.writeString(section, key, value);
   if (!ok && writeError_.isEmpty()) writeError_ = ini.error();
   return ok;
 }
 
-bool TIni::WriteInteger(const QString& section, const QString& key, qint32 value) {
-  return WriteString(section, key, QString::number(value));
+bool SettingsFile::writeInteger(const QString& section, const QString& key, qint32 value) {
+  return writeString(section, key, QString::number(value));
 }
 
-bool TIni::SetPathDatabase(const QString& v) {
-  const bool ok = WriteString(kSect2, QStringLiteral("PATH"), v);
-  DBIni.DatabasePathFile = v;
+bool SettingsFile::setDatabasePath(const QString& v) {
+  const bool ok = writeString(kSect2, QStringLiteral("PATH"), v);
+  values.databasePath = v;
   return ok;
 }
 
-bool TIni::SetLogin(const QString& v) {
-  const bool ok = WriteString(kSect3, QStringLiteral("VALUE"), v);
-  DBIni.Login = v;
+bool SettingsFile::setLogin(const QString& v) {
+  const bool ok = writeString(kSect3, QStringLiteral("VALUE"), v);
+  values.login = v;
   return ok;
 }
 
-bool TIni::SetPlacem(const t_Placement& v) {
-  bool ok = WriteInteger(kSect4, QStringLiteral("Top"), v.top);
-  ok = WriteInteger(kSect5, QStringLiteral("Left"), v.left) && ok;
-  ok = WriteInteger(kSect6, QStringLiteral("Widh"), v.Widh) && ok;
-  ok = WriteInteger(kSect7, QStringLiteral("Height"), v.Height) && ok;
-  DBIni.Placement = v;
+bool SettingsFile::setPlacement(const WindowPlacement& v) {
+  bool ok = writeInteger(kSect4, QStringLiteral("Top"), v.top);
+  ok = writeInteger(kSect5, QStringLiteral("Left"), v.left) && ok;
+  ok = writeInteger(kSect6, QStringLiteral("Widh"), v.width) && ok;
+  ok = writeInteger(kSect7, QStringLiteral("Height"), v.height) && ok;
+  values.placement = v;
   return ok;
 }
 
-bool TIni::SetTimeout(qint32 v) {
-  const bool ok = WriteInteger(kSect8, QStringLiteral("VALUE"), v);
-  DBIni.Timeout = v;
+bool SettingsFile::setTimeout(qint32 v) {
+  const bool ok = writeInteger(kSect8, QStringLiteral("VALUE"), v);
+  values.timeout = v;
   return ok;
 }
 
-bool TIni::SetVerifyTransfers(bool v) {
-  const bool ok = WriteInteger(kSect9, QStringLiteral("VALUE"), v ? 1 : 0);
-  DBIni.VerifyTransfers = v;
+bool SettingsFile::setVerifyTransfers(bool v) {
+  const bool ok = writeInteger(kSect9, QStringLiteral("VALUE"), v ? 1 : 0);
+  values.verifyTransfers = v;
   return ok;
 }
 
-QString TIni::FileVersion() {
+QString SettingsFile::fileVersion() {
   return QString::asprintf("V%d.%d.%d build %d", VELMORA_VERSION_MAJOR, VELMORA_VERSION_MINOR,
                            VELMORA_VERSION_PATCH, VELMORA_VERSION_BUILD);
 }
@@ -453,7 +457,7 @@ QString settingsFolder(const QString& programFolder, const QString& appDataFolde
   // The settings the installer made in the program's folder go on from where they were: their
   // password, working file and placement are copied, and changes are written to the copy.
   QFile original(QDir(programFolder).filePath(settingsFileName()));
-  // Settings there that this user cannot read stay where they are: TIni on them says which
+  // Settings there that this user cannot read stay where they are: SettingsFile on them says which
   // file cannot be read and why, instead of a fresh copy with the default password.
   if (original.exists() && !original.open(QIODevice::ReadOnly))
     return QDir(programFolder).absolutePath();

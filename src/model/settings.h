@@ -1,7 +1,7 @@
 // The settings file: a small INI file, every value of which is stored scrambled, named after the
-// program's version. `TIni` knows the sections, keys and defaults; `TCryptingIni` is an INI file
-// that scrambles what it writes and unscrambles what it reads; IniFile is the portable INI file
-// underneath (case-insensitive sections and keys, the rest of the file kept as it is).
+// program's version. `SettingsFile` knows the sections, keys and defaults; `ScrambledIniFile` is an
+// INI file that scrambles what it writes and unscrambles what it reads; IniFile is the portable INI
+// file underneath (case-insensitive sections and keys, the rest of the file kept as it is).
 #pragma once
 
 #include <QByteArray>
@@ -45,14 +45,14 @@ public:
   explicit IniFile(QString fileName) : fileName_(std::move(fileName)) {}
   virtual ~IniFile() = default;
 
-  const QString& FileName() const { return fileName_; }
-  virtual QString ReadString(const QString& Section, const QString& Ident, const QString& Default);
+  const QString& fileName() const { return fileName_; }
+  virtual QString readString(const QString& Section, const QString& Ident, const QString& Default);
   // Fails with "Unable to write to <file>" when the file cannot be written.
-  virtual bool WriteString(const QString& Section, const QString& Ident, const QString& Value);
+  virtual bool writeString(const QString& Section, const QString& Ident, const QString& Value);
   // Integers go through the string operations: decimal text, read back with "0x" hexadecimal
   // accepted; a text that is no number gives Default.
-  int ReadInteger(const QString& Section, const QString& Ident, int Default);
-  bool WriteInteger(const QString& Section, const QString& Ident, int Value);
+  int readInteger(const QString& Section, const QString& Ident, int Default);
+  bool writeInteger(const QString& Section, const QString& Ident, int Value);
 
   // The first failure since the object was made, or an empty text.
   const QString& error() const { return error_; }
@@ -79,40 +79,40 @@ std::optional<QString> unscrambleText(const QString& InString, quint16 Key,
 
 using CryptingProc = QString (*)(const QString& InString, quint16 Key, QString* error);
 
-class TCryptingIni : public IniFile {
+class ScrambledIniFile : public IniFile {
 public:
   using IniFile::IniFile;
-  void SetCryptingData(CryptingProc aEncryptProc, CryptingProc aDecryptProc, quint16 aKey);
-  void UseInternalVersion(quint16 aKey);
+  void setScrambling(CryptingProc aEncryptProc, CryptingProc aDecryptProc, quint16 aKey);
+  void useBuiltInScrambling(quint16 aKey);
 
-  QString ReadString(const QString& Section, const QString& Ident, const QString& Default) override;
-  bool WriteString(const QString& Section, const QString& Ident, const QString& Value) override;
+  QString readString(const QString& Section, const QString& Ident, const QString& Default) override;
+  bool writeString(const QString& Section, const QString& Ident, const QString& Value) override;
   // Why the last read gave its default instead of the stored value (empty when it did not).
   const QString& lastReadError() const { return lastReadError_; }
 
 private:
   QString lastReadError_;
-  CryptingProc FEncryptProc = nullptr;
-  CryptingProc FDecryptProc = nullptr;
-  quint16 FKey = 0;
+  CryptingProc encryptProc_ = nullptr;
+  CryptingProc decryptProc_ = nullptr;
+  quint16 key_ = 0;
 };
 
-struct t_Placement {
+struct WindowPlacement {
   qint32 left = 0;
   qint32 top = 0;
-  qint32 Widh = 0;
-  qint32 Height = 0;
-  friend bool operator==(const t_Placement&, const t_Placement&) = default;
+  qint32 width = 0;
+  qint32 height = 0;
+  friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
 };
 
-struct t_Ini {
-  QString Version;
-  QString DatabasePathFile;
-  QString Login;
-  t_Placement Placement;
-  qint32 Timeout = 0;
-  bool VerifyTransfers = true; // "Verifica trasferimenti" in the desktop program
-  friend bool operator==(const t_Ini&, const t_Ini&) = default;
+struct SettingsValues {
+  QString version;
+  QString databasePath;
+  QString login;
+  WindowPlacement placement;
+  qint32 timeout = 0;
+  bool verifyTransfers = true; // "Verifica trasferimenti" in the desktop program
+  friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };
 
 // The key every settings value is scrambled with.
@@ -120,12 +120,12 @@ constexpr quint16 kSettingsKey = 0x6D2B;
 
 // The settings of one run, read at creation (the file is created with its defaults when it is
 // missing). Make one, use it, drop it: each object is a snapshot of the file at its creation.
-class TIni {
+class SettingsFile {
 public:
   // create: reads the file at iniFilePath, or creates it with the defaults.
-  explicit TIni(const QString& iniFilePath);
+  explicit SettingsFile(const QString& iniFilePath);
   // destroit: nothing is held open between operations.
-  ~TIni() = default;
+  ~SettingsFile() = default;
 
   // Empty when creation went well; otherwise the text of what failed: the file that exists but
   // cannot be read (its values are then the defaults and nothing is ever written to it), the
@@ -136,29 +136,29 @@ public:
   // placement and the connection time-out matter to the desktop program only.
   QString coreError() const { return describe(true); }
 
-  QString PathDatabase() const { return DBIni.DatabasePathFile; }
-  QString Login() const { return DBIni.Login; }
-  t_Placement Placem() const { return DBIni.Placement; }
-  qint32 Timeout() const { return DBIni.Timeout; }
+  QString databasePath() const { return values.databasePath; }
+  QString login() const { return values.login; }
+  WindowPlacement placement() const { return values.placement; }
+  qint32 timeout() const { return values.timeout; }
   // Whether the desktop program checks its transfers; on when the file does not say.
-  bool VerifyTransfers() const { return DBIni.VerifyTransfers; }
+  bool verifyTransfers() const { return values.verifyTransfers; }
   // The setters write to the file, then keep the value whether or not it was written. They
   // report false when the file has disappeared (nothing written) or cannot be written (error()).
-  bool SetPathDatabase(const QString& v);
-  bool SetLogin(const QString& v);
-  bool SetPlacem(const t_Placement& v);
-  bool SetTimeout(qint32 v);
-  bool SetVerifyTransfers(bool v);
+  bool setDatabasePath(const QString& v);
+  bool setLogin(const QString& v);
+  bool setPlacement(const WindowPlacement& v);
+  bool setTimeout(qint32 v);
+  bool setVerifyTransfers(bool v);
 
   // Writes one scrambled value, only if the file exists.
-  bool WriteString(const QString& section, const QString& key, const QString& value);
-  bool WriteInteger(const QString& section, const QString& key, qint32 value);
+  bool writeString(const QString& section, const QString& key, const QString& value);
+  bool writeInteger(const QString& section, const QString& key, qint32 value);
 
   // "V<major>.<minor>.<release> build <build>" of the running program.
-  static QString FileVersion();
+  static QString fileVersion();
 
-  t_Ini DBIni;
-  QString IniFilePath;
+  SettingsValues values;
+  QString filePath;
 
 private:
   struct KeyError {
@@ -178,7 +178,7 @@ QString settingsFileName(int major, int minor, int release, int build);
 // there, else the user's application-data folder (created when missing). On the first run
 // there, a settings file in the program's folder is copied over, so its password and working
 // file still hold; when there was none to copy, `notice` says once where the settings now live.
-// A settings file there that this user cannot read keeps the program's folder, where TIni
+// A settings file there that this user cannot read keeps the program's folder, where SettingsFile
 // reports it.
 QString settingsFolder(const QString& programFolder, const QString& appDataFolder,
                        QString* notice = nullptr);

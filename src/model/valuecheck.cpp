@@ -10,6 +10,14 @@
 
 namespace velmora::model {
 
+using engine::DatasetDef;
+using engine::FieldDef;
+using engine::FieldType;
+using engine::findField;
+using engine::fromCp1252;
+using engine::isNull;
+using engine::Value;
+
 namespace {
 
 // ---- The choices the window offers for a field.

@@ -11,6 +11,8 @@
 
 namespace velmora::model {
 
+using engine::Value;
+
 // An input mask of the configuration: the character classes and literals of its pattern, as
 // the window's text editors take them, and the digit codes (users' codes and the panel's
 // passwords: only optional digits in the pattern).

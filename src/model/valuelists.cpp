@@ -8,6 +8,11 @@
 
 namespace velmora::model {
 
+using engine::DataSet;
+using engine::FieldType;
+using engine::RowSet;
+using engine::valueText;
+
 ValueList::ValueList(std::initializer_list<const char*> utf8Items) {
   items_.reserve(static_cast<qsizetype>(utf8Items.size()));
   for (const char* s : utf8Items) items_.append(QString::fromUtf8(s));

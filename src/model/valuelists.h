@@ -10,9 +10,13 @@
 
 #include <initializer_list>
 
+namespace velmora::engine {
+class DataSet;
+} // namespace velmora::engine
+
 namespace velmora::model {
 
-class DataSet;
+using engine::DataSet;
 
 class ValueList {
 public:

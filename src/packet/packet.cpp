@@ -10,7 +10,9 @@
 #include <cstring>
 #include <unordered_map>
 
-namespace velmora::model {
+namespace velmora::packet {
+
+using engine::fromCp1252;
 
 namespace {
 
@@ -916,4 +918,4 @@ QString cdsTypeName(quint16 type) {
   }
 }
 
-} // namespace velmora::model
+} // namespace velmora::packet

@@ -19,7 +19,7 @@
 #include <variant>
 #include <vector>
 
-namespace velmora::model {
+namespace velmora::packet {
 
 namespace cds {
 // Type codes: the low six bits of a type word.
@@ -225,4 +225,4 @@ QString cdsNameText(QByteArrayView bytes);
 // The name of a type code for listings (INT, ZSTRING, ...).
 QString cdsTypeName(quint16 type);
 
-} // namespace velmora::model
+} // namespace velmora::packet

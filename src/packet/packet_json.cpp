@@ -4,7 +4,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-namespace velmora::model {
+namespace velmora::packet {
+
+using engine::fromCp1252;
 
 namespace {
 
@@ -129,4 +131,4 @@ void writeCdsJson(const DataPacket& packet, bool compact,
   }
 }
 
-} // namespace velmora::model
+} // namespace velmora::packet

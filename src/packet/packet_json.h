@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace velmora::model {
+namespace velmora::packet {
 
 // {"fields": [{"name", "type", "typeWord", "size", "attributes", "properties", "fields"}],
 //  "properties": {...}, "rows": [{field: value, ..., "@status": n when not 0}]}
@@ -18,4 +18,4 @@ QJsonObject cdsToJson(const DataPacket& packet);
 void writeCdsJson(const DataPacket& packet, bool compact,
                   const std::function<void(const QByteArray&)>& out);
 
-} // namespace velmora::model
+} // namespace velmora::packet

@@ -1,6 +1,6 @@
 #include "packet_schema.h"
 
-namespace velmora::model {
+namespace velmora::packet {
 
 CdsField cdsFieldFor(const CdsColumn& c) {
   CdsField f;
@@ -64,4 +64,4 @@ CdsLevel cdsLevelFor(const std::vector<CdsColumn>& columns) {
   return level;
 }
 
-} // namespace velmora::model
+} // namespace velmora::packet

@@ -4,7 +4,7 @@
 
 #include "packet.h"
 
-namespace velmora::model {
+namespace velmora::packet {
 
 enum class CdsColumnType {
   Integer,    // 32-bit signed
@@ -48,4 +48,4 @@ inline CdsValue cdsDateTime(const QDateTime& dt) {
   return dt.isValid() ? CdsValue(cdsTimestampFromDateTime(dt)) : cdsNull();
 }
 
-} // namespace velmora::model
+} // namespace velmora::packet

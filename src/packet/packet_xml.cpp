@@ -5,7 +5,10 @@
 
 #include <QXmlStreamReader>
 
-namespace velmora::model {
+namespace velmora::packet {
+
+using engine::fromCp1252;
+using engine::toCp1252;
 
 namespace {
 
@@ -399,4 +402,4 @@ std::optional<DataPacket> readCdsXml(QByteArrayView bytes, QString* error) {
   return XmlReader(bytes).read(error);
 }
 
-} // namespace velmora::model
+} // namespace velmora::packet

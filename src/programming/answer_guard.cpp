@@ -33,7 +33,7 @@ namespace {
 
 bool wellFormed(const quint8* f, int n) {
   return n >= kFrameOverhead && f[0] == kStx && f[n - 1] == kEtx &&
-         f[kOffLength] + kFrameOverhead == n && CalchekByte(f, n) == f[n - 2];
+         f[kOffLength] + kFrameOverhead == n && checksumByte(f, n) == f[n - 2];
 }
 
 } // namespace

@@ -132,7 +132,7 @@ private:
   Options o_;
   std::optional<PageMap> known_;
   Phase phase_ = Phase::Idle;
-  ReadAgreement agreement_;
+  readAgreement agreement_;
   std::set<PageKey> toCheck_; // a changed send: the pages read before writing
   PageRecord record_;         // plain transfers and the writes of a send
   PageRecord back_;           // the current read-back pass

@@ -17,7 +17,7 @@ constexpr int kAreaRoom = 8;
 constexpr int kGroupRoom = 4;
 
 // An area's input shows as its name and its four message words.
-QString zoneName(const model::DataSet& input) {
+QString zoneName(const engine::DataSet& input) {
   namespace I = model::f::Ingressi;
   QString name = input.asString(I::Nome);
   for (int f : {I::Msg1, I::Msg2, I::Msg3, I::Msg4}) name += QLatin1Char(' ') + input.asString(f);

@@ -23,8 +23,8 @@ constexpr int kAccountCodes[] = {v::ContactID_IDImp1, v::ContactID_IDImp2, v::Co
                                  v::ContactID_IDImp7, v::ContactID_IDImp8};
 constexpr int kReceivers = 8;
 
-model::DataSet& master(SectionContext& ctx) {
-  model::DataSet& m = ctx.dm.master();
+engine::DataSet& master(SectionContext& ctx) {
+  engine::DataSet& m = ctx.dm.master();
   if (!m.currentRow()) throw SectionError("Contact-ID: no installation");
   return m;
 }
@@ -47,7 +47,7 @@ public:
   std::vector<Ds> tables() const override { return {Ds::Velmora, Ds::ParVari}; }
   void decode(SectionContext& ctx, int page, std::span<const quint8, kPageBytes> a) override {
     if (page == 0) {
-      model::DataSet& m = master(ctx);
+      engine::DataSet& m = master(ctx);
       m.edit();
       for (int i = 0; i < 8; ++i) {
         QString code;
@@ -60,7 +60,7 @@ public:
       }
       m.post();
     } else if (page == 8) {
-      model::DataSet& t = ctx.dm[Ds::ParVari];
+      engine::DataSet& t = ctx.dm[Ds::ParVari];
       t.edit();
       t.setInt(pv::IDC_NumTentativi, a[0]);
       t.setInt(pv::IDC_Attesa_Risposta, a[1]);
@@ -73,14 +73,14 @@ public:
   void encode(SectionContext& ctx, int page, std::span<quint8> p) override {
     std::fill(p.begin(), p.end(), 0);
     if (page == 0) {
-      model::DataSet& m = master(ctx);
+      engine::DataSet& m = master(ctx);
       for (int i = 0; i < 8; ++i) {
         // Shorter codes are completed with spaces (an empty one is four spaces).
         const QString code = m.asString(kAccountCodes[i]).leftJustified(4, u' ', true);
         for (int k = 0; k < 4; ++k) p[size_t(5 * i + k)] = quint8(code[k].unicode() & 0xFF);
       }
     } else if (page == 8) {
-      model::DataSet& t = ctx.dm[Ds::ParVari];
+      engine::DataSet& t = ctx.dm[Ds::ParVari];
       if (!t.currentRow()) throw SectionError("Contact-ID: no parameters record");
       p[0] = number(t, pv::IDC_NumTentativi);
       p[1] = number(t, pv::IDC_Attesa_Risposta);
@@ -92,9 +92,9 @@ public:
 };
 
 // The events whose _ID lies in lo .. hi, in _ID order, on a private cursor.
-template <class Each> void eventsInRange(model::DataSet& t, int lo, int hi, Each&& each) {
+template <class Each> void eventsInRange(engine::DataSet& t, int lo, int hi, Each&& each) {
   const auto c = t.cloneCursor();
-  std::vector<std::pair<int, model::Bookmark>> found;
+  std::vector<std::pair<int, engine::Bookmark>> found;
   for (c->first(); !c->eof(); c->next()) {
     const int id = c->asInt(ce::ID);
     if (id >= lo && id <= hi) found.push_back({id, c->bookmark()});
@@ -111,7 +111,7 @@ public:
   int command() const override { return 35; }
   std::vector<Ds> tables() const override { return {Ds::ContactID_Eventi}; }
   void decode(SectionContext& ctx, int, std::span<const quint8, kPageBytes>) override {
-    model::DataSet& t = ctx.dm[Ds::ContactID_Eventi];
+    engine::DataSet& t = ctx.dm[Ds::ContactID_Eventi];
     const auto img = ctx.image.bytes();
     for (int e = 1; e <= std::min(96, t.recordCount()); ++e) {
       if (!moveTo(t, e)) continue;
@@ -125,7 +125,7 @@ public:
     checkPage(page, 3, "Contact-ID event codes");
     std::fill(p.begin(), p.end(), 0);
     eventsInRange(ctx.dm[Ds::ContactID_Eventi], 32 * page + 1, 32 * page + 32,
-                  [&](model::DataSet& e, int i) {
+                  [&](engine::DataSet& e, int i) {
                     const int code = numberOf(e.asString(ce::CodiceIDC), 10, "event code");
                     p[size_t(2 * i)] = quint8(code & 0xFF);
                     p[size_t(2 * i + 1)] = quint8((code >> 8) & 0xFF);
@@ -166,7 +166,7 @@ public:
   int command() const override { return 48; }
   std::vector<Ds> tables() const override { return {Ds::Velmora}; }
   void decode(SectionContext& ctx, int, std::span<const quint8, kPageBytes> a) override {
-    model::DataSet& m = master(ctx);
+    engine::DataSet& m = master(ctx);
     m.edit();
     for (const Item& it : kPstn) {
       const quint8 b = a[size_t(it.byte)];
@@ -180,7 +180,7 @@ public:
     m.post();
   }
   void encode(SectionContext& ctx, int, std::span<quint8> p) override {
-    model::DataSet& m = master(ctx);
+    engine::DataSet& m = master(ctx);
     std::fill(p.begin(), p.end(), 0);
     for (const Item& it : kPstn)
       p[size_t(it.byte)] = it.enc == Enc::Flag     ? flag(m, it.field)
@@ -206,7 +206,7 @@ public:
     checkPage(page, 7, "4+2 codes");
     if (page <= 4) {
       const auto [ds, field, room] = codes(page);
-      model::DataSet& t = ctx.dm[ds];
+      engine::DataSet& t = ctx.dm[ds];
       for (int n = 1; n <= std::min(room, t.recordCount()); ++n) {
         if (!moveTo(t, n)) continue;
         t.edit();
@@ -215,9 +215,9 @@ public:
       }
       return;
     }
-    model::DataSet& rx = ctx.dm[Ds::ContactID];
+    engine::DataSet& rx = ctx.dm[Ds::ContactID];
     if (page == 5) {
-      model::DataSet& fpt = ctx.dm[Ds::FPT];
+      engine::DataSet& fpt = ctx.dm[Ds::FPT];
       for (int r = 1; r <= std::min(15, fpt.recordCount()); ++r) {
         if (!moveTo(fpt, r)) continue;
         fpt.edit();
@@ -232,7 +232,7 @@ public:
         rx.post();
         enable >>= 1;
       }
-      model::DataSet& pvr = ctx.dm[Ds::ParVari];
+      engine::DataSet& pvr = ctx.dm[Ds::ParVari];
       pvr.edit();
       pvr.setBool(pv::IDC_RitardoRipristino, a[16] & 1);
       pvr.post();
@@ -251,15 +251,15 @@ public:
     std::fill(p.begin(), p.end(), 0);
     if (page <= 4) {
       const auto [ds, field, room] = codes(page);
-      model::DataSet& t = ctx.dm[ds];
+      engine::DataSet& t = ctx.dm[ds];
       for (int n = 1; n <= std::min({room, t.recordCount(), int(p.size())}); ++n)
         if (moveTo(t, n)) p[size_t(n - 1)] = quint8(numberOf(t.asString(field), 16, "4+2 code"));
       return;
     }
-    model::DataSet& rx = ctx.dm[Ds::ContactID];
+    engine::DataSet& rx = ctx.dm[Ds::ContactID];
     const int receivers = std::min(kReceivers, rx.recordCount());
     if (page == 5) {
-      model::DataSet& fpt = ctx.dm[Ds::FPT];
+      engine::DataSet& fpt = ctx.dm[Ds::FPT];
       for (int r = 1; r <= std::min(15, fpt.recordCount()); ++r)
         if (moveTo(fpt, r))
           p[size_t(r - 1)] = quint8(numberOf(fpt.asString(model::f::FPT::Code), 16, "4+2 code"));
@@ -270,7 +270,7 @@ public:
         if (n != receivers) enable >>= 1;
       }
       p[15] = enable;
-      model::DataSet& pvr = ctx.dm[Ds::ParVari];
+      engine::DataSet& pvr = ctx.dm[Ds::ParVari];
       if (!pvr.currentRow()) throw SectionError("4+2 codes: no parameters record");
       p[16] = flag(pvr, pv::IDC_RitardoRipristino);
       return;

@@ -129,7 +129,7 @@ ArgKind argKind(int id) {
 
 // Record n (1-based, in key order, unfiltered) of a table, or nullptr. The lookups use their
 // own cursors, so the tables' current records stay where the editor left them.
-std::unique_ptr<model::DataSet> recordOf(model::DataModule& dm, Ds ds, int n) {
+std::unique_ptr<engine::DataSet> recordOf(model::DataModule& dm, Ds ds, int n) {
   auto c = dm[ds].cloneCursor();
   c->setFiltered(false);
   if (n < 1 || n > c->recordCount()) return nullptr;
@@ -137,7 +137,7 @@ std::unique_ptr<model::DataSet> recordOf(model::DataModule& dm, Ds ds, int n) {
   return c;
 }
 
-QString withMessages(const model::DataSet& t, std::initializer_list<int> msgs) {
+QString withMessages(const engine::DataSet& t, std::initializer_list<int> msgs) {
   QString s = t.asString(f::Ingressi::Nome) + QStringLiteral(" (");
   bool first = true;
   for (int m : msgs) {
@@ -258,7 +258,7 @@ QString eventArgumentText(model::DataModule& dm, int id, int a) {
 
 void decodeEventLog(model::DataModule& dm, std::span<quint8, kLogBufferBytes> buffer) {
   namespace fl = f::Log;
-  model::DataSet& log = dm[Ds::Log];
+  engine::DataSet& log = dm[Ds::Log];
   log.checkBrowseMode();
   log.cancelRange();
   log.setFiltered(false);
@@ -296,7 +296,7 @@ void decodeEventLog(model::DataModule& dm, std::span<quint8, kLogBufferBytes> bu
       log.cancel();
       break;
     }
-    log.setDateTime(fl::DataOra1, model::makeDateTime(date, time));
+    log.setDateTime(fl::DataOra1, engine::makeDateTime(date, time));
     if (r[4] != previousDay) shade = !shade;
     previousDay = r[4];
     log.setBool(fl::Log_ColorRowDate, shade);

@@ -68,8 +68,8 @@ protected:
   // its rule takes the user's `_ID`. A number without a user record (0, above 64, or above the
   // users of a 32-user model) leaves the link as it was.
   void decodeMore(SectionContext& ctx, std::span<const quint8> bytes, int base) override {
-    model::DataSet& in = ctx.dm[Ds::Ingressi];
-    model::DataSet& users = ctx.dm[Ds::Utenti];
+    engine::DataSet& in = ctx.dm[Ds::Ingressi];
+    engine::DataSet& users = ctx.dm[Ds::Utenti];
     int n = 1;
     for (in.first(); !in.eof(); in.next(), ++n) {
       const int at = kInputs + n - 1 - base;

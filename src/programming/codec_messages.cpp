@@ -22,7 +22,7 @@ public:
   int command() const override { return 52; }
   std::vector<Ds> tables() const override { return {Ds::Messaggi}; }
   void decode(SectionContext& ctx, int, std::span<const quint8, kPageBytes>) override {
-    model::DataSet& t = ctx.dm[Ds::Messaggi];
+    engine::DataSet& t = ctx.dm[Ds::Messaggi];
     const auto img = ctx.image.bytes();
     const int count = std::min(kWords, t.recordCount());
     for (int n = 1; n <= count; ++n) {
@@ -30,19 +30,19 @@ public:
       t.edit();
       t.setInt(ms::ID, n - 1);
       t.setString(ms::Messaggio,
-                  link::ArrayToString(&img[size_t(kSlotBytes * (n - 1))], kSlotBytes));
+                  link::arrayToString(&img[size_t(kSlotBytes * (n - 1))], kSlotBytes));
       t.post();
     }
   }
   void encode(SectionContext& ctx, int page, std::span<quint8> p) override {
     checkPage(page, 47, "message list");
-    model::DataSet& t = ctx.dm[Ds::Messaggi];
+    engine::DataSet& t = ctx.dm[Ds::Messaggi];
     std::fill(p.begin(), p.end(), 0);
     for (int w = 0; w < 4; ++w) {
       const int n = 4 * page + w + 1;
       if (n > kWords || !moveTo(t, n)) continue;
-      link::StrtoArrayByte(p.subspan(size_t(kSlotBytes * w), kSlotBytes),
-                           t.asString(ms::Messaggio));
+      link::stringToByteArray(p.subspan(size_t(kSlotBytes * w), kSlotBytes),
+                              t.asString(ms::Messaggio));
     }
   }
 };
@@ -56,7 +56,7 @@ public:
   std::vector<Ds> tables() const override { return {Ds::Velmora}; }
   void decode(SectionContext& ctx, int page, std::span<const quint8, kPageBytes> a) override {
     if (page != 0) return;
-    model::DataSet& m = ctx.dm.master();
+    engine::DataSet& m = ctx.dm.master();
     if (!m.currentRow()) throw SectionError("vector priority: no installation");
     m.edit();
     for (int i = 0; i < 4; ++i) m.setInt(kPriorities[i], a[size_t(i)]);
@@ -65,7 +65,7 @@ public:
   void encode(SectionContext& ctx, int page, std::span<quint8> p) override {
     std::fill(p.begin(), p.end(), 0);
     if (page != 0) return;
-    model::DataSet& m = ctx.dm.master();
+    engine::DataSet& m = ctx.dm.master();
     if (!m.currentRow()) throw SectionError("vector priority: no installation");
     for (int i = 0; i < 4; ++i) p[size_t(i)] = number(m, kPriorities[i]);
   }

@@ -37,14 +37,14 @@ QString wideText(std::span<const quint8> p, int size) {
 }
 // Byte text page: Windows-1252 with its terminating zero, cut to the page.
 void putByteText(std::span<quint8> p, const QString& text) {
-  link::StrtoArray(p, text);
+  link::stringToArray(p, text);
 }
 QString byteText(std::span<const quint8> p, int size) {
-  return link::ArrayToString(p.data(), std::min<int>(size, int(p.size())));
+  return link::arrayToString(p.data(), std::min<int>(size, int(p.size())));
 }
 
 void putAddress(std::span<quint8> p, const QString& text, const char* what) {
-  const std::optional<quint32> a = link::StringToIP4Addr(text);
+  const std::optional<quint32> a = link::ipv4FromString(text);
   if (!a) throw SectionError(std::string("network parameters: ") + what + " is not an address");
   for (int i = 0; i < 4; ++i) p[size_t(i)] = quint8(*a >> (24 - 8 * i));
 }
@@ -70,7 +70,7 @@ public:
   int command() const override { return command_; }
   std::vector<Ds> tables() const override { return {Ds::Velmora}; }
   void decode(SectionContext& ctx, int page, std::span<const quint8, kPageBytes> a) override {
-    model::DataSet& m = ctx.dm.master();
+    engine::DataSet& m = ctx.dm.master();
     if (!m.currentRow()) throw SectionError("network parameters: no installation");
     m.edit();
     for (const auto& [p, t] : texts_)
@@ -81,7 +81,7 @@ public:
     m.post();
   }
   void encode(SectionContext& ctx, int page, std::span<quint8> p) override {
-    model::DataSet& m = ctx.dm.master();
+    engine::DataSet& m = ctx.dm.master();
     if (!m.currentRow()) throw SectionError("network parameters: no installation");
     std::fill(p.begin(), p.end(), 0);
     for (const auto& [pg, t] : texts_)
@@ -97,8 +97,8 @@ public:
   }
 
 protected:
-  virtual void decodeMore(model::DataSet&, int, std::span<const quint8>) {}
-  virtual void encodeMore(model::DataSet&, int, std::span<quint8>) {}
+  virtual void decodeMore(engine::DataSet&, int, std::span<const quint8>) {}
+  virtual void encodeMore(engine::DataSet&, int, std::span<quint8>) {}
 
 private:
   int command_;
@@ -121,12 +121,12 @@ public:
                               {6, {v::Net_Token, true}}}) {}
 
 protected:
-  void decodeMore(model::DataSet& m, int page, std::span<const quint8> a) override {
+  void decodeMore(engine::DataSet& m, int page, std::span<const quint8> a) override {
     if (page != 4) return;
     for (int i = 0; i < 5; ++i) m.setString(kAddressFields[i], address(a.subspan(size_t(4 * i))));
     for (int i = 0; i < 5; ++i) m.setBool(kSwitches[i], a[size_t(20 + i)] != 0);
   }
-  void encodeMore(model::DataSet& m, int page, std::span<quint8> p) override {
+  void encodeMore(engine::DataSet& m, int page, std::span<quint8> p) override {
     if (page != 4) return;
     if (p.size() < 25) throw SectionError("network parameters: short page");
     for (int i = 0; i < 5; ++i)
@@ -143,12 +143,12 @@ public:
                               {3, {v::Net_GPRS_APN, false}}}) {}
 
 protected:
-  void decodeMore(model::DataSet& m, int page, std::span<const quint8> a) override {
+  void decodeMore(engine::DataSet& m, int page, std::span<const quint8> a) override {
     if (page != 0) return;
     m.setBool(v::Net_GPRS_Enable, a[0] != 0);
     m.setString(v::Net_GPRS_SetNetwork, listText(a[1], gprsNetworks()));
   }
-  void encodeMore(model::DataSet& m, int page, std::span<quint8> p) override {
+  void encodeMore(engine::DataSet& m, int page, std::span<quint8> p) override {
     if (page != 0) return;
     p[0] = flag(m, v::Net_GPRS_Enable);
     p[1] = listIndex(m, v::Net_GPRS_SetNetwork, gprsNetworks());
@@ -163,10 +163,10 @@ public:
                               {3, {v::Net_GPRS_Monitor_ID, false}}}) {}
 
 protected:
-  void decodeMore(model::DataSet& m, int page, std::span<const quint8> a) override {
+  void decodeMore(engine::DataSet& m, int page, std::span<const quint8> a) override {
     if (page == 0) m.setInt(v::Net_GPRS_Monitor_Timeout, a[0]);
   }
-  void encodeMore(model::DataSet& m, int page, std::span<quint8> p) override {
+  void encodeMore(engine::DataSet& m, int page, std::span<quint8> p) override {
     if (page == 0) p[0] = number(m, v::Net_GPRS_Monitor_Timeout);
   }
 };
@@ -184,11 +184,11 @@ public:
                               {5, {v::Net_GPRS_SMS, false}}}) {}
 
 protected:
-  void decodeMore(model::DataSet& m, int page, std::span<const quint8> a) override {
+  void decodeMore(engine::DataSet& m, int page, std::span<const quint8> a) override {
     if (page != 0) return;
     for (int i = 0; i < 4; ++i) m.setInt(kMonitorNetNumbers[i], a[size_t(i)]);
   }
-  void encodeMore(model::DataSet& m, int page, std::span<quint8> p) override {
+  void encodeMore(engine::DataSet& m, int page, std::span<quint8> p) override {
     if (page != 0) return;
     for (int i = 0; i < 4; ++i) p[size_t(i)] = number(m, kMonitorNetNumbers[i]);
   }

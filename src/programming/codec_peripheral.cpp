@@ -12,7 +12,7 @@ namespace velmora::programming {
 
 namespace {
 
-using model::DataSet;
+using engine::DataSet;
 using model::Ds;
 
 constexpr int kRoom = 8;
@@ -35,7 +35,7 @@ const model::ValueList& networkTypes() {
 }
 
 void post(DataSet& t) {
-  if (t.state() != model::DataSetState::Browse) t.post();
+  if (t.state() != engine::DataSetState::Browse) t.post();
 }
 
 // Record n takes bit n - 1 of the byte; records after the eighth are disabled.

@@ -14,7 +14,7 @@ using namespace bytes;
 
 namespace radio {
 
-void decodeNames(model::DataSet& t, const DeviceFields& f, std::span<const quint8> image,
+void decodeNames(engine::DataSet& t, const DeviceFields& f, std::span<const quint8> image,
                  int devices) {
   for (int n = 1; n <= std::min(devices, t.recordCount()); ++n) {
     if (!moveTo(t, n)) continue;
@@ -27,7 +27,7 @@ void decodeNames(model::DataSet& t, const DeviceFields& f, std::span<const quint
   }
 }
 
-void encodeNames(model::DataSet& t, const DeviceFields& f, int page, std::span<quint8> p) {
+void encodeNames(engine::DataSet& t, const DeviceFields& f, int page, std::span<quint8> p) {
   std::fill(p.begin(), p.end(), 0);
   for (int n = 4 * page + 1; n <= 4 * page + 4; ++n) {
     if (!moveTo(t, n)) continue;
@@ -38,7 +38,7 @@ void encodeNames(model::DataSet& t, const DeviceFields& f, int page, std::span<q
   }
 }
 
-void decodeTypes(model::DataSet& t, const DeviceFields& f, std::span<const quint8> image,
+void decodeTypes(engine::DataSet& t, const DeviceFields& f, std::span<const quint8> image,
                  int maxCode, const QStringList& names, int inputs) {
   for (t.first(); !t.eof(); t.next()) {
     const int id = t.asInt(f.id);
@@ -54,7 +54,7 @@ void decodeTypes(model::DataSet& t, const DeviceFields& f, std::span<const quint
   }
 }
 
-void decodeLevels(model::DataSet& t, const DeviceFields& f, std::span<const quint8> image,
+void decodeLevels(engine::DataSet& t, const DeviceFields& f, std::span<const quint8> image,
                   int devices) {
   for (int n = 1; n <= std::min(devices, t.recordCount()); ++n) {
     if (!moveTo(t, n)) continue;
@@ -66,7 +66,7 @@ void decodeLevels(model::DataSet& t, const DeviceFields& f, std::span<const quin
   }
 }
 
-void decodeAssociations(model::DataModule& dm, model::DataSet& t, const DeviceFields& f,
+void decodeAssociations(model::DataModule& dm, engine::DataSet& t, const DeviceFields& f,
                         std::span<const quint8> image, int devices, ZoneText rule,
                         QString (*inputName)(int type, int index)) {
   const auto zones = dm[Ds::ZoneRadio].cloneCursor();
@@ -78,7 +78,7 @@ void decodeAssociations(model::DataModule& dm, model::DataSet& t, const DeviceFi
       const int z = image[size_t(8 * (n - 1) + k)];
       t.setInt(f.in1 + k, z);
       if (z >= 1 && z <= 64) {
-        if (zones->locate(model::f::ZoneRadio::ID, model::Value(qint32(z))))
+        if (zones->locate(model::f::ZoneRadio::ID, engine::Value(qint32(z))))
           t.setString(f.input1 + k, QStringLiteral("ZONA %1 (%2)").arg(z).arg(inputName(type, k)));
       } else if (rule == ZoneText::ClearOutside) {
         t.setString(f.input1 + k, QString());
@@ -88,7 +88,7 @@ void decodeAssociations(model::DataModule& dm, model::DataSet& t, const DeviceFi
   }
 }
 
-void encodeAssociations(model::DataSet& t, const DeviceFields& f, int page, std::span<quint8> p) {
+void encodeAssociations(engine::DataSet& t, const DeviceFields& f, int page, std::span<quint8> p) {
   std::fill(p.begin(), p.end(), 0);
   for (int n = 8 * page + 1; n <= 8 * page + 8; ++n) {
     if (!moveTo(t, n)) continue;
@@ -109,7 +109,7 @@ constexpr radio::DeviceFields kFields{dr::ID,      dr::Nome, dr::NomeDevice, dr:
                                       dr::Segnale, dr::Batt, dr::In1,        dr::Input1};
 
 QString inputName433(int type, int index) {
-  return GetNameAssociateInput(type, index);
+  return associatedInputName(type, index);
 }
 
 class Radio433Codec : public SectionCodec {
@@ -121,7 +121,7 @@ public:
     return {Ds::DeviceRadio};
   }
   void decode(SectionContext& ctx, int, std::span<const quint8, kPageBytes> a) override {
-    model::DataSet& t = ctx.dm[Ds::DeviceRadio];
+    engine::DataSet& t = ctx.dm[Ds::DeviceRadio];
     const auto img = ctx.image.bytes();
     switch (command_) {
     case 37:
@@ -149,7 +149,7 @@ public:
     }
   }
   void encode(SectionContext& ctx, int page, std::span<quint8> p) override {
-    model::DataSet& t = ctx.dm[Ds::DeviceRadio];
+    engine::DataSet& t = ctx.dm[Ds::DeviceRadio];
     switch (command_) {
     case 37:
       checkPage(page, 16, "radio device names");

@@ -36,7 +36,7 @@ const QStringList& deviceNames868() {
 }
 
 QString inputName868(int type, int index) {
-  return GetNameAssociateInput800(type, index);
+  return associatedInputName800(type, index);
 }
 
 class Radio868Codec : public SectionCodec {
@@ -48,7 +48,7 @@ public:
     return {Ds::DeviceRadio800};
   }
   void decode(SectionContext& ctx, int page, std::span<const quint8, kPageBytes> a) override {
-    model::DataSet& t = ctx.dm[Ds::DeviceRadio800];
+    engine::DataSet& t = ctx.dm[Ds::DeviceRadio800];
     radio::Unfiltered all(t);
     const auto img = ctx.image.bytes();
     switch (command_) {
@@ -70,14 +70,14 @@ public:
       for (int w = 0; w < 4; ++w) {
         if (!moveTo(t, 4 * page + w + 1)) continue;
         t.edit();
-        t.setString(d8::ID_Radio, link::ArrayToString(a.data() + 10 * w, 10));
+        t.setString(d8::ID_Radio, link::arrayToString(a.data() + 10 * w, 10));
         t.post();
       }
       break;
     }
   }
   void encode(SectionContext& ctx, int page, std::span<quint8> p) override {
-    model::DataSet& t = ctx.dm[Ds::DeviceRadio800];
+    engine::DataSet& t = ctx.dm[Ds::DeviceRadio800];
     radio::Unfiltered all(t);
     switch (command_) {
     case 57:
@@ -93,7 +93,7 @@ public:
       std::fill(p.begin(), p.end(), 0);
       for (int w = 0; w < 4; ++w)
         if (moveTo(t, 4 * page + w + 1))
-          link::StrtoArray(p.subspan(size_t(10 * w), 10), t.asString(d8::ID_Radio));
+          link::stringToArray(p.subspan(size_t(10 * w), 10), t.asString(d8::ID_Radio));
       break;
     default: // levels are the panel's: a page of zeros
       std::fill(p.begin(), p.end(), 0);

@@ -93,8 +93,8 @@ public:
   int command() const override { return 62; }
   std::vector<Ds> tables() const override { return {Ds::DeviceRadio800, Ds::Scenary}; }
   void decode(SectionContext& ctx, int, std::span<const quint8, kPageBytes>) override {
-    model::DataSet& dev = ctx.dm[Ds::DeviceRadio800];
-    model::DataSet& scen = ctx.dm[Ds::Scenary];
+    engine::DataSet& dev = ctx.dm[Ds::DeviceRadio800];
+    engine::DataSet& scen = ctx.dm[Ds::Scenary];
     radio::Unfiltered all(dev);
     const auto img = std::span<const quint8>(ctx.image.bytes()).first(kPagesRead * kPageBytes);
     L::decode(parameters(), ctx, img);
@@ -124,8 +124,8 @@ public:
 
 private:
   void build(SectionContext& ctx) {
-    model::DataSet& dev = ctx.dm[Ds::DeviceRadio800];
-    model::DataSet& scen = ctx.dm[Ds::Scenary];
+    engine::DataSet& dev = ctx.dm[Ds::DeviceRadio800];
+    engine::DataSet& scen = ctx.dm[Ds::Scenary];
     radio::Unfiltered all(dev);
     section_.assign(size_t(kSectionPages * kPageBytes), 0);
     L::encode(parameters(), ctx, section_);

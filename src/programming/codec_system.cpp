@@ -108,7 +108,7 @@ public:
   int command() const override { return 29; }
   std::vector<Ds> tables() const override { return {Ds::ParVari}; }
   void decode(SectionContext& ctx, int, std::span<const quint8, kPageBytes> a) override {
-    model::DataSet& t = ctx.dm[Ds::ParVari];
+    engine::DataSet& t = ctx.dm[Ds::ParVari];
     t.edit();
     for (const Item& it : kParameters) {
       const quint8 b = a[size_t(it.byte)];
@@ -134,7 +134,7 @@ public:
   }
   void encode(SectionContext& ctx, int, std::span<quint8> p) override {
     if (p.size() < 56) throw SectionError("system parameters: short page");
-    model::DataSet& t = ctx.dm[Ds::ParVari];
+    engine::DataSet& t = ctx.dm[Ds::ParVari];
     if (!t.currentRow()) throw SectionError("system parameters: no record");
     for (const Item& it : kParameters) {
       quint8& b = p[size_t(it.byte)];
@@ -180,7 +180,7 @@ public:
   int command() const override { return command_; }
   std::vector<Ds> tables() const override { return {table_}; }
   void decode(SectionContext& ctx, int, std::span<const quint8, kPageBytes>) override {
-    model::DataSet& t = ctx.dm[table_];
+    engine::DataSet& t = ctx.dm[table_];
     const auto img = ctx.image.bytes();
     for (int n = 1; n <= std::min(kPhones, t.recordCount()); ++n) {
       if (!moveTo(t, n)) continue;
@@ -192,7 +192,7 @@ public:
       const int pre = 128 + 4 * (n - 1);
       // A 0 byte is an empty prefix (the write sends 0 for an empty one).
       const char first = char(img[size_t(pre)]);
-      const QString pstn = first ? model::fromCp1252(&first, 1) : QString();
+      const QString pstn = first ? engine::fromCp1252(&first, 1) : QString();
       QString gsm;
       for (int i = 1; i <= 3; ++i) {
         const quint8 c = img[size_t(pre + i)];
@@ -207,7 +207,7 @@ public:
   }
   void encode(SectionContext& ctx, int page, std::span<quint8> p) override {
     checkPage(page, 3, "telephone numbers");
-    model::DataSet& t = ctx.dm[table_];
+    engine::DataSet& t = ctx.dm[table_];
     std::fill(p.begin(), p.end(), 0);
     if (page < 2) {
       for (int n = 4 * page + 1; n <= 4 * page + 4; ++n) {
@@ -223,7 +223,7 @@ public:
       if (!moveTo(t, n)) continue;
       const size_t at = size_t(4 * (n - 1));
       const QString pstn = t.asString(pstn_);
-      if (!pstn.isEmpty()) p[at] = model::toCp1252Char(pstn[0]);
+      if (!pstn.isEmpty()) p[at] = engine::toCp1252Char(pstn[0]);
       const QString gsm = t.asString(gsm_);
       for (int i = 0; i < 3; ++i) {
         const QChar c = i < gsm.size() ? gsm[i] : QChar(u' ');
@@ -244,7 +244,7 @@ public:
   int command() const override { return 31; }
   std::vector<Ds> tables() const override { return {Ds::Phone, Ds::ParVari}; }
   void decode(SectionContext& ctx, int, std::span<const quint8, kPageBytes> a) override {
-    model::DataSet& t = ctx.dm[Ds::Phone];
+    engine::DataSet& t = ctx.dm[Ds::Phone];
     quint8 prog = a[12];
     for (int n = 1; n <= std::min(kPhones, t.recordCount()); ++n) {
       if (!moveTo(t, n)) continue;
@@ -257,7 +257,7 @@ public:
       t.post();
       prog >>= 1;
     }
-    model::DataSet& v = ctx.dm[Ds::ParVari];
+    engine::DataSet& v = ctx.dm[Ds::ParVari];
     v.edit();
     v.setInt(pv::NumTentativiChiamate, a[8]);
     v.setInt(pv::TempoTentativiChiamate, a[9]);
@@ -267,7 +267,7 @@ public:
   }
   void encode(SectionContext& ctx, int, std::span<quint8> p) override {
     if (p.size() < 13) throw SectionError("telephone options: short page");
-    model::DataSet& t = ctx.dm[Ds::Phone];
+    engine::DataSet& t = ctx.dm[Ds::Phone];
     std::fill(p.begin(), p.end(), 0);
     const int count = std::min(kPhones, t.recordCount());
     quint8 prog = 0;
@@ -280,7 +280,7 @@ public:
       if (n != count) prog >>= 1;
     }
     p[12] = prog;
-    model::DataSet& v = ctx.dm[Ds::ParVari];
+    engine::DataSet& v = ctx.dm[Ds::ParVari];
     if (!v.currentRow()) throw SectionError("telephone options: no parameters record");
     p[8] = number(v, pv::NumTentativiChiamate);
     p[9] = number(v, pv::TempoTentativiChiamate);
@@ -298,7 +298,7 @@ public:
   int command() const override { return 32; }
   std::vector<Ds> tables() const override { return {Ds::Eventi_Sistema}; }
   void decode(SectionContext& ctx, int, std::span<const quint8, kPageBytes>) override {
-    model::DataSet& t = ctx.dm[Ds::Eventi_Sistema];
+    engine::DataSet& t = ctx.dm[Ds::Eventi_Sistema];
     const auto img = ctx.image.bytes();
     for (int e = 1; e <= std::min(kSystemEvents, t.recordCount()); ++e) {
       if (!moveTo(t, e)) continue;
@@ -314,7 +314,7 @@ public:
   }
   void encode(SectionContext& ctx, int page, std::span<quint8> p) override {
     checkPage(page, 3, "system events");
-    model::DataSet& t = ctx.dm[Ds::Eventi_Sistema];
+    engine::DataSet& t = ctx.dm[Ds::Eventi_Sistema];
     std::fill(p.begin(), p.end(), quint8('-'));
     for (int e = 8 * page + 1;
          e <= std::min(8 * page + 8, std::min(kSystemEvents, t.recordCount())); ++e) {

@@ -47,7 +47,7 @@ bool atBand(SectionContext& ctx, int day, int band) {
 }
 
 // Every record of a link table of the current band: record n gets byte n - 1 (or byte _ID - 1).
-void decodeLinks(model::DataSet& t, int field, int idField, std::span<const quint8> bytes,
+void decodeLinks(engine::DataSet& t, int field, int idField, std::span<const quint8> bytes,
                  int limit, const model::ValueList& list) {
   for (t.first(); !t.eof(); t.next()) {
     const int at = idField < 0 ? t.recNo() : t.asInt(idField);
@@ -57,7 +57,7 @@ void decodeLinks(model::DataSet& t, int field, int idField, std::span<const quin
     t.post();
   }
 }
-void encodeLinks(model::DataSet& t, int field, int idField, std::span<quint8> bytes, int limit,
+void encodeLinks(engine::DataSet& t, int field, int idField, std::span<quint8> bytes, int limit,
                  const model::ValueList& list) {
   const auto c = t.cloneCursor();
   for (c->first(); !c->eof(); c->next()) {
@@ -87,7 +87,7 @@ public:
   }
 
   void decode(SectionContext& ctx, int page, std::span<const quint8, kPageBytes> a) override {
-    model::DataSet& bands = ctx.dm[Ds::Time_Timers];
+    engine::DataSet& bands = ctx.dm[Ds::Time_Timers];
     switch (command_) {
     case 42:
       if (page != 0) return; // the second exchange carries nothing
@@ -98,7 +98,7 @@ public:
           const int h = a[size_t(at)], m = a[size_t(at + 1)];
           if (h >= 24 || m >= 60) continue;
           bands.edit();
-          bands.setString(tt::Ora, twoDigits(h) + model::separators().time + twoDigits(m));
+          bands.setString(tt::Ora, twoDigits(h) + engine::separators().time + twoDigits(m));
           bands.post();
         }
       return;
@@ -123,8 +123,8 @@ public:
       return;
     }
     case 46: {
-      model::DataSet& ex = ctx.dm[Ds::Time_Esclusione_Data];
-      const QChar sep = model::separators().date;
+      engine::DataSet& ex = ctx.dm[Ds::Time_Esclusione_Data];
+      const QChar sep = engine::separators().date;
       for (int e = 1; e <= std::min(8, ex.recordCount()); ++e) {
         if (!moveTo(ex, e)) continue;
         const size_t at = size_t(4 * (e - 1));
@@ -133,7 +133,7 @@ public:
         ex.setString(ted::Data2, twoDigits(a[at + 2]) + sep + twoDigits(a[at + 3]));
         ex.post();
       }
-      model::DataSet& m = ctx.dm.master();
+      engine::DataSet& m = ctx.dm.master();
       if (!m.currentRow()) throw SectionError("timer holidays: no installation");
       m.edit();
       m.setInt(model::f::Velmora::Timer_TempoPreavviso, a[32]);
@@ -154,7 +154,7 @@ public:
   }
 
   void encode(SectionContext& ctx, int page, std::span<quint8> p) override {
-    model::DataSet& bands = ctx.dm[Ds::Time_Timers];
+    engine::DataSet& bands = ctx.dm[Ds::Time_Timers];
     std::fill(p.begin(), p.end(), 0);
     switch (command_) {
     case 42:
@@ -189,7 +189,7 @@ public:
                     model::f::Time_Uscite::ID, p, 17, model::lists::activationChoices());
       return;
     case 46: {
-      model::DataSet& ex = ctx.dm[Ds::Time_Esclusione_Data];
+      engine::DataSet& ex = ctx.dm[Ds::Time_Esclusione_Data];
       for (int e = 1; e <= std::min(8, ex.recordCount()); ++e) {
         if (!moveTo(ex, e)) continue;
         const auto [d1, m1] = pairOf(ex.asString(ted::Data1), "exclusion date");
@@ -197,7 +197,7 @@ public:
         const size_t at = size_t(4 * (e - 1));
         p[at] = d1, p[at + 1] = m1, p[at + 2] = d2, p[at + 3] = m2;
       }
-      model::DataSet& m = ctx.dm.master();
+      engine::DataSet& m = ctx.dm.master();
       if (!m.currentRow()) throw SectionError("timer holidays: no installation");
       p[32] = number(m, model::f::Velmora::Timer_TempoPreavviso);
       return;

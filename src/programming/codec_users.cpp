@@ -71,7 +71,7 @@ public:
 protected:
   // Zero bytes are skipped wherever they are; every other byte is the character of that code.
   void decodeMore(SectionContext& ctx, std::span<const quint8> bytes, int) override {
-    model::DataSet& t = ctx.dm[Ds::Utenti];
+    engine::DataSet& t = ctx.dm[Ds::Utenti];
     int n = 1;
     for (t.first(); !t.eof() && n <= kRoom; t.next(), ++n) {
       const auto name = bytes.subspan(size_t(kNameBytes * (n - 1)), kNameBytes);
@@ -131,7 +131,7 @@ public:
 
 private:
   static bool fourDigits(SectionContext& ctx) {
-    const model::DataSet& pv = ctx.dm[Ds::ParVari];
+    const engine::DataSet& pv = ctx.dm[Ds::ParVari];
     return pv.currentRow() && pv.asInt(model::f::ParVari::Lunghezza_codici) == 1;
   }
 
@@ -141,7 +141,7 @@ private:
 
   // The installer and reset codes, put right first when they cannot be sent as they are.
   static void putSystemCodes(SectionContext& ctx, std::span<quint8> out, bool four) {
-    model::DataSet& m = ctx.dm.master();
+    engine::DataSet& m = ctx.dm.master();
     const int size = four ? 4 : kSlotBytes;
     if (m.asString(V::PswInstallatore).size() != size) {
       m.setString(V::PswInstallatore,
@@ -172,13 +172,13 @@ private:
     const std::span<const quint8> installer = slot(kInstallerSlot);
     const bool four = installer[4] == 0 && installer[5] == 0;
 
-    model::DataSet& pv = ctx.dm[Ds::ParVari];
+    engine::DataSet& pv = ctx.dm[Ds::ParVari];
     if (pv.currentRow()) {
       pv.setInt(model::f::ParVari::Lunghezza_codici, four ? 1 : 0);
       pv.post();
     }
 
-    model::DataSet& users = ctx.dm[Ds::Utenti];
+    engine::DataSet& users = ctx.dm[Ds::Utenti];
     int n = 1;
     for (users.first(); !users.eof() && n <= kRoom; users.next(), ++n) {
       QString code;
@@ -196,13 +196,13 @@ private:
       users.post();
     }
 
-    model::DataSet& m = ctx.dm.master();
+    engine::DataSet& m = ctx.dm.master();
     if (!m.currentRow()) return;
     if (const QString c = systemCode(installer); !c.isNull() && (c.size() == 6 || four))
       m.setString(V::PswInstallatore, c);
     if (const QString c = systemCode(slot(kResetSlot)); !c.isNull() && (c.size() == 6 || four))
       m.setString(V::PswReset, c);
-    if (m.state() != model::DataSetState::Browse) m.post();
+    if (m.state() != engine::DataSetState::Browse) m.post();
   }
 
   std::array<quint8, kCodePageBytes * kCodePages> buffer_{};

@@ -14,9 +14,9 @@
 
 namespace velmora::programming {
 
+using engine::Row;
+using engine::RowSet;
 using model::Ds;
-using model::Row;
-using model::RowSet;
 
 namespace {
 
@@ -117,13 +117,13 @@ struct Placement {
   bool heldBelow[model::kDatasetCount] = {}; // the table or a table nested in it holds a field
   Placement() {
     for (int t = 0; t < model::kDatasetCount; ++t) {
-      const model::DatasetDef& def = model::datasetDef(Ds(t));
+      const engine::DatasetDef& def = model::datasetDef(Ds(t));
       page[t].assign(size_t(def.fieldCount), kTablePage[t]);
       held[t].assign(size_t(def.fieldCount), true);
       own[t].assign(size_t(def.fieldCount), false);
     }
     for (const FieldPage& f : kFieldPages) {
-      const int i = model::findField(model::datasetDef(f.table), QString::fromLatin1(f.field));
+      const int i = engine::findField(model::datasetDef(f.table), QString::fromLatin1(f.field));
       Q_ASSERT(i >= 0);
       if (i >= 0) page[int(f.table)][size_t(i)] = f.page;
     }
@@ -133,12 +133,12 @@ struct Placement {
         std::fill(h.begin(), h.end(), false);
         continue;
       }
-      const int i = model::findField(model::datasetDef(n.table), QString::fromLatin1(n.field));
+      const int i = engine::findField(model::datasetDef(n.table), QString::fromLatin1(n.field));
       Q_ASSERT(i >= 0);
       if (i >= 0) h[size_t(i)] = false;
     }
     for (const NotHeld& n : kPanelOwn) {
-      const int i = model::findField(model::datasetDef(n.table), QString::fromLatin1(n.field));
+      const int i = engine::findField(model::datasetDef(n.table), QString::fromLatin1(n.field));
       Q_ASSERT(i >= 0);
       if (i < 0) continue;
       own[int(n.table)][size_t(i)] = true;
@@ -158,32 +158,32 @@ const Placement& placement() {
   return p;
 }
 
-QJsonValue jsonOf(model::FieldType type, const model::Value& v) {
+QJsonValue jsonOf(engine::FieldType type, const engine::Value& v) {
   const QByteArray literal = '[' + model::valueJson(type, v) + ']';
   return QJsonDocument::fromJson(literal).array().at(0);
 }
 
 // A null field reads as an unchecked box, an empty text or 0 in the editor and goes to the
 // panel as such, so it equals the empty value of its type.
-model::Value orEmpty(model::FieldType type, const model::Value& v) {
-  if (!model::isNull(v)) return v;
+engine::Value orEmpty(engine::FieldType type, const engine::Value& v) {
+  if (!engine::isNull(v)) return v;
   switch (type) {
-  case model::FieldType::Integer:
+  case engine::FieldType::Integer:
     return qint32(0);
-  case model::FieldType::Boolean:
+  case engine::FieldType::Boolean:
     return false;
-  case model::FieldType::WideString:
+  case engine::FieldType::WideString:
     return QString();
-  case model::FieldType::String:
-  case model::FieldType::Memo:
+  case engine::FieldType::String:
+  case engine::FieldType::Memo:
     return QByteArray();
   default:
     return v;
   }
 }
 
-bool sameValue(model::FieldType type, const model::Value& a, const model::Value& b) {
-  return model::compareValues(orEmpty(type, a), orEmpty(type, b)) == 0;
+bool sameValue(engine::FieldType type, const engine::Value& a, const engine::Value& b) {
+  return engine::compareValues(orEmpty(type, a), orEmpty(type, b)) == 0;
 }
 
 class Walker {
@@ -193,10 +193,10 @@ public:
 
   // Compares two rows of one table, then their nested tables.
   void rows(Ds table, const QString& record, const Row& l, const Row& r) {
-    const model::TableInfo& info = l.info();
-    const model::DatasetDef& def = *info.def;
+    const engine::TableInfo& info = l.info();
+    const engine::DatasetDef& def = *info.def;
     for (int f = 0; f < info.fieldCount; ++f) {
-      if (def.fields[f].type == model::FieldType::Nested) continue;
+      if (def.fields[f].type == engine::FieldType::Nested) continue;
       if (table == Ds::Velmora && f == model::f::Velmora::ID) continue; // the installation number
       if (!compared(table, f)) continue;
       if (sameValue(def.fields[f].type, l.get(f), r.get(f))) continue;
@@ -243,7 +243,7 @@ private:
       }
       const Row* a = l->at(i);
       const Row* b = r->at(j);
-      const int c = model::compareValues(l->key(a), r->key(b));
+      const int c = engine::compareValues(l->key(a), r->key(b));
       if (c < 0) {
         onlyOn(true, l, a);
         ++i;
@@ -312,7 +312,7 @@ QString valueText(const QJsonValue& v) {
   case QJsonValue::Double:
     return QString::number(v.toDouble(), 'g', 12);
   case QJsonValue::String:
-    return model::printableLine(v.toString());
+    return engine::printableLine(v.toString());
   default:
     return QString();
   }
@@ -328,7 +328,7 @@ QString fieldName(const FieldDifference& d) {
 QStringList differenceTexts(const FieldDifference& d) {
   return {mainPageName(d.page),
           QString::fromLatin1(model::datasetDef(d.table).name),
-          model::printableLine(d.record),
+          engine::printableLine(d.record),
           fieldName(d),
           valueText(d.left),
           valueText(d.right)};
@@ -345,7 +345,7 @@ QJsonValue differenceJson(const FieldDifference& d) {
   };
 }
 
-model::RowPtr cloneRows(const Row& row) {
+engine::RowPtr cloneRows(const Row& row) {
   return row.clone();
 }
 

@@ -52,7 +52,7 @@ struct DiffOptions {
 
 // The differences between two installations (master rows, of the same or of different
 // catalogues). The installation numbers (the master rows' _ID) are never compared.
-std::vector<FieldDifference> diffInstallations(const model::Row& left, const model::Row& right,
+std::vector<FieldDifference> diffInstallations(const engine::Row& left, const engine::Row& right,
                                                const DiffOptions& options = {});
 
 // Texts of one difference: page caption, table name, record, field name ("" for a whole
@@ -62,10 +62,10 @@ QStringList differenceTexts(const FieldDifference& d);
 QJsonValue differenceJson(const FieldDifference& d);
 
 // A deep copy of a row with all its nested rows, on its own (not in any row set).
-model::RowPtr cloneRows(const model::Row& row);
+engine::RowPtr cloneRows(const engine::Row& row);
 // A copy of one installation (a master row with all its nested rows) added to a data module
 // with that module's next installation number, as its current installation: the scratch copy
 // a panel is read into. Returns the number.
-int copyInstallation(const model::Row& installation, model::DataModule& into);
+int copyInstallation(const engine::Row& installation, model::DataModule& into);
 
 } // namespace velmora::programming

@@ -93,14 +93,14 @@ SectionContext Dispatcher::context() {
 
 template <class Work> bool Dispatcher::guarded(const SectionCodec& codec, Work&& work) {
   struct Saved {
-    model::DataSet* table;
-    model::Bookmark mark;
+    engine::DataSet* table;
+    engine::Bookmark mark;
   };
   std::vector<Saved> saved;
   bool ok = true;
   try {
     for (model::Ds d : codec.tables()) {
-      model::DataSet& t = dm_[d];
+      engine::DataSet& t = dm_[d];
       t.checkBrowseMode();
       saved.push_back({&t, t.bookmark()});
       t.disableControls();
@@ -110,7 +110,7 @@ template <class Work> bool Dispatcher::guarded(const SectionCodec& codec, Work&&
   } catch (...) {
     ok = false;
     for (Saved& s : saved)
-      if (s.table->state() != model::DataSetState::Browse) s.table->cancel();
+      if (s.table->state() != engine::DataSetState::Browse) s.table->cancel();
   }
   for (Saved& s : saved) {
     try {
@@ -123,7 +123,7 @@ template <class Work> bool Dispatcher::guarded(const SectionCodec& codec, Work&&
   return ok;
 }
 
-quint8 Dispatcher::LogIn(int command, int page, int rw) {
+quint8 Dispatcher::logIn(int command, int page, int rw) {
   const PageExchange step = beginPage(command, page, rw);
   if (!step.exchange) return step.result;
   return finishPage(step, exchange_.finish(step.request, link::Exchange::transact(step.request)));

@@ -92,7 +92,7 @@ public:
 
   // One page of one command: rw 0 reads, 1 writes. A command outside 0..62 does nothing and
   // returns 0; so does the log-in asked to write.
-  quint8 LogIn(int command, int page, int rw);
+  quint8 logIn(int command, int page, int rw);
   // LogIn in two steps around the exchange, for callers that wait for the panel elsewhere:
   // beginPage builds the request (encoding a written page from the tables), finishPage takes
   // the exchange's result code and decodes a read page into the tables.

@@ -32,7 +32,7 @@ QString captionOf(int field) {
   case fl::Reading1:
     return QStringLiteral("LETTO");
   case fl::DataOra1:
-    return QStringLiteral("DATA") + model::separators().date + QStringLiteral("ORA");
+    return QStringLiteral("DATA") + engine::separators().date + QStringLiteral("ORA");
   default:
     return {};
   }
@@ -43,9 +43,9 @@ QString csvField(const QString& text) {
 }
 
 // Runs `row` on every visible record in the current order, the current record kept.
-template <class Row> void eachRecord(model::DataSet& log, Row&& row) {
+template <class Row> void eachRecord(engine::DataSet& log, Row&& row) {
   log.checkBrowseMode();
-  const model::Bookmark mark = log.bookmark();
+  const engine::Bookmark mark = log.bookmark();
   log.disableControls();
   try {
     for (log.first(); !log.eof(); log.next()) row();
@@ -72,7 +72,7 @@ QString eventLogCsvHeader() {
   return s;
 }
 
-QByteArray eventLogCsv(model::DataSet& log) {
+QByteArray eventLogCsv(engine::DataSet& log) {
   QString csv = eventLogCsvHeader() + QStringLiteral("\r\n");
   eachRecord(log, [&] {
     for (int f : kCsvFields) csv += csvField(log.asString(f));
@@ -81,7 +81,7 @@ QByteArray eventLogCsv(model::DataSet& log) {
   return csv.toUtf8();
 }
 
-bool writeEventLogCsv(model::DataSet& log, const QString& path, QString* error) {
+bool writeEventLogCsv(engine::DataSet& log, const QString& path, QString* error) {
   const QByteArray bytes = eventLogCsv(log);
   // Through a temporary file renamed over the target: a failed export (a full disk) leaves an
   // earlier file whole instead of cut. Unbuffered, so that a short write shows in write()'s
@@ -99,7 +99,7 @@ bool writeEventLogCsv(model::DataSet& log, const QString& path, QString* error) 
   return true;
 }
 
-QString eventLogTable(model::DataSet& log) {
+QString eventLogTable(engine::DataSet& log) {
   constexpr std::array kColumns = {fl::ID,        fl::DataOra1, fl::Categoria1,
                                    fl::IDEvento1, fl::Arg1,     fl::Reading1};
   std::vector<std::array<QString, kColumns.size()>> rows;

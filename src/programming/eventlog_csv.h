@@ -22,13 +22,13 @@ QString eventLogCsvHeader();
 // doubled), so its columns never shift. Lines end in CR LF. The table's current record is
 // kept. The text is encoded in UTF-8, so
 // no name of the configuration loses a character.
-QByteArray eventLogCsv(model::DataSet& log);
+QByteArray eventLogCsv(engine::DataSet& log);
 
 // Writes eventLogCsv(log) to `path` (created or replaced whole). False with `error` set on
 // failure; the file is then as it was.
-bool writeEventLogCsv(model::DataSet& log, const QString& path, QString* error);
+bool writeEventLogCsv(engine::DataSet& log, const QString& path, QString* error);
 
 // The visible records as an aligned text table for a terminal, one line per record.
-QString eventLogTable(model::DataSet& log);
+QString eventLogTable(engine::DataSet& log);
 
 } // namespace velmora::programming

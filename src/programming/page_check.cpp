@@ -35,10 +35,10 @@ void PageRecord::clear() {
   unacknowledged_.clear();
 }
 
-ReadAgreement::ReadAgreement(PageMap known, int maxReads)
+readAgreement::readAgreement(PageMap known, int maxReads)
     : known_(std::move(known)), maxReads_(maxReads) {}
 
-void ReadAgreement::pageRead(int command, int page, std::span<const quint8, kPageBytes> answer) {
+void readAgreement::pageRead(int command, int page, std::span<const quint8, kPageBytes> answer) {
   const PageKey key{command, page};
   const QByteArray bytes = bytesOf(answer);
   ++reads_;
@@ -58,19 +58,19 @@ void ReadAgreement::pageRead(int command, int page, std::span<const quint8, kPag
   last_[key] = bytes;
 }
 
-std::set<PageKey> ReadAgreement::unsettled() const {
+std::set<PageKey> readAgreement::unsettled() const {
   std::set<PageKey> keys;
   for (const auto& [key, bytes] : last_) keys.insert(key);
   return keys;
 }
 
-int ReadAgreement::readOnce() const {
+int readAgreement::readOnce() const {
   int n = 0;
   for (const auto& [key, bytes] : last_) n += counts_.at(key) == 1;
   return n;
 }
 
-std::set<PageKey> ReadAgreement::exhausted() const {
+std::set<PageKey> readAgreement::exhausted() const {
   std::set<PageKey> keys;
   for (const auto& [key, bytes] : last_)
     if (counts_.at(key) >= maxReads_) keys.insert(key);
@@ -97,11 +97,11 @@ namespace {
 
 using Snapshot = std::map<std::tuple<QString, int, QString>, QString>;
 
-void addRow(Snapshot& snap, const model::DataSet& t) {
-  const model::DatasetDef& def = t.def();
+void addRow(Snapshot& snap, const engine::DataSet& t) {
+  const engine::DatasetDef& def = t.def();
   const int key = def.keyField >= 0 ? t.asInt(def.keyField) : t.recNo();
   for (int i = 0; i < def.fieldCount; ++i) {
-    if (def.fields[i].type == model::FieldType::Nested) continue;
+    if (def.fields[i].type == engine::FieldType::Nested) continue;
     snap[{t.name(), key, QString::fromLatin1(def.fields[i].name)}] = t.asString(i);
   }
 }
@@ -109,12 +109,12 @@ void addRow(Snapshot& snap, const model::DataSet& t) {
 Snapshot snapshot(model::DataModule& dm, const std::vector<model::Ds>& tables) {
   Snapshot snap;
   for (model::Ds d : tables) {
-    model::DataSet& t = dm[d];
+    engine::DataSet& t = dm[d];
     if (d == model::Ds::Velmora) { // the open installation only
       if (t.recNo() > 0) addRow(snap, t);
       continue;
     }
-    const std::unique_ptr<model::DataSet> c = t.cloneCursor();
+    const std::unique_ptr<engine::DataSet> c = t.cloneCursor();
     for (c->first(); !c->eof(); c->next()) addRow(snap, *c);
   }
   return snap;

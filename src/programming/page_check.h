@@ -1,5 +1,5 @@
 // Checking pages exchanged with the panel against each other: what a transfer read and wrote
-// page by page (PageRecord), the agreement of repeated reads of the same pages (ReadAgreement),
+// page by page (PageRecord), the agreement of repeated reads of the same pages (readAgreement),
 // and a written page against the same page read back (writtenMismatches).
 //
 // The checksum of a panel answer is seven bits wide and misses most single-bit errors, so one
@@ -48,9 +48,9 @@ private:
 // The reads of a verified receive. A page is agreed when two consecutive reads of it give the
 // same bytes, or when its one read equals the page as an earlier transfer left it (`known`).
 // Every page may be read at most `maxReads` times; one that has not agreed by then has failed.
-class ReadAgreement final : public PageObserver {
+class readAgreement final : public PageObserver {
 public:
-  explicit ReadAgreement(PageMap known = {}, int maxReads = 6);
+  explicit readAgreement(PageMap known = {}, int maxReads = 6);
 
   void pageRead(int command, int page, std::span<const quint8, kPageBytes> answer) override;
   void pageWritten(int, int, QByteArrayView, bool) override {}

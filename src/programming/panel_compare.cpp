@@ -9,7 +9,7 @@
 
 namespace velmora::programming {
 
-PanelCompare::PanelCompare(const model::Row& installation, link::Exchange& exchange,
+PanelCompare::PanelCompare(const engine::Row& installation, link::Exchange& exchange,
                            model::Prompter& prompter, link::TransferView* view,
                            model::SchedulerFlags flags)
     : flags_(flags) {
@@ -60,7 +60,7 @@ bool PanelCompare::startLoopback(int direction) {
   l.dispatcher = std::make_unique<Dispatcher>(dm, l.exchange, l.image);
   l.scheduler = std::make_unique<TransferScheduler>(*l.dispatcher, l.quiet);
   const int request = direction == kWrite && l.code == kReceiveAll ? kSendAll : l.code;
-  if (l.scheduler->RecicleCommand(request, direction)) return true;
+  if (l.scheduler->resendCommand(request, direction)) return true;
   error_ = QStringLiteral("no transfer for request %1").arg(request);
   return false;
 }
@@ -78,7 +78,7 @@ bool PanelCompare::stepPcSide() {
   if (!loopback_) return false;
   Loopback& l = *loopback_;
   if (l.scheduler->active()) {
-    l.scheduler->Tick();
+    l.scheduler->tick();
     return true;
   }
   const int end = l.scheduler->lastEndState();
@@ -93,13 +93,13 @@ bool PanelCompare::stepPcSide() {
   std::unique_ptr<model::DataModule> back = std::move(l.back);
   loopback_.reset();
   if (!ok) return false;
-  const model::Row* from = source_.get();
-  model::Row* to = back->master().currentRow();
+  const engine::Row* from = source_.get();
+  engine::Row* to = back->master().currentRow();
   to->set(model::f::Velmora::PswTeleGestione, from->get(model::f::Velmora::PswTeleGestione));
   // What the panel sets itself (enrolled device types, measured levels) never went through the
   // panel in memory: the PC side keeps the installation's own values.
   for (int t = 0; t < model::kDatasetCount; ++t) {
-    const model::DatasetDef& def = model::datasetDef(model::Ds(t));
+    const engine::DatasetDef& def = model::datasetDef(model::Ds(t));
     std::vector<int> own;
     for (int f = 0; f < def.fieldCount; ++f)
       if (panelSets(model::Ds(t), f)) own.push_back(f);
@@ -107,7 +107,7 @@ bool PanelCompare::stepPcSide() {
     const auto a = model::rowsOfTable({from}, model::Ds(t));
     const auto b = model::rowsOfTable({to}, model::Ds(t));
     for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-      for (int f : own) const_cast<model::Row*>(b[i])->set(f, a[i]->get(f));
+      for (int f : own) const_cast<engine::Row*>(b[i])->set(f, a[i]->get(f));
   }
   pcSide_ = std::move(back);
   return false;
@@ -120,11 +120,11 @@ bool PanelCompare::preparePcSide(link::Link& loopback, int code) {
   return pcSideReady();
 }
 
-std::vector<FieldDifference> PanelCompare::differences(const model::Row& installation,
+std::vector<FieldDifference> PanelCompare::differences(const engine::Row& installation,
                                                        const DiffOptions& options) const {
-  const model::Row* copy = const_cast<model::DataModule&>(scratch_).master().currentRow();
+  const engine::Row* copy = const_cast<model::DataModule&>(scratch_).master().currentRow();
   if (!copy) return {};
-  const model::Row* pc = pcSide_ ? pcSide_->master().currentRow() : &installation;
+  const engine::Row* pc = pcSide_ ? pcSide_->master().currentRow() : &installation;
   return diffInstallations(*pc, *copy, options);
 }
 

@@ -26,7 +26,7 @@ public:
   // `exchange`, whose link the caller has attached. The copies start from `flags`, those of the
   // installation's data module, so they run the same sections as its own transfers would; what
   // their transfers set stays with them.
-  PanelCompare(const model::Row& installation, link::Exchange& exchange, model::Prompter& prompter,
+  PanelCompare(const engine::Row& installation, link::Exchange& exchange, model::Prompter& prompter,
                link::TransferView* view = nullptr, model::SchedulerFlags flags = {});
   ~PanelCompare();
 
@@ -53,7 +53,7 @@ public:
   // The differences between the PC side (left: the installation as a read gives it back, or,
   // without preparePcSide, `installation` itself) and the copy the panel was read into (right),
   // once the read has ended with success.
-  std::vector<FieldDifference> differences(const model::Row& installation,
+  std::vector<FieldDifference> differences(const engine::Row& installation,
                                            const DiffOptions& options = {}) const;
 
 private:
@@ -64,7 +64,7 @@ private:
   model::SchedulerFlags flags_;
   model::DataModule scratch_;
   std::unique_ptr<model::DataModule> pcSide_;
-  model::RowPtr source_; // the installation as it was copied
+  engine::RowPtr source_; // the installation as it was copied
   PanelImage image_;
   QString error_;
   std::unique_ptr<Dispatcher> dispatcher_;

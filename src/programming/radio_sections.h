@@ -16,17 +16,17 @@ struct DeviceFields {
 };
 
 // Names: 16 bytes each from image offset 0, four devices a page.
-void decodeNames(model::DataSet& t, const DeviceFields& f, std::span<const quint8> image,
+void decodeNames(engine::DataSet& t, const DeviceFields& f, std::span<const quint8> image,
                  int devices);
-void encodeNames(model::DataSet& t, const DeviceFields& f, int page, std::span<quint8> p);
+void encodeNames(engine::DataSet& t, const DeviceFields& f, int page, std::span<quint8> p);
 
 // Types: byte _ID - 1. A code from 1 to maxCode is kept, any other gives 0; the device name is
 // the list entry of the type; a zero byte clears the first `inputs` input texts.
-void decodeTypes(model::DataSet& t, const DeviceFields& f, std::span<const quint8> image,
+void decodeTypes(engine::DataSet& t, const DeviceFields& f, std::span<const quint8> image,
                  int maxCode, const QStringList& names, int inputs);
 
 // Levels: byte n - 1, signal in bits 4..7, battery in bits 0..3.
-void decodeLevels(model::DataSet& t, const DeviceFields& f, std::span<const quint8> image,
+void decodeLevels(engine::DataSet& t, const DeviceFields& f, std::span<const quint8> image,
                   int devices);
 
 // What an association's zone number does to its input text.
@@ -35,22 +35,22 @@ enum class ZoneText {
   ClearOutside, // 868 MHz: zone 0 or above 64 clears it; a zone without a record keeps it
 };
 // Associations: 8 bytes a device, bytes 0..4 the zones of inputs 1..5.
-void decodeAssociations(model::DataModule& dm, model::DataSet& t, const DeviceFields& f,
+void decodeAssociations(model::DataModule& dm, engine::DataSet& t, const DeviceFields& f,
                         std::span<const quint8> image, int devices, ZoneText rule,
                         QString (*inputName)(int type, int index));
-void encodeAssociations(model::DataSet& t, const DeviceFields& f, int page, std::span<quint8> p);
+void encodeAssociations(engine::DataSet& t, const DeviceFields& f, int page, std::span<quint8> p);
 
 // Switches a table's filter off for a section and back as it was afterwards, whatever happens
 // (the 868 MHz devices are shown filtered by kind, the sections carry every slot).
 struct Unfiltered {
-  model::DataSet& t;
+  engine::DataSet& t;
   bool was;
-  explicit Unfiltered(model::DataSet& table) : t(table), was(table.filtered()) {
+  explicit Unfiltered(engine::DataSet& table) : t(table), was(table.filtered()) {
     t.setFiltered(false);
   }
   ~Unfiltered() {
     try {
-      if (t.state() != model::DataSetState::Browse) t.cancel();
+      if (t.state() != engine::DataSetState::Browse) t.cancel();
       t.setFiltered(was);
     } catch (...) {
     }

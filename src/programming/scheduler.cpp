@@ -171,7 +171,7 @@ bool TransferScheduler::setTestCommand(const QString& typed) {
   return true;
 }
 
-bool TransferScheduler::RecicleCommand(int code, int direction) {
+bool TransferScheduler::resendCommand(int code, int direction) {
   if (!d_.exchange().hasLink()) return false;
   std::vector<quint8> q = queueFor(code);
   if (q.empty()) return false;
@@ -235,7 +235,7 @@ void TransferScheduler::setLiveStatusChecked(bool checked) {
   if (view_) view_->liveStatusChanged(checked);
   if (was && !checked && timer_) {
     timer_ = false;
-    RecicleCommand(kStopLiveStatus, kRead);
+    resendCommand(kStopLiveStatus, kRead);
   }
 }
 
@@ -264,7 +264,7 @@ void TransferScheduler::retryRule() {
   refill();
 }
 
-void TransferScheduler::Tick() {
+void TransferScheduler::tick() {
   if (beginTick()) completeTick(link::Exchange::transact(pending_.request));
 }
 

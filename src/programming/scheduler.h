@@ -1,5 +1,5 @@
 // The transfer scheduler: every transfer (receive or send everything, one main-window page, the
-// event log, live status, single-command tests) is a queue of commands run one page per Tick().
+// event log, live status, single-command tests) is a queue of commands run one page per tick().
 // The GUI ticks it from a zero-interval timer, the command line from a loop, tests directly;
 // events are processed between pages. It counts pages, writes progress, retries pages without
 // a valid answer within the retry budget, checks the panel's model and ends every transfer in
@@ -68,14 +68,14 @@ public:
 
   // Starts the transfer of a request code in a direction (kRead, kWrite); a running one is
   // replaced. False when nothing was started: no link, or a code without a queue.
-  bool RecicleCommand(int code, int direction);
+  bool resendCommand(int code, int direction);
   // One step: one page of one command, or the end state waiting in the queue.
-  void Tick();
-  // Tick in two halves around the wait for the panel, for a caller that lets that wait happen
+  void tick();
+  // tick in two halves around the wait for the panel, for a caller that lets that wait happen
   // on another thread: beginTick does everything up to the request (true when one is to be
   // exchanged: pendingRequest()), completeTick takes what link::Exchange::transact brought back
-  // and does the rest. Tick() is beginTick, transact and completeTick in a row. A transfer
-  // replaced while its page was away (RecicleCommand) only takes the exchange's result; the
+  // and does the rest. tick() is beginTick, transact and completeTick in a row. A transfer
+  // replaced while its page was away (resendCommand) only takes the exchange's result; the
   // step it belonged to is dropped.
   bool beginTick();
   const link::ExchangeRequest& pendingRequest() const { return pending_.request; }
@@ -85,7 +85,7 @@ public:
   // Which pages of which commands the transfers run: a page the filter refuses is passed over
   // as if the command had one page fewer, a command with no page left is passed over whole.
   // The log-in is always run; the live status (command 1) runs when the filter takes its page
-  // 0. An empty filter runs everything. Set it before RecicleCommand; it stays until changed.
+  // 0. An empty filter runs everything. Set it before resendCommand; it stays until changed.
   using PageFilter = std::function<bool(int command, int page)>;
   void setPageFilter(PageFilter filter) { filter_ = std::move(filter); }
 

@@ -14,16 +14,16 @@
 namespace velmora::programming::bytes {
 
 // A flag byte: 1 for true on write; any non-zero byte reads as true.
-inline quint8 flag(const model::DataSet& t, int field) {
+inline quint8 flag(const engine::DataSet& t, int field) {
   return t.asBool(field) ? 1 : 0;
 }
 // A number byte: the low 8 bits of the field's value.
-inline quint8 number(const model::DataSet& t, int field) {
+inline quint8 number(const engine::DataSet& t, int field) {
   return quint8(t.asInt(field) & 0xFF);
 }
 // A list index: the position of the field's text in the list (letter case ignored, as the
 // editor's lists match), 0xFF when it is not there.
-inline quint8 listIndex(const model::DataSet& t, int field, const model::ValueList& list) {
+inline quint8 listIndex(const engine::DataSet& t, int field, const model::ValueList& list) {
   const int i = list.indexOf(t.asString(field));
   return i < 0 || i > 0xFE ? 0xFF : quint8(i);
 }
@@ -33,7 +33,7 @@ inline QString listText(quint8 byte, const model::ValueList& list) {
 }
 
 // Record n (1-based) of a table made current; false when there is no such record.
-inline bool moveTo(model::DataSet& t, int n) {
+inline bool moveTo(engine::DataSet& t, int n) {
   if (n < 1 || n > t.recordCount()) return false;
   t.setRecNo(n);
   return t.recNo() == n;

@@ -16,7 +16,7 @@
 // filled with 0x00 (sections that pre-fill with 0x2D do so themselves). A gathered section may
 // build the whole image when page is 0 and copy page p out of it.
 //
-// Failures: a codec throws (model::DataError from a field write, SectionError, or any other
+// Failures: a codec throws (engine::DataError from a field write, SectionError, or any other
 // std::exception). The dispatcher catches it, cancels pending edits, restores the tables'
 // current rows and display updates, and reports result 6. Tables the codec names in tables()
 // have their edit ended, their current row remembered and restored and their displays

@@ -7,7 +7,7 @@
 
 namespace velmora::programming::layout {
 
-using model::DataSet;
+using engine::DataSet;
 
 int CodeTable::positionOfByte(quint8 b, int systemType) const {
   const model::CodedList& l = list(systemType);
@@ -92,7 +92,7 @@ Field withModel(Field f) {
 }
 
 QString durationText(int seconds) {
-  const QChar sep = model::separators().time;
+  const QChar sep = engine::separators().time;
   auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
   return two(seconds / 3600) + sep + two(seconds % 3600 / 60) + sep + two(seconds % 60);
 }
@@ -240,7 +240,7 @@ void decode(const Layout& l, SectionContext& ctx, std::span<const quint8> bytes,
       if (at < base || at + f.width() > end) continue;
       decodeField(f, ctx, t, bytes.data() + (at - base), a);
     }
-    if (t.state() != model::DataSetState::Browse) t.post();
+    if (t.state() != engine::DataSetState::Browse) t.post();
   }
 }
 

@@ -169,7 +169,7 @@ struct LinkMask {
   By readBy = By::Id;
   By writeBy = By::Id;
   // The name a detail takes from the target's row; null: its `_Nome`.
-  QString (*name)(const model::DataSet& target) = nullptr;
+  QString (*name)(const engine::DataSet& target) = nullptr;
   // The targets a read mask may name for a system type; null: bytesPer * 8.
   int (*readTargets)(int systemType) = nullptr;
 };

@@ -7,7 +7,7 @@ namespace velmora::programming {
 
 namespace {
 
-int firstRecordNamed(const model::DataSet& table, int nameField, const QString& name) {
+int firstRecordNamed(const engine::DataSet& table, int nameField, const QString& name) {
   const auto cursor = table.cloneCursor();
   int recNo = 1;
   for (cursor->first(); !cursor->eof(); cursor->next(), ++recNo)
@@ -26,12 +26,12 @@ quint8 GetValM1M2(const model::DataModule& dm, const QString& name) {
   return ref;
 }
 
-QString GetNameAssociateInput(int deviceType, int inputIndex, const QString& unchanged) {
+QString associatedInputName(int deviceType, int inputIndex, const QString& unchanged) {
   if (deviceType < 1 || deviceType > 8) return unchanged;
   return model::radio433InputName(deviceType, inputIndex);
 }
 
-QString GetNameAssociateInput800(int deviceType, int inputIndex) {
+QString associatedInputName800(int deviceType, int inputIndex) {
   return model::radio868InputName(deviceType, inputIndex);
 }
 

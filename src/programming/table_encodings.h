@@ -18,8 +18,8 @@ quint8 GetValM1M2(const model::DataModule& dm, const QString& name);
 
 // The name of input `inputIndex` (0..4) of a 433 MHz device type (1..8), from the radio input
 // names. For another device type the result is `unchanged`.
-QString GetNameAssociateInput(int deviceType, int inputIndex, const QString& unchanged = QString());
+QString associatedInputName(int deviceType, int inputIndex, const QString& unchanged = QString());
 // The same for the 868 MHz device types (1..7 and 9); type 8 and any other give "".
-QString GetNameAssociateInput800(int deviceType, int inputIndex);
+QString associatedInputName800(int deviceType, int inputIndex);
 
 } // namespace velmora::programming

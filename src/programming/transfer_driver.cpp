@@ -12,7 +12,7 @@ TransferDriver::TransferDriver(TransferScheduler& scheduler, link::LinkThread* w
 }
 
 bool TransferDriver::request(int code, int direction) {
-  if (!scheduler_.RecicleCommand(code, direction)) return false;
+  if (!scheduler_.resendCommand(code, direction)) return false;
   resume();
   return true;
 }

@@ -21,7 +21,7 @@ public:
   TransferDriver(TransferScheduler& scheduler, link::LinkThread* worker, QObject* parent = nullptr);
 
   TransferScheduler& scheduler() { return scheduler_; }
-  // Starts a transfer (TransferScheduler::RecicleCommand) and the stepping; false when nothing
+  // Starts a transfer (TransferScheduler::resendCommand) and the stepping; false when nothing
   // was started.
   bool request(int code, int direction);
   // Steps the scheduler again (after the live status was stopped, a model question answered).

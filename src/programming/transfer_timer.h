@@ -1,4 +1,4 @@
-// Drives a transfer scheduler from the event loop: a zero-interval timer runs one Tick() per
+// Drives a transfer scheduler from the event loop: a zero-interval timer runs one tick() per
 // pass of the loop, so window events are processed between pages and no time is spent waiting
 // between them. The desktop program uses it; the command line ticks from its own loop.
 #pragma once
@@ -15,14 +15,14 @@ public:
     timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       if (scheduler_.active())
-        scheduler_.Tick();
+        scheduler_.tick();
       else
         timer_.stop();
     });
   }
-  // Starts a transfer (TransferScheduler::RecicleCommand) and the ticking.
+  // Starts a transfer (TransferScheduler::resendCommand) and the ticking.
   bool request(int code, int direction) {
-    if (!scheduler_.RecicleCommand(code, direction)) return false;
+    if (!scheduler_.resendCommand(code, direction)) return false;
     timer_.start();
     return true;
   }

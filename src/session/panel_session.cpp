@@ -172,14 +172,14 @@ void PanelSession::openSimulator(int model, const QString& code) {
   if (simulatorFactory_)
     panel = simulatorFactory_(model);
   else
-    panel = std::make_unique<editor::DemoPanelLink>(model, programming::logInPayload(code));
+    panel = std::make_unique<sim::DemoPanelLink>(model, programming::logInPayload(code));
   simulatorLink_ = std::make_shared<link::ThreadedLink>(*linkThread_, std::move(panel));
   simulatorModel_ = model;
 }
 
 void PanelSession::dropCloud() {
   if (!cloud_) return;
-  if (cloud_->GetState() == link::kStateConnected) cloud_->Disconnect();
+  if (cloud_->state() == link::kStateConnected) cloud_->closeConnection();
   if (exchange_.cloudLink() == cloud_.get()) exchange_.setCloudLink(nullptr, false);
   retire(std::move(cloud_));
   cloud_.reset();
@@ -189,12 +189,12 @@ void PanelSession::connectCloud(const link::CloudEndpoint& endpoint, int interva
                                 QObject* context, std::function<void(bool)> done) {
   // The relay is waited for on the link thread. The link's own messages reach the prompter once
   // it is up; until then its reason is told from here.
-  auto cloud = std::make_shared<link::TWebSockets>(endpoint, nullptr);
+  auto cloud = std::make_shared<link::CloudSocket>(endpoint, nullptr);
   connecting_ = cloud;
   auto state = std::make_shared<int>(link::kStateDisconnected);
-  link::TWebSockets* raw = cloud.get();
+  link::CloudSocket* raw = cloud.get();
   QPointer<QObject> guard(context);
-  linkThread_->post([raw, state] { *state = raw->Connect(); }, this,
+  linkThread_->post([raw, state] { *state = raw->openConnection(); }, this,
                     [this, cloud, state, intervalSeconds, guard, done = std::move(done)] {
                       connecting_.reset();
                       if (*state == link::kStateConnected) {
@@ -305,7 +305,7 @@ void PanelSession::finishChecked() {
 // ---- Comparison
 
 bool PanelSession::beginComparison() {
-  const model::Row* installation = dm_.master().currentRow();
+  const engine::Row* installation = dm_.master().currentRow();
   if (!installation || !prompter_) return false;
   differences_.clear();
   compare_ = std::make_unique<programming::PanelCompare>(*installation, exchange_, *prompter_,
@@ -394,7 +394,7 @@ void PanelSession::onComparisonRead() {
 void PanelSession::stepPcSide() {
   if (compare_->stepPcSide()) return;
   pcSteps_.stop();
-  const model::Row* installation = dm_.master().currentRow();
+  const engine::Row* installation = dm_.master().currentRow();
   const bool ok = compare_->pcSideReady() && installation;
   if (ok) differences_ = compare_->differences(*installation);
   const QString error = compare_->error();

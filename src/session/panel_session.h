@@ -30,9 +30,12 @@
 #include <memory>
 #include <optional>
 
+namespace velmora::engine {
+class Row;
+} // namespace velmora::engine
+
 namespace velmora::model {
 class DataModule;
-class Row;
 } // namespace velmora::model
 
 namespace velmora::programming {
@@ -101,7 +104,7 @@ public:
   void dropCloud();
   link::Link* serialLink() const { return serial_.get(); }
   link::Link* simulatorLink() const { return simulatorLink_.get(); }
-  link::TWebSockets* cloudLink() const { return cloud_.get(); }
+  link::CloudSocket* cloudLink() const { return cloud_.get(); }
 
   // ---- Transfers
 
@@ -191,8 +194,8 @@ private:
   std::shared_ptr<link::ThreadedLink> simulatorLink_;
   int simulatorModel_ = -1;
   std::function<std::unique_ptr<link::Link>(int model)> simulatorFactory_;
-  std::shared_ptr<link::TWebSockets> cloud_;
-  std::shared_ptr<link::TWebSockets> connecting_; // on its way up on the link thread
+  std::shared_ptr<link::CloudSocket> cloud_;
+  std::shared_ptr<link::CloudSocket> connecting_; // on its way up on the link thread
   std::map<int, std::shared_ptr<void>> retired_;  // links waiting for the exchange in flight
   int retiredId_ = 0;
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace velmora::editor {
+namespace velmora::sim {
 
 namespace {
 sim::SimOptions options(int model, const QByteArray& code, int baud) {
@@ -29,4 +29,4 @@ int DemoPanelLink::receive(char* buffer, int maxBytes, int gapMs, link::ReceiveE
   return n;
 }
 
-} // namespace velmora::editor
+} // namespace velmora::sim

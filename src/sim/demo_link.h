@@ -8,7 +8,7 @@
 #include "sim/panel_sim.h"
 #include "sim/sim_link.h"
 
-namespace velmora::editor {
+namespace velmora::sim {
 
 inline constexpr char kSimulatorChoice[] = "SIMULATORE";
 
@@ -37,4 +37,4 @@ private:
   sim::SimLink link_;
 };
 
-} // namespace velmora::editor
+} // namespace velmora::sim

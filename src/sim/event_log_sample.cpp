@@ -2,7 +2,7 @@
 
 #include "model/datamodule.h"
 
-namespace velmora::editor {
+namespace velmora::sim {
 
 namespace {
 
@@ -54,4 +54,4 @@ void loadSampleEventLog(model::DataModule& dm) {
   programming::decodeEventLog(dm, buffer);
 }
 
-} // namespace velmora::editor
+} // namespace velmora::sim

@@ -11,7 +11,7 @@ namespace velmora::model {
 class DataModule;
 }
 
-namespace velmora::editor {
+namespace velmora::sim {
 
 using EventLogBuffer = std::array<quint8, programming::kLogBufferBytes>;
 
@@ -20,4 +20,4 @@ EventLogBuffer sampleEventLog();
 // Decodes the sample into CDSet_Log of the current installation, as a read from the panel does.
 void loadSampleEventLog(model::DataModule& dm);
 
-} // namespace velmora::editor
+} // namespace velmora::sim

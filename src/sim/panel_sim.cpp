@@ -42,7 +42,7 @@ bool validFrame(QByteArrayView f) {
   const int n = int(f.size());
   return n >= link::kFrameOverhead && b[0] == link::kStx && b[1] == link::kAddress &&
          b[link::kOffLength] + link::kFrameOverhead == n && b[n - 1] == link::kEtx &&
-         link::CalchekByte(b, n) == b[n - 2];
+         link::checksumByte(b, n) == b[n - 2];
 }
 
 } // namespace

@@ -33,7 +33,7 @@ bool validEnvelope(const QByteArray& e) {
   const auto* b = reinterpret_cast<const quint8*>(e.constData());
   const quint8 header[5] = {0x02, 0x00, 0xFF, 0x00, 0x63};
   if (std::memcmp(b, header, 5) != 0 || b[262] != link::kEtx) return false;
-  return link::CalchekWord(b, link::kEnvelopeSize) == quint16(b[260] << 8 | b[261]);
+  return link::checksumWord(b, link::kEnvelopeSize) == quint16(b[260] << 8 | b[261]);
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 #include "fixture.h"
 
 #include "app/program.h"
-#include "gui/transfer/difference_window.h"
 #include "gui/editor/table_model.h"
-#include "model/edit_history.h"
 #include "gui/startup/password_dialog.h"
+#include "gui/transfer/difference_window.h"
+#include "model/edit_history.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,25 +26,25 @@ QString userFiveOnFile(const QString& path, int row = 1) {
   QString error;
   EXPECT_TRUE(model::loadCatalogueFile(dm, path, &error)) << error.toStdString();
   dm.master().setRecNo(row);
-  model::DataSet& users = dm[model::Ds::Utenti];
-  if (!users.locate(model::f::Utenti::ID, model::Value(qint32(5)))) return QStringLiteral("?");
+  engine::DataSet& users = dm[model::Ds::Utenti];
+  if (!users.locate(model::f::Utenti::ID, engine::Value(qint32(5)))) return QStringLiteral("?");
   return users.asString(model::f::Utenti::Nome);
 }
 
 QString userFive(model::DataModule& dm) {
-  model::DataSet& users = dm[model::Ds::Utenti];
+  engine::DataSet& users = dm[model::Ds::Utenti];
   users.checkBrowseMode();
-  if (!users.locate(model::f::Utenti::ID, model::Value(qint32(5)))) return QStringLiteral("?");
+  if (!users.locate(model::f::Utenti::ID, engine::Value(qint32(5)))) return QStringLiteral("?");
   return users.asString(model::f::Utenti::Nome);
 }
 
 // Types a name into user 5's NOME cell on page UTENTI, as the installer does: the cell's
 // editor, the text, Return.
-void typeUserFiveName(editor::MainWindow& w, const QString& name) {
+void typeUserFiveName(gui::editor::MainWindow& w, const QString& name) {
   w.pageControl()->setCurrentIndex(0);
   auto* grid = w.findChild<QTableView*>(QStringLiteral("DBGridUtenti"));
   ASSERT_NE(grid, nullptr);
-  auto* model = static_cast<editor::DataSetTableModel*>(grid->model());
+  auto* model = static_cast<gui::editor::DataSetTableModel*>(grid->model());
   const QModelIndex cell = model->index(4, model->columnOf(u"_Nome"));
   grid->setCurrentIndex(cell);
   grid->edit(cell);
@@ -59,15 +59,15 @@ void typeUserFiveName(editor::MainWindow& w, const QString& name) {
 } // namespace
 
 TEST_F(SessionTest, PasswordNewInstallationEditAndTheSaveActionWriteTheFile) {
-  catalogue::Program program({folder(), false, 0, 1}, prompter);
+  app::Program program({folder(), false, 0, 1}, prompter);
   ASSERT_TRUE(program.start());
   ASSERT_TRUE(QTest::qWaitFor([&] { return program.passwordDialog() != nullptr; }, 10000));
   QTest::keyClicks(program.passwordDialog()->passwordBox(), QStringLiteral("qorvu"));
   QTest::keyClick(program.passwordDialog()->passwordBox(), Qt::Key_Return);
   ASSERT_NE(program.workspace(), nullptr);
-  catalogue::Workspace& ws = *program.workspace();
+  app::Workspace& ws = *program.workspace();
   const QString file = ws.catalogue().workingPath();
-  editor::MainWindow& w = *ws.mainWindow();
+  gui::editor::MainWindow& w = *ws.mainWindow();
 
   // "NUOVO" with the model picker, the customer's name, "OK".
   QTest::mouseClick(ws.catalogueWindow()->newButton(), Qt::LeftButton);
@@ -139,13 +139,13 @@ TEST_F(SessionTest, RevertingToTheLastSaveForgetsTheEditsAfterIt) {
 TEST_F(SessionTest, DISABLED_ProgramToBeKilled) {
   const QString dirPath = qEnvironmentVariable("VELMORA_KILL_FOLDER");
   ASSERT_FALSE(dirPath.isEmpty());
-  catalogue::Workspace ws({dirPath, false, 200}, prompter);
+  app::Workspace ws({dirPath, false, 200}, prompter);
   ASSERT_TRUE(ws.start());
   QTableView* grid = ws.catalogueWindow()->grid();
   grid->setCurrentIndex(grid->model()->index(0, 0));
   QTest::mouseClick(ws.catalogueWindow()->okButton(), Qt::LeftButton);
   typeUserFiveName(*ws.mainWindow(), kEdited);
-  const QString recovery = catalogue::Workspace::recoveryPath(ws.catalogue().workingPath());
+  const QString recovery = app::Workspace::recoveryPath(ws.catalogue().workingPath());
   if (qEnvironmentVariable("VELMORA_KILL_SAVE") == u"1")
     ws.mainWindow()->findAction(QStringLiteral("ActionSave"))->trigger();
   else
@@ -194,7 +194,7 @@ TEST_F(KilledProgram, BeforeASaveTheNextStartOffersTheRecoveryCopy) {
   const QString saved = userFiveOnFile(workingFile());
   runAndKill(false);
   EXPECT_EQ(userFiveOnFile(workingFile()), saved) << "the catalogue was not written";
-  const QString recovery = catalogue::Workspace::recoveryPath(workingFile());
+  const QString recovery = app::Workspace::recoveryPath(workingFile());
   ASSERT_TRUE(QFile::exists(recovery));
   EXPECT_EQ(QFileInfo(recovery).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0)
       << "the copy holds the panel's codes: the user's alone";
@@ -209,7 +209,8 @@ TEST_F(KilledProgram, BeforeASaveTheNextStartOffersTheRecoveryCopy) {
   EXPECT_TRUE(main().isVisible()) << "on the installation it belongs to";
   EXPECT_TRUE(main().isWindowModified()) << "and not saved yet";
   // The differences restored are shown, against the catalogue as saved.
-  auto* list = main().findChild<editor::DifferenceWindow*>(QStringLiteral("DifferenceWindow"));
+  auto* list =
+      main().findChild<gui::transfer::DifferenceWindow*>(QStringLiteral("DifferenceWindow"));
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->isVisible());
   EXPECT_TRUE(list->csv().contains(kEdited)) << list->csv().toStdString();
@@ -228,5 +229,5 @@ TEST_F(KilledProgram, ACopyNotWantedIsDropped) {
   startSession();
   ASSERT_EQ(prompter.questions.size(), 1);
   EXPECT_EQ(userFive(session->dm()), saved);
-  EXPECT_FALSE(QFile::exists(catalogue::Workspace::recoveryPath(workingFile())));
+  EXPECT_FALSE(QFile::exists(app::Workspace::recoveryPath(workingFile())));
 }

@@ -58,7 +58,7 @@ class SessionTest : public ::testing::Test {
 protected:
   QTemporaryDir dir;
   model::RecordingPrompter prompter;
-  std::unique_ptr<catalogue::Workspace> session;
+  std::unique_ptr<app::Workspace> session;
   std::unique_ptr<velmora::test::ModelCheck>
       gridCheck; // the catalogue grid's model, while it lives
 
@@ -69,13 +69,12 @@ protected:
   // A settings file naming a working catalogue of these installations.
   void prepare(const std::vector<Installation>& list) {
     writeCatalogue(workingFile(), list);
-    model::TIni ini(settings());
-    ini.SetPathDatabase(workingFile());
+    model::SettingsFile ini(settings());
+    ini.setDatabasePath(workingFile());
   }
   void startSession(bool demo = false) {
     gridCheck.reset();
-    session = std::make_unique<catalogue::Workspace>(catalogue::WorkspaceOptions{folder(), demo},
-                                                     prompter);
+    session = std::make_unique<app::Workspace>(app::WorkspaceOptions{folder(), demo}, prompter);
     ASSERT_TRUE(session->start()) << prompter.warnings.join('\n').toStdString();
     gridCheck =
         std::make_unique<velmora::test::ModelCheck>(session->catalogueWindow()->gridModel());
@@ -95,10 +94,10 @@ protected:
     // The window the installer now works in has the keyboard (its shortcuts).
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main(), 10000));
   }
-  catalogue::CatalogueWindow& cat() { return *session->catalogueWindow(); }
-  editor::MainWindow& main() { return *session->mainWindow(); }
-  catalogue::ModelPicker& picker() { return *session->picker(); }
-  model::DataSet& master() { return session->dm().master(); }
+  gui::catalogue::CatalogueWindow& cat() { return *session->catalogueWindow(); }
+  gui::editor::MainWindow& main() { return *session->mainWindow(); }
+  gui::catalogue::ModelPicker& picker() { return *session->picker(); }
+  engine::DataSet& master() { return session->dm().master(); }
 
   // "NUOVO", "CANCELLA", "OK", edit groups.
   std::vector<bool> states() {

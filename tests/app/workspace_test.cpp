@@ -3,9 +3,9 @@
 #include "fixture.h"
 
 #include "app/program.h"
+#include "gui/common/wait_window.h"
 #include "gui/startup/password_dialog.h"
 #include "gui/startup/startup_window.h"
-#include "gui/common/wait_window.h"
 
 #include "gui/catalogue/catalogue_model.h"
 #include "gui/transfer/connection_dialog.h"
@@ -23,9 +23,9 @@ using namespace fixture;
 TEST_F(SessionTest, ClosingTheMainWindowWritesSettingsAndCatalogueAndReopeningShowsThem) {
   prepare({{QStringLiteral("Rossi"), 1}, {QStringLiteral("Bianchi"), 6}});
   {
-    model::TIni ini(settings());
-    ini.SetTimeout(350);
-    ini.SetPathDatabase(QString()); // rewritten at exit with the working file
+    model::SettingsFile ini(settings());
+    ini.setTimeout(350);
+    ini.setDatabasePath(QString()); // rewritten at exit with the working file
   }
   QFile::remove(workingFile());
   startSession();
@@ -34,16 +34,16 @@ TEST_F(SessionTest, ClosingTheMainWindowWritesSettingsAndCatalogueAndReopeningSh
   picker().setSelectedModel(4);
   cat().pickerOk();
   main().setGeometry(40, 50, 900, 640);
-  QSignalSpy finished(session.get(), &catalogue::Workspace::finished);
+  QSignalSpy finished(session.get(), &app::Workspace::finished);
   EXPECT_TRUE(main().close());
   ASSERT_EQ(finished.count(), 1);
   EXPECT_EQ(finished[0][0].toInt(), 0);
   EXPECT_FALSE(QFile::exists(working + QStringLiteral(".lock"))) << "the lock is released";
 
-  model::TIni ini(settings());
-  EXPECT_EQ(ini.PathDatabase(), working);
-  EXPECT_EQ(ini.Placem(), (model::t_Placement{40, 50, 900, 640}));
-  EXPECT_EQ(ini.Timeout(), 350) << "the connection dialog's time-out, as read at start-up";
+  model::SettingsFile ini(settings());
+  EXPECT_EQ(ini.databasePath(), working);
+  EXPECT_EQ(ini.placement(), (model::WindowPlacement{40, 50, 900, 640}));
+  EXPECT_EQ(ini.timeout(), 350) << "the connection dialog's time-out, as read at start-up";
 
   session.reset();
   prompter.clear();
@@ -54,7 +54,7 @@ TEST_F(SessionTest, ClosingTheMainWindowWritesSettingsAndCatalogueAndReopeningSh
 
 TEST_F(SessionTest, APlacementWithoutASizeLeavesTheWindowItsOwn) {
   prepare({{QStringLiteral("Rossi"), 1}});
-  model::TIni(settings()).SetPlacem({30, 40, 0, 0});
+  model::SettingsFile(settings()).setPlacement({30, 40, 0, 0});
   startSession();
   EXPECT_GE(main().width(), 800) << "a window of no size cannot be used";
   EXPECT_GE(main().height(), 600);
@@ -75,7 +75,7 @@ TEST_F(SessionTest, ReopeningShowsTheSameInstallations) {
   master().setString(fv::NomeCliente, QStringLiteral("Nuovo Cliente"));
   main().connectionDialog()->setTimeoutMs(420);
   main().close();
-  EXPECT_EQ(model::TIni(settings()).Timeout(), 420);
+  EXPECT_EQ(model::SettingsFile(settings()).timeout(), 420);
 
   session.reset();
   startSession();
@@ -92,7 +92,7 @@ TEST_F(SessionTest, ASecondProgramOnTheSameCatalogueSaysWhoHasIt) {
   prepare({{QStringLiteral("Rossi"), 1}});
   startSession();
   const QByteArray before = bytesOf(workingFile());
-  catalogue::Workspace second(catalogue::WorkspaceOptions{folder()}, prompter);
+  app::Workspace second(app::WorkspaceOptions{folder()}, prompter);
   EXPECT_FALSE(second.start());
   EXPECT_EQ(bytesOf(workingFile()), before);
   ASSERT_EQ(prompter.warnings.size(), 1);
@@ -103,7 +103,7 @@ TEST_F(SessionTest, ASecondProgramOnTheSameCatalogueSaysWhoHasIt) {
   EXPECT_EQ(second.mainWindow(), nullptr) << "no windows for the second one";
   main().close();
   // Once the first one has gone, the catalogue opens again.
-  catalogue::Workspace third(catalogue::WorkspaceOptions{folder()}, prompter);
+  app::Workspace third(app::WorkspaceOptions{folder()}, prompter);
   EXPECT_TRUE(third.start());
   EXPECT_EQ(third.dm().master().recordCount(), 1);
 }
@@ -136,12 +136,12 @@ TEST_F(SessionTest, CancellingThePasswordEndsWithCodeZeroAndTouchesNothing) {
   prepare({{QStringLiteral("Rossi"), 1}});
   const QByteArray catalogueBytes = bytesOf(workingFile());
   const QByteArray settingsBytes = bytesOf(settings());
-  catalogue::Program program({folder(), false, 5, 1}, prompter);
-  QSignalSpy finished(&program, &catalogue::Program::finished);
+  app::Program program({folder(), false, 5, 1}, prompter);
+  QSignalSpy finished(&program, &app::Program::finished);
   program.start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return program.passwordDialog() != nullptr; }, 30000));
   EXPECT_TRUE(program.startupWindow()->isHidden());
-  shell::PasswordDialog* pw = program.passwordDialog();
+  gui::startup::PasswordDialog* pw = program.passwordDialog();
   QTest::keyClicks(pw->passwordBox(), QStringLiteral("sbagliata"));
   QTest::mouseClick(pw->okButton(), Qt::LeftButton);
   EXPECT_EQ(prompter.informations, QStringList{QStringLiteral("Password errata")});
@@ -156,8 +156,8 @@ TEST_F(SessionTest, CancellingThePasswordEndsWithCodeZeroAndTouchesNothing) {
 
 TEST_F(SessionTest, TheRightPasswordLeadsToTheCatalogue) {
   prepare({{QStringLiteral("Rossi"), 1}});
-  catalogue::Program program({folder(), false, 5, 1}, prompter);
-  QSignalSpy started(&program, &catalogue::Program::workspaceStarted);
+  app::Program program({folder(), false, 5, 1}, prompter);
+  QSignalSpy started(&program, &app::Program::workspaceStarted);
   program.showPasswordDialog();
   ASSERT_NE(program.passwordDialog(), nullptr);
   QTest::keyClicks(program.passwordDialog()->passwordBox(), QStringLiteral("qorvu"));
@@ -166,20 +166,20 @@ TEST_F(SessionTest, TheRightPasswordLeadsToTheCatalogue) {
   ASSERT_NE(program.workspace(), nullptr);
   EXPECT_TRUE(program.workspace()->catalogueWindow()->isVisible());
   EXPECT_EQ(program.workspace()->mainWindow()->statusText(8), workingFile());
-  EXPECT_EQ(shell::waitWindow(), nullptr);
+  EXPECT_EQ(gui::waitWindow(), nullptr);
   QTRY_COMPARE(program.passwordDialog(), nullptr); // destroyed after the correct password
 }
 
 TEST_F(SessionTest, LeavingFromTheCatalogueRunsTheExitRoutine) {
   startSession(); // empty: the main window is hidden
   const QString working = session->catalogue().workingPath();
-  QSignalSpy finished(session.get(), &catalogue::Workspace::finished);
+  QSignalSpy finished(session.get(), &app::Workspace::finished);
   prompter.answerYes = true;
   cat().close();
   EXPECT_EQ(prompter.questions, QStringList{QStringLiteral("Vuoi uscire da programma?")});
   ASSERT_EQ(finished.count(), 1);
   EXPECT_EQ(finished[0][0].toInt(), 0);
   EXPECT_FALSE(cat().isVisible());
-  EXPECT_EQ(model::TIni(settings()).PathDatabase(), working);
+  EXPECT_EQ(model::SettingsFile(settings()).databasePath(), working);
   EXPECT_FALSE(QFile::exists(working + QStringLiteral(".lock")));
 }

@@ -608,9 +608,9 @@ TEST(CatalogueCli, DamagedWorkingCatalogueStopsEveryCommand) {
   const QString damaged = program.dir.filePath("clienti.cds");
   writeFile(damaged, "not a catalogue at all");
   {
-    model::TIni ini(program.settings);
-    ini.SetLogin("s3cret");
-    ini.SetPathDatabase(damaged);
+    model::SettingsFile ini(program.settings);
+    ini.setLogin("s3cret");
+    ini.setDatabasePath(damaged);
   }
   const QStringList commands[] = {
       {"list"},
@@ -624,7 +624,7 @@ TEST(CatalogueCli, DamagedWorkingCatalogueStopsEveryCommand) {
     EXPECT_EQ(r.code, 3) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(damaged + ": ")) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
-    EXPECT_EQ(model::TIni(program.settings).PathDatabase(), damaged);
+    EXPECT_EQ(model::SettingsFile(program.settings).databasePath(), damaged);
     EXPECT_EQ(program.workingFiles(), QStringList());
   }
 }
@@ -636,8 +636,8 @@ TEST(CatalogueCli, UnreadableSettingsAreNamed) {
   if (!canRunAsNobody()) GTEST_SKIP() << "cannot run commands as another user here";
   ProgramFolder program;
   {
-    model::TIni ini(program.settings);
-    ini.SetLogin("s3cret");
+    model::SettingsFile ini(program.settings);
+    ini.setLogin("s3cret");
   }
   ASSERT_TRUE(QFile::setPermissions(program.dir.path(),
                                     QFileDevice::Permissions(0x7755))); // not writable by others

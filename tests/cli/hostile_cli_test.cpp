@@ -151,9 +151,9 @@ TEST(HostileCli, SettingsThatNeverHideTheCatalogue) {
       run(cli, {"new", "--model", "2", "--customer", "Bianchi", "--catalogue", catalogue}).code, 0);
   const QString settings = program.filePath(settingsFileName());
   {
-    TIni ini(settings);
-    ini.SetLogin(QStringLiteral("s3cret"));
-    ini.SetPathDatabase(catalogue);
+    SettingsFile ini(settings);
+    ini.setLogin(QStringLiteral("s3cret"));
+    ini.setDatabasePath(catalogue);
   }
   // A window placement that cannot be read does not stop the command line.
   QFile f(settings);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace velmora::engine;
 using namespace velmora::model;
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-using velmora::model::printable;
-using velmora::model::printableLine;
+using velmora::engine::printable;
+using velmora::engine::printableLine;
 
 TEST(Printable, EscapesControlCharacters) {
   const struct {

@@ -2,8 +2,8 @@
 // installation.
 #include "link/cloud_connect.h"
 #include "model/datamodule.h"
-#include "model/models.h"
 #include "model/fields.h"
+#include "model/models.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST(CloudSettings, RelayAddress) {
 
 TEST(CloudSettings, CodesComeFromTheInstallation) {
   model::DataModule dm;
-  model::DataSet& m = dm.master();
+  engine::DataSet& m = dm.master();
   m.append();
   m.setString(model::f::Velmora::Net_IDCode, QString(32, 'C'));
   m.setString(model::f::Velmora::PswInstallatore, "123456");

@@ -17,12 +17,12 @@ struct ScriptedCloud : CloudLink {
   QByteArrayList answers; // panel frames, one per request; empty = nothing in time
   bool refuse = false;
   int lastSeconds = 0;
-  int SendCmd(QByteArrayView bytes, bool text) override {
+  int sendCommand(QByteArrayView bytes, bool text) override {
     if (refuse || !text) return 0;
     sent << bytes.toByteArray();
     return 1;
   }
-  int ReceiveData(quint8* destination, int capacity, int seconds) override {
+  int receiveData(quint8* destination, int capacity, int seconds) override {
     lastSeconds = seconds;
     if (answers.isEmpty()) return 0;
     const QByteArray a = answers.takeFirst();
@@ -49,7 +49,7 @@ struct CloudExchange : ::testing::Test {
     ex.setRetryCounter(&retries);
   }
   quint8 read(int command, int page = 0) {
-    return ex.ErrorSendData(command, page, QByteArray(1, '\0'), false, 64);
+    return ex.sendDataError(command, page, QByteArray(1, '\0'), false, 64);
   }
 };
 

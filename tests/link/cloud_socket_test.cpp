@@ -116,20 +116,20 @@ TEST(CloudSocket, SpeaksToAStandardWebSocketServer) {
   e.user = "123456";
   e.password = "654321";
   e.caFile = authority.caCert;
-  TWebSockets cloud(e, &prompter);
-  EXPECT_EQ(TWebSockets::GetStateStatusString(cloud.GetState()), "hsDisconnected");
-  ASSERT_EQ(cloud.Connect(), kStateConnected) << cloud.lastError().toStdString();
-  EXPECT_EQ(TWebSockets::GetStateStatusString(cloud.GetState()), "hsConnected");
+  CloudSocket cloud(e, &prompter);
+  EXPECT_EQ(CloudSocket::stateName(cloud.state()), "hsDisconnected");
+  ASSERT_EQ(cloud.openConnection(), kStateConnected) << cloud.lastError().toStdString();
+  EXPECT_EQ(CloudSocket::stateName(cloud.state()), "hsConnected");
   {
     std::lock_guard lock(server.m);
     EXPECT_EQ(server.target, QString("/ws/admin?centralID=") + kPanelId);
-    EXPECT_EQ(server.authorization, "Basic " + ws::ConvUserPasswor("123456", "654321"));
+    EXPECT_EQ(server.authorization, "Basic " + ws::basicCredentials("123456", "654321"));
   }
 
   const QByteArray envelope = buildEnvelope(buildFrame(3, 1, false, QByteArray(64, 'e')));
-  ASSERT_EQ(cloud.SendCmd(envelope, true), 1);
+  ASSERT_EQ(cloud.sendCommand(envelope, true), 1);
   quint8 frame[262] = {};
-  ASSERT_EQ(cloud.ReceiveData(frame, sizeof frame, 30), 71); // ends when the answer comes
+  ASSERT_EQ(cloud.receiveData(frame, sizeof frame, 30), 71); // ends when the answer comes
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(frame), 71),
             buildFrame(3, 1, false, QByteArray(64, 'e')));
   {
@@ -139,19 +139,19 @@ TEST(CloudSocket, SpeaksToAStandardWebSocketServer) {
   EXPECT_TRUE(server.waitFor([&] { return server.pongs == QByteArrayList{"are you there"}; }));
   EXPECT_EQ(cloud.pongsSent(), 1);
 
-  cloud.Disconnect();
-  EXPECT_EQ(cloud.GetState(), kStateDisconnected);
+  cloud.closeConnection();
+  EXPECT_EQ(cloud.state(), kStateDisconnected);
   EXPECT_TRUE(server.waitFor([&] { return server.closeCode == 1000; }));
   EXPECT_TRUE(prompter.informations.isEmpty()) << prompter.informations.join('|').toStdString();
   // Nothing is sent on a link that is down.
-  EXPECT_EQ(cloud.SendCmd(envelope, true), 0);
+  EXPECT_EQ(cloud.sendCommand(envelope, true), 0);
 }
 
 TEST(CloudSocket, StateNames) {
   const char* names[] = {"hsResolving",     "hsConnecting",   "hsConnected",
                          "hsDisconnecting", "hsDisconnected", "hsStatusText",
                          "ftpTransfer",     "ftpReady",       "ftpAborted"};
-  for (int s = 0; s < 9; ++s) EXPECT_EQ(TWebSockets::GetStateStatusString(s), names[s]);
-  EXPECT_EQ(TWebSockets::GetStateStatusString(9), "null");
-  EXPECT_EQ(TWebSockets::GetStateStatusString(-1), "null");
+  for (int s = 0; s < 9; ++s) EXPECT_EQ(CloudSocket::stateName(s), names[s]);
+  EXPECT_EQ(CloudSocket::stateName(9), "null");
+  EXPECT_EQ(CloudSocket::stateName(-1), "null");
 }

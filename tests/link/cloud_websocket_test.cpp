@@ -214,12 +214,12 @@ TEST(WebSocketHandshake, CredentialsText) {
       {QString::fromUtf8("\xc3\xa9"), "1", hex("00efbfbd003a00310000")},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(QByteArray::fromBase64(ConvUserPasswor(c.user, c.password)).toHex(), c.bytes.toHex())
+    EXPECT_EQ(QByteArray::fromBase64(basicCredentials(c.user, c.password)).toHex(), c.bytes.toHex())
         << c.user.toStdString();
-  EXPECT_EQ(ConvUserPasswor("123456", "654321"),
+  EXPECT_EQ(basicCredentials("123456", "654321"),
             QByteArray("ADEAMgAzADQANQA2ADoANgA1ADQAMwAyADEAAA=="));
   // At most 127 decoded characters follow the leading zero.
-  const QByteArray longOne = QByteArray::fromBase64(ConvUserPasswor(QString(100, 'u'), "p"));
+  const QByteArray longOne = QByteArray::fromBase64(basicCredentials(QString(100, 'u'), "p"));
   EXPECT_EQ(longOne.size(), 128);
   EXPECT_EQ(longOne.left(4), hex("00750075"));
 }

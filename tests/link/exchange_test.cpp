@@ -35,7 +35,7 @@ struct ExchangeFixture : ::testing::Test {
     });
   }
   quint8 read(int command, int page = 0) {
-    return ex.ErrorSendData(command, page, QByteArray(1, '\0'), false, 64);
+    return ex.sendDataError(command, page, QByteArray(1, '\0'), false, 64);
   }
 };
 
@@ -65,7 +65,7 @@ TEST_F(ExchangeFixture, StatusZeroClearsTheAnswerAreaAndRefillsTwice) {
   EXPECT_EQ(retries.refills, 1);
   EXPECT_EQ(retries.last, kSerialRetryBudget);
 
-  EXPECT_EQ(ex.ErrorSendData(3, 0, QByteArray(64, '-'), true, 1), kResultAccepted);
+  EXPECT_EQ(ex.sendDataError(3, 0, QByteArray(64, '-'), true, 1), kResultAccepted);
   for (quint8 b : ex.answerArea()) ASSERT_EQ(b, 0);
   EXPECT_EQ(retries.refills, 3); // accepted, then status 0 refills again
   // The request went out as framed.
@@ -84,7 +84,7 @@ TEST_F(ExchangeFixture, CorruptAnswersAreRetriedWithOneLineEach) {
   // Declares 64 payload bytes but carries 1: its checksum and end byte are right.
   QByteArray overDeclared = shortAnswer(0);
   overDeclared[2] = 64;
-  overDeclared[6] = char(CalchekByte(overDeclared));
+  overDeclared[6] = char(checksumByte(overDeclared));
   const QByteArray tooShort = QByteArray::fromHex("0203");
   const QByteArray lone = QByteArray::fromHex("03");
 
@@ -185,7 +185,7 @@ TEST_F(ExchangeFixture, AnswerInBurstsIsGatheredAcrossShortGaps) {
 
 TEST_F(ExchangeFixture, NotSentWhenThereIsNoLinkOrItCannotOpen) {
   Exchange bare;
-  EXPECT_EQ(bare.ErrorSendData(1, 0, QByteArray(1, '\0'), false, 64), kResultNotSent);
+  EXPECT_EQ(bare.sendDataError(1, 0, QByteArray(1, '\0'), false, 64), kResultNotSent);
 
   link.close();
   link.setOpenFailure(2, "No such file or directory");

@@ -37,7 +37,7 @@ TEST(Frame, BuildsRequestFrames) {
   ASSERT_EQ(write.size(), 71);
   EXPECT_TRUE(write.startsWith(hex("02004081022D")));
   EXPECT_TRUE(write.endsWith(hex("6E03")));
-  EXPECT_EQ(CalchekByte(write), 0x6E);
+  EXPECT_EQ(checksumByte(write), 0x6E);
 }
 
 TEST(Frame, RejectsPayloadTooLongForItsLengthByte) {
@@ -63,18 +63,18 @@ TEST(Frame, ChecksumNeverHasBit7AndIgnoresShortCounts) {
       seed = seed * 1103515245u + 12345u;
       b = char(seed >> 16);
     }
-    const quint8 sum = CalchekByte(f);
+    const quint8 sum = checksumByte(f);
     ASSERT_EQ(sum & 0x80, 0);
     ASSERT_EQ(sum, reference(f));
   }
   const quint8 ff[2] = {0xFF, 0xFF};
-  EXPECT_EQ(CalchekByte(ff, 2), 0);
-  EXPECT_EQ(CalchekByte(ff, 0), 0);
-  EXPECT_EQ(CalchekByte(ff, -5), 0);
+  EXPECT_EQ(checksumByte(ff, 2), 0);
+  EXPECT_EQ(checksumByte(ff, 0), 0);
+  EXPECT_EQ(checksumByte(ff, -5), 0);
   // The count travels as a byte: 263 sums like 7 (5 bytes).
   QByteArray big(263, '\x11');
-  EXPECT_EQ(CalchekByte(reinterpret_cast<const quint8*>(big.constData()), 263),
-            CalchekByte(reinterpret_cast<const quint8*>(big.constData()), 7));
+  EXPECT_EQ(checksumByte(reinterpret_cast<const quint8*>(big.constData()), 263),
+            checksumByte(reinterpret_cast<const quint8*>(big.constData()), 7));
 }
 
 TEST(Frame, EnvelopeWrapsFrameWithBigEndianSum) {
@@ -85,7 +85,7 @@ TEST(Frame, EnvelopeWrapsFrameWithBigEndianSum) {
                                  "1403")));
   EXPECT_EQ(env.mid(13, 260 - 13), QByteArray(260 - 13, '\0'));
   EXPECT_TRUE(env.endsWith(hex("017F03")));
-  EXPECT_EQ(CalchekWord(env), 0x017F);
+  EXPECT_EQ(checksumWord(env), 0x017F);
   EXPECT_EQ(frameFromEnvelope(env), frame);
 
   // Largest frame that fits; one more byte does not.

@@ -52,7 +52,7 @@ TEST(SerialOpen, PortThatCannotBeOpenedGivesItsErrorText) {
   ViewRecorder view;
   ex.setLink(&link);
   ex.setTransferView(&view);
-  EXPECT_EQ(ex.ErrorSendData(1, 0, QByteArray(1, '\0'), false, 64), kResultNotSent);
+  EXPECT_EQ(ex.sendDataError(1, 0, QByteArray(1, '\0'), false, 64), kResultNotSent);
   EXPECT_TRUE(view.lines.isEmpty());
 
   EXPECT_EQ(serialErrorText(kSerialOk), "OK");
@@ -160,7 +160,7 @@ TEST_F(SerialFixture, ExchangeOverThePty) {
     if (request == buildFrame(5, 1, false, QByteArray(1, '\0')))
       pty.write(buildFrame(5, 1, false, QByteArray(64, '\x42')));
   });
-  EXPECT_EQ(ex.ErrorSendData(5, 1, QByteArray(1, '\0'), false, 64), kResultAccepted);
+  EXPECT_EQ(ex.sendDataError(5, 1, QByteArray(1, '\0'), false, 64), kResultAccepted);
   panel.join();
   EXPECT_EQ(ex.answerArea()[10], 0x42);
   EXPECT_EQ(retries.refills, 1);
@@ -171,7 +171,7 @@ TEST_F(SerialFixture, ExchangeOverThePty) {
     pty.read(kLongGapMs);
     pty.write(buildFrame(0, 0, false, QByteArray(1, '\x82')));
   });
-  EXPECT_EQ(ex.ErrorSendData(9, 0, QByteArray(1, '\0'), false, 64), kResultStatus130);
+  EXPECT_EQ(ex.sendDataError(9, 0, QByteArray(1, '\0'), false, 64), kResultStatus130);
   again.join();
   EXPECT_TRUE(link.isOpen());
   EXPECT_EQ(link.baudRate(), kBaudFast);
@@ -185,7 +185,7 @@ TEST_F(SerialFixture, NoAnswerEndsAfterFiveSeconds) {
   ex.setTimeoutMs(180);
   QElapsedTimer t;
   t.start();
-  EXPECT_EQ(ex.ErrorSendData(1, 0, QByteArray(1, '\0'), false, 64), kResultNoAnswer);
+  EXPECT_EQ(ex.sendDataError(1, 0, QByteArray(1, '\0'), false, 64), kResultNoAnswer);
   const qint64 ms = t.elapsed();
   // It keeps listening through many 180 ms gap time-outs up to the limit, and stops there rather
   // than starting another round of it.

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+using namespace velmora::engine;
 using namespace velmora::model;
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(WorkingCatalogue, FirstStartMakesAWorkingFileAndRecordsIt) {
                   .hasMatch())
       << cat.workingPath().toStdString();
   EXPECT_TRUE(QFile::exists(cat.workingPath()));
-  EXPECT_EQ(TIni(cat.settingsPath()).PathDatabase(), cat.workingPath());
+  EXPECT_EQ(SettingsFile(cat.settingsPath()).databasePath(), cat.workingPath());
 
   // The next start opens the same file with what was saved in it.
   addInstallation(dm, 1, "Rossi");
@@ -71,9 +72,9 @@ TEST_F(WorkingCatalogue, UnreadableWorkingFileIsLeftAloneAndReplaced) {
   f.write("written by another version");
   f.close();
   {
-    TIni ini(QDir(program.path()).filePath(settingsFileName()));
-    ini.SetPathDatabase(broken);
-    ini.SetTimeout(777);
+    SettingsFile ini(QDir(program.path()).filePath(settingsFileName()));
+    ini.setDatabasePath(broken);
+    ini.setTimeout(777);
   }
   DataModule dm;
   Catalogue cat(dm, program.path());
@@ -85,9 +86,9 @@ TEST_F(WorkingCatalogue, UnreadableWorkingFileIsLeftAloneAndReplaced) {
   QFile check(broken);
   ASSERT_TRUE(check.open(QIODevice::ReadOnly));
   EXPECT_EQ(check.readAll(), QByteArray("written by another version"));
-  TIni ini(cat.settingsPath());
-  EXPECT_EQ(ini.PathDatabase(), cat.workingPath());
-  EXPECT_EQ(ini.Timeout(), 777); // other settings are kept
+  SettingsFile ini(cat.settingsPath());
+  EXPECT_EQ(ini.databasePath(), cat.workingPath());
+  EXPECT_EQ(ini.timeout(), 777); // other settings are kept
 }
 
 TEST_F(WorkingCatalogue, ImportCopiesIntoTheFolderUnlessTheNameIsTaken) {
@@ -107,7 +108,7 @@ TEST_F(WorkingCatalogue, ImportCopiesIntoTheFolderUnlessTheNameIsTaken) {
   EXPECT_EQ(cat.workingPath(), inProgram("clienti.cds"));
   EXPECT_EQ(customers(firstWorking), QStringList{"Verdi"});
   EXPECT_EQ(dm.master().asString(f::Velmora::NomeCliente), QStringLiteral("Bianchi"));
-  EXPECT_EQ(TIni(cat.settingsPath()).PathDatabase(), cat.workingPath());
+  EXPECT_EQ(SettingsFile(cat.settingsPath()).databasePath(), cat.workingPath());
 
   // Importing from the folder itself copies nothing; a name already there is not overwritten.
   ASSERT_TRUE(cat.importFile(inProgram("clienti.cds"), &messages));

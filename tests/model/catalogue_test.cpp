@@ -18,7 +18,9 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace velmora::engine;
 using namespace velmora::model;
+using namespace velmora::packet;
 
 namespace {
 

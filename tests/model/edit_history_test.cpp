@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 namespace velmora::model {
+
+using engine::DataSet;
+using engine::RowPtr;
+using engine::Value;
 namespace {
 
 namespace fu = f::Utenti;

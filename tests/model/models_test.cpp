@@ -12,6 +12,7 @@
 
 #include <array>
 
+using namespace velmora::engine;
 using namespace velmora::model;
 
 namespace {

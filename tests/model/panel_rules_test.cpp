@@ -13,6 +13,7 @@
 
 #include <set>
 
+using namespace velmora::engine;
 using namespace velmora::model;
 namespace I = velmora::model::f::Ingressi;
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace velmora::engine;
 using namespace velmora::model;
 namespace I = velmora::model::f::Ingressi;
 

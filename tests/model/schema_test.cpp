@@ -6,6 +6,7 @@
 
 #include <QSet>
 
+using namespace velmora::engine;
 using namespace velmora::model;
 
 TEST(Schema, DeclaresFortyDatasetsAndTheirFields) {

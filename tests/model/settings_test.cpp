@@ -65,27 +65,28 @@ TEST(Settings, ScramblingMatchesKnownValues) {
 TEST(Settings, EveryTextSurvivesAWriteAndARead) {
   QTemporaryDir dir;
   const QString path = dir.filePath(settingsFileName());
-  { TIni create(path); }
+  { SettingsFile create(path); }
   const QString unicodePath = QString::fromUtf8("/home/Ωμέγα/€ catalogo/") + QString(400, u'x');
   {
-    TIni ini(path);
-    EXPECT_TRUE(ini.SetPathDatabase(unicodePath));
+    SettingsFile ini(path);
+    EXPECT_TRUE(ini.setDatabasePath(unicodePath));
   }
   EXPECT_EQ(value(path, "SECT2", "PATH").size(), 6 * unicodePath.size());
-  EXPECT_EQ(TIni(path).PathDatabase(), unicodePath);
+  EXPECT_EQ(SettingsFile(path).databasePath(), unicodePath);
 }
 
 TEST(Settings, FirstRunCreatesTheEightDefaultsScrambled) {
   QTemporaryDir dir;
   const QString path = dir.filePath(settingsFileName(1, 7, 6, 0));
   EXPECT_TRUE(path.endsWith("/1_7_6_0_IT_VMR.ini"));
-  const TIni first(path);
+  const SettingsFile first(path);
   EXPECT_TRUE(first.error().isEmpty()) << qPrintable(first.error());
-  const t_Ini defaults{TIni::FileVersion(), "", "qorvu", {0, 0, 1078, 710}, 180};
-  EXPECT_EQ(first.DBIni, defaults);
-  EXPECT_EQ(TIni(path).DBIni, defaults);
-  EXPECT_TRUE(
-      QRegularExpression("^V\\d+\\.\\d+\\.\\d+ build \\d+$").match(TIni::FileVersion()).hasMatch());
+  const SettingsValues defaults{SettingsFile::fileVersion(), "", "qorvu", {0, 0, 1078, 710}, 180};
+  EXPECT_EQ(first.values, defaults);
+  EXPECT_EQ(SettingsFile(path).values, defaults);
+  EXPECT_TRUE(QRegularExpression("^V\\d+\\.\\d+\\.\\d+ build \\d+$")
+                  .match(SettingsFile::fileVersion())
+                  .hasMatch());
 
   // Written under the names of the table, every value scrambled (n characters as 6n), the empty
   // path as an empty value.
@@ -96,7 +97,7 @@ TEST(Settings, FirstRunCreatesTheEightDefaultsScrambled) {
         "[SECT6]\r\nWidh=", "[SECT8]\r\nVALUE=$5C$00$2A$00$E8$00\r\n"})
     EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << qPrintable(text);
   EXPECT_EQ(value(path, "SECT6", "Widh").size(), 24);
-  EXPECT_EQ(value(path, "SECT1", "VER").size(), 6 * TIni::FileVersion().size());
+  EXPECT_EQ(value(path, "SECT1", "VER").size(), 6 * SettingsFile::fileVersion().size());
 }
 
 TEST(Settings, MissingOrDamagedKeysTakeTheirDefaults) {
@@ -106,16 +107,17 @@ TEST(Settings, MissingOrDamagedKeysTakeTheirDefaults) {
   writeText(path, "[sect5]\nleft = " + scrambleText("-12", kSettingsKey).toLatin1() +
                       "\n[Sect4]\nTOP=\"" + scrambleText("0x1F", kSettingsKey).toLatin1() +
                       "\"\n[SECT8]\nVALUE=" + scrambleText("12a", kSettingsKey).toLatin1() + "\n");
-  const TIni ini(path);
+  const SettingsFile ini(path);
   EXPECT_TRUE(ini.error().isEmpty());
-  EXPECT_EQ(ini.Placem(), (t_Placement{-12, 31, 0, 0}));
-  EXPECT_EQ(ini.Timeout(), 180);
-  EXPECT_EQ(ini.Login(), "");
-  EXPECT_EQ(ini.PathDatabase(), "");
+  EXPECT_EQ(ini.placement(), (WindowPlacement{-12, 31, 0, 0}));
+  EXPECT_EQ(ini.timeout(), 180);
+  EXPECT_EQ(ini.login(), "");
+  EXPECT_EQ(ini.databasePath(), "");
 
   // A value that cannot be unscrambled reaches the caller.
   writeText(path, "[SECT3]\nVALUE=$1C$00$1\n[SECT2]\nPATH=abcdef\n");
-  EXPECT_EQ(TIni(path).error(), path + ": [SECT2] PATH: 'abc' is not a valid integer value");
+  EXPECT_EQ(SettingsFile(path).error(),
+            path + ": [SECT2] PATH: 'abc' is not a valid integer value");
 }
 
 TEST(Settings, IntegerTexts) {
@@ -149,27 +151,27 @@ TEST(Settings, IntegerTexts) {
 TEST(Settings, SettersWriteOnlyWhileTheFileExists) {
   QTemporaryDir dir;
   const QString path = dir.filePath("s.ini");
-  TIni ini(path);
-  ASSERT_TRUE(ini.SetLogin(""));
-  ASSERT_TRUE(ini.SetPlacem({10, 20, 800, 600}));
-  ASSERT_TRUE(ini.SetTimeout(0x100));
+  SettingsFile ini(path);
+  ASSERT_TRUE(ini.setLogin(""));
+  ASSERT_TRUE(ini.setPlacement({10, 20, 800, 600}));
+  ASSERT_TRUE(ini.setTimeout(0x100));
   EXPECT_EQ(value(path, "SECT3", "VALUE"), ""); // an empty password is an empty value
-  const TIni again(path);
-  EXPECT_EQ(again.Login(), "");
-  EXPECT_EQ(again.Placem(), (t_Placement{10, 20, 800, 600}));
-  EXPECT_EQ(again.Timeout(), 256);
-  EXPECT_EQ(again.PathDatabase(), "");
+  const SettingsFile again(path);
+  EXPECT_EQ(again.login(), "");
+  EXPECT_EQ(again.placement(), (WindowPlacement{10, 20, 800, 600}));
+  EXPECT_EQ(again.timeout(), 256);
+  EXPECT_EQ(again.databasePath(), "");
 
   // The file disappears: nothing is written, nothing is created, the value is kept in memory.
   ASSERT_TRUE(QFile::remove(path));
-  EXPECT_FALSE(ini.SetPathDatabase("x.cds"));
-  EXPECT_EQ(ini.PathDatabase(), "x.cds");
+  EXPECT_FALSE(ini.setDatabasePath("x.cds"));
+  EXPECT_EQ(ini.databasePath(), "x.cds");
   EXPECT_FALSE(QFile::exists(path));
   EXPECT_TRUE(ini.error().isEmpty());
 
   // A file that cannot be written reports the INI class's text.
   const QString nowhere = dir.filePath("missing/folder/s.ini");
-  EXPECT_EQ(TIni(nowhere).error(), "Unable to write to " + nowhere);
+  EXPECT_EQ(SettingsFile(nowhere).error(), "Unable to write to " + nowhere);
 }
 
 // Updating a key keeps the rest of the file as it was.
@@ -211,23 +213,23 @@ bool ownerOnly(const QString& path) {
 TEST(Settings, DamagedKeysAreNamedAndOnlyBlockWhatNeedsThem) {
   QTemporaryDir dir;
   const QString path = dir.filePath("s.ini");
-  { TIni create(path); }
+  { SettingsFile create(path); }
   QString text = readText(path);
   text.replace(QRegularExpression("Top=[^\\r\\n]*"), "Top=%%%");
   writeText(path, text.toLatin1());
-  const TIni ini(path);
+  const SettingsFile ini(path);
   EXPECT_EQ(ini.coreError(), "");
-  EXPECT_EQ(ini.Login(), "qorvu");
+  EXPECT_EQ(ini.login(), "qorvu");
   EXPECT_EQ(ini.error(), path + ": [SECT4] Top: '%%%' is not a valid integer value");
 }
 
 TEST(Settings, FileIsReadableByItsOwnerOnly) {
   QTemporaryDir dir;
   const QString path = dir.filePath("s.ini");
-  TIni ini(path);
+  SettingsFile ini(path);
   EXPECT_TRUE(ownerOnly(path));
   QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOther); // an older file
-  ASSERT_TRUE(ini.SetLogin("s3cret"));
+  ASSERT_TRUE(ini.setLogin("s3cret"));
   EXPECT_TRUE(ownerOnly(path));
 }
 
@@ -238,9 +240,9 @@ TEST(Settings, ReadOnlyFolderKeepsTheInstallersSettings) {
   SKIP_UNLESS_MOUNTED(program);
   const QString mine = program.filePath(settingsFileName());
   {
-    TIni ini(mine);
-    ini.SetLogin(QStringLiteral("s3cret"));
-    ini.SetPathDatabase(program.filePath("clienti.cds"));
+    SettingsFile ini(mine);
+    ini.setLogin(QStringLiteral("s3cret"));
+    ini.setDatabasePath(program.filePath("clienti.cds"));
   }
   ASSERT_TRUE(program.makeReadOnly());
   QTemporaryDir home;
@@ -248,17 +250,17 @@ TEST(Settings, ReadOnlyFolderKeepsTheInstallersSettings) {
   QString notice;
   EXPECT_EQ(settingsFolder(program.path(), appData, &notice), appData);
   EXPECT_EQ(notice, ""); // nothing to say: the settings were found
-  const TIni copy(QDir(appData).filePath(settingsFileName()));
-  EXPECT_EQ(copy.Login(), "s3cret");
-  EXPECT_EQ(copy.PathDatabase(), program.filePath("clienti.cds"));
-  EXPECT_TRUE(ownerOnly(copy.IniFilePath));
+  const SettingsFile copy(QDir(appData).filePath(settingsFileName()));
+  EXPECT_EQ(copy.login(), "s3cret");
+  EXPECT_EQ(copy.databasePath(), program.filePath("clienti.cds"));
+  EXPECT_TRUE(ownerOnly(copy.filePath));
 
   // With nothing to read, the person is told once where the settings now live.
   QTemporaryDir other;
   const QString elsewhere = other.filePath("appdata");
   EXPECT_EQ(settingsFolder(other.filePath("no/such/folder"), elsewhere, &notice), elsewhere);
   EXPECT_TRUE(notice.contains(elsewhere));
-  { TIni create(QDir(elsewhere).filePath(settingsFileName())); }
+  { SettingsFile create(QDir(elsewhere).filePath(settingsFileName())); }
   notice.clear();
   settingsFolder(other.filePath("no/such/folder"), elsewhere, &notice);
   EXPECT_EQ(notice, "");
@@ -312,22 +314,22 @@ TEST(Settings, UnreadableFileIsNamedAndNeverReplaced) {
   QTemporaryDir dir;
   const QString path = dir.filePath("s.ini");
   {
-    TIni ini(path);
-    ini.SetLogin("s3cret");
-    ini.SetPathDatabase(dir.filePath("clienti.cds"));
+    SettingsFile ini(path);
+    ini.setLogin("s3cret");
+    ini.setDatabasePath(dir.filePath("clienti.cds"));
   }
   const QByteArray before = bytesOf(path);
   {
     CannotRead as(dir.path(), path, true);
     ASSERT_TRUE(as.ok()) << "cannot take the read right away";
-    TIni ini(path);
+    SettingsFile ini(path);
     EXPECT_EQ(ini.coreError(), "Unable to read " + path + ": Permission denied");
     EXPECT_EQ(ini.error(), ini.coreError());
-    EXPECT_NE(ini.Login(), "qorvu");
-    EXPECT_FALSE(ini.SetLogin("qorvu"));
-    EXPECT_FALSE(ini.SetPathDatabase(dir.filePath("KVelmoraTemp1.cds")));
+    EXPECT_NE(ini.login(), "qorvu");
+    EXPECT_FALSE(ini.setLogin("qorvu"));
+    EXPECT_FALSE(ini.setDatabasePath(dir.filePath("KVelmoraTemp1.cds")));
     IniFile raw(path);
-    EXPECT_FALSE(raw.WriteString("SECT3", "VALUE", "x"));
+    EXPECT_FALSE(raw.writeString("SECT3", "VALUE", "x"));
     EXPECT_TRUE(raw.error().contains(path));
   }
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -335,13 +337,14 @@ TEST(Settings, UnreadableFileIsNamedAndNeverReplaced) {
 }
 
 // A program folder that cannot be written, with settings this user cannot read: no fresh copy
-// with the defaults is made elsewhere; the program's folder stays, where TIni names the file.
+// with the defaults is made elsewhere; the program's folder stays, where SettingsFile names the
+// file.
 TEST(Settings, UnreadableSettingsInAReadOnlyFolderAreNotReplacedByACopy) {
   QTemporaryDir program, home;
   const QString mine = program.filePath(settingsFileName());
   {
-    TIni ini(mine);
-    ini.SetLogin("s3cret");
+    SettingsFile ini(mine);
+    ini.setLogin("s3cret");
   }
   QFile::setPermissions(home.path(), QFileDevice::Permissions(0x7777));
   const QString appData = home.filePath("appdata");
@@ -351,7 +354,7 @@ TEST(Settings, UnreadableSettingsInAReadOnlyFolderAreNotReplacedByACopy) {
   EXPECT_EQ(settingsFolder(program.path(), appData, &notice), QDir(program.path()).absolutePath());
   EXPECT_EQ(notice, "");
   EXPECT_FALSE(QFile::exists(QDir(appData).filePath(settingsFileName())));
-  EXPECT_EQ(TIni(mine).coreError(), "Unable to read " + mine + ": Permission denied");
+  EXPECT_EQ(SettingsFile(mine).coreError(), "Unable to read " + mine + ": Permission denied");
 }
 
 } // namespace

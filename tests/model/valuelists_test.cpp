@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace velmora::engine;
 using namespace velmora::model;
 
 namespace {

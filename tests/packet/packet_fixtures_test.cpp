@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace velmora::model;
+using namespace velmora::packet;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace velmora::model;
+using namespace velmora::packet;
 
 namespace {
 

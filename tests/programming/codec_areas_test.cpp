@@ -16,9 +16,9 @@ using Links = std::vector<std::pair<int, QString>>;
 // Replaces the details of every record of `master` by links of record `rec` to these records
 // of `target`.
 void linkTo(SectionRig& r, Ds master, Ds detail, int rec, Ds target, std::vector<int> targets) {
-  r.forEach(master, [&](model::DataSet&) { r.dm[detail].deleteAll(); });
+  r.forEach(master, [&](engine::DataSet&) { r.dm[detail].deleteAll(); });
   r.dm[master].setRecNo(rec);
-  model::DataSet& d = r.dm[detail];
+  engine::DataSet& d = r.dm[detail];
   for (int t : targets) {
     d.append();
     d.setInt(0, t);
@@ -30,7 +30,7 @@ void linkTo(SectionRig& r, Ds master, Ds detail, int rec, Ds target, std::vector
 Links linksOf(SectionRig& r, Ds master, Ds detail, int rec) {
   r.dm[master].setRecNo(rec);
   Links v;
-  model::DataSet& d = r.dm[detail];
+  engine::DataSet& d = r.dm[detail];
   for (d.first(); !d.eof(); d.next()) v.emplace_back(d.asInt(0), d.asString(1));
   return v;
 }
@@ -72,7 +72,7 @@ TEST(AreaCodecs, WriteTable) {
        [](SectionRig& r) {
          linkTo(r, Ds::Group, Ds::Partial, 1, Ds::Parziali, {1});
          r.dm[Ds::Group].setRecNo(1);
-         model::DataSet& d = r.dm[Ds::Partial];
+         engine::DataSet& d = r.dm[Ds::Partial];
          d.append();
          d.setInt(0, 5);
          d.setString(1, QStringLiteral("AREA 5"));

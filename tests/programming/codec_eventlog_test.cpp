@@ -44,7 +44,7 @@ std::vector<std::array<quint8, kPageBytes>> pagesOf(const std::vector<Record>& r
 
 void rename(model::DataModule& dm, Ds ds, int recNo,
             std::initializer_list<std::pair<int, QString>> fields) {
-  model::DataSet& t = dm[ds];
+  engine::DataSet& t = dm[ds];
   t.setRecNo(recNo);
   ASSERT_EQ(t.recNo(), recNo) << t.name().toStdString();
   t.edit();
@@ -86,7 +86,7 @@ struct Log : ::testing::Test {
     return -1;
   }
   QStringList row(int recNo, std::initializer_list<int> fields) {
-    model::DataSet& log = dm[Ds::Log];
+    engine::DataSet& log = dm[Ds::Log];
     log.setRecNo(recNo);
     QStringList out;
     for (int f : fields) out << log.asString(f);
@@ -160,7 +160,7 @@ TEST_F(Log, ArgumentTextsFollowTheLoadedConfiguration) {
 }
 
 TEST_F(Log, DatesMidnightOrderAndDayShading) {
-  model::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
+  engine::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
   // Buffer order is not date order; the table shows date order. An invalid date ends the log.
   read({ev(1, 0, 13, 8), ev(2, 0, 12, 0, 0, 0), ev(1, 0, 12, 23, 59, 59), ev(2, 0, 14),
         ev(1, 0, 31 /* 31 March */, 25), ev(1, 0, 15)});
@@ -176,7 +176,7 @@ TEST_F(Log, DatesMidnightOrderAndDayShading) {
 }
 
 TEST_F(Log, CsvHeaderFieldsInTableOrderAndQuoting) {
-  model::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
+  engine::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
   EXPECT_EQ(eventLogCsv(dm[Ds::Log]), QByteArray("N\xC2\xB0;TIPOLOGIA EVENTO;DESCRIZIONE EVENTO;"
                                                  "OGGETTO;LETTO;DATA/ORA;\r\n"));
   rename(dm, Ds::Utenti, 3, {{model::f::Utenti::Nome, "Rossi; \"Mario\""}});
@@ -189,7 +189,7 @@ TEST_F(Log, CsvHeaderFieldsInTableOrderAndQuoting) {
                        "0;IDENTIFICAZIONE;Accesso;\"Rossi; \"\"Mario\"\"\";NON LETTO;"
                        "13/03/2024 09:00:00;\r\n"));
   // A filtered log exports the visible records only, and the current record is kept.
-  model::DataSet& log = dm[Ds::Log];
+  engine::DataSet& log = dm[Ds::Log];
   log.setFilter(QStringLiteral("_Categoria1 like '%IDENT%'"));
   log.setFiltered(true);
   log.first();
@@ -235,17 +235,17 @@ TEST(LogRead, FromTheSimulatedPanelStopsAtTheEndPage) {
   const auto pages = pagesOf(recs, 3);
   for (int p = 0; p < 3; ++p)
     rig.panel.setPage(50, p, QByteArrayView(pages[size_t(p)].data(), kPageBytes));
-  ASSERT_TRUE(scheduler.RecicleCommand(kReadEventLog, kRead));
-  for (int i = 0; i < 1000 && scheduler.active(); ++i) scheduler.Tick();
+  ASSERT_TRUE(scheduler.resendCommand(kReadEventLog, kRead));
+  for (int i = 0; i < 1000 && scheduler.active(); ++i) scheduler.tick();
   EXPECT_EQ(scheduler.lastEndState(), kEndMarker);
   EXPECT_EQ(rig.panel.requests(), 1 + 7 + 2);
   EXPECT_TRUE(rig.view.lines.contains(QStringLiteral("Log Events Part:  143  ........Ok")));
-  model::DataSet& log = rig.dm[Ds::Log];
+  engine::DataSet& log = rig.dm[Ds::Log];
   ASSERT_EQ(log.recordCount(), 9);
   log.last();
   EXPECT_EQ(log.asString(fl::IDEvento1), QStringLiteral("Inserimento"));
   EXPECT_EQ(log.asDateTime(fl::DataOra1).date(), QDate(2024, 3, 9));
-  model::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
+  engine::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
   const QList<QByteArray> csv = eventLogCsv(log).split('\n');
   ASSERT_EQ(csv.size(), 11); // the header, nine events, and nothing after the last line end
   EXPECT_EQ(csv[1].toStdString(),

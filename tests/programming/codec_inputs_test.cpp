@@ -52,7 +52,7 @@ TEST(InputCodecs, WriteTable) {
       {"input 9's areas are byte 8; the linked user's number on page 1",
        5,
        [](SectionRig& r) {
-         r.forEach(Ds::Ingressi, [](model::DataSet& t) {
+         r.forEach(Ds::Ingressi, [](engine::DataSet& t) {
            for (int f = I::Pz1; f <= I::Pz8; ++f) t.setBool(f, false);
            t.setInt(I::LinkUserID, 0);
          });
@@ -98,7 +98,7 @@ TEST(InputCodecs, WriteTable) {
       {"bit maps by input, input 9 is bit 0 of byte 1; adaptation 25 is sent as 2",
        11,
        [](SectionRig& r) {
-         r.forEach(Ds::Ingressi, [](model::DataSet& t) {
+         r.forEach(Ds::Ingressi, [](engine::DataSet& t) {
            for (int f : {I::BloccoEx, I::Test, I::BuzzTast, I::AutoEx, I::Reinclusion})
              t.setBool(f, false);
            t.setString(I::TipoNc, QStringLiteral("N.C."));
@@ -214,7 +214,7 @@ TEST(InputCodecs, ReadTable) {
   };
   for (const ReadCase& c : cases) {
     SectionRig rig;
-    rig.forEach(Ds::Ingressi, [](model::DataSet& t) {
+    rig.forEach(Ds::Ingressi, [](engine::DataSet& t) {
       for (int f : {I::FuncIngresso, I::AttSirIngresso, I::Msg1, I::Msg2})
         t.setString(f, kUnchanged);
     });
@@ -230,7 +230,7 @@ TEST(InputCodecs, LinkedUser) {
   for (int model : {3, 1}) {
     SectionRig rig(model);
     rig.set(Ds::Utenti, 5, model::f::Utenti::Nome, QStringLiteral("Quinto"));
-    rig.forEach(Ds::Ingressi, [](model::DataSet& t) {
+    rig.forEach(Ds::Ingressi, [](engine::DataSet& t) {
       t.setString(I::LinkUser, kUnchanged);
       t.setInt(I::LinkUserID, 99);
     });
@@ -290,14 +290,14 @@ TEST(InputCodecs, Command11WithoutAModel) {
 TEST(InputCodecs, SectionBrokenOffBeforeItsLastPageChangesNothing) {
   for (int command : {5, 7, 8}) {
     SectionRig rig;
-    rig.forEach(Ds::Ingressi, [](model::DataSet& t) {
+    rig.forEach(Ds::Ingressi, [](engine::DataSet& t) {
       t.setBool(I::Pz1, false);
       t.setString(I::TipoChiamataTel1, QStringLiteral("-"));
       t.setInt(I::IMsg1, 0);
     });
     const int pages = commandInfo(command)->pages;
     for (int p = 0; p < pages; ++p) rig.panel.setPage(command, p, bytesOf(64, 'S'));
-    for (int p = 0; p < pages - 1; ++p) EXPECT_EQ(rig.dispatcher.LogIn(command, p, 0), kDone);
+    for (int p = 0; p < pages - 1; ++p) EXPECT_EQ(rig.dispatcher.logIn(command, p, 0), kDone);
     for (int n = 1; n <= 64; ++n) {
       ASSERT_FALSE(rig.flag(Ds::Ingressi, n, I::Pz1)) << command;
       ASSERT_EQ(rig.text(Ds::Ingressi, n, I::TipoChiamataTel1), "-") << command;
@@ -310,7 +310,7 @@ TEST(InputCodecs, EntryTimesApplyPageByPage) {
   SectionRig rig;
   rig.set(Ds::Ingressi, 1, I::CicliEsclusione, 4);
   rig.panel.setPage(10, 0, bytesOf(64, 0, {{0, 33}}));
-  ASSERT_EQ(rig.dispatcher.LogIn(10, 0, 0), kDone);
+  ASSERT_EQ(rig.dispatcher.logIn(10, 0, 0), kDone);
   // Page 1 never arrives: page 0's entry times are in, the exclusion cycles untouched.
   EXPECT_EQ(rig.number(Ds::Ingressi, 1, I::TimeInIngresso), 33);
   EXPECT_EQ(rig.number(Ds::Ingressi, 1, I::CicliEsclusione), 4);

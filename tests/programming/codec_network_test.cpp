@@ -6,7 +6,7 @@ using model::Ds;
 namespace v = model::f::Velmora;
 
 namespace {
-void setMaster(CodecRig& r, std::initializer_list<std::pair<int, model::Value>> fields) {
+void setMaster(CodecRig& r, std::initializer_list<std::pair<int, engine::Value>> fields) {
   auto& m = r.dm.master();
   m.edit();
   for (const auto& [f, val] : fields) m.setValue(f, val);

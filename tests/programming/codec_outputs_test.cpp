@@ -16,9 +16,9 @@ const QString kUnchanged = QStringLiteral("unchanged");
 
 // Replaces the link details of output `out` with links to these records of `target`.
 void linkOutput(SectionRig& r, Ds detail, int out, Ds target, std::vector<int> targets) {
-  r.forEach(Ds::Uscite, [&](model::DataSet&) { r.dm[detail].deleteAll(); });
+  r.forEach(Ds::Uscite, [&](engine::DataSet&) { r.dm[detail].deleteAll(); });
   r.dm[Ds::Uscite].setRecNo(out);
-  model::DataSet& d = r.dm[detail];
+  engine::DataSet& d = r.dm[detail];
   for (int t : targets) {
     d.append();
     d.setInt(0, t);
@@ -31,7 +31,7 @@ void linkOutput(SectionRig& r, Ds detail, int out, Ds target, std::vector<int> t
 std::vector<std::pair<int, QString>> linksOf(SectionRig& r, Ds detail, int out) {
   r.dm[Ds::Uscite].setRecNo(out);
   std::vector<std::pair<int, QString>> v;
-  model::DataSet& d = r.dm[detail];
+  engine::DataSet& d = r.dm[detail];
   for (d.first(); !d.eof(); d.next()) v.emplace_back(d.asInt(0), d.asString(1));
   return v;
 }
@@ -47,7 +47,7 @@ struct WriteCase {
 } // namespace
 
 TEST(OutputCodecs, WriteTable) {
-  model::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
+  engine::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
   const std::vector<WriteCase> cases = {
       {"output 3 linked to inputs 1 and 10",
        3,
@@ -159,7 +159,7 @@ TEST(OutputCodecs, ReadFunctionsAndFlags) {
 }
 
 TEST(OutputCodecs, ReadTimesConditionsAndTelephones) {
-  model::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
+  engine::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
   SectionRig rig(3);
   rig.set(Ds::Uscite, 3, O::CondFunzionamento, kUnchanged);
   rig.receive(14, bytesOf(51, 0, {{0, 0x8D}, {1, 0x0E}, {34, '1'}, {35, 'x'}}));
@@ -205,22 +205,22 @@ TEST(OutputCodecs, ReadLinkMasks) {
   EXPECT_EQ(linksOf(rig, Ds::UserLink, 2), Links{});
 
   // Broken off before page 2: the links stay as they were.
-  EXPECT_EQ(rig.dispatcher.LogIn(6, 0, 0), kDone);
+  EXPECT_EQ(rig.dispatcher.logIn(6, 0, 0), kDone);
   rig.panel.setPage(6, 0, bytesOf(64, 0));
-  EXPECT_EQ(rig.dispatcher.LogIn(6, 0, 0), kDone);
-  EXPECT_EQ(rig.dispatcher.LogIn(6, 1, 0), kDone);
+  EXPECT_EQ(rig.dispatcher.logIn(6, 0, 0), kDone);
+  EXPECT_EQ(rig.dispatcher.logIn(6, 1, 0), kDone);
   EXPECT_EQ(linksOf(rig, Ds::InLink, 3).size(), 2u);
 }
 
 TEST(OutputCodecs, DurationThatIsNotATimeFailsThePage) {
   SectionRig rig(1);
-  model::DataSet& out = rig.dm[Ds::Uscite];
+  engine::DataSet& out = rig.dm[Ds::Uscite];
   out.setRecNo(1);
   out.edit();
   out.setValueQuiet(O::PulseDuration, QStringLiteral("ab:cd:ef"));
   out.post();
   out.setRecNo(4);
-  EXPECT_EQ(rig.dispatcher.LogIn(14, 0, 1), kFailed);
+  EXPECT_EQ(rig.dispatcher.logIn(14, 0, 1), kFailed);
   EXPECT_EQ(out.recNo(), 4);
-  EXPECT_EQ(out.state(), model::DataSetState::Browse);
+  EXPECT_EQ(out.state(), engine::DataSetState::Browse);
 }

@@ -14,24 +14,24 @@ namespace L = model::f::Leds;
 namespace {
 
 void clearAll(SectionRig& r) {
-  r.forEach(Ds::Tastiere, [](model::DataSet& t) {
+  r.forEach(Ds::Tastiere, [](engine::DataSet& t) {
     for (int f = T::Enable; f <= T::Sound4; ++f) t.setBool(f, false);
   });
-  r.forEach(Ds::Prese, [&](model::DataSet& t) {
+  r.forEach(Ds::Prese, [&](engine::DataSet& t) {
     for (int f = P::Enable; f <= P::Sound3; ++f) t.setBool(f, false);
-    model::DataSet& leds = r.dm[Ds::Leds];
+    engine::DataSet& leds = r.dm[Ds::Leds];
     for (leds.first(); !leds.eof(); leds.next()) {
       for (int f = L::Led1; f <= L::Led4; ++f) leds.setBool(f, false);
       leds.post();
     }
   });
   for (Ds d : {Ds::ExpIngressi, Ds::ExpUscite, Ds::ExpRadio, Ds::ExpIP})
-    r.forEach(d, [](model::DataSet& t) { t.setBool(2, false); }); // `_Enable`
+    r.forEach(d, [](engine::DataSet& t) { t.setBool(2, false); }); // `_Enable`
 }
 
 void setLed(SectionRig& r, int reader, int area, int led, bool on) {
   r.dm[Ds::Prese].setRecNo(reader);
-  model::DataSet& leds = r.dm[Ds::Leds];
+  engine::DataSet& leds = r.dm[Ds::Leds];
   leds.setRecNo(area);
   leds.setBool(L::Led1 + led - 1, on);
   leds.post();
@@ -43,7 +43,7 @@ bool led(SectionRig& r, int reader, int area, int led) {
 }
 
 QByteArray page(SectionRig& r, int p) {
-  EXPECT_EQ(r.dispatcher.LogIn(2, p, 1), kDone);
+  EXPECT_EQ(r.dispatcher.logIn(2, p, 1), kDone);
   return r.panel.page(2, p);
 }
 
@@ -83,7 +83,7 @@ TEST(PeripheralCodec, WritePage0) {
 
 TEST(PeripheralCodec, ReadPage0) {
   SectionRig rig(3);
-  rig.forEach(Ds::Tastiere, [](model::DataSet& t) { t.setBool(T::Sound3, true); });
+  rig.forEach(Ds::Tastiere, [](engine::DataSet& t) { t.setBool(T::Sound3, true); });
   QByteArray b(64, '\0');
   b[0] = 1;
   b[3] = char(0x41);
@@ -94,7 +94,7 @@ TEST(PeripheralCodec, ReadPage0) {
   b[34] = char(0x80);
   b[59] = 0x01;
   rig.panel.setPage(2, 0, b);
-  ASSERT_EQ(rig.dispatcher.LogIn(2, 0, 0), kDone);
+  ASSERT_EQ(rig.dispatcher.logIn(2, 0, 0), kDone);
   EXPECT_EQ(rig.text(Ds::ExpGSM, 1, model::f::ExpGSM::GSM_NetworkType), "RUSKAGPRS");
   EXPECT_TRUE(rig.flag(Ds::ExpIngressi, 1, 2));
   EXPECT_FALSE(rig.flag(Ds::ExpIngressi, 2, 2));
@@ -118,12 +118,12 @@ TEST(PeripheralCodec, UnknownNetworkTypeFailsBeforeAnyChange) {
   SectionRig rig(3);
   clearAll(rig);
   rig.panel.setPage(2, 0, bytesOf(64, char(0xFF), {{0, 3}}));
-  EXPECT_EQ(rig.dispatcher.LogIn(2, 0, 0), kFailed);
+  EXPECT_EQ(rig.dispatcher.logIn(2, 0, 0), kFailed);
   EXPECT_FALSE(rig.flag(Ds::ExpIngressi, 1, 2));
   EXPECT_EQ(rig.text(Ds::ExpGSM, 1, model::f::ExpGSM::GSM_NetworkType), "OFF");
   // Without a model the byte is not read at all.
   rig.set(Ds::Velmora, 1, model::f::Velmora::TipoCentrale, QString());
-  EXPECT_EQ(rig.dispatcher.LogIn(2, 0, 0), kDone);
+  EXPECT_EQ(rig.dispatcher.logIn(2, 0, 0), kDone);
   EXPECT_TRUE(rig.flag(Ds::ExpIngressi, 1, 2));
 }
 
@@ -145,13 +145,13 @@ TEST(PeripheralCodec, ShortcutsBothWays) {
     EXPECT_EQ(quint8(b[int(i)]), names[i].second) << names[i].first.toStdString();
   EXPECT_EQ(b.mid(16), QByteArray(48, '\0'));
 
-  rig.forEach(Ds::Tastiere, [](model::DataSet& t) {
+  rig.forEach(Ds::Tastiere, [](engine::DataSet& t) {
     t.setString(T::M1, QStringLiteral("old"));
     t.setString(T::M2, QStringLiteral("old"));
   });
   // Output 18 and input 65 do not exist in this model.
   rig.panel.setPage(2, 1, bytesOf(64, 0, {{0, 5}, {1, 0x84}, {2, 0}, {3, 0x80 | 18}, {4, 65}}));
-  ASSERT_EQ(rig.dispatcher.LogIn(2, 1, 0), kDone);
+  ASSERT_EQ(rig.dispatcher.logIn(2, 1, 0), kDone);
   EXPECT_EQ(rig.text(Ds::Tastiere, 1, T::M1), "Doppio");
   EXPECT_EQ(rig.text(Ds::Tastiere, 1, T::M2), "Doppio");
   for (auto [k, f] : {std::pair{2, T::M1}, std::pair{2, T::M2}, std::pair{3, T::M1}})
@@ -160,7 +160,7 @@ TEST(PeripheralCodec, ShortcutsBothWays) {
 
 TEST(PeripheralCodec, NinthKeypadIsNotCarried) {
   SectionRig rig(3);
-  model::DataSet& keypads = rig.dm[Ds::Tastiere];
+  engine::DataSet& keypads = rig.dm[Ds::Tastiere];
   keypads.behaviour().beforeInsert = nullptr; // past the model's keypad limit
   ASSERT_TRUE(keypads.append());
   keypads.setInt(T::ID, 9);
@@ -169,7 +169,7 @@ TEST(PeripheralCodec, NinthKeypadIsNotCarried) {
   keypads.post();
   ASSERT_EQ(keypads.recordCount(), 9);
   rig.panel.setPage(2, 0, bytesOf(64, char(0xFF), {{0, 0}}));
-  ASSERT_EQ(rig.dispatcher.LogIn(2, 0, 0), kDone);
+  ASSERT_EQ(rig.dispatcher.logIn(2, 0, 0), kDone);
   EXPECT_TRUE(rig.flag(Ds::Tastiere, 8, T::Enable));
   EXPECT_FALSE(rig.flag(Ds::Tastiere, 9, T::Enable));
   EXPECT_TRUE(rig.flag(Ds::Tastiere, 9, T::Sound1));

@@ -112,8 +112,8 @@ TEST(RadioSections, AssociationsZoneZeroAndZonesWithoutRecord) {
     QList<QByteArray> in = zeros(is433 ? 8 : 15);
     in[1].replace(0, 8, QByteArray("\x03\x00\x41\x09\x00\xEE\xEE\xEE", 8)); // device 9
     r.read(command, in);
-    const QString name = is433 ? programming::GetNameAssociateInput(5, 0)
-                               : programming::GetNameAssociateInput800(5, 0);
+    const QString name =
+        is433 ? programming::associatedInputName(5, 0) : programming::associatedInputName800(5, 0);
     EXPECT_EQ(r.text(table, 9, input1), QStringLiteral("ZONA 3 (") + name + u')');
     EXPECT_EQ(r.text(table, 9, input1 + 1), is433 ? QStringLiteral("b") : QString());
     EXPECT_EQ(r.text(table, 9, input1 + 2), is433 ? QStringLiteral("c") : QString());

@@ -12,10 +12,10 @@ namespace ted = model::f::Time_Esclusione_Data;
 namespace {
 struct TimerRig : CodecRig {
   explicit TimerRig(int model = 6) : CodecRig(model) {
-    model::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
+    engine::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
   }
   // Band t of day d current.
-  model::DataSet& band(int d, int t) {
+  engine::DataSet& band(int d, int t) {
     dm[Ds::Time_Day].setRecNo(d);
     dm[Ds::Time_Timers].setRecNo(t);
     EXPECT_EQ(dm[Ds::Time_Timers].recNo(), t);

@@ -17,7 +17,7 @@ void setCodeLength(SectionRig& r, int value) {
 }
 
 void setSystemCodes(SectionRig& r, const QString& installer, const QString& reset) {
-  model::DataSet& m = r.dm.master();
+  engine::DataSet& m = r.dm.master();
   m.setString(V::PswInstallatore, installer);
   m.setString(V::PswReset, reset);
   m.post();
@@ -59,7 +59,7 @@ TEST(UserCodecs, NamesAsBytes) {
 
 TEST(UserCodecs, NamePagesOfA32UserModelAndWithoutAModel) {
   SectionRig rig(1);
-  rig.forEach(Ds::Utenti, [](model::DataSet& t) { t.setString(U::Nome, QStringLiteral("X")); });
+  rig.forEach(Ds::Utenti, [](engine::DataSet& t) { t.setString(U::Nome, QStringLiteral("X")); });
   QByteArray sent = rig.send(24);
   EXPECT_EQ(sent.mid(31 * 16, 2), QByteArray("X\0", 2));
   EXPECT_EQ(sent.mid(8 * 64), QByteArray(8 * 64, '\0')) << "pages 8 to 15 are zeros";
@@ -69,7 +69,7 @@ TEST(UserCodecs, NamePagesOfA32UserModelAndWithoutAModel) {
 
 TEST(UserCodecs, AreasGroupsAndKinds) {
   SectionRig rig(3);
-  rig.forEach(Ds::Utenti, [](model::DataSet& t) {
+  rig.forEach(Ds::Utenti, [](engine::DataSet& t) {
     for (int f = U::Pz1; f <= U::Grp8; ++f) t.setBool(f, false);
   });
   rig.set(Ds::Utenti, 2, U::Pz1, true);
@@ -229,10 +229,10 @@ TEST(UserCodecs, MultiPageSectionsBrokenOffChangeNothing) {
   for (int c : {24, 28}) {
     const int pages = commandInfo(c)->pages;
     for (int p = 0; p < pages; ++p) rig.panel.setPage(c, p, bytesOf(64, '9'));
-    for (int p = 0; p < pages - 1; ++p) EXPECT_EQ(rig.dispatcher.LogIn(c, p, 0), kDone);
+    for (int p = 0; p < pages - 1; ++p) EXPECT_EQ(rig.dispatcher.logIn(c, p, 0), kDone);
   }
   EXPECT_EQ(rig.text(Ds::Utenti, 1, U::Nome), "Anna");
   EXPECT_EQ(rig.text(Ds::Utenti, 1, U::Codice), "111111");
-  EXPECT_EQ(rig.dispatcher.LogIn(28, 10, 0), kDone);
+  EXPECT_EQ(rig.dispatcher.logIn(28, 10, 0), kDone);
   EXPECT_EQ(rig.text(Ds::Utenti, 1, U::Codice), "999999");
 }

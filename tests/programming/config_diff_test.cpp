@@ -16,10 +16,10 @@
 
 using namespace velmora;
 using namespace velmora::programming;
+using engine::Row;
+using engine::RowSet;
+using engine::Value;
 using model::Ds;
-using model::Row;
-using model::RowSet;
-using model::Value;
 
 namespace {
 
@@ -55,8 +55,8 @@ QByteArray encodeAll(Rig& rig, Dispatcher& d, Ds table) {
 void linkFirstOutput(Rig& rig) {
   rig.dm[Ds::Uscite].first();
   for (Ds link : {Ds::InLink, Ds::UserLink}) {
-    model::DataSet& l = rig.dm[link];
-    const model::DataSet& from = rig.dm[link == Ds::InLink ? Ds::Ingressi : Ds::Utenti];
+    engine::DataSet& l = rig.dm[link];
+    const engine::DataSet& from = rig.dm[link == Ds::InLink ? Ds::Ingressi : Ds::Utenti];
     l.append();
     l.setInt(0, from.asInt(0));
     l.setString(1, from.asString(1));
@@ -74,8 +74,8 @@ std::vector<Row*> rowsOf(model::DataModule& dm, Ds table) {
 
 // Other values of a field than the ones it has, within the field's range: a field the codecs
 // encode changes the bytes sent for at least one of them.
-std::vector<Value> otherValues(const model::FieldDef& fd, const Value& v) {
-  using model::FieldType;
+std::vector<Value> otherValues(const engine::FieldDef& fd, const Value& v) {
+  using engine::FieldType;
   switch (fd.type) {
   case FieldType::Integer: {
     const qint32 n = std::holds_alternative<qint32>(v) ? std::get<qint32>(v) : 0;
@@ -108,7 +108,7 @@ std::vector<Value> otherValues(const model::FieldDef& fd, const Value& v) {
   case FieldType::Time:
     return {QTime(13, 31, 7)};
   case FieldType::DateTime:
-    return {model::makeDateTime(QDate(2031, 7, 9), QTime(13, 31, 7))};
+    return {engine::makeDateTime(QDate(2031, 7, 9), QTime(13, 31, 7))};
   case FieldType::Nested:
     break;
   }
@@ -122,13 +122,13 @@ std::set<std::pair<int, int>> encodedFields(int panelModel) {
   linkFirstOutput(rig);
   std::set<std::pair<int, int>> out;
   for (int t = 0; t < model::kDatasetCount; ++t) {
-    const model::DatasetDef& def = model::datasetDef(Ds(t));
+    const engine::DatasetDef& def = model::datasetDef(Ds(t));
     std::vector<Row*> rows = rowsOf(rig.dm, Ds(t));
     if (rows.empty()) {
       continue;
     }
     for (int f = 0; f < def.fieldCount; ++f) {
-      if (def.fields[f].type == model::FieldType::Nested) continue;
+      if (def.fields[f].type == engine::FieldType::Nested) continue;
       std::vector<Value> saved;
       for (Row* r : rows) saved.push_back(r->get(f));
       // Each row's value replaced by the next row's (a rotation), then by fixed other values.
@@ -169,8 +169,8 @@ std::set<std::pair<int, int>> encodedFields(int panelModel) {
 int transfer(Rig& rig, int code, int direction) {
   rig.dm.schedulerFlags() = {};
   TransferScheduler scheduler{rig.dispatcher, rig.prompter, &rig.view};
-  if (!scheduler.RecicleCommand(code, direction)) return -1;
-  for (int i = 0; i < 20000 && scheduler.active(); ++i) scheduler.Tick();
+  if (!scheduler.resendCommand(code, direction)) return -1;
+  for (int i = 0; i < 20000 && scheduler.active(); ++i) scheduler.tick();
   return scheduler.active() ? -1 : scheduler.lastEndState();
 }
 
@@ -186,7 +186,7 @@ std::map<int, std::set<std::pair<int, int>>> decodedFields(int panelModel) {
   for (int t = 0; t < model::kDatasetCount; ++t) {
     auto& rules = rig.dm[Ds(t)].behaviour().changeRules;
     for (size_t f = 0; f < rules.size(); ++f)
-      rules[f] = [before = rules[f], t, &written](model::DataSet& ds, int field) {
+      rules[f] = [before = rules[f], t, &written](engine::DataSet& ds, int field) {
         written.insert({t, field});
         if (before) before(ds, field);
       };
@@ -198,8 +198,8 @@ std::map<int, std::set<std::pair<int, int>>> decodedFields(int panelModel) {
     TransferScheduler scheduler{rig.dispatcher, rig.prompter, &rig.view};
     scheduler.setTestCommand(QString::number(c));
     written.clear();
-    scheduler.RecicleCommand(kTestReceive, kRead);
-    for (int i = 0; i < 2000 && scheduler.active(); ++i) scheduler.Tick();
+    scheduler.resendCommand(kTestReceive, kRead);
+    for (int i = 0; i < 2000 && scheduler.active(); ++i) scheduler.tick();
     if (scheduler.lastEndState() != kEndMarker) continue; // a section this model has not
     out[c] = written;
   }
@@ -231,9 +231,9 @@ TEST(PanelHeldFields, ListAgreesWithWhatTheCodecsEncode) {
   for (const auto& f : encoded) panelOwn.erase(f);
   QStringList wronglyHeld, wronglyNotHeld, wrongPanelOwn;
   for (int t = 0; t < model::kDatasetCount; ++t) {
-    const model::DatasetDef& def = model::datasetDef(Ds(t));
+    const engine::DatasetDef& def = model::datasetDef(Ds(t));
     for (int f = 0; f < def.fieldCount; ++f) {
-      if (def.fields[f].type == model::FieldType::Nested) continue;
+      if (def.fields[f].type == engine::FieldType::Nested) continue;
       if (t == int(Ds::Velmora) && f == model::f::Velmora::ID) continue;
       const bool isHeld = encoded.count({t, f}) > 0;
       const QString line =
@@ -327,7 +327,7 @@ TEST(ConfigDiff, NestedRecordsAreNamedAfterTheirParents) {
   namespace V = model::f::Velmora;
   // An input linked to the second output on the left only.
   Row& output = p.child(p.left(), V::Uscite, 1);
-  model::RowPtr link = Row::create(model::tableInfo(Ds::InLink));
+  engine::RowPtr link = Row::create(model::tableInfo(Ds::InLink));
   link->set(0, qint32(4));
   output.child(model::f::Uscite::Uscita_Ingresso).insert(std::move(link));
   const auto d = diffInstallations(p.left(), p.right());
@@ -338,7 +338,7 @@ TEST(ConfigDiff, NestedRecordsAreNamedAfterTheirParents) {
 
   // A copy of the installation is equal to it in every field, nested records included.
   p.left().set(model::f::Velmora::Nota, QByteArray("citofono"));
-  const model::RowPtr copy = cloneRows(p.left());
+  const engine::RowPtr copy = cloneRows(p.left());
   EXPECT_TRUE(diffInstallations(p.left(), *copy, {.allFields = true}).empty());
   EXPECT_EQ(diffInstallations(*copy, p.right()).size(), 1u);
 }

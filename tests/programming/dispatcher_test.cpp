@@ -23,7 +23,7 @@ struct ProbeCodec : SectionCodec {
   std::vector<model::Ds> tables() const override { return {model::Ds::Ingressi}; }
   void decode(SectionContext& ctx, int page, std::span<const quint8, kPageBytes> answer) override {
     decoded.push_back(page);
-    model::DataSet& in = ctx.dm[model::Ds::Ingressi];
+    engine::DataSet& in = ctx.dm[model::Ds::Ingressi];
     in.first();
     in.setString(f::Ingressi::Nome, QStringLiteral("P%1").arg(answer[0]));
     in.next(); // moves away from the row it started on and leaves a pending edit
@@ -49,7 +49,7 @@ bool sentWrite(const QByteArray& f) {
 }
 
 QString inputName(Rig& rig, int recNo) {
-  model::DataSet& in = rig.dm[model::Ds::Ingressi];
+  engine::DataSet& in = rig.dm[model::Ds::Ingressi];
   const auto c = in.cloneCursor();
   c->setRecNo(recNo);
   return c->asString(f::Ingressi::Nome);
@@ -63,8 +63,8 @@ TEST(Dispatcher, GatheredSectionDecodesOnlyAfterItsLastPage) {
   for (int p = 0; p < 3; ++p) rig.panel.setPage(6, p, QByteArray(64, char(0x40 + p)));
   const QString before = inputName(rig, 1);
 
-  EXPECT_EQ(rig.dispatcher.LogIn(6, 0, 0), kDone);
-  EXPECT_EQ(rig.dispatcher.LogIn(6, 1, 0), kDone);
+  EXPECT_EQ(rig.dispatcher.logIn(6, 0, 0), kDone);
+  EXPECT_EQ(rig.dispatcher.logIn(6, 1, 0), kDone);
   EXPECT_TRUE(probe->decoded.empty());
   EXPECT_EQ(inputName(rig, 1), before);
   // Page 2 goes unanswered once: nothing is decoded, the tables stay as they were.
@@ -77,10 +77,10 @@ TEST(Dispatcher, GatheredSectionDecodesOnlyAfterItsLastPage) {
     }
     rig.simLink.deliver(2, answer);
   });
-  EXPECT_EQ(rig.dispatcher.LogIn(6, 2, 0), kNoAnswer);
+  EXPECT_EQ(rig.dispatcher.logIn(6, 2, 0), kNoAnswer);
   EXPECT_TRUE(probe->decoded.empty());
   EXPECT_EQ(inputName(rig, 1), before);
-  EXPECT_EQ(rig.dispatcher.LogIn(6, 2, 0), kDone);
+  EXPECT_EQ(rig.dispatcher.logIn(6, 2, 0), kDone);
   EXPECT_EQ(probe->decoded, std::vector<int>{2});
   for (int p = 0; p < 3; ++p) EXPECT_EQ(rig.image.page(p)[5], 0x40 + p);
   EXPECT_EQ(inputName(rig, 1), QStringLiteral("P66"));
@@ -90,8 +90,8 @@ TEST(Dispatcher, PerPageSectionDecodesEveryPageFromTheAnswer) {
   Rig rig;
   ProbeCodec* probe = addProbe(rig, 10); // two pages, not gathered
   rig.image.page(1)[0] = 0x99;
-  EXPECT_EQ(rig.dispatcher.LogIn(10, 0, 0), kDone);
-  EXPECT_EQ(rig.dispatcher.LogIn(10, 1, 0), kDone);
+  EXPECT_EQ(rig.dispatcher.logIn(10, 0, 0), kDone);
+  EXPECT_EQ(rig.dispatcher.logIn(10, 1, 0), kDone);
   EXPECT_EQ(probe->decoded, (std::vector<int>{0, 1}));
   EXPECT_EQ(rig.image.page(1)[0], 0x99) << "a per-page section leaves the image alone";
 }
@@ -101,12 +101,12 @@ TEST(Dispatcher, TablesAreRestoredAroundACodecAndAFailureGivesResult6) {
     Rig rig;
     ProbeCodec* probe = addProbe(rig, 3);
     probe->failDecode = fail;
-    model::DataSet& in = rig.dm[model::Ds::Ingressi];
+    engine::DataSet& in = rig.dm[model::Ds::Ingressi];
     const QString second = inputName(rig, 2);
     in.setRecNo(4);
     in.disableControls(); // a display already suspended by someone else stays suspended
-    EXPECT_EQ(rig.dispatcher.LogIn(3, 0, 0), fail ? kFailed : kDone);
-    EXPECT_EQ(in.state(), model::DataSetState::Browse);
+    EXPECT_EQ(rig.dispatcher.logIn(3, 0, 0), fail ? kFailed : kDone);
+    EXPECT_EQ(in.state(), engine::DataSetState::Browse);
     EXPECT_EQ(in.recNo(), 4);
     EXPECT_TRUE(in.controlsDisabled());
     in.enableControls();
@@ -120,8 +120,8 @@ TEST(Dispatcher, TablesAreRestoredAroundACodecAndAFailureGivesResult6) {
 TEST(Dispatcher, ReadWithoutCodecStillExchangesAndGathers) {
   Rig rig;
   rig.panel.setPage(5, 1, QByteArray(64, char(0x11)));
-  EXPECT_EQ(rig.dispatcher.LogIn(5, 0, 0), kDone);
-  EXPECT_EQ(rig.dispatcher.LogIn(5, 1, 0), kDone);
+  EXPECT_EQ(rig.dispatcher.logIn(5, 0, 0), kDone);
+  EXPECT_EQ(rig.dispatcher.logIn(5, 1, 0), kDone);
   EXPECT_EQ(rig.image.page(1)[0], 0x11);
   ASSERT_EQ(rig.simLink.sent().size(), 2);
   EXPECT_EQ(rig.simLink.sent()[1], link::buildFrame(5, 1, false, QByteArray(1, '\0')));
@@ -129,12 +129,12 @@ TEST(Dispatcher, ReadWithoutCodecStillExchangesAndGathers) {
 
 TEST(Dispatcher, RequestsThatSendNothing) {
   Rig rig;
-  EXPECT_EQ(rig.dispatcher.LogIn(0, 0, 1), kDone) << "the log-in asked to write";
-  EXPECT_EQ(rig.dispatcher.LogIn(63, 0, 0), kDone);
-  EXPECT_EQ(rig.dispatcher.LogIn(200, 0, 1), kDone);
-  EXPECT_EQ(rig.dispatcher.LogIn(38, 0, 1), kDone) << "read-only section";
-  EXPECT_EQ(rig.dispatcher.LogIn(58, 1, 1), kDone) << "read-only section";
-  EXPECT_EQ(rig.dispatcher.LogIn(7, 0, 1), kFailed) << "no codec: the page cannot be built";
+  EXPECT_EQ(rig.dispatcher.logIn(0, 0, 1), kDone) << "the log-in asked to write";
+  EXPECT_EQ(rig.dispatcher.logIn(63, 0, 0), kDone);
+  EXPECT_EQ(rig.dispatcher.logIn(200, 0, 1), kDone);
+  EXPECT_EQ(rig.dispatcher.logIn(38, 0, 1), kDone) << "read-only section";
+  EXPECT_EQ(rig.dispatcher.logIn(58, 1, 1), kDone) << "read-only section";
+  EXPECT_EQ(rig.dispatcher.logIn(7, 0, 1), kFailed) << "no codec: the page cannot be built";
   EXPECT_TRUE(rig.simLink.sent().isEmpty());
   EXPECT_FALSE(rig.dispatcher.sendable(7));
   EXPECT_FALSE(rig.dispatcher.sendable(50));
@@ -157,7 +157,7 @@ TEST(Dispatcher, WriteSendsTheEncodedPageOfTheModelsSize) {
       rig.dm.master().post();
     }
     ProbeCodec* probe = addProbe(rig, c.command);
-    EXPECT_EQ(rig.dispatcher.LogIn(c.command, 0, 1), kDone);
+    EXPECT_EQ(rig.dispatcher.logIn(c.command, 0, 1), kDone);
     EXPECT_EQ(probe->encoded, std::vector<int>{0});
     ASSERT_EQ(rig.simLink.sent().size(), 1);
     const QByteArray frame = rig.simLink.sent()[0];
@@ -172,7 +172,7 @@ TEST(Dispatcher, WriteSendsTheEncodedPageOfTheModelsSize) {
 TEST(Dispatcher, EventLogPageTravelsInTheDataByte) {
   Rig rig;
   rig.panel.setPage(50, 7, QByteArray(64, char(0x77)));
-  EXPECT_EQ(rig.dispatcher.LogIn(50, 7, 0), kDone);
+  EXPECT_EQ(rig.dispatcher.logIn(50, 7, 0), kDone);
   ASSERT_EQ(rig.simLink.sent().size(), 1);
   EXPECT_EQ(rig.simLink.sent()[0], link::buildFrame(50, 0, false, QByteArray(1, char(7))));
   EXPECT_EQ(rig.exchange.answerArea()[0], 0x77);
@@ -187,11 +187,11 @@ TEST(Dispatcher, ExchangeCodesBecomeSectionResults) {
     sim::SimOptions o = Rig::panelOf(3);
     o.statusFor[3] = c.status;
     Rig rig(3, o);
-    EXPECT_EQ(rig.dispatcher.LogIn(3, 0, 0), c.result) << int(c.status);
+    EXPECT_EQ(rig.dispatcher.logIn(3, 0, 0), c.result) << int(c.status);
   }
   Rig noLink;
   noLink.exchange.setLink(nullptr);
-  EXPECT_EQ(noLink.dispatcher.LogIn(3, 0, 0), kNotSent);
+  EXPECT_EQ(noLink.dispatcher.logIn(3, 0, 0), kNotSent);
 }
 
 // An answer that arrives after its exchange gave up must not be taken for a later page.
@@ -206,8 +206,8 @@ TEST(Dispatcher, LateAnswerIsNeverStoredUnderAnotherPage) {
       // The first answer comes after the exchange has given up (5000 ms).
       rig.simLink.deliver(request++ == 0 ? lateMs : 2, answer);
     });
-    EXPECT_EQ(rig.dispatcher.LogIn(5, 0, 0), kNoAnswer);
-    EXPECT_EQ(rig.dispatcher.LogIn(5, 1, 0), kDone) << lateMs;
+    EXPECT_EQ(rig.dispatcher.logIn(5, 0, 0), kNoAnswer);
+    EXPECT_EQ(rig.dispatcher.logIn(5, 1, 0), kDone) << lateMs;
     EXPECT_EQ(rig.image.page(1)[0], 0xA1) << lateMs;
     EXPECT_EQ(rig.guard.droppedAnswers() + (rig.guard.discardedBytes() > 0 ? 1 : 0), 1);
   }

@@ -37,8 +37,8 @@ struct Checked : Rig {
       run(pass->code, pass->direction);
   }
   int run(int code, int direction = kRead) {
-    if (!scheduler.RecicleCommand(code, direction)) return -1;
-    for (int i = 0; i < 50000 && scheduler.active(); ++i) scheduler.Tick();
+    if (!scheduler.resendCommand(code, direction)) return -1;
+    for (int i = 0; i < 50000 && scheduler.active(); ++i) scheduler.tick();
     return scheduler.active() ? -1 : scheduler.lastEndState();
   }
   // The requests the panel saw, "command/page" with a "w" for writes.
@@ -64,13 +64,13 @@ struct Checked : Rig {
   // The installation as JSON, every table.
   QByteArray tables() {
     dm.checkBrowseModeAll();
-    std::vector<const model::Row*> rows;
+    std::vector<const engine::Row*> rows;
     for (size_t i = 0; i < dm.masterRows().size(); ++i) rows.push_back(dm.masterRows().at(i));
     return model::rowsJson(model::tableInfo(model::Ds::Velmora), rows);
   }
   void nameUser(int id, const QString& name) {
-    model::DataSet& users = dm[model::Ds::Utenti];
-    ASSERT_TRUE(users.locate(F::Utenti::ID, model::Value(qint32(id))));
+    engine::DataSet& users = dm[model::Ds::Utenti];
+    ASSERT_TRUE(users.locate(F::Utenti::ID, engine::Value(qint32(id))));
     users.edit();
     users.setString(F::Utenti::Nome, name);
     users.post();
@@ -145,7 +145,7 @@ TEST(RecordedPages, DecodeIntoTheTablesAsAReadWould) {
   }
 }
 
-TEST(ReadAgreement, PagesAgreeOnTwoEqualReadsOrOnTheKnownImage) {
+TEST(readAgreement, PagesAgreeOnTwoEqualReadsOrOnTheKnownImage) {
   const QByteArray a(kPageBytes, 'a'), b(kPageBytes, 'b'), c(kPageBytes, 'c');
   struct Case {
     const char* what;
@@ -165,7 +165,7 @@ TEST(ReadAgreement, PagesAgreeOnTwoEqualReadsOrOnTheKnownImage) {
       {"image, then the page changed", {b, c, c}, true, true, false},
   };
   for (const Case& k : cases) {
-    ReadAgreement agreement(k.known ? pages({{{24, 3}, 'a'}}) : PageMap{}, 3);
+    readAgreement agreement(k.known ? pages({{{24, 3}, 'a'}}) : PageMap{}, 3);
     for (const QByteArray& r : k.reads) agreement.pageRead(24, 3, span(r));
     EXPECT_EQ(agreement.agreed().count({24, 3}) == 1, k.agreed) << k.what;
     EXPECT_EQ(agreement.unsettled().empty(), k.agreed) << k.what;

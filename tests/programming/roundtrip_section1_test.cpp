@@ -11,7 +11,7 @@
 
 using namespace velmora;
 using namespace velmora::programming;
-using model::DataSet;
+using engine::DataSet;
 using model::Ds;
 namespace I = model::f::Ingressi;
 namespace O = model::f::Uscite;
@@ -22,8 +22,8 @@ namespace {
 int transfer(SectionRig& rig, int code, int direction) {
   rig.dm.schedulerFlags() = {};
   TransferScheduler scheduler{rig.dispatcher, rig.prompter, &rig.view};
-  if (!scheduler.RecicleCommand(code, direction)) return -1;
-  for (int i = 0; i < 20000 && scheduler.active(); ++i) scheduler.Tick();
+  if (!scheduler.resendCommand(code, direction)) return -1;
+  for (int i = 0; i < 20000 && scheduler.active(); ++i) scheduler.tick();
   return scheduler.active() ? -1 : scheduler.lastEndState();
 }
 

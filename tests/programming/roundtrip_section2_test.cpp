@@ -38,8 +38,8 @@ struct Panel : Rig {
       registerSection2(codecs);
   }
   int run(int code, int direction) {
-    if (!scheduler.RecicleCommand(code, direction)) return -1;
-    for (int i = 0; i < 5000 && scheduler.active(); ++i) scheduler.Tick();
+    if (!scheduler.resendCommand(code, direction)) return -1;
+    for (int i = 0; i < 5000 && scheduler.active(); ++i) scheduler.tick();
     return scheduler.lastEndState();
   }
   QStringList requests() const {
@@ -55,7 +55,7 @@ struct Panel : Rig {
   }
   // Writes every record of a table through `each(table, n)`.
   template <class Each> void forEach(Ds ds, Each&& each) {
-    model::DataSet& t = dm[ds];
+    engine::DataSet& t = dm[ds];
     for (int n = 1; n <= t.recordCount(); ++n) {
       t.setRecNo(n);
       t.edit();
@@ -67,7 +67,7 @@ struct Panel : Rig {
 
 // Values unlike the defaults in every section of commands 29..62.
 void vary(Panel& p) {
-  model::DataSet& m = p.dm.master();
+  engine::DataSet& m = p.dm.master();
   m.edit();
   m.setString(f::Velmora::ContactID_IDImp3, QStringLiteral("12A+"));
   m.setString(f::Velmora::PSTN_VoicePriority, QStringLiteral("Solo GSM"));
@@ -84,7 +84,7 @@ void vary(Panel& p) {
   m.setInt(f::Velmora::Net_Priority2, 4);
   m.setInt(f::Velmora::Timer_TempoPreavviso, 12);
   m.post();
-  p.forEach(Ds::ParVari, [](model::DataSet& t, int) {
+  p.forEach(Ds::ParVari, [](engine::DataSet& t, int) {
     t.setInt(f::ParVari::PausaSirena, 77);
     t.setString(f::ParVari::TipoTamperLinea, QStringLiteral("Bilanciato"));
     t.setString(f::ParVari::Sqk_Time, QStringLiteral("1,5 Sec."));
@@ -94,35 +94,35 @@ void vary(Panel& p) {
     t.setInt(f::ParVari::IDC_AmpImpulso, 9);
     t.setBool(f::ParVari::IDC_RitardoRipristino, true);
   });
-  p.forEach(Ds::Phone, [](model::DataSet& t, int n) {
+  p.forEach(Ds::Phone, [](engine::DataSet& t, int n) {
     t.setString(f::Phone::Tel, QStringLiteral("+39%1").arg(n * 1111));
     t.setString(f::Phone::PrefixGSM, QString::number(n));
     t.setBool(f::Phone::TelProg, n % 3 == 1);
     t.setBool(f::Phone::AccessoDiretto, n % 2);
   });
-  p.forEach(Ds::Eventi_Sistema, [](model::DataSet& t, int n) {
+  p.forEach(Ds::Eventi_Sistema, [](engine::DataSet& t, int n) {
     t.setString(f::Eventi_Sistema::Tel1 + n % 8, QStringLiteral("Voce + SMS"));
   });
-  p.forEach(Ds::ContactID, [](model::DataSet& t, int n) {
+  p.forEach(Ds::ContactID, [](engine::DataSet& t, int n) {
     t.setString(f::ContactID::Tel, QStringLiteral("06%1").arg(n));
     t.setBool(f::ContactID::FPT_Enable, n % 2);
     t.setString(f::ContactID::FPT_Cod, QStringLiteral("SIA FSK"));
   });
-  p.forEach(Ds::ContactID_Eventi, [](model::DataSet& t, int n) {
+  p.forEach(Ds::ContactID_Eventi, [](engine::DataSet& t, int n) {
     t.setString(f::ContactID_Eventi::CodiceIDC, QString::number(100 + n));
     t.setBool(f::ContactID_Eventi::Tel1 + n % 8, true);
   });
-  p.forEach(Ds::Utenti, [](model::DataSet& t, int n) {
+  p.forEach(Ds::Utenti, [](engine::DataSet& t, int n) {
     t.setString(f::Utenti::FPT_Dis, QStringLiteral("%1").arg(n, 2, 16, QLatin1Char('0')));
   });
-  p.forEach(Ds::FPT, [](model::DataSet& t, int n) {
+  p.forEach(Ds::FPT, [](engine::DataSet& t, int n) {
     t.setString(f::FPT::Code, QStringLiteral("%1").arg(n + 0xA0, 2, 16));
   });
-  p.forEach(Ds::DeviceRadio, [](model::DataSet& t, int n) {
+  p.forEach(Ds::DeviceRadio, [](engine::DataSet& t, int n) {
     t.setString(f::DeviceRadio::Nome, QStringLiteral("DEV %1").arg(n));
     t.setInt(f::DeviceRadio::In1 + n % 5, n);
   });
-  p.forEach(Ds::DeviceRadio800, [&p](model::DataSet& t, int n) {
+  p.forEach(Ds::DeviceRadio800, [&p](engine::DataSet& t, int n) {
     t.setString(f::DeviceRadio800::Nome, QStringLiteral("NOVA %1").arg(n));
     t.setString(f::DeviceRadio800::ID_Radio, QStringLiteral("ID%1").arg(n * 997));
     t.setInt(f::DeviceRadio800::In1 + n % 5, n % 64);
@@ -130,7 +130,7 @@ void vary(Panel& p) {
     t.setBool(f::DeviceRadio800::RemCrt_T3P1 + n % 8, n % 3);
     t.setBool(f::DeviceRadio800::RemCrt_Tamper, n % 2);
     t.post();
-    model::DataSet& s = p.dm[Ds::Scenary];
+    engine::DataSet& s = p.dm[Ds::Scenary];
     if (s.recordCount() >= 2) {
       s.setRecNo(2);
       s.edit();
@@ -139,34 +139,34 @@ void vary(Panel& p) {
     }
     t.edit();
   });
-  p.forEach(Ds::Messaggi, [](model::DataSet& t, int n) {
+  p.forEach(Ds::Messaggi, [](engine::DataSet& t, int n) {
     if (n > 100) t.setString(f::Messaggi::Messaggio, QStringLiteral("PAROLA %1").arg(n));
   });
-  model::DataSet& day = p.dm[Ds::Time_Day];
+  engine::DataSet& day = p.dm[Ds::Time_Day];
   for (int d = 1; d <= day.recordCount(); ++d) {
     day.setRecNo(d);
-    p.forEach(Ds::Time_Timers, [&](model::DataSet& t, int b) {
+    p.forEach(Ds::Time_Timers, [&](engine::DataSet& t, int b) {
       t.setString(f::Time_Timers::Ora, QStringLiteral("%1:%2")
                                            .arg(d + b, 2, 10, QLatin1Char('0'))
                                            .arg(b * 7, 2, 10, QLatin1Char('0')));
       t.setBool(f::Time_Timers::DataEscusione1 + (d + b) % 8, true);
       t.post();
-      p.forEach(Ds::Time_Utenti, [&](model::DataSet& u, int n) {
+      p.forEach(Ds::Time_Utenti, [&](engine::DataSet& u, int n) {
         u.setString(f::Time_Utenti::OnOff,
                     (n + d + b) % 3 ? QStringLiteral("ABILITA") : QStringLiteral("DISABILITA"));
       });
-      p.forEach(Ds::Time_Parziali, [&](model::DataSet& a, int n) {
+      p.forEach(Ds::Time_Parziali, [&](engine::DataSet& a, int n) {
         a.setString(f::Time_Parziali::OnOff,
                     (n + b) % 2 ? QStringLiteral("ATTIVA") : QStringLiteral("DISATTIVA"));
       });
-      p.forEach(Ds::Time_Uscite, [&](model::DataSet& o, int n) {
+      p.forEach(Ds::Time_Uscite, [&](engine::DataSet& o, int n) {
         o.setString(f::Time_Uscite::OnOff,
                     (n + d) % 2 ? QStringLiteral("ATTIVA") : QStringLiteral("NON ASSEGNATO"));
       });
       t.edit();
     });
   }
-  p.forEach(Ds::Time_Esclusione_Data, [](model::DataSet& t, int n) {
+  p.forEach(Ds::Time_Esclusione_Data, [](engine::DataSet& t, int n) {
     t.setString(f::Time_Esclusione_Data::Data1, QStringLiteral("%1/0%2").arg(10 + n).arg(n));
   });
 }
@@ -188,7 +188,7 @@ class RoundTrip : public ::testing::TestWithParam<int> {};
 
 TEST_P(RoundTrip, SentThenReceivedGivesThePanelTheSameBytes) {
   const int modelNo = GetParam();
-  model::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
+  engine::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
   panelClockSource().now = [] { return QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0)); };
 
   Panel a(modelNo);

@@ -37,8 +37,8 @@ struct Transfer : Rig {
   Transfer(int model, sim::SimOptions o) : Rig(model, std::move(o)) {}
   // Runs a request to its end; returns the end state (-1 when it did not end).
   int run(int code, int direction = kRead, int maxTicks = 20000) {
-    if (!scheduler.RecicleCommand(code, direction)) return -1;
-    for (int i = 0; i < maxTicks && scheduler.active(); ++i) scheduler.Tick();
+    if (!scheduler.resendCommand(code, direction)) return -1;
+    for (int i = 0; i < maxTicks && scheduler.active(); ++i) scheduler.tick();
     return scheduler.active() ? -1 : scheduler.lastEndState();
   }
   // The requests the panel saw as "command/page" (page: the data byte for the event log), with
@@ -303,8 +303,8 @@ TEST(Scheduler, LiveStatusPollsUntilUnchecked) {
   } sink;
   t.dispatcher.setStatusSink(&sink);
   t.scheduler.setLiveStatusChecked(true);
-  ASSERT_TRUE(t.scheduler.RecicleCommand(kStartLiveStatus, kRead));
-  for (int i = 0; i < 7 * 5; ++i) t.scheduler.Tick();
+  ASSERT_TRUE(t.scheduler.resendCommand(kStartLiveStatus, kRead));
+  for (int i = 0; i < 7 * 5; ++i) t.scheduler.tick();
   EXPECT_TRUE(t.scheduler.active());
   EXPECT_EQ(sink.count, 5);
   EXPECT_TRUE(t.dispatcher.connected());
@@ -314,7 +314,7 @@ TEST(Scheduler, LiveStatusPollsUntilUnchecked) {
   EXPECT_EQ(t.view.plans.at(0).pages, 0) << "live status has no end";
   t.scheduler.setLiveStatusChecked(false);
   EXPECT_FALSE(t.view.live);
-  t.scheduler.Tick();
+  t.scheduler.tick();
   EXPECT_FALSE(t.scheduler.active());
   EXPECT_EQ(t.scheduler.lastEndState(), kEndMarker);
   EXPECT_EQ(t.view.endMessage, QStringLiteral("Operazione conclusa con successo"));

@@ -28,7 +28,7 @@ struct SectionRig : Rig {
   QByteArray send(int command) {
     QByteArray out;
     for (int p = 0; p < velmora::programming::commandInfo(command)->pages; ++p) {
-      EXPECT_EQ(dispatcher.LogIn(command, p, 1), velmora::programming::kDone)
+      EXPECT_EQ(dispatcher.logIn(command, p, 1), velmora::programming::kDone)
           << "command " << command << " page " << p;
       out += panel.page(command, p).left(pageSize(command));
     }
@@ -42,13 +42,13 @@ struct SectionRig : Rig {
       QByteArray page = section.mid(p * size, size);
       page.append(velmora::programming::kPageBytes - page.size(), '\0');
       panel.setPage(command, p, page);
-      EXPECT_EQ(dispatcher.LogIn(command, p, 0), velmora::programming::kDone)
+      EXPECT_EQ(dispatcher.logIn(command, p, 0), velmora::programming::kDone)
           << "command " << command << " page " << p;
     }
   }
 
   // Field access by record number, without moving the tables' cursors.
-  velmora::model::Value get(velmora::model::Ds ds, int recNo, int field) {
+  velmora::engine::Value get(velmora::model::Ds ds, int recNo, int field) {
     const auto c = dm[ds].cloneCursor();
     c->setRecNo(recNo);
     return c->value(field);
@@ -68,18 +68,18 @@ struct SectionRig : Rig {
     c->setRecNo(recNo);
     return c->asBool(field);
   }
-  void set(velmora::model::Ds ds, int recNo, int field, const velmora::model::Value& v) {
-    velmora::model::DataSet& t = dm[ds];
+  void set(velmora::model::Ds ds, int recNo, int field, const velmora::engine::Value& v) {
+    velmora::engine::DataSet& t = dm[ds];
     t.setRecNo(recNo);
     t.setValue(field, v);
     t.post();
   }
   // Every record of a table.
-  void forEach(velmora::model::Ds ds, const std::function<void(velmora::model::DataSet&)>& f) {
-    velmora::model::DataSet& t = dm[ds];
+  void forEach(velmora::model::Ds ds, const std::function<void(velmora::engine::DataSet&)>& f) {
+    velmora::engine::DataSet& t = dm[ds];
     for (t.first(); !t.eof(); t.next()) {
       f(t);
-      if (t.state() != velmora::model::DataSetState::Browse) t.post();
+      if (t.state() != velmora::engine::DataSetState::Browse) t.post();
     }
   }
 };

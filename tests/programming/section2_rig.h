@@ -67,7 +67,7 @@ struct CodecRig {
   }
   // Makes record n of a table current and writes fields in one edit.
   void set(velmora::model::Ds ds, int n,
-           std::initializer_list<std::pair<int, velmora::model::Value>> fields) {
+           std::initializer_list<std::pair<int, velmora::engine::Value>> fields) {
     auto& t = dm[ds];
     t.setRecNo(n);
     ASSERT_EQ(t.recNo(), n) << t.name().toStdString();
@@ -82,7 +82,7 @@ struct CodecRig {
   }
 };
 
-inline velmora::model::Value S(const char* utf8) {
+inline velmora::engine::Value S(const char* utf8) {
   return QString::fromUtf8(utf8);
 }
 

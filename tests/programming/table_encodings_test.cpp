@@ -13,7 +13,7 @@ namespace f = velmora::model::f;
 
 namespace {
 
-void rename(model::DataSet& t, int field, int recNo, const QString& name) {
+void rename(engine::DataSet& t, int field, int recNo, const QString& name) {
   t.setRecNo(recNo);
   t.edit();
   t.setString(field, name);
@@ -27,8 +27,8 @@ TEST(TableEncodings, GetValM1M2) {
   model::DataModule dm;
   model::installRules(dm, prompter);
   model::addDataSet(dm, 3);
-  model::DataSet& in = dm[model::Ds::Ingressi];
-  model::DataSet& out = dm[model::Ds::Uscite];
+  engine::DataSet& in = dm[model::Ds::Ingressi];
+  engine::DataSet& out = dm[model::Ds::Uscite];
   rename(in, f::Ingressi::Nome, 3, QStringLiteral("Porta"));
   rename(in, f::Ingressi::Nome, 5, QStringLiteral("Porta"));
   rename(out, f::Uscite::Nome, 2, QStringLiteral("Porta"));
@@ -45,13 +45,13 @@ TEST(TableEncodings, GetValM1M2) {
 }
 
 TEST(TableEncodings, RadioInputNames) {
-  EXPECT_EQ(GetNameAssociateInput(5, 1), QStringLiteral("Inerziale/vibrazione"));
-  EXPECT_EQ(GetNameAssociateInput(1, 0), QStringLiteral("Reed"));
-  EXPECT_EQ(GetNameAssociateInput(9, 0, QStringLiteral("prima")), QStringLiteral("prima"));
-  EXPECT_EQ(GetNameAssociateInput(0, 0, QStringLiteral("prima")), QStringLiteral("prima"));
-  EXPECT_EQ(GetNameAssociateInput800(5, 0), GetNameAssociateInput800(6, 0));
-  EXPECT_EQ(GetNameAssociateInput800(4, 0), GetNameAssociateInput(4, 0));
-  EXPECT_EQ(GetNameAssociateInput800(9, 1), GetNameAssociateInput(5, 1));
-  EXPECT_EQ(GetNameAssociateInput800(8, 0), QString());
-  EXPECT_EQ(GetNameAssociateInput800(7, 5), QString()) << "past the end of the list";
+  EXPECT_EQ(associatedInputName(5, 1), QStringLiteral("Inerziale/vibrazione"));
+  EXPECT_EQ(associatedInputName(1, 0), QStringLiteral("Reed"));
+  EXPECT_EQ(associatedInputName(9, 0, QStringLiteral("prima")), QStringLiteral("prima"));
+  EXPECT_EQ(associatedInputName(0, 0, QStringLiteral("prima")), QStringLiteral("prima"));
+  EXPECT_EQ(associatedInputName800(5, 0), associatedInputName800(6, 0));
+  EXPECT_EQ(associatedInputName800(4, 0), associatedInputName(4, 0));
+  EXPECT_EQ(associatedInputName800(9, 1), associatedInputName(5, 1));
+  EXPECT_EQ(associatedInputName800(8, 0), QString());
+  EXPECT_EQ(associatedInputName800(7, 5), QString()) << "past the end of the list";
 }

@@ -1,5 +1,5 @@
 // Transfers run in halves around the wait for the panel (beginTick, the exchange elsewhere,
-// completeTick): the same pages, retries, lines and end states as the one-thread Tick loop;
+// completeTick): the same pages, retries, lines and end states as the one-thread tick loop;
 // "Annulla" ends after the page under way; a transfer replaced while a page is away drops it.
 #include "rig.h"
 
@@ -53,7 +53,7 @@ programming::Dispatcher withCodecs(Rig& r) {
 }
 
 QByteArray tables(model::DataModule& dm) {
-  return model::writeCdsBinary(model::catalogueToPacket(dm));
+  return packet::writeCdsBinary(model::catalogueToPacket(dm));
 }
 
 TEST(TransferDriver, LinkThreadRunsTheSameTransferAsTheTickLoop) {
@@ -72,8 +72,8 @@ TEST(TransferDriver, LinkThreadRunsTheSameTransferAsTheTickLoop) {
     programming::Dispatcher da = withCodecs(loop);
     TransferScheduler a(da, loop.prompter, &loop.view);
     a.refillRetries(4);
-    ASSERT_TRUE(a.RecicleCommand(code, rw));
-    while (a.active()) a.Tick();
+    ASSERT_TRUE(a.resendCommand(code, rw));
+    while (a.active()) a.tick();
 
     Rig driven(3, lossyPanel());
     link::LinkThread thread;
@@ -103,14 +103,14 @@ TEST(TransferDriver, LinkThreadRunsTheSameTransferAsTheTickLoop) {
 TEST(TransferDriver, AnnullaEndsAfterThePageUnderWayAndKeepsWhatCompleted) {
   Rig r;
   TransferScheduler s(r.dispatcher, r.prompter, &r.view);
-  ASSERT_TRUE(s.RecicleCommand(programming::kReceiveAll, programming::kRead));
-  while (s.pagesDone() < 10) s.Tick();
+  ASSERT_TRUE(s.resendCommand(programming::kReceiveAll, programming::kRead));
+  while (s.pagesDone() < 10) s.tick();
   ASSERT_TRUE(s.beginTick());
   s.cancel();
   s.completeTick(link::Exchange::transact(s.pendingRequest()));
   EXPECT_EQ(s.pagesDone(), 11) << "the page under way is taken";
   EXPECT_TRUE(s.active());
-  s.Tick();
+  s.tick();
   EXPECT_FALSE(s.active());
   EXPECT_EQ(r.view.endState, programming::kEndCancelled);
   EXPECT_EQ(r.view.endMessage, programming::endStateMessage(programming::kEndCancelled, false));
@@ -123,15 +123,15 @@ TEST(TransferDriver, TransferReplacedWhileItsPageIsAwayDropsThatStep) {
   Rig r;
   TransferScheduler s(r.dispatcher, r.prompter, &r.view);
   s.setLiveStatusChecked(true);
-  ASSERT_TRUE(s.RecicleCommand(programming::kStartLiveStatus, programming::kRead));
-  for (int i = 0; i < 9; ++i) s.Tick(); // a whole status read and two pages of the next
+  ASSERT_TRUE(s.resendCommand(programming::kStartLiveStatus, programming::kRead));
+  for (int i = 0; i < 9; ++i) s.tick(); // a whole status read and two pages of the next
   ASSERT_TRUE(s.beginTick());
   const int page = s.pageCounter();
   s.setLiveStatusChecked(false); // "CONNETTI TEST" unchecked meanwhile: request 101
   s.completeTick(link::Exchange::transact(s.pendingRequest()));
   EXPECT_EQ(s.pageCounter(), 0) << "the new transfer did not take the old page " << page;
   EXPECT_TRUE(s.active());
-  s.Tick();
+  s.tick();
   EXPECT_FALSE(s.active());
   EXPECT_EQ(r.view.endState, programming::kEndMarker);
   EXPECT_EQ(r.view.endMessage, QStringLiteral("Operazione conclusa con successo"));

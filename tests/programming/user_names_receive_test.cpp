@@ -34,12 +34,12 @@ TEST(UserNamesReceive, InputsShowTheNamesTheirUsersGetFromThePanel) {
   rig.dm[model::Ds::Ingressi].setRecNo(20);
 
   TransferScheduler scheduler{rig.dispatcher, rig.prompter, &rig.view};
-  ASSERT_TRUE(scheduler.RecicleCommand(kReceiveAll, kRead));
-  for (int i = 0; i < 20000 && scheduler.active(); ++i) scheduler.Tick();
+  ASSERT_TRUE(scheduler.resendCommand(kReceiveAll, kRead));
+  for (int i = 0; i < 20000 && scheduler.active(); ++i) scheduler.tick();
   ASSERT_EQ(scheduler.lastEndState(), kEndMarker) << rig.view.endMessage.toStdString();
 
   namespace I = model::f::Ingressi;
-  model::DataSet& inputs = rig.dm[model::Ds::Ingressi];
+  engine::DataSet& inputs = rig.dm[model::Ds::Ingressi];
   EXPECT_EQ(inputs.recNo(), 20);
   struct Expect {
     int input, user;

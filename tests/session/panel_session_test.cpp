@@ -74,7 +74,7 @@ struct Session : ::testing::Test {
     });
   }
   void setField(model::Ds table, int field, const QString& value) {
-    model::DataSet& t = dm[table];
+    engine::DataSet& t = dm[table];
     t.edit();
     t.setString(field, value);
     t.post();

@@ -42,7 +42,7 @@ struct SimFixture : ::testing::Test {
     start();
   }
   quint8 read(int command, int page) {
-    return ex.ErrorSendData(command, page, QByteArray(1, '\0'), false, 64);
+    return ex.sendDataError(command, page, QByteArray(1, '\0'), false, 64);
   }
   QByteArray area(int n = 64) const {
     return QByteArray(reinterpret_cast<const char*>(ex.answerArea().data()), n);
@@ -76,7 +76,7 @@ TEST(Catalogue, TableMatchesTheProtocol) {
 TEST_F(SimFixture, WrittenPagesAreReadBack) {
   const auto* info = programming::commandInfo(45); // pages of 17 bytes
   const QByteArray written(info->pageSize, '\x17');
-  EXPECT_EQ(ex.ErrorSendData(45, 55, written, true, 1), link::kResultAccepted);
+  EXPECT_EQ(ex.sendDataError(45, 55, written, true, 1), link::kResultAccepted);
   EXPECT_EQ(ex.answerArea()[0], 0); // acknowledged with a short answer, status 0
   EXPECT_EQ(read(45, 55), link::kResultAccepted);
   EXPECT_EQ(ex.answerLength(), 64);
@@ -95,7 +95,7 @@ TEST_F(SimFixture, IgnoredWritesAreAcknowledgedAndNotStored) {
   start();
   const QByteArray name(64, 'M');
   for (int page : {0, 1, 2}) {
-    EXPECT_EQ(ex.ErrorSendData(24, page, name, true, 1), link::kResultAccepted) << page;
+    EXPECT_EQ(ex.sendDataError(24, page, name, true, 1), link::kResultAccepted) << page;
     EXPECT_EQ(ex.answerArea()[0], 0) << page;
   }
   EXPECT_EQ(panel->page(24, 0), name);
@@ -104,15 +104,15 @@ TEST_F(SimFixture, IgnoredWritesAreAcknowledgedAndNotStored) {
 }
 
 TEST_F(SimFixture, LogInComparesTheCode) {
-  EXPECT_EQ(ex.ErrorSendData(0, 0, QByteArray("123456"), false, 64), link::kResultAccepted);
+  EXPECT_EQ(ex.sendDataError(0, 0, QByteArray("123456"), false, 64), link::kResultAccepted);
   EXPECT_EQ(ex.answerArea()[0], 0);
-  EXPECT_EQ(ex.ErrorSendData(0, 0, QByteArray("123457"), false, 64), link::kResultBusyOrDenied);
+  EXPECT_EQ(ex.sendDataError(0, 0, QByteArray("123457"), false, 64), link::kResultBusyOrDenied);
 
   options.code = "1234"; // a shorter code travels padded with zero bytes
   options.refusal = 130;
   start();
-  EXPECT_EQ(ex.ErrorSendData(0, 0, QByteArray("1234\0\0", 6), false, 64), link::kResultAccepted);
-  EXPECT_EQ(ex.ErrorSendData(0, 0, QByteArray("123400"), false, 64), link::kResultStatus130);
+  EXPECT_EQ(ex.sendDataError(0, 0, QByteArray("1234\0\0", 6), false, 64), link::kResultAccepted);
+  EXPECT_EQ(ex.sendDataError(0, 0, QByteArray("123400"), false, 64), link::kResultStatus130);
 }
 
 TEST_F(SimFixture, StatusPagesCarryTheModelAndEventLogPagesTheirNumber) {
@@ -126,15 +126,15 @@ TEST_F(SimFixture, StatusPagesCarryTheModelAndEventLogPagesTheirNumber) {
   page9[0] = 66;
   panel->setPage(50, 9, page9);
   // Command 50 names its page in the data byte; the page field stays 0.
-  EXPECT_EQ(ex.ErrorSendData(50, 0, QByteArray(1, '\x09'), false, 64), link::kResultAccepted);
+  EXPECT_EQ(ex.sendDataError(50, 0, QByteArray(1, '\x09'), false, 64), link::kResultAccepted);
   EXPECT_EQ(ex.answerArea()[0], 66);
-  EXPECT_EQ(ex.ErrorSendData(50, 0, QByteArray(1, char(143)), false, 64), link::kResultRefused);
+  EXPECT_EQ(ex.sendDataError(50, 0, QByteArray(1, char(143)), false, 64), link::kResultRefused);
 }
 
 TEST_F(SimFixture, OutOfRangeAndForcedStatuses) {
   EXPECT_EQ(read(3, 1), link::kResultRefused); // command 3 has one page
   EXPECT_EQ(read(63, 0), link::kResultRefused);
-  EXPECT_EQ(ex.ErrorSendData(3, 0, QByteArray(65, 'x'), true, 1), link::kResultRefused);
+  EXPECT_EQ(ex.sendDataError(3, 0, QByteArray(65, 'x'), true, 1), link::kResultRefused);
 
   options.statusFor = {{1, 129}, {2, 1}, {4, 131}};
   start();
@@ -161,7 +161,7 @@ TEST(PanelSimUnit, RejectsMalformedRequestsDirectly) {
   const QByteArray good = link::buildFrame(3, 0, false, QByteArray(1, '\0'));
   QByteArray wrongAddress = good;
   wrongAddress[1] = 0x01;
-  wrongAddress[6] = char(link::CalchekByte(wrongAddress));
+  wrongAddress[6] = char(link::checksumByte(wrongAddress));
   for (const QByteArray& bad : {good.left(7), wrongAddress, QByteArray(), good + "x"})
     EXPECT_TRUE(p.answer(bad).isEmpty()) << bad.toHex().constData();
   EXPECT_EQ(p.answer(good).size(), 71);

@@ -76,9 +76,9 @@ struct Bench {
     ex.setTransferView(&view);
   }
   quint8 read(int command, int page = 0) {
-    return ex.ErrorSendData(command, page, QByteArray(1, '\0'), false, 64);
+    return ex.sendDataError(command, page, QByteArray(1, '\0'), false, 64);
   }
-  quint8 logIn(const QByteArray& code) { return ex.ErrorSendData(0, 0, code, false, 64); }
+  quint8 logIn(const QByteArray& code) { return ex.sendDataError(0, 0, code, false, 64); }
 };
 
 TEST(PtyEndToEnd, EveryResultCodeOverTheLine) {
@@ -96,7 +96,7 @@ TEST(PtyEndToEnd, EveryResultCodeOverTheLine) {
     b.panel.setPage(40, 7, QByteArray(64, 'P'));
     EXPECT_EQ(b.read(40, 7), link::kResultAccepted);
     EXPECT_EQ(b.ex.answerArea()[63], 'P');
-    EXPECT_EQ(b.ex.ErrorSendData(20, 0, QByteArray(8, '\x05'), true, 1), link::kResultAccepted);
+    EXPECT_EQ(b.ex.sendDataError(20, 0, QByteArray(8, '\x05'), true, 1), link::kResultAccepted);
     EXPECT_EQ(b.panel.page(20, 0).left(8), QByteArray(8, '\x05'));
     EXPECT_TRUE(b.view.lines.isEmpty());
   }
@@ -161,10 +161,10 @@ TEST(PtyEndToEnd, PanelProgram) {
   ASSERT_TRUE(port.open()) << port.lastErrorText().toStdString();
   link::Exchange ex;
   ex.setLink(&port);
-  EXPECT_EQ(ex.ErrorSendData(0, 0, QByteArray("111111"), false, 64), link::kResultAccepted);
-  EXPECT_EQ(ex.ErrorSendData(1, 0, QByteArray(1, '\0'), false, 64), link::kResultAccepted);
+  EXPECT_EQ(ex.sendDataError(0, 0, QByteArray("111111"), false, 64), link::kResultAccepted);
+  EXPECT_EQ(ex.sendDataError(1, 0, QByteArray(1, '\0'), false, 64), link::kResultAccepted);
   EXPECT_EQ(ex.answerArea()[60], 3);
-  EXPECT_EQ(ex.ErrorSendData(31, 0, QByteArray(13, '7'), true, 1), link::kResultAccepted);
+  EXPECT_EQ(ex.sendDataError(31, 0, QByteArray(13, '7'), true, 1), link::kResultAccepted);
   port.close();
 
   sim.terminate();

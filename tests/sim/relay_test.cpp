@@ -42,7 +42,7 @@ struct RelayFixture : ::testing::Test {
   model::RecordingPrompter prompter;
   Exchange ex;
   ViewRecorder view;
-  std::unique_ptr<TWebSockets> cloud;
+  std::unique_ptr<CloudSocket> cloud;
   QString error;
 
   void SetUp() override {
@@ -92,7 +92,7 @@ struct RelayFixture : ::testing::Test {
   }
   bool open() { return open(settings()); }
   quint8 read(int command, int page) {
-    return ex.ErrorSendData(command, page, QByteArray(1, '\0'), false, 64);
+    return ex.sendDataError(command, page, QByteArray(1, '\0'), false, 64);
   }
   QByteArray area() const {
     return QByteArray(reinterpret_cast<const char*>(ex.answerArea().data()), 64);
@@ -105,7 +105,7 @@ TEST_F(RelayFixture, HandshakeExchangesAndClose) {
   startRelay();
   ASSERT_TRUE(open()) << error.toStdString();
   EXPECT_TRUE(relay->refusals().isEmpty()) << relay->refusals().join('|').toStdString();
-  EXPECT_EQ(TWebSockets::GetStateStatusString(cloud->GetState()), "hsConnected");
+  EXPECT_EQ(CloudSocket::stateName(cloud->state()), "hsConnected");
 
   // The request as the relay received it, byte for byte (the key is random: taken from it).
   ASSERT_EQ(relay->requests().size(), 1);
@@ -134,15 +134,15 @@ TEST_F(RelayFixture, HandshakeExchangesAndClose) {
   EXPECT_EQ(read(7, 2), kResultAccepted);
   EXPECT_EQ(area(), kPage2);
   const QByteArray written(64, '\x77');
-  EXPECT_EQ(ex.ErrorSendData(7, 5, written, true, 1), kResultAccepted);
+  EXPECT_EQ(ex.sendDataError(7, 5, written, true, 1), kResultAccepted);
   EXPECT_EQ(panel->page(7, 5), written);
-  EXPECT_EQ(ex.ErrorSendData(0, 0, QByteArray("999999"), false, 64), kResultAccepted);
+  EXPECT_EQ(ex.sendDataError(0, 0, QByteArray("999999"), false, 64), kResultAccepted);
   EXPECT_EQ(ex.answerArea()[0], 128); // refused log-in: status 128 in the answer area
   EXPECT_EQ(relay->answered(), 4);
   EXPECT_EQ(relay->badEnvelopes(), 0);
 
-  cloud->Disconnect();
-  EXPECT_EQ(cloud->GetState(), kStateDisconnected);
+  cloud->closeConnection();
+  EXPECT_EQ(cloud->state(), kStateDisconnected);
   EXPECT_TRUE(eventually([&] { return relay->closes() == 1; }));
   EXPECT_EQ(read(7, 1), kResultNotSent);
   EXPECT_TRUE(prompter.informations.isEmpty()) << prompter.informations.join('|').toStdString();
@@ -265,7 +265,7 @@ TEST_F(RelayFixture, PanelOfflineAndDroppedConnection) {
   ASSERT_TRUE(open()) << error.toStdString();
   EXPECT_EQ(read(7, 1), kResultNoAnswer);
   EXPECT_EQ(prompter.informations, QStringList{kSystemOffline});
-  EXPECT_TRUE(eventually([&] { return cloud->GetState() == kStateDisconnected; }));
+  EXPECT_TRUE(eventually([&] { return cloud->state() == kStateDisconnected; }));
   EXPECT_EQ(read(7, 1), kResultNotSent);
   cloud.reset();
   relay->stop();
@@ -278,7 +278,7 @@ TEST_F(RelayFixture, PanelOfflineAndDroppedConnection) {
   ASSERT_TRUE(open()) << error.toStdString();
   EXPECT_EQ(read(7, 1), kResultAccepted);
   EXPECT_EQ(read(7, 2), kResultNoAnswer);
-  EXPECT_TRUE(eventually([&] { return cloud->GetState() == kStateDisconnected; }));
+  EXPECT_TRUE(eventually([&] { return cloud->state() == kStateDisconnected; }));
   cloud->deliverMessages();
   EXPECT_EQ(prompter.informations, QStringList{kConnectionLost});
   EXPECT_EQ(view.lines, QStringList{kRetryLine});
@@ -320,7 +320,7 @@ TEST_F(RelayFixture, PanelProgramAsRelay) {
   EXPECT_EQ(read(1, 0), kResultAccepted);
   EXPECT_EQ(cloud->pongsSent(), 1);
   s.remoteCode = "000000"; // the relay checks the credentials
-  std::unique_ptr<TWebSockets> refused = openCloudLink(s, ex, &prompter, &error);
+  std::unique_ptr<CloudSocket> refused = openCloudLink(s, ex, &prompter, &error);
   EXPECT_EQ(refused, nullptr);
   cloud.reset();
 

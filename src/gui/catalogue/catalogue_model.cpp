@@ -2,7 +2,7 @@
 
 #include "model/fields.h"
 
-namespace velmora::catalogue {
+namespace velmora::gui::catalogue {
 
 namespace fv = model::f::Velmora;
 
@@ -28,7 +28,7 @@ int CatalogueModel::fieldOf(int column) {
 
 int CatalogueModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;
-  const model::RowSet* rows = dm_.master().rows();
+  const engine::RowSet* rows = dm_.master().rows();
   return rows ? int(rows->size()) : 0;
 }
 
@@ -37,14 +37,14 @@ int CatalogueModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString CatalogueModel::text(int row, int column) const {
-  model::DataSet& master = dm_.master();
+  engine::DataSet& master = dm_.master();
   const int field = fieldOf(column);
   // The row being edited shows its edit buffer.
-  if (master.state() != model::DataSetState::Browse && master.recNo() == row + 1)
+  if (master.state() != engine::DataSetState::Browse && master.recNo() == row + 1)
     return master.asString(field);
-  const model::RowSet* rows = master.rows();
+  const engine::RowSet* rows = master.rows();
   if (!rows || size_t(row) >= rows->size()) return {};
-  const model::Row* r = rows->at(size_t(row));
+  const engine::Row* r = rows->at(size_t(row));
   if (r->isNull(field)) return {};
   if (column == Sistema) return QString::number(r->intValue(field));
   return r->wideText(field);
@@ -96,13 +96,13 @@ Qt::ItemFlags CatalogueModel::flags(const QModelIndex& index) const {
 
 bool CatalogueModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole || !isEditable(index.column())) return false;
-  model::DataSet& master = dm_.master();
+  engine::DataSet& master = dm_.master();
   master.setRecNo(index.row() + 1);
   if (master.recNo() != index.row() + 1) return false;
   try {
     master.setString(fieldOf(index.column()), value.toString());
     master.post();
-  } catch (const model::DataError&) {
+  } catch (const engine::DataError&) {
     master.cancel();
     return false;
   }
@@ -121,4 +121,4 @@ void CatalogueModel::rowChanged(int row) {
   emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
-} // namespace velmora::catalogue
+} // namespace velmora::gui::catalogue

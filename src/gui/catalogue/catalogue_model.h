@@ -6,7 +6,7 @@
 
 #include <QAbstractTableModel>
 
-namespace velmora::catalogue {
+namespace velmora::gui::catalogue {
 
 class CatalogueModel : public QAbstractTableModel {
   Q_OBJECT
@@ -40,4 +40,4 @@ private:
   model::DataModule& dm_;
 };
 
-} // namespace velmora::catalogue
+} // namespace velmora::gui::catalogue

@@ -40,12 +40,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace velmora::catalogue {
+namespace velmora::gui::catalogue {
 
 namespace fv = model::f::Velmora;
 
 QString mainWindowTitle(const QString& customer, const QString& model) {
-  return QString::fromLatin1(shell::kProgramCaption) + QLatin1Char(' ') + shell::versionText() +
+  return QString::fromLatin1(gui::kProgramCaption) + QLatin1Char(' ') + gui::versionText() +
          QStringLiteral("   (") + customer + QStringLiteral(")  ") + model;
 }
 
@@ -108,7 +108,7 @@ QLabel* picture(QStyle::StandardPixmap which, QWidget* parent) {
 } // namespace
 
 CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalogue,
-                                 editor::MainWindow& main, ModelPicker& picker,
+                                 gui::editor::MainWindow& main, ModelPicker& picker,
                                  model::Prompter& prompter, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
@@ -360,7 +360,7 @@ void CatalogueWindow::updateStatusPath() {
 
 void CatalogueWindow::showCatalogue() {
   const QString title = main_.windowTitle();
-  setWindowTitle(title.isEmpty() ? QString::fromLatin1(shell::kProgramCaption) : title);
+  setWindowTitle(title.isEmpty() ? QString::fromLatin1(gui::kProgramCaption) : title);
   main_.setEnabled(false);
   refresh();
   updateButtons();
@@ -402,7 +402,7 @@ void CatalogueWindow::selectCurrentRow() {
 
 void CatalogueWindow::loadBoxes() {
   loading_ = true;
-  model::DataSet& m = dm_.master();
+  engine::DataSet& m = dm_.master();
   const bool has = hasInstallations() && m.recNo() > 0;
   name_->setText(has ? m.asString(fv::NomeCliente) : QString());
   password_->setText(has ? m.asString(fv::PswTeleGestione) : QString());
@@ -414,11 +414,11 @@ void CatalogueWindow::loadBoxes() {
 
 void CatalogueWindow::writeBox(int field, const QString& text, bool post) {
   if (loading_ || !hasInstallations() || dm_.master().recNo() <= 0) return;
-  model::DataSet& m = dm_.master();
+  engine::DataSet& m = dm_.master();
   try {
     if (m.asString(field) != text) m.setString(field, text);
     if (post) m.post();
-  } catch (const model::DataError& e) {
+  } catch (const engine::DataError& e) {
     prompter_.warning(e.message());
     return;
   }
@@ -468,7 +468,7 @@ void CatalogueWindow::newInstallation() {
   const int chosen = picker_.selectedModel();
   if (chosen >= 1 && chosen < model::kModelCount) {
     repaint();
-    shell::AvvioAttesa(QString::fromLatin1(kWaitCreate), this, this);
+    gui::startWaiting(QString::fromLatin1(kWaitCreate), this, this);
     QString failure;
     try {
       model::addDataSet(dm_, chosen);
@@ -476,10 +476,10 @@ void CatalogueWindow::newInstallation() {
       if (!programming::forgetStoredImage(catalogue_.workingPath(),
                                           dm_.master().asInt(model::f::Velmora::ID), &failure))
         failure.prepend(QStringLiteral("ATTENZIONE: "));
-    } catch (const model::DataError& e) {
+    } catch (const engine::DataError& e) {
       failure = e.message();
     }
-    shell::FineAttesa();
+    gui::endWaiting();
     if (!failure.isEmpty()) prompter_.warning(failure);
     picker_.clearSelection();
     refresh();
@@ -530,10 +530,10 @@ void CatalogueWindow::deleteInstallation() {
   }
   if (prompter_.question(QString::fromLatin1(kConfirmDelete))) {
     main_.hide();
-    shell::AvvioAttesa(QString::fromLatin1(kWaitDelete), this, this);
+    gui::startWaiting(QString::fromLatin1(kWaitDelete), this, this);
     const int id = dm_.master().asInt(model::f::Velmora::ID);
     model::deleteMasterRecord(dm_);
-    shell::FineAttesa();
+    gui::endWaiting();
     // The panel image kept for the installation goes with it.
     QString error;
     if (!programming::forgetStoredImage(catalogue_.workingPath(), id, &error))
@@ -550,7 +550,7 @@ void CatalogueWindow::deleteInstallation() {
 
 bool CatalogueWindow::openInstallation() {
   if (!hasInstallations() || dm_.master().recNo() <= 0) return false;
-  model::DataSet& m = dm_.master();
+  engine::DataSet& m = dm_.master();
   // What is typed in the boxes belongs to the installation being opened.
   writeBox(fv::NomeCliente, name_->text(), false);
   if (m.asString(fv::NomeCliente).isEmpty()) {
@@ -565,7 +565,7 @@ bool CatalogueWindow::openInstallation() {
   }
   m.checkBrowseMode();
   const int system = model::getSystemType(dm_);
-  editor::applyViewProfile(main_.elements(), system);
+  gui::editor::applyViewProfile(main_.elements(), system);
   main_.pageControl()->setCurrentIndex(0);
   // The Contact-ID page opens on its first tab.
   if (QWidget* page = main_.page(10))
@@ -662,4 +662,4 @@ void CatalogueWindow::newCatalogue() {
   grid_->setFocus();
 }
 
-} // namespace velmora::catalogue
+} // namespace velmora::gui::catalogue

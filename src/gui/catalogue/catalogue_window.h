@@ -23,11 +23,11 @@ namespace velmora::gui {
 class ColumnFitter;
 }
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 class MainWindow;
-}
+} // namespace velmora::gui::editor
 
-namespace velmora::catalogue {
+namespace velmora::gui::catalogue {
 
 class CatalogueModel;
 class ModelPicker;
@@ -62,7 +62,7 @@ CatalogueButtons catalogueButtons(CatalogueStage stage, bool hasInstallations);
 class CatalogueWindow : public QMainWindow {
   Q_OBJECT
 public:
-  CatalogueWindow(model::DataModule& dm, model::Catalogue& catalogue, editor::MainWindow& main,
+  CatalogueWindow(model::DataModule& dm, model::Catalogue& catalogue, gui::editor::MainWindow& main,
                   ModelPicker& picker, model::Prompter& prompter, QWidget* parent = nullptr);
   ~CatalogueWindow() override;
 
@@ -142,7 +142,7 @@ private:
 
   model::DataModule& dm_;
   model::Catalogue& catalogue_;
-  editor::MainWindow& main_;
+  gui::editor::MainWindow& main_;
   ModelPicker& picker_;
   model::Prompter& prompter_;
 
@@ -170,4 +170,4 @@ private:
   gui::ColumnFitter* columns_;
 };
 
-} // namespace velmora::catalogue
+} // namespace velmora::gui::catalogue

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace velmora::catalogue {
+namespace velmora::gui::catalogue {
 
 ModelPicker::ModelPicker(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -87,4 +87,4 @@ void ModelPicker::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-} // namespace velmora::catalogue
+} // namespace velmora::gui::catalogue

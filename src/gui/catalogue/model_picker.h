@@ -7,7 +7,7 @@
 class QListWidget;
 class QPushButton;
 
-namespace velmora::catalogue {
+namespace velmora::gui::catalogue {
 
 inline constexpr char kSelectModel[] = "Selezionare tipo centrale";
 
@@ -40,4 +40,4 @@ private:
   QPushButton* cancel_ = nullptr;
 };
 
-} // namespace velmora::catalogue
+} // namespace velmora::gui::catalogue

@@ -5,37 +5,37 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace velmora::status {
+namespace velmora::gui {
 
-QSize ledSize(TLEDStyle style) {
+QSize ledSize(LedStyle style) {
   switch (style) {
-  case TLEDStyle::LEDSmall:
-  case TLEDStyle::LEDSqSmall:
+  case LedStyle::LEDSmall:
+  case LedStyle::LEDSqSmall:
     return {16, 16};
-  case TLEDStyle::LEDLarge:
-  case TLEDStyle::LEDSqLarge:
+  case LedStyle::LEDLarge:
+  case LedStyle::LEDSqLarge:
     return {22, 22};
-  case TLEDStyle::LEDVertical:
+  case LedStyle::LEDVertical:
     return {16, 22};
-  case TLEDStyle::LEDHorizontal:
+  case LedStyle::LEDHorizontal:
     return {22, 16};
   }
   return {16, 16};
 }
 
-ThhALed::ThhALed(QWidget* parent)
+Led::Led(QWidget* parent)
     : QWidget(parent), bordColor_(QApplication::palette().color(QPalette::Button)) {
   timer_.setInterval(1000);
   connect(&timer_, &QTimer::timeout, this, [this] {
     showingOn_ = !showingOn_;
     update();
-    emit OnTimer(this);
+    emit blinked(this);
   });
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void ThhALed::ChangeValue(bool on) {
+void Led::setValue(bool on) {
   if (on == value_) return;
   value_ = on;
   showingOn_ = on;
@@ -47,7 +47,7 @@ void ThhALed::ChangeValue(bool on) {
   update();
 }
 
-template <class Change> void ThhALed::rebuild(Change&& change) {
+template <class Change> void Led::rebuild(Change&& change) {
   const bool wasBlinking = timer_.isActive();
   timer_.stop();
   change();
@@ -55,29 +55,29 @@ template <class Change> void ThhALed::rebuild(Change&& change) {
   update();
 }
 
-void ThhALed::ChangeStyle(TLEDStyle style) {
+void Led::setLedStyle(LedStyle style) {
   rebuild([&] { style_ = style; });
   updateGeometry();
 }
-void ThhALed::ChangeBorder(bool bordered) {
+void Led::setBordered(bool bordered) {
   rebuild([&] { bordered_ = bordered; });
 }
-void ThhALed::SetTrueColor(const QColor& c) {
+void Led::setOnColor(const QColor& c) {
   rebuild([&] { trueColor_ = c; });
 }
-void ThhALed::SetFalseColor(const QColor& c) {
+void Led::setOffColor(const QColor& c) {
   rebuild([&] { falseColor_ = c; });
 }
-void ThhALed::SetBordColor(const QColor& c) {
+void Led::setBorderColor(const QColor& c) {
   rebuild([&] { bordColor_ = c; });
 }
 
-void ThhALed::SetInterval(int ms) {
+void Led::setInterval(int ms) {
   // QTimer::setInterval restarts a running timer with the new period.
   timer_.setInterval(ms);
 }
 
-void ThhALed::ChangeBlink(bool blink) {
+void Led::setBlink(bool blink) {
   if (blink == blink_) return;
   blink_ = blink;
   if (!value_) return;
@@ -90,8 +90,8 @@ void ThhALed::ChangeBlink(bool blink) {
   }
 }
 
-void ThhALed::paintLed(QPainter& p, const QRectF& r, TLEDStyle style, bool bordered,
-                       const QColor& lamp, const QColor& bord) {
+void Led::paintLed(QPainter& p, const QRectF& r, LedStyle style, bool bordered, const QColor& lamp,
+                   const QColor& bord) {
   // The template: a silver surround with the lamp in its middle. Bordered pictures keep the
   // silver surround inside a sunken frame; the others take the outline colour all round, so
   // the lamp stands on the background.
@@ -120,8 +120,8 @@ void ThhALed::paintLed(QPainter& p, const QRectF& r, TLEDStyle style, bool borde
   QRectF lampRect = r.adjusted(margin, margin, -margin, -margin);
   QPainterPath path;
   switch (style) {
-  case TLEDStyle::LEDSmall:
-  case TLEDStyle::LEDLarge: {
+  case LedStyle::LEDSmall:
+  case LedStyle::LEDLarge: {
     const qreal d = std::min(lampRect.width(), lampRect.height());
     QRectF c(0, 0, d, d);
     c.moveCenter(lampRect.center());
@@ -129,12 +129,12 @@ void ThhALed::paintLed(QPainter& p, const QRectF& r, TLEDStyle style, bool borde
     lampRect = c;
     break;
   }
-  case TLEDStyle::LEDSqSmall:
-  case TLEDStyle::LEDSqLarge:
+  case LedStyle::LEDSqSmall:
+  case LedStyle::LEDSqLarge:
     path.addRoundedRect(lampRect, 1.5 * unit, 1.5 * unit);
     break;
-  case TLEDStyle::LEDVertical:
-  case TLEDStyle::LEDHorizontal:
+  case LedStyle::LEDVertical:
+  case LedStyle::LEDHorizontal:
     path.addRoundedRect(lampRect, 1 * unit, 1 * unit);
     break;
   }
@@ -151,19 +151,19 @@ void ThhALed::paintLed(QPainter& p, const QRectF& r, TLEDStyle style, bool borde
   p.restore();
 }
 
-void ThhALed::paintEvent(QPaintEvent*) {
+void Led::paintEvent(QPaintEvent*) {
   QPainter p(this);
   paintLed(p, QRectF(rect()), style_, bordered_, showingOn_ ? trueColor_ : falseColor_, bordColor_);
 }
 
-void ThhALed::enterEvent(QEnterEvent* e) {
+void Led::enterEvent(QEnterEvent* e) {
   QWidget::enterEvent(e);
-  emit OnMouseEnter(this);
+  emit mouseEntered(this);
 }
 
-void ThhALed::leaveEvent(QEvent* e) {
+void Led::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
-  emit OnMouseLeave(this);
+  emit mouseLeft(this);
 }
 
-} // namespace velmora::status
+} // namespace velmora::gui

@@ -6,27 +6,27 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace velmora::status {
+namespace velmora::gui {
 
 // Shape and size of an indicator.
-enum class TLEDStyle { LEDSmall, LEDLarge, LEDSqSmall, LEDSqLarge, LEDVertical, LEDHorizontal };
+enum class LedStyle { LEDSmall, LEDLarge, LEDSqSmall, LEDSqLarge, LEDVertical, LEDHorizontal };
 
 // The natural size of a style (16×16, 22×22, 16×22, 22×16).
-QSize ledSize(TLEDStyle style);
+QSize ledSize(LedStyle style);
 
-class ThhALed : public QWidget {
+class Led : public QWidget {
   Q_OBJECT
-  Q_PROPERTY(QColor TrueColor READ trueColor WRITE SetTrueColor)
-  Q_PROPERTY(QColor FalseColor READ falseColor WRITE SetFalseColor)
-  Q_PROPERTY(QColor BordColor READ bordColor WRITE SetBordColor)
-  Q_PROPERTY(bool Blink READ blink WRITE ChangeBlink)
-  Q_PROPERTY(bool Bordered READ bordered WRITE ChangeBorder)
-  Q_PROPERTY(bool Value READ value WRITE ChangeValue)
-  Q_PROPERTY(int Interval READ interval WRITE SetInterval)
+  Q_PROPERTY(QColor TrueColor READ trueColor WRITE setOnColor)
+  Q_PROPERTY(QColor FalseColor READ falseColor WRITE setOffColor)
+  Q_PROPERTY(QColor BordColor READ bordColor WRITE setBorderColor)
+  Q_PROPERTY(bool Blink READ blink WRITE setBlink)
+  Q_PROPERTY(bool Bordered READ bordered WRITE setBordered)
+  Q_PROPERTY(bool Value READ value WRITE setValue)
+  Q_PROPERTY(int Interval READ interval WRITE setInterval)
   Q_PROPERTY(int Tag READ tag WRITE setTag)
 
 public:
-  explicit ThhALed(QWidget* parent = nullptr);
+  explicit Led(QWidget* parent = nullptr);
 
   QColor trueColor() const { return trueColor_; }
   QColor falseColor() const { return falseColor_; }
@@ -34,21 +34,21 @@ public:
   bool blink() const { return blink_; }
   bool bordered() const { return bordered_; }
   bool value() const { return value_; }
-  TLEDStyle ledStyle() const { return style_; }
+  LedStyle ledStyle() const { return style_; }
   int interval() const { return timer_.interval(); }
   int tag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
 
   // On: show the on picture and, when blinking, start the blink timer; off: stop the timer and
   // show the off picture. Nothing happens when the state does not change.
-  void ChangeValue(bool on);
-  void ChangeStyle(TLEDStyle style);
-  void ChangeBorder(bool bordered);
-  void ChangeBlink(bool blink);
-  void SetTrueColor(const QColor& c);
-  void SetFalseColor(const QColor& c);
-  void SetBordColor(const QColor& c);
-  void SetInterval(int ms);
+  void setValue(bool on);
+  void setLedStyle(LedStyle style);
+  void setBordered(bool bordered);
+  void setBlink(bool blink);
+  void setOnColor(const QColor& c);
+  void setOffColor(const QColor& c);
+  void setBorderColor(const QColor& c);
+  void setInterval(int ms);
 
   // Whether the on picture is the one shown now, and whether the blink timer runs.
   bool showingOn() const { return showingOn_; }
@@ -59,13 +59,13 @@ public:
   QSize minimumSizeHint() const override { return ledSize(style_); }
 
   // Paints the picture (on or off) of these settings into `r`.
-  static void paintLed(QPainter& p, const QRectF& r, TLEDStyle style, bool bordered,
+  static void paintLed(QPainter& p, const QRectF& r, LedStyle style, bool bordered,
                        const QColor& lamp, const QColor& bord);
 
 signals:
-  void OnMouseEnter(velmora::status::ThhALed* led);
-  void OnMouseLeave(velmora::status::ThhALed* led);
-  void OnTimer(velmora::status::ThhALed* led);
+  void mouseEntered(velmora::gui::Led* led);
+  void mouseLeft(velmora::gui::Led* led);
+  void blinked(velmora::gui::Led* led);
 
 protected:
   void paintEvent(QPaintEvent*) override;
@@ -83,9 +83,9 @@ private:
   bool bordered_ = true;
   bool value_ = false;
   bool showingOn_ = false;
-  TLEDStyle style_ = TLEDStyle::LEDSmall;
+  LedStyle style_ = LedStyle::LEDSmall;
   int tag_ = 0;
   QTimer timer_;
 };
 
-} // namespace velmora::status
+} // namespace velmora::gui

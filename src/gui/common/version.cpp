@@ -2,10 +2,10 @@
 
 #include "model/settings.h"
 
-namespace velmora::shell {
+namespace velmora::gui {
 
 QString versionText() {
-  return model::TIni::FileVersion();
+  return model::SettingsFile::fileVersion();
 }
 
-} // namespace velmora::shell
+} // namespace velmora::gui

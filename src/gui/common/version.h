@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace velmora::shell {
+namespace velmora::gui {
 
 // "V<major>.<minor>.<release> build <build>".
 QString versionText();
@@ -14,4 +14,4 @@ inline constexpr char kApplicationTitle[] = "Velmora";
 // The password a newly created settings file holds.
 inline constexpr char kDefaultPassword[] = "qorvu";
 
-} // namespace velmora::shell
+} // namespace velmora::gui

@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace velmora::shell {
+namespace velmora::gui {
 
 namespace {
 
@@ -29,7 +29,7 @@ void centre(QWidget* w, QWidget* on) {
 
 } // namespace
 
-bool AvvioAttesa(const QString& message, QWidget* centreOn, QWidget* owner) {
+bool startWaiting(const QString& message, QWidget* centreOn, QWidget* owner) {
   if (current()) return false;
   // A separate top-level window: disabling the window it is centred on must not disable it.
   auto* w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -67,7 +67,7 @@ bool AvvioAttesa(const QString& message, QWidget* centreOn, QWidget* owner) {
   return true;
 }
 
-void AttesaSetMsg(const QString& message, QWidget* alsoRepaint) {
+void setWaitMessage(const QString& message, QWidget* alsoRepaint) {
   QWidget* w = current();
   if (!w) return;
   auto* label = w->findChild<QLabel*>(QStringLiteral("LabelAttesa"));
@@ -78,7 +78,7 @@ void AttesaSetMsg(const QString& message, QWidget* alsoRepaint) {
   if (alsoRepaint) alsoRepaint->repaint();
 }
 
-bool FineAttesa() {
+bool endWaiting() {
   QWidget* w = current();
   if (!w) return false;
   current() = nullptr;
@@ -91,4 +91,4 @@ QWidget* waitWindow() {
   return current();
 }
 
-} // namespace velmora::shell
+} // namespace velmora::gui

@@ -7,17 +7,17 @@
 
 class QWidget;
 
-namespace velmora::shell {
+namespace velmora::gui {
 
 // Opens the wait window with `message`, centred on `centreOn` (the screen when null) and owned
 // by `owner`. Does nothing and returns false when one is already open.
-bool AvvioAttesa(const QString& message, QWidget* centreOn = nullptr, QWidget* owner = nullptr);
+bool startWaiting(const QString& message, QWidget* centreOn = nullptr, QWidget* owner = nullptr);
 // Changes the message: the window becomes 8 pixels wide per character, then it and `alsoRepaint`
 // (the catalogue window, when given) are repainted. Nothing happens when none is open.
-void AttesaSetMsg(const QString& message, QWidget* alsoRepaint = nullptr);
+void setWaitMessage(const QString& message, QWidget* alsoRepaint = nullptr);
 // Hides and destroys the wait window; false when none was open.
-bool FineAttesa();
+bool endWaiting();
 // The open wait window, or nullptr.
 QWidget* waitWindow();
 
-} // namespace velmora::shell
+} // namespace velmora::gui

@@ -6,13 +6,13 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-namespace velmora::shell {
+namespace velmora::gui {
 
 QString displayText(const QString& text) {
   QString out = text;
   out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   // Messages carry names from files and panels: their control characters are shown escaped.
-  return model::printable(out);
+  return engine::printable(out);
 }
 
 WidgetPrompter::WidgetPrompter(QWidget* parent, QString title)
@@ -60,4 +60,4 @@ std::optional<QString> WidgetPrompter::textInput(const QString& caption, const Q
   return dialog.textValue();
 }
 
-} // namespace velmora::shell
+} // namespace velmora::gui

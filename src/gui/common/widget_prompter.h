@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace velmora::shell {
+namespace velmora::gui {
 
 class WidgetPrompter : public model::Prompter {
 public:
@@ -33,4 +33,4 @@ private:
 // plain line feed.
 QString displayText(const QString& text);
 
-} // namespace velmora::shell
+} // namespace velmora::gui

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
 namespace {
 
@@ -280,4 +280,4 @@ QString fieldCaption(QStringView field) {
   return s.replace(QLatin1Char('_'), QLatin1Char(' ')).toUpper();
 }
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringView>
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
 QString fieldCaption(QStringView field);
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

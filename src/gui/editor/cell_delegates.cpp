@@ -15,7 +15,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
 MaskValidator::MaskValidator(const QString& mask, int maxLength, QObject* parent)
     : QValidator(parent), mask_(mask), maxLength_(maxLength) {}
@@ -35,8 +35,8 @@ void MaskValidator::fixup(QString& input) const {
   input = maxLength_ > 0 ? out.left(maxLength_) : out;
 }
 
-QValidator* validatorFor(const model::FieldDef& fd, QObject* parent) {
-  if (fd.type == model::FieldType::Integer) {
+QValidator* validatorFor(const engine::FieldDef& fd, QObject* parent) {
+  if (fd.type == engine::FieldType::Integer) {
     auto* v = new QIntValidator(parent);
     if (fd.hasRange) v->setRange(fd.rangeLo, fd.rangeHi);
     return v;
@@ -146,7 +146,7 @@ bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
   const GridColumn& c = model_->column(index.column());
-  const model::FieldDef& fd = model_->table().def().fields[c.field];
+  const engine::FieldDef& fd = model_->table().def().fields[c.field];
   switch (c.kind) {
   case CellKind::Check:
     return nullptr;
@@ -245,4 +245,4 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
   QStyledItemDelegate::setModelData(editor, model, index);
 }
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

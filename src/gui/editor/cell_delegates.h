@@ -12,7 +12,7 @@
 
 class QTableView;
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
 // Accepts what an input mask of the configuration allows (model::InputMask, the same check the
 // command line makes): the characters of its pattern classes and literals, upper-cased where
@@ -29,7 +29,7 @@ private:
 };
 
 // The validator of a text field (its mask, or nothing), or nullptr when none applies.
-QValidator* validatorFor(const model::FieldDef& field, QObject* parent);
+QValidator* validatorFor(const engine::FieldDef& field, QObject* parent);
 
 class CellDelegate : public QStyledItemDelegate {
   Q_OBJECT
@@ -56,4 +56,4 @@ private:
   DataSetTableModel* model_;
 };
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

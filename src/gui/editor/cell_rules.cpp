@@ -10,12 +10,12 @@
 
 #include <array>
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
+using engine::DataSet;
+using engine::Value;
 using model::DataModule;
-using model::DataSet;
 using model::Ds;
-using model::Value;
 namespace f = model::f;
 
 namespace {
@@ -243,4 +243,4 @@ std::shared_ptr<CellRules> cellRulesFor(DataModule& dm, Ds table) {
   }
 }
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

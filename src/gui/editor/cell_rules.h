@@ -26,7 +26,7 @@ namespace velmora::model {
 class DataModule;
 } // namespace velmora::model
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
 class DataSetTableModel;
 
@@ -99,4 +99,4 @@ public:
 // The rules of the grids over `table` of the installation open in `dm` (never null).
 std::shared_ptr<CellRules> cellRulesFor(model::DataModule& dm, model::Ds table);
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

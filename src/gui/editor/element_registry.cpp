@@ -3,7 +3,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
 void ElementRegistry::addWidget(const QString& name, QWidget* widget) {
   elements_.insert(name, Element{widget, nullptr, -1});
@@ -65,4 +65,4 @@ QTableView* ElementRegistry::columnGrid(const QString& name, int* column) const 
   return static_cast<QTableView*>(it->widget.data());
 }
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

@@ -21,7 +21,7 @@ class QTabWidget;
 class QTableView;
 class QWidget;
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
 enum class ElementState { Show, Hide, On, Off, Unchanged };
 
@@ -53,4 +53,4 @@ private:
   QHash<QString, Element> elements_;
 };
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

@@ -43,9 +43,14 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
 namespace fv = model::f::Velmora;
+using gui::transfer::ConnectionDialog;
+using gui::transfer::DifferenceWindow;
+using gui::transfer::kConnectionCaption;
+using gui::transfer::ProgressDialog;
+using gui::transfer::TraceWindow;
 using programming::TransferScheduler;
 
 namespace {
@@ -133,7 +138,7 @@ public:
   }
 
 private:
-  shell::WidgetPrompter own_; // until the program gives the window its own prompter
+  gui::WidgetPrompter own_; // until the program gives the window its own prompter
   model::Prompter* target_ = nullptr;
 };
 
@@ -317,8 +322,8 @@ MainWindow::MainWindow(model::DataModule& dm, std::unique_ptr<session::PanelSess
   connect(&session_, &session::PanelSession::checkedEnded, this, &MainWindow::endChecked);
   connect(&session_, &session::PanelSession::comparisonEnded, this, &MainWindow::onComparisonEnded);
 
-  timer1_.setInterval(500);
-  connect(&timer1_, &QTimer::timeout, this, &MainWindow::stepAnimation);
+  animationTimer_.setInterval(500);
+  connect(&animationTimer_, &QTimer::timeout, this, &MainWindow::stepAnimation);
   // The "*" of unsaved changes and the state of the edit actions follow the tables; the lock
   // follows the transfers (each start and end updates it too, this only makes sure).
   modifiedCheck_.setInterval(250);
@@ -343,7 +348,7 @@ MainWindow::~MainWindow() {
   trace_->disconnect(this);
   progress_->disconnect(this);
   progress_->setSource({}, {});
-  timer1_.stop();
+  animationTimer_.stop();
   modifiedCheck_.stop();
   if (editLocked_) qApp->removeEventFilter(editLockFilter_.get());
   session_.disconnect(this);
@@ -408,10 +413,10 @@ void MainWindow::applyWindowState() {
     liveStatusAction_->setIcon(s.busyPicture ? busy : idle);
   }
   status_[0]->setText(s.connection);
-  if (s.animating && !timer1_.isActive()) {
-    timer1_.start();
+  if (s.animating && !animationTimer_.isActive()) {
+    animationTimer_.start();
   } else if (!s.animating) {
-    timer1_.stop();
+    animationTimer_.stop();
     animationFrame_ = 0;
     status_[1]->setPixmap(animationPixmap(-1));
   }
@@ -892,12 +897,12 @@ bool MainWindow::importConfiguration(const QString& path) {
     return false;
   }
   QString error;
-  model::RowPtr read = model::installationFromJson(file.readAll(), &error);
+  engine::RowPtr read = model::installationFromJson(file.readAll(), &error);
   if (!read) {
     prompter().warning(failed + error);
     return false;
   }
-  const model::Row& open = *dm_.master().currentRow();
+  const engine::Row& open = *dm_.master().currentRow();
   if (read->get(fv::TipoCentrale) != open.get(fv::TipoCentrale)) {
     prompter().warning(failed +
                        QStringLiteral("La configurazione è di un altro modello di centrale."));
@@ -989,12 +994,12 @@ void MainWindow::showEvent(QShowEvent* event) {
   highlightTabs();
 }
 
-void MainWindow::applyPlacement(const model::t_Placement& p) {
-  if (p.Widh <= 0 || p.Height <= 0) return;
-  setGeometry(p.left, p.top, p.Widh, p.Height);
+void MainWindow::applyPlacement(const model::WindowPlacement& p) {
+  if (p.width <= 0 || p.height <= 0) return;
+  setGeometry(p.left, p.top, p.width, p.height);
 }
 
-model::t_Placement MainWindow::placement() const {
+model::WindowPlacement MainWindow::placement() const {
   const QRect g = geometry();
   return {g.left(), g.top(), g.width(), g.height()};
 }
@@ -1047,9 +1052,9 @@ void MainWindow::showRecord(int page, model::Ds table, const QString& record) {
   for (size_t i = 0; i < chain.size() && i < size_t(ids.size()); ++i) {
     bool ok = false;
     const int id = ids[qsizetype(i)].toInt(&ok);
-    model::DataSet& t = dm_[chain[i]];
+    engine::DataSet& t = dm_[chain[i]];
     if (!ok || !t.locate(t.def().keyField, qint32(id))) return;
   }
 }
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

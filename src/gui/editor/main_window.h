@@ -39,11 +39,17 @@ class DataModule;
 class EditHistory;
 } // namespace velmora::model
 
-namespace velmora::editor {
-
+namespace velmora::gui::transfer {
 class ConnectionDialog;
 class ProgressDialog;
 class TraceWindow;
+} // namespace velmora::gui::transfer
+
+namespace velmora::gui::editor {
+
+using gui::transfer::ConnectionDialog;
+using gui::transfer::ProgressDialog;
+using gui::transfer::TraceWindow;
 
 // The file the main window's Save and "Ripristina ultimo salvataggio" work on: the working
 // catalogue, which the program's workspace keeps.
@@ -116,8 +122,8 @@ public:
   bool editingLocked() const { return editLocked_; }
   // Where decoded live status goes besides this window (the status view).
   void setStatusSink(programming::StatusSink* sink) { statusSink_ = sink; }
-  void applyPlacement(const model::t_Placement& p);
-  model::t_Placement placement() const;
+  void applyPlacement(const model::WindowPlacement& p);
+  model::WindowPlacement placement() const;
 
   // An action by its object name ("Action5", "ActionSave"...), as the view profiles name them.
   QAction* findAction(const QString& objectName) const;
@@ -134,7 +140,7 @@ public:
   link::TransferView& transferView();
   // Frames of the connection animation shown so far (for checks), and its current frame.
   int animationFrame() const { return animationFrame_; }
-  bool animationRunning() const { return timer1_.isActive(); }
+  bool animationRunning() const { return animationTimer_.isActive(); }
 
   // The actions, callable directly.
   void receiveAll();
@@ -253,7 +259,7 @@ private:
   link::LinkState link_ = link::LinkState::Disconnected;
   std::optional<link::PanelIdentity> panel_;
   std::optional<TransferDisplay> shown_; // what applyWindowState last set
-  QTimer timer1_;                        // connection animation, 500 ms
+  QTimer animationTimer_;                // connection animation, 500 ms
   int animationFrame_ = 0;
   bool syncingCheck_ = false;
   bool testActionsShown_ = false;
@@ -277,4 +283,4 @@ QStringList saveMainWindowScreenshots(const QString& dir, model::DataModule& dm)
 // borrowed meanwhile and set back to message boxes after.
 QStringList saveMainWindowScreenshots(const QString& dir, MainWindow& window);
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

@@ -47,20 +47,20 @@
 
 #include <map>
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
-using model::DataError;
+using engine::DataError;
+using engine::DataSet;
+using engine::FieldType;
+using engine::Value;
 using model::DataModule;
-using model::DataSet;
 using model::Ds;
-using model::FieldType;
-using model::Value;
 
 namespace {
 
 // Keeps the single-field controls of one table in step with its current row, and writes
 // their edits into it (running the field's rule) and posts them.
-class FieldBinding : public QObject, private model::DataSetObserver {
+class FieldBinding : public QObject, private engine::DataSetObserver {
 public:
   FieldBinding(DataSet& table, MainWindow& window)
       : QObject(&window), table_(table), window_(window) {
@@ -215,19 +215,19 @@ private:
     auto* title = w_.findChild<QLabel*>(QStringLiteral("LabelTitoloBanda"));
     if (days && title) {
       auto* m = static_cast<DataSetTableModel*>(days->model());
-      auto order = std::make_shared<QList<model::Bookmark>>();
+      auto order = std::make_shared<QList<engine::Bookmark>>();
       QObject::connect(
           days->selectionModel(), &QItemSelectionModel::selectionChanged, title,
           [days, m, title, order](const QItemSelection&, const QItemSelection&) {
-            QList<model::Bookmark> now;
+            QList<engine::Bookmark> now;
             for (const QModelIndex& i : days->selectionModel()->selectedRows())
               now << m->bookmarkAt(i.row());
-            order->removeIf([&now](const model::Bookmark& b) { return !now.contains(b); });
-            for (const model::Bookmark& b : now)
+            order->removeIf([&now](const engine::Bookmark& b) { return !now.contains(b); });
+            for (const engine::Bookmark& b : now)
               if (!order->contains(b)) order->append(b);
             QStringList names;
             const int name = m->table().field(u"_Nome");
-            for (const model::Bookmark& b : *order) {
+            for (const engine::Bookmark& b : *order) {
               const int row = m->rowOf(b);
               if (row < 0) continue;
               const Value v = m->value(row, name);
@@ -325,7 +325,7 @@ private:
     return anyStretchy;
   }
 
-  static int designedWidth(const ColumnDesc& c, const model::FieldDef& fd, const QFontMetrics& fm,
+  static int designedWidth(const ColumnDesc& c, const engine::FieldDef& fd, const QFontMetrics& fm,
                            const QString& caption) {
     int w = c.width;
     if (w == 0) {
@@ -348,7 +348,7 @@ private:
     for (const ColumnDesc& c : g.columns) {
       GridColumn col;
       col.field = table.field(QString::fromLatin1(c.field));
-      const model::FieldDef& fd = table.def().fields[col.field];
+      const engine::FieldDef& fd = table.def().fields[col.field];
       col.name = QString::fromLatin1(fd.name);
       col.caption = fieldCaption(col.name);
       col.readOnly = c.readOnly;
@@ -445,7 +445,7 @@ private:
     FieldBinding* b = binding(c.table);
     DataSet& table = b->table();
     const int field = table.field(QString::fromLatin1(c.field));
-    const model::FieldDef& fd = table.def().fields[field];
+    const engine::FieldDef& fd = table.def().fields[field];
     const QString fieldName = QString::fromLatin1(fd.name);
     const QString caption = fieldCaption(fieldName);
     ControlKind kind = c.kind;
@@ -685,9 +685,9 @@ private:
           const Value id = candModel->value(r, idField);
           const Value nm = candModel->value(r, nameField);
           bool present = false;
-          if (model::RowSet* set = links.rows())
+          if (engine::RowSet* set = links.rows())
             for (size_t k = 0; k < set->size() && !present; ++k)
-              present = model::compareValues(set->at(k)->get(linkId), id) == 0;
+              present = engine::compareValues(set->at(k)->get(linkId), id) == 0;
           if (present) continue;
           if (!links.append()) break;
           links.setValue(linkId, id);
@@ -703,11 +703,11 @@ private:
       if (w->editingLocked()) return;
       const model::EditHistory::Action step(&w->history(), stepCaption);
       DataSet& links = linkModel->table();
-      std::vector<model::Bookmark> marks;
+      std::vector<engine::Bookmark> marks;
       for (const QModelIndex& i : linked->selectionModel()->selectedRows())
         marks.push_back(linkModel->bookmarkAt(i.row()));
       try {
-        for (const model::Bookmark& m : marks)
+        for (const engine::Bookmark& m : marks)
           if (links.gotoBookmark(m)) links.deleteRecord();
       } catch (const DataError&) {
       }
@@ -1021,4 +1021,4 @@ int saveCellRuleScreenshots(const QString& dir, DataModule& dm) {
   return written;
 }
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

@@ -10,7 +10,7 @@ namespace velmora::model {
 class DataModule;
 }
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
 class MainWindow;
 class DataSetTableModel;
@@ -36,4 +36,4 @@ int savePageScreenshots(const QString& dir, model::DataModule& dm, int model);
 // installations are added to `dm` for them. Returns the number of pictures written.
 int saveCellRuleScreenshots(const QString& dir, model::DataModule& dm);
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

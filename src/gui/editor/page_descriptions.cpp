@@ -7,7 +7,7 @@
 // The descriptions are aggregates whose members have defaults; most name only a few.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
 using model::DataModule;
 using model::Ds;
@@ -54,9 +54,9 @@ ItemsFn rowNames(Ds table, int nameField, bool emptyFirst) {
   return [=](DataModule& dm) {
     QStringList out;
     if (emptyFirst) out << QString();
-    if (model::RowSet* rows = dm[table].rows())
+    if (engine::RowSet* rows = dm[table].rows())
       for (size_t i = 0; i < rows->size(); ++i) {
-        const model::Value v = rows->at(i)->get(nameField);
+        const engine::Value v = rows->at(i)->get(nameField);
         out << (std::holds_alternative<QString>(v) ? std::get<QString>(v) : QString());
       }
     return out;
@@ -713,4 +713,4 @@ const std::vector<PageDesc>& pageDescriptions() {
   return pages;
 }
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

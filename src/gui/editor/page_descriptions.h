@@ -14,7 +14,7 @@ namespace velmora::model {
 class DataModule;
 }
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
 // The items of a drop-down, asked for when it opens (lists may depend on the model).
 using ItemsFn = std::function<QStringList(model::DataModule&)>;
@@ -95,4 +95,4 @@ const std::vector<PageDesc>& pageDescriptions();
 // The Italian caption of a field (captions.h), for code that describes controls.
 QStringList numberItems(int lo, int hi);
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

@@ -9,14 +9,14 @@
 #include <QFont>
 #include <QMetaObject>
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
-using model::Bookmark;
-using model::DataError;
-using model::DataSet;
-using model::FieldType;
-using model::Row;
-using model::Value;
+using engine::Bookmark;
+using engine::DataError;
+using engine::DataSet;
+using engine::FieldType;
+using engine::Row;
+using engine::Value;
 
 DataSetTableModel::DataSetTableModel(DataSet& table, std::vector<GridColumn> columns,
                                      QObject* parent)
@@ -49,7 +49,7 @@ int DataSetTableModel::columnCount(const QModelIndex& parent) const {
 // order or a filter is in force; otherwise the row storage is read directly.
 std::vector<const Row*> DataSetTableModel::readRows() const {
   std::vector<const Row*> out;
-  model::RowSet* set = reader_->rows();
+  engine::RowSet* set = reader_->rows();
   auto* self = const_cast<DataSetTableModel*>(this);
   self->rowSet_ = set;
   self->rowsVersion_ = set ? set->version() : 0;
@@ -72,7 +72,7 @@ std::vector<const Row*> DataSetTableModel::readRows() const {
 // says so by its version. When the rows are still the same ones only the values changed and
 // the repaint under way shows them; otherwise a full re-read is queued.
 void DataSetTableModel::checkStale() const {
-  model::RowSet* set = reader_->rows();
+  engine::RowSet* set = reader_->rows();
   if (set == rowSet_ && (!set || set->version() == rowsVersion_)) return;
   if (resyncQueued_) return;
   const std::vector<const Row*> now = readRows();
@@ -87,20 +87,20 @@ Value DataSetTableModel::value(int row, int field) const {
   if (resyncQueued_ || row < 0 || row >= static_cast<int>(rows_.size())) return Value();
   const Row* r = rows_[row];
   if (leaving_.contains(r)) return Value();
-  if (table_.state() == model::DataSetState::Edit && table_.currentRow() == r)
+  if (table_.state() == engine::DataSetState::Edit && table_.currentRow() == r)
     return table_.value(field); // the pending edit
   return r->get(field);
 }
 
 QVariant DataSetTableModel::display(int column, const Value& v) const {
   const GridColumn& c = columns_[column];
-  const model::FieldDef& fd = table_.def().fields[c.field];
+  const engine::FieldDef& fd = table_.def().fields[c.field];
   if (c.byPosition) {
     const int pos = (std::holds_alternative<qint32>(v) ? std::get<qint32>(v) : 0) - c.firstValue;
     const QStringList items = c.items ? c.items() : QStringList();
-    if (!model::isNull(v) && pos >= 0 && pos < items.size()) return items[pos];
+    if (!engine::isNull(v) && pos >= 0 && pos < items.size()) return items[pos];
   }
-  return model::valueText(fd.type, v);
+  return engine::valueText(fd.type, v);
 }
 
 QVariant DataSetTableModel::data(const QModelIndex& index, int role) const {
@@ -215,7 +215,7 @@ Value DataSetTableModel::toValue(int column, const QVariant& v) const {
 
 bool DataSetTableModel::gotoRow(int row) {
   if (row < 0 || row >= static_cast<int>(rows_.size())) return false;
-  if (table_.state() != model::DataSetState::Insert && table_.currentRow() == rows_[row])
+  if (table_.state() != engine::DataSetState::Insert && table_.currentRow() == rows_[row])
     return true;
   return table_.gotoBookmark(bookmarkAt(row));
 }
@@ -297,7 +297,7 @@ QString DataSetTableModel::stepName(int column, const QList<int>& rows) const {
   QStringList parts{QStringLiteral("modifica di")};
   if (!caption_.isEmpty()) parts << caption_;
   if (!rows.isEmpty()) {
-    const model::Value id = value(rows.front(), table_.info().keyField);
+    const engine::Value id = value(rows.front(), table_.info().keyField);
     const qint32* n = std::get_if<qint32>(&id);
     QString record = QString::number(n ? *n : rows.front() + 1);
     if (rows.size() > 1) record += QStringLiteral(" (+%1)").arg(rows.size() - 1);
@@ -322,7 +322,7 @@ int DataSetTableModel::rowOf(const Bookmark& b) const {
 }
 
 int DataSetTableModel::currentRow() const {
-  if (table_.state() == model::DataSetState::Insert) return -1;
+  if (table_.state() == engine::DataSetState::Insert) return -1;
   const Row* r = table_.currentRow();
   return r ? rowIndex_.value(r, -1) : -1;
 }
@@ -439,4 +439,4 @@ void DataSetTableModel::scrolled(DataSet&) {
 
 void DataSetTableModel::stateChanged(DataSet&) {}
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

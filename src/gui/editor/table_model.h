@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
 class CellRules;
 
@@ -48,14 +48,14 @@ struct GridColumn {
   std::function<bool()> allowed;
 };
 
-class DataSetTableModel : public QAbstractTableModel, private model::DataSetObserver {
+class DataSetTableModel : public QAbstractTableModel, private engine::DataSetObserver {
   Q_OBJECT
 public:
-  DataSetTableModel(model::DataSet& table, std::vector<GridColumn> columns,
+  DataSetTableModel(engine::DataSet& table, std::vector<GridColumn> columns,
                     QObject* parent = nullptr);
   ~DataSetTableModel() override;
 
-  model::DataSet& table() const { return table_; }
+  engine::DataSet& table() const { return table_; }
   const GridColumn& column(int c) const { return columns_[c]; }
   int columnOf(QStringView fieldName) const; // -1 when the grid does not show the field
 
@@ -89,14 +89,14 @@ public:
   bool spread(int column, const QVariant& value, const QList<int>& rows, int controlField = -1);
 
   // The rows as saved positions, for code that walks a selection while the table changes.
-  model::Bookmark bookmarkAt(int row) const;
-  int rowOf(const model::Bookmark& b) const; // -1 when the row is not shown
+  engine::Bookmark bookmarkAt(int row) const;
+  int rowOf(const engine::Bookmark& b) const; // -1 when the row is not shown
   // The grid row of the table's current row, or -1.
   int currentRow() const;
   // Makes `row` the table's current row (posting any pending edit first).
   void setCurrentRow(int row);
   // A field of a shown row, read without moving any cursor.
-  model::Value value(int row, int field) const;
+  engine::Value value(int row, int field) const;
 
   // Shows only the rows matching `expression` (the engine's filter syntax; empty: all rows).
   // With `applyToTable` the table's own cursor is filtered the same way.
@@ -134,27 +134,27 @@ signals:
   void writeRefused(const QString& message);
 
 private:
-  void dataSetChanged(model::DataSet&) override;
-  void recordChanged(model::DataSet&, int field) override;
-  void scrolled(model::DataSet&) override;
-  void stateChanged(model::DataSet&) override;
+  void dataSetChanged(engine::DataSet&) override;
+  void recordChanged(engine::DataSet&, int field) override;
+  void scrolled(engine::DataSet&) override;
+  void stateChanged(engine::DataSet&) override;
 
-  std::vector<const model::Row*> readRows() const;
+  std::vector<const engine::Row*> readRows() const;
   bool gotoRow(int row);
-  model::Value toValue(int column, const QVariant& v) const;
-  QVariant display(int column, const model::Value& v) const;
+  engine::Value toValue(int column, const QVariant& v) const;
+  QVariant display(int column, const engine::Value& v) const;
   void checkStale() const;
 
-  model::DataSet& table_;
+  engine::DataSet& table_;
   std::vector<GridColumn> columns_;
-  std::unique_ptr<model::DataSet> reader_; // private cursor for reading rows by position
-  std::vector<const model::Row*> rows_;
-  QHash<const model::Row*, int> rowIndex_;
+  std::unique_ptr<engine::DataSet> reader_; // private cursor for reading rows by position
+  std::vector<const engine::Row*> rows_;
+  QHash<const engine::Row*, int> rowIndex_;
   // While the views are told rows are leaving, the rows of rows_ the table no longer lists: the
   // table may have freed them already, so they are never read.
-  QSet<const model::Row*> leaving_;
+  QSet<const engine::Row*> leaving_;
   quint64 rowsVersion_ = 0;
-  const model::RowSet* rowSet_ = nullptr;
+  const engine::RowSet* rowSet_ = nullptr;
   mutable bool resyncQueued_ = false;
   QString filter_;
   QString sortIndex_;
@@ -168,4 +168,4 @@ private:
   std::shared_ptr<CellRules> rules_;
 };
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

@@ -1,6 +1,6 @@
 #include "transfer_display.h"
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
 TransferDisplay transferDisplay(const WindowFacts& f) {
   TransferDisplay s;
@@ -39,4 +39,4 @@ TransferDisplay transferDisplay(const WindowFacts& f) {
   return s;
 }
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

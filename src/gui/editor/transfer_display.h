@@ -11,7 +11,7 @@
 
 #include <optional>
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
 // What the main window is doing with the panel.
 enum class WindowMode {
@@ -61,4 +61,4 @@ struct TransferDisplay {
 
 TransferDisplay transferDisplay(const WindowFacts& facts);
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
 QString columnElement(const char* grid, const char* field) {
   return QStringLiteral("column:%1.%2").arg(QLatin1StringView(grid), QLatin1StringView(field));
@@ -147,4 +147,4 @@ void applyViewProfile(ElementRegistry& registry, int model) {
   }
 }
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

@@ -9,7 +9,7 @@
 #include <array>
 #include <span>
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 
 // Grid object names that profile rows refer to (the pages create the grids with these names).
 inline constexpr char kGridUtenti[] = "DBGridUtenti";                     // users grid
@@ -36,4 +36,4 @@ std::span<const ProfileRow> viewProfile();
 // the widths of columns shown again and the title of the vocabulary grid's word column.
 void applyViewProfile(ElementRegistry& registry, int model);
 
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

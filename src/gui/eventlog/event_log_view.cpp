@@ -26,10 +26,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace velmora::editor {
+namespace velmora::gui::eventlog {
 
 using model::Ds;
 namespace fl = model::f::Log;
+using gui::editor::CellKind;
+using gui::editor::DataSetTableModel;
+using gui::editor::GridColumn;
+using gui::editor::MainWindow;
+using sim::loadSampleEventLog;
 
 namespace {
 
@@ -51,7 +56,7 @@ QColor categoryColour(int category) {
   }
 }
 
-GridColumn logColumn(model::DataSet& log, int field, const QString& caption, int width,
+GridColumn logColumn(engine::DataSet& log, int field, const QString& caption, int width,
                      CellKind kind = CellKind::Text) {
   GridColumn c;
   c.field = field;
@@ -63,7 +68,7 @@ GridColumn logColumn(model::DataSet& log, int field, const QString& caption, int
   return c;
 }
 
-std::vector<GridColumn> logColumns(model::DataSet& log) {
+std::vector<GridColumn> logColumns(engine::DataSet& log) {
   return {
       logColumn(log, fl::ColorEvent, QStringLiteral(" "), 15, CellKind::Number),
       logColumn(log, fl::ID, QStringLiteral("N°"), 45, CellKind::Number),
@@ -71,7 +76,7 @@ std::vector<GridColumn> logColumns(model::DataSet& log) {
       logColumn(log, fl::IDEvento1, QStringLiteral("DESCRIZIONE EVENTO"), 245),
       logColumn(log, fl::Arg1, QStringLiteral("OGGETTO"), 215),
       logColumn(log, fl::DataOra1,
-                QStringLiteral("DATA") + model::separators().date + QStringLiteral("ORA"), 140),
+                QStringLiteral("DATA") + engine::separators().date + QStringLiteral("ORA"), 140),
       logColumn(log, fl::Reading1, QStringLiteral("LETTO"), 85),
   };
 }
@@ -84,7 +89,7 @@ QString quoted(const QString& text) {
   return QLatin1Char('\'') + t + QLatin1Char('\'');
 }
 
-int intOf(const model::Value& v) {
+int intOf(const engine::Value& v) {
   return std::holds_alternative<qint32>(v) ? std::get<qint32>(v) : 0;
 }
 
@@ -142,7 +147,7 @@ EventLogJump eventLogJump(int eventId, int argument) {
 // ---------------------------------------------------------------------------------------------
 // The grid model
 
-EventLogModel::EventLogModel(model::DataSet& log, QObject* parent)
+EventLogModel::EventLogModel(engine::DataSet& log, QObject* parent)
     : DataSetTableModel(log, logColumns(log), parent) {
   setSortsTable(true);
 }
@@ -155,7 +160,7 @@ QVariant EventLogModel::data(const QModelIndex& index, int role) const {
       const QColor c = categoryColour(intOf(value(index.row(), fl::Categoria)));
       if (c.isValid()) return c;
     }
-    const model::Value shade = value(index.row(), fl::Log_ColorRowDate);
+    const engine::Value shade = value(index.row(), fl::Log_ColorRowDate);
     return std::holds_alternative<bool>(shade) && std::get<bool>(shade) ? kDayShade
                                                                         : QColor(Qt::white);
   }
@@ -173,7 +178,7 @@ QVariant EventLogModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-void EventLogModel::dataSetChanged(model::DataSet&) {
+void EventLogModel::dataSetChanged(engine::DataSet&) {
   if (!table().filtered() && !rowFilter().isEmpty())
     setRowFilter({}, false); // re-reads the rows
   else
@@ -316,7 +321,7 @@ EventLogView::EventLogView(model::DataModule& dm, model::Prompter& prompter, Eve
   updateCount();
 }
 
-model::DataSet& EventLogView::log() const {
+engine::DataSet& EventLogView::log() const {
   return dm_[Ds::Log];
 }
 
@@ -347,10 +352,10 @@ bool EventLogView::filterByCurrentCell() {
   QString expression;
   switch (shown.column()) {
   case EventLogModel::kDateColumn: {
-    const model::Value v = model_->value(row, c.field);
+    const engine::Value v = model_->value(row, c.field);
     const QDateTime* dt = std::get_if<QDateTime>(&v);
     if (!dt) return false;
-    expression = c.name + QStringLiteral(" = ") + quoted(model::dateTimeText(*dt));
+    expression = c.name + QStringLiteral(" = ") + quoted(engine::dateTimeText(*dt));
     break;
   }
   case EventLogModel::kCategoryColumn:
@@ -358,7 +363,7 @@ bool EventLogView::filterByCurrentCell() {
   case EventLogModel::kObjectColumn:
   case EventLogModel::kReadColumn: {
     const QString text =
-        model::valueText(log().def().fields[c.field].type, model_->value(row, c.field));
+        engine::valueText(log().def().fields[c.field].type, model_->value(row, c.field));
     expression = c.name + QStringLiteral(" like ") + quoted(u'%' + text + u'%');
     break;
   }
@@ -367,7 +372,7 @@ bool EventLogView::filterByCurrentCell() {
   }
   try {
     model_->setRowFilter(expression, true);
-  } catch (const model::DataError& e) {
+  } catch (const engine::DataError& e) {
     prompter_.warning(e.message());
     return false;
   }
@@ -397,11 +402,11 @@ bool EventLogView::jumpFrom(int row) {
   if (hooks_.selectRecord) {
     hooks_.selectRecord(jump.table, jump.recNo);
   } else {
-    model::DataSet& t = dm_[jump.table];
+    engine::DataSet& t = dm_[jump.table];
     try {
       t.checkBrowseMode();
       t.setRecNo(jump.recNo);
-    } catch (const model::DataError& e) {
+    } catch (const engine::DataError& e) {
       prompter_.warning(e.message());
     }
   }
@@ -414,7 +419,7 @@ bool EventLogView::exportCsvTo(const QString& path) {
   bool ok = false;
   try {
     ok = programming::writeEventLogCsv(log(), path, &error);
-  } catch (const model::DataError& e) {
+  } catch (const engine::DataError& e) {
     error = e.message();
   }
   grid_->setUpdatesEnabled(true);
@@ -443,7 +448,7 @@ void EventLogView::exportCsv() {
 namespace {
 
 // The grids of `page` that show `table`, those on the tab shown first.
-QList<QTableView*> gridsOver(QWidget* page, model::DataSet& table) {
+QList<QTableView*> gridsOver(QWidget* page, engine::DataSet& table) {
   QList<QTableView*> shown, hidden;
   for (QTableView* v : page->findChildren<QTableView*>()) {
     auto* m = qobject_cast<DataSetTableModel*>(v->model());
@@ -475,7 +480,7 @@ EventLogView* installEventLogView(MainWindow& window, model::Prompter& prompter)
   };
   MainWindow* w = &window;
   hooks.selectRecord = [w](Ds ds, int recNo) {
-    model::DataSet& table = w->dataModule()[ds];
+    engine::DataSet& table = w->dataModule()[ds];
     table.checkBrowseMode();
     table.setRecNo(recNo);
     if (table.recNo() != recNo) return;
@@ -535,4 +540,4 @@ bool saveEventLogScreenshot(const QString& dir, model::DataModule& dm) {
   return ok;
 }
 
-} // namespace velmora::editor
+} // namespace velmora::gui::eventlog

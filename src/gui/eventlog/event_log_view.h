@@ -25,9 +25,14 @@ class DataModule;
 class Prompter;
 } // namespace velmora::model
 
-namespace velmora::editor {
-
+namespace velmora::gui::editor {
 class MainWindow;
+} // namespace velmora::gui::editor
+
+namespace velmora::gui::eventlog {
+
+using gui::editor::DataSetTableModel;
+using gui::editor::MainWindow;
 
 // What the view needs from the window around it. Every member may be left empty.
 struct EventLogHooks {
@@ -58,7 +63,7 @@ public:
   static constexpr int kMarkerColumn = 0, kNumberColumn = 1, kCategoryColumn = 2, kEventColumn = 3,
                        kObjectColumn = 4, kDateColumn = 5, kReadColumn = 6;
 
-  explicit EventLogModel(model::DataSet& log, QObject* parent = nullptr);
+  explicit EventLogModel(engine::DataSet& log, QObject* parent = nullptr);
 
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   // Alternates the column's "<field>__IdxA" and "<field>__IdxD" orderings: descending when
@@ -71,7 +76,7 @@ public:
 
 private:
   // A new read of the log switches the table's filter off; the grid's rows follow it.
-  void dataSetChanged(model::DataSet&) override;
+  void dataSetChanged(engine::DataSet&) override;
   void orderBy(int column, bool descending);
   QString orderName_;
 };
@@ -83,7 +88,7 @@ public:
                QWidget* parent = nullptr);
 
   void setHooks(EventLogHooks hooks) { hooks_ = std::move(hooks); }
-  model::DataSet& log() const;
+  engine::DataSet& log() const;
   EventLogModel* logModel() const { return model_; }
   QTableView* grid() const { return grid_; }
   QSortFilterProxyModel* shownRows() const { return proxy_; }
@@ -149,4 +154,4 @@ EventLogView* installEventLogView(MainWindow& window, model::Prompter& prompter)
 // The current installation's log is replaced by the sample. False when a file was not written.
 bool saveEventLogScreenshot(const QString& dir, model::DataModule& dm);
 
-} // namespace velmora::editor
+} // namespace velmora::gui::eventlog

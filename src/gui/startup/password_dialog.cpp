@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace velmora::shell {
+namespace velmora::gui::startup {
 
 namespace {
 
@@ -119,12 +119,12 @@ bool PasswordDialog::tryAccept() {
   QString login;
   {
     // The first use creates the settings file with its defaults.
-    model::TIni ini(settingsPath_);
+    model::SettingsFile ini(settingsPath_);
     if (!ini.error().isEmpty()) {
       prompter_.warning(ini.error());
       return false;
     }
-    login = ini.Login();
+    login = ini.login();
   }
   if (password_->text() != login) {
     prompter_.information(QString::fromLatin1(kWrongPassword));
@@ -132,8 +132,8 @@ bool PasswordDialog::tryAccept() {
   }
   if (change_->isChecked()) {
     const QString fresh = askNewPassword();
-    model::TIni ini(settingsPath_);
-    ini.SetLogin(fresh);
+    model::SettingsFile ini(settingsPath_);
+    ini.setLogin(fresh);
     if (!ini.error().isEmpty()) {
       // The old password stays in force; say so rather than pretend the change happened.
       prompter_.warning(ini.error());
@@ -158,4 +158,4 @@ void PasswordDialog::closeEvent(QCloseEvent* event) {
   reject();
 }
 
-} // namespace velmora::shell
+} // namespace velmora::gui::startup

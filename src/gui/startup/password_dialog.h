@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace velmora::shell {
+namespace velmora::gui::startup {
 
 inline constexpr char kWrongPassword[] = "Password errata";
 inline constexpr char kNewPasswordPrompt[] = "Digitare la nuova password";
@@ -66,4 +66,4 @@ private:
   bool finished_ = false;
 };
 
-} // namespace velmora::shell
+} // namespace velmora::gui::startup

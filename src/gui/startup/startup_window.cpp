@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace velmora::shell {
+namespace velmora::gui::startup {
 
 namespace {
 
@@ -137,4 +137,4 @@ void StartupWindow::fadeTick() {
   emit finished();
 }
 
-} // namespace velmora::shell
+} // namespace velmora::gui::startup

@@ -7,7 +7,7 @@
 class QLabel;
 class QTimer;
 
-namespace velmora::shell {
+namespace velmora::gui::startup {
 
 class StartupWindow : public QWidget {
   Q_OBJECT
@@ -45,4 +45,4 @@ private:
   bool done_ = false;
 };
 
-} // namespace velmora::shell
+} // namespace velmora::gui::startup

@@ -21,7 +21,7 @@
 
 #include <cmath>
 
-namespace velmora::status {
+namespace velmora::gui::status {
 
 using programming::Flags868;
 using programming::kFlagOff;
@@ -41,12 +41,12 @@ QColor offColour() {
   return QApplication::palette().color(QPalette::HighlightedText);
 }
 
-ThhALed* makeLed(TLEDStyle style, const QColor& on, const QColor& off, int tag) {
-  auto* led = new ThhALed;
-  led->ChangeStyle(style);
-  led->ChangeBlink(false);
-  led->SetTrueColor(on);
-  led->SetFalseColor(off);
+Led* makeLed(LedStyle style, const QColor& on, const QColor& off, int tag) {
+  auto* led = new Led;
+  led->setLedStyle(style);
+  led->setBlink(false);
+  led->setOnColor(on);
+  led->setOffColor(off);
   led->setTag(tag);
   return led;
 }
@@ -269,12 +269,12 @@ public:
       p->fillRect(option.rect, option.palette.base());
       QRect lamp(QPoint(), QSize(14, 14));
       lamp.moveCenter(option.rect.center());
-      ThhALed::paintLed(*p, lamp, TLEDStyle::LEDSmall, false,
-                        value == kFlagOn ? kRed : QColor(192, 192, 192),
-                        option.palette.color(QPalette::Base));
+      Led::paintLed(*p, lamp, LedStyle::LEDSmall, false,
+                    value == kFlagOn ? kRed : QColor(192, 192, 192),
+                    option.palette.color(QPalette::Base));
       return;
     }
-    TPannello114::DrawStatus(*p, option.rect, value, QStringLiteral("%"), option.font);
+    StatusView::drawPercentCell(*p, option.rect, value, QStringLiteral("%"), option.font);
   }
 };
 
@@ -332,13 +332,13 @@ void drawPercentBar(QPainter& p, const QRect& cell, double percent, const QStrin
   p.restore();
 }
 
-void TPannello114::DrawStatus(QPainter& p, const QRect& cell, double percent, const QString& suffix,
-                              const QFont& font) {
+void StatusView::drawPercentCell(QPainter& p, const QRect& cell, double percent,
+                                 const QString& suffix, const QFont& font) {
   drawPercentBar(p, cell, percent, QString::number(percent, 'f', 1) + QLatin1Char(' ') + suffix,
                  font);
 }
 
-TPannello114::TPannello114(QWidget* parent) : QWidget(parent) {
+StatusView::StatusView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Pannello1141"));
   initialise868();
 
@@ -392,16 +392,16 @@ TPannello114::TPannello114(QWidget* parent) : QWidget(parent) {
   });
 }
 
-TPannello114::~TPannello114() = default;
+StatusView::~StatusView() = default;
 
-void TPannello114::buildStatusGroup(QWidget* host) {
+void StatusView::buildStatusGroup(QWidget* host) {
   auto* g = new QGridLayout(host);
   g->setHorizontalSpacing(8);
   const char* captions[] = {"TAMPER CENTRALE", "TAMPER LINEA", "TAMPER PERIFERICA",
                             "MANCANZA 220Vac"};
   for (int i = 0; i < 4; ++i) {
     g->addWidget(new QLabel(QString::fromLatin1(captions[i])), i, 0);
-    LEDStato[size_t(i)] = makeLed(TLEDStyle::LEDSmall, kRed, kGreen, i);
+    LEDStato[size_t(i)] = makeLed(LedStyle::LEDSmall, kRed, kGreen, i);
     LEDStato[size_t(i)]->setObjectName(QStringLiteral("LEDStato%1").arg(i));
     g->addWidget(LEDStato[size_t(i)], i, 1, Qt::AlignLeft);
   }
@@ -428,7 +428,7 @@ void TPannello114::buildStatusGroup(QWidget* host) {
   g->setColumnMinimumWidth(1, 120);
 }
 
-QWidget* TPannello114::buildInputs() {
+QWidget* StatusView::buildInputs() {
   inputsGrid_ = new QTableWidget(16, 8);
   inputsGrid_->setObjectName(QStringLiteral("StringGridInputs"));
   setupGrid(inputsGrid_);
@@ -439,12 +439,12 @@ QWidget* TPannello114::buildInputs() {
     TextInputs[size_t(i)] = new QLabel(caption, this);
     TextInputs[size_t(i)]->hide();
     inputsGrid_->setItem(row, col, textItem(caption, Qt::AlignRight));
-    ThhALed* led = makeLed(TLEDStyle::LEDSmall, kRed, offColour(), i);
+    Led* led = makeLed(LedStyle::LEDSmall, kRed, offColour(), i);
     led->setObjectName(QStringLiteral("LEDInputs%1").arg(i));
     LEDInputs[size_t(i)] = led;
     inputsGrid_->setCellWidget(row, col + 1, centred(led));
-    connect(led, &ThhALed::OnMouseEnter, this,
-            [this](ThhALed* l) { showMessages(l, ingressi_, inputsGrid_); });
+    connect(led, &Led::mouseEntered, this,
+            [this](Led* l) { showMessages(l, ingressi_, inputsGrid_); });
   }
   const int capW = inputsGrid_->fontMetrics().horizontalAdvance(QStringLiteral("IN 64")) + 10;
   for (int c = 0; c < 8; ++c) inputsGrid_->setColumnWidth(c, c % 2 ? 24 : capW);
@@ -454,7 +454,7 @@ QWidget* TPannello114::buildInputs() {
   return inputsGrid_;
 }
 
-QWidget* TPannello114::buildOutputs() {
+QWidget* StatusView::buildOutputs() {
   outputsGrid_ = new QTableWidget(17, 2);
   outputsGrid_->setObjectName(QStringLiteral("StringGridOutputs"));
   setupGrid(outputsGrid_);
@@ -463,12 +463,12 @@ QWidget* TPannello114::buildOutputs() {
     TextOutputs[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TextOutputs[size_t(i)]->setContentsMargins(0, 0, 4, 0);
     outputsGrid_->setCellWidget(i, 0, TextOutputs[size_t(i)]);
-    ThhALed* led = makeLed(TLEDStyle::LEDHorizontal, kYellow, offColour(), i);
+    Led* led = makeLed(LedStyle::LEDHorizontal, kYellow, offColour(), i);
     led->setObjectName(QStringLiteral("LEDOutputs%1").arg(i));
     LEDOutputs[size_t(i)] = led;
     outputsGrid_->setCellWidget(i, 1, centred(led));
-    connect(led, &ThhALed::OnMouseEnter, this,
-            [this](ThhALed* l) { showMessages(l, uscite_, outputsGrid_); });
+    connect(led, &Led::mouseEntered, this,
+            [this](Led* l) { showMessages(l, uscite_, outputsGrid_); });
   }
   outputsGrid_->setColumnWidth(
       0, outputsGrid_->fontMetrics().horizontalAdvance(QStringLiteral("OUT 17")) + 14);
@@ -479,7 +479,7 @@ QWidget* TPannello114::buildOutputs() {
   return outputsGrid_;
 }
 
-QWidget* TPannello114::buildRadio433() {
+QWidget* StatusView::buildRadio433() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheet433"));
   radioGrid_ = new QTableWidget(17, 40);
@@ -501,17 +501,16 @@ QWidget* TPannello114::buildRadio433() {
     TextRadio[size_t(d)] = new QLabel(caption, this);
     TextRadio[size_t(d)]->hide();
     radioGrid_->setItem(row, at, textItem(caption, Qt::AlignRight));
-    auto place = [&](ThhALed* led, int col) {
+    auto place = [&](Led* led, int col) {
       radioGrid_->setCellWidget(row, at + col, centred(led));
       return led;
     };
     LEDRadioTamper[size_t(d)] =
-        place(makeLed(TLEDStyle::LEDHorizontal, kRadioOn, offColour(), d), 1);
-    LEDRadioNoSup[size_t(d)] =
-        place(makeLed(TLEDStyle::LEDHorizontal, kRadioOn, offColour(), d), 2);
+        place(makeLed(LedStyle::LEDHorizontal, kRadioOn, offColour(), d), 1);
+    LEDRadioNoSup[size_t(d)] = place(makeLed(LedStyle::LEDHorizontal, kRadioOn, offColour(), d), 2);
     for (int i = 0; i < 5; ++i)
       LEDRadioIn[size_t(i)][size_t(d)] =
-          place(makeLed(TLEDStyle::LEDSmall, kRadioOn, offColour(), d), 3 + i);
+          place(makeLed(LedStyle::LEDSmall, kRadioOn, offColour(), d), 3 + i);
     auto bar = [&](int col, std::array<QProgressBar*, 64>& bars, std::array<QLabel*, 64>& labels) {
       auto* pb = new QProgressBar;
       pb->setRange(0, 100);
@@ -536,7 +535,7 @@ QWidget* TPannello114::buildRadio433() {
   return page;
 }
 
-QWidget* TPannello114::buildRadio868() {
+QWidget* StatusView::buildRadio868() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheet868"));
   auto* l = new QHBoxLayout(page);
@@ -587,7 +586,7 @@ QWidget* TPannello114::buildRadio868() {
   return page;
 }
 
-void TPannello114::initialise868() {
+void StatusView::initialise868() {
   const int counts[] = {40, 8, 64, 8};
   for (int g = 0; g < 4; ++g) {
     Group868View& v = groups_[size_t(g)];
@@ -601,14 +600,14 @@ void TPannello114::initialise868() {
   }
 }
 
-void TPannello114::SetUpDateFlag(bool on) {
+void StatusView::setUpdateFlag(bool on) {
   FUpDateFlag = on;
   if (!on) return;
   refreshNames();
   repaint868();
 }
 
-void TPannello114::refreshNames() {
+void StatusView::refreshNames() {
   // Every name starts from "--" + number again, so an installation with fewer devices than
   // the last one shows no names left over from it.
   for (Group868View& v : groups_)
@@ -616,7 +615,7 @@ void TPannello114::refreshNames() {
   if (!radio800_ || !radio800_->rows()) return;
   const int nameField = radio800_->fieldIndex(u"_Nome");
   if (nameField < 0) return;
-  const std::unique_ptr<model::DataSet> cursor = radio800_->cloneCursor();
+  const std::unique_ptr<engine::DataSet> cursor = radio800_->cloneCursor();
   int record = 1;
   for (cursor->first(); !cursor->eof() && record <= 120; cursor->next(), ++record) {
     DeviceSlot slot;
@@ -627,14 +626,14 @@ void TPannello114::refreshNames() {
   }
 }
 
-void TPannello114::repaint868() {
+void StatusView::repaint868() {
   for (QAbstractTableModel* m : models868_) static_cast<Grid868Model*>(m)->refresh();
 }
 
-void TPannello114::statusDecoded(const programming::PanelStatus& s) {
-  for (int i = 0; i < 64; ++i) LEDInputs[size_t(i)]->ChangeValue(s.inputs[size_t(i)]);
-  for (int i = 0; i < 17; ++i) LEDOutputs[size_t(i)]->ChangeValue(s.outputs[size_t(i)]);
-  for (int i = 0; i < 4; ++i) LEDStato[size_t(i)]->ChangeValue(s.panelState[size_t(i)]);
+void StatusView::statusDecoded(const programming::PanelStatus& s) {
+  for (int i = 0; i < 64; ++i) LEDInputs[size_t(i)]->setValue(s.inputs[size_t(i)]);
+  for (int i = 0; i < 17; ++i) LEDOutputs[size_t(i)]->setValue(s.outputs[size_t(i)]);
+  for (int i = 0; i < 4; ++i) LEDStato[size_t(i)]->setValue(s.panelState[size_t(i)]);
   gsmSignal_ = s.gsmSignal;
   battery_ = s.battery;
   static_cast<PercentBar*>(Image_GSM_SIGNAL)->setPercent(s.gsmSignal);
@@ -644,10 +643,10 @@ void TPannello114::statusDecoded(const programming::PanelStatus& s) {
 
   for (int d = 0; d < 64; ++d) {
     const programming::Radio433& r = s.radio433[size_t(d)];
-    LEDRadioTamper[size_t(d)]->ChangeValue(r.present && r.tamper);
-    LEDRadioNoSup[size_t(d)]->ChangeValue(r.present && r.noSupervision);
+    LEDRadioTamper[size_t(d)]->setValue(r.present && r.tamper);
+    LEDRadioNoSup[size_t(d)]->setValue(r.present && r.noSupervision);
     for (int i = 0; i < 5; ++i)
-      LEDRadioIn[size_t(i)][size_t(d)]->ChangeValue(r.present && r.inputs[size_t(i)]);
+      LEDRadioIn[size_t(i)][size_t(d)]->setValue(r.present && r.inputs[size_t(i)]);
     BARGRAFBAT[size_t(d)]->setValue(r.battery.percent);
     LABELBAT[size_t(d)]->setText(r.battery.text);
     BARGRAFSIG[size_t(d)]->setValue(r.signal.percent);
@@ -665,13 +664,13 @@ void TPannello114::statusDecoded(const programming::PanelStatus& s) {
   copy(groups_[size_t(Radio868::Sirens)], s.sirens, true);
   copy(groups_[size_t(Radio868::Devices)], s.devices, true);
   copy(groups_[size_t(Radio868::Keypads)], s.keypads, true);
-  SetUpDateFlag(true);
+  setUpdateFlag(true);
 }
 
-void TPannello114::showMessages(ThhALed* led, model::DataSet* table, QWidget* grid) {
+void StatusView::showMessages(Led* led, engine::DataSet* table, QWidget* grid) {
   TagLed = led->tag();
   if (!table || !table->rows()) return;
-  const std::unique_ptr<model::DataSet> cursor = table->cloneCursor();
+  const std::unique_ptr<engine::DataSet> cursor = table->cloneCursor();
   if (cursor->recordCount() < TagLed + 1) return;
   cursor->setRecNo(TagLed + 1);
   QStringList parts;
@@ -695,7 +694,7 @@ void TPannello114::showMessages(ThhALed* led, model::DataSet* table, QWidget* gr
   Timer2.start();
 }
 
-void TPannello114::highlightActiveTab() {
+void StatusView::highlightActiveTab() {
   QTabBar* bar = pageControl_->tabBar();
   const QPalette pal = QApplication::palette();
   for (int i = 0; i < bar->count(); ++i)
@@ -707,25 +706,25 @@ namespace {
 // Sets the update flag whenever the page holding the view is shown.
 class ShowWatcher : public QObject {
 public:
-  ShowWatcher(TPannello114* view, QObject* parent) : QObject(parent), view_(view) {}
+  ShowWatcher(StatusView* view, QObject* parent) : QObject(parent), view_(view) {}
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Show) view_->SetUpDateFlag(true);
+    if (e->type() == QEvent::Show) view_->setUpdateFlag(true);
     return false;
   }
 
 private:
-  TPannello114* view_;
+  StatusView* view_;
 };
 } // namespace
 
-TPannello114* installStatusView(QWidget* page13, model::DataModule& dm,
-                                const TabRegistrar& registerTab) {
+StatusView* installStatusView(QWidget* page13, model::DataModule& dm,
+                              const TabRegistrar& registerTab) {
   auto* layout = page13->layout();
   if (!layout) {
     layout = new QVBoxLayout(page13);
     layout->setContentsMargins(0, 0, 0, 0);
   }
-  auto* view = new TPannello114(page13);
+  auto* view = new StatusView(page13);
   layout->addWidget(view);
   view->setDataSource_Ingressi(&dm[model::Ds::Ingressi]);
   view->setDataSource_Uscite(&dm[model::Ds::Uscite]);
@@ -735,4 +734,4 @@ TPannello114* installStatusView(QWidget* page13, model::DataModule& dm,
   return view;
 }
 
-} // namespace velmora::status
+} // namespace velmora::gui::status

@@ -21,7 +21,7 @@ class QTabWidget;
 class QTableView;
 class QTableWidget;
 
-namespace velmora::status {
+namespace velmora::gui::status {
 
 // One 868 MHz group: the flag records the status read writes, battery and signal percentages
 // and the names shown in its grid.
@@ -46,29 +46,29 @@ bool deviceSlot(int record, DeviceSlot* slot);
 void drawPercentBar(QPainter& p, const QRect& cell, double percent, const QString& text,
                     const QFont& font);
 
-class TPannello114 : public QWidget, public programming::StatusSink {
+class StatusView : public QWidget, public programming::StatusSink {
   Q_OBJECT
-  Q_PROPERTY(bool UpDateFlag READ upDateFlag WRITE SetUpDateFlag)
+  Q_PROPERTY(bool UpDateFlag READ upDateFlag WRITE setUpdateFlag)
 
 public:
-  explicit TPannello114(QWidget* parent = nullptr);
-  ~TPannello114() override;
+  explicit StatusView(QWidget* parent = nullptr);
+  ~StatusView() override;
 
   // The tables names and messages come from; nullptr: none.
-  void setDataSource_Ingressi(model::DataSet* ds) { ingressi_ = ds; }
-  void setDataSource_Uscite(model::DataSet* ds) { uscite_ = ds; }
-  void setDataSource_RadioDevice800(model::DataSet* ds) { radio800_ = ds; }
+  void setDataSource_Ingressi(engine::DataSet* ds) { ingressi_ = ds; }
+  void setDataSource_Uscite(engine::DataSet* ds) { uscite_ = ds; }
+  void setDataSource_RadioDevice800(engine::DataSet* ds) { radio800_ = ds; }
 
   bool upDateFlag() const { return FUpDateFlag; }
   // True: takes the 868 MHz names from the device table and repaints the four 868 MHz grids.
-  void SetUpDateFlag(bool on);
+  void setUpdateFlag(bool on);
 
   // Shows a decoded status image.
   void statusDecoded(const programming::PanelStatus& status) override;
 
   // Draws one percentage bar with the text "<percent with one decimal> <suffix>".
-  static void DrawStatus(QPainter& p, const QRect& cell, double percent, const QString& suffix,
-                         const QFont& font);
+  static void drawPercentCell(QPainter& p, const QRect& cell, double percent, const QString& suffix,
+                              const QFont& font);
 
   // The parts tests and the integrator reach.
   QTabWidget* pageControl() const { return pageControl_; }
@@ -84,16 +84,16 @@ public:
   int gsmSignal() const { return gsmSignal_; }
   int battery() const { return battery_; }
 
-  std::array<ThhALed*, 64> LEDInputs{};
-  std::array<ThhALed*, 17> LEDOutputs{};
+  std::array<Led*, 64> LEDInputs{};
+  std::array<Led*, 17> LEDOutputs{};
   std::array<QLabel*, 64> TextInputs{};
   std::array<QLabel*, 17> TextOutputs{};
   std::array<QLabel*, 64> TextRadio{};
-  std::array<ThhALed*, 64> LEDRadioTamper{}, LEDRadioNoSup{};
-  std::array<std::array<ThhALed*, 64>, 5> LEDRadioIn{}; // inputs 1..5
+  std::array<Led*, 64> LEDRadioTamper{}, LEDRadioNoSup{};
+  std::array<std::array<Led*, 64>, 5> LEDRadioIn{}; // inputs 1..5
   std::array<QProgressBar*, 64> BARGRAFBAT{}, BARGRAFSIG{};
   std::array<QLabel*, 64> LABELBAT{}, LABELSIG{};
-  std::array<ThhALed*, 4> LEDStato{};
+  std::array<Led*, 4> LEDStato{};
   QLabel* Label_NomeOperatore = nullptr;
   QLabel* Label_Credito = nullptr;
   QWidget* Image_GSM_SIGNAL = nullptr;
@@ -108,13 +108,13 @@ private:
   void initialise868();
   void refreshNames();
   void repaint868();
-  void showMessages(ThhALed* led, model::DataSet* table, QWidget* grid);
+  void showMessages(Led* led, engine::DataSet* table, QWidget* grid);
   void highlightActiveTab();
 
   bool FUpDateFlag = false;
-  model::DataSet* ingressi_ = nullptr;
-  model::DataSet* uscite_ = nullptr;
-  model::DataSet* radio800_ = nullptr;
+  engine::DataSet* ingressi_ = nullptr;
+  engine::DataSet* uscite_ = nullptr;
+  engine::DataSet* radio800_ = nullptr;
   QTabWidget* pageControl_ = nullptr;
   QWidget* page433_ = nullptr;
   QWidget* page868_ = nullptr;
@@ -135,7 +135,7 @@ private:
 // `registerTab` (when set) receives the view profile's name of the 433 MHz tab with its page
 // control and page, so the profile can show or hide it per panel model.
 using TabRegistrar = std::function<void(const QString& name, QTabWidget* tabs, QWidget* page)>;
-TPannello114* installStatusView(QWidget* page13, model::DataModule& dm,
-                                const TabRegistrar& registerTab = {});
+StatusView* installStatusView(QWidget* page13, model::DataModule& dm,
+                              const TabRegistrar& registerTab = {});
 
-} // namespace velmora::status
+} // namespace velmora::gui::status

@@ -23,9 +23,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-namespace velmora::editor {
+namespace velmora::gui::transfer {
 
 namespace fv = model::f::Velmora;
+using sim::kSimulatorChoice;
 
 namespace {
 
@@ -266,7 +267,7 @@ void ConnectionDialog::chooseLinkInSession() {
 }
 
 void ConnectionDialog::loadCodes() {
-  model::DataSet& m = dm_.master();
+  engine::DataSet& m = dm_.master();
   const bool row = m.currentRow() != nullptr;
   editInstaller_->setText(row ? m.asString(fv::PswInstallatore) : QString());
   editRemote_->setText(row ? m.asString(fv::PswTeleGestione) : QString());
@@ -274,7 +275,7 @@ void ConnectionDialog::loadCodes() {
 }
 
 void ConnectionDialog::storeCode(int field, const QString& text) {
-  model::DataSet& m = dm_.master();
+  engine::DataSet& m = dm_.master();
   if (!m.currentRow() || m.asString(field) == text) return;
   try {
     m.setString(field, text);
@@ -357,4 +358,4 @@ void ConnectionDialog::connectCloud() {
   });
 }
 
-} // namespace velmora::editor
+} // namespace velmora::gui::transfer

@@ -25,7 +25,7 @@ namespace velmora::model {
 class DataModule;
 }
 
-namespace velmora::editor {
+namespace velmora::gui::transfer {
 
 inline constexpr char kRemoteManagement[] = "REMOTE MANAGEMENT";
 inline constexpr char kConnectionCaption[] = "VMR for (R-T-SERIES) ";
@@ -102,4 +102,4 @@ private:
   QPushButton* cancelButton_;
 };
 
-} // namespace velmora::editor
+} // namespace velmora::gui::transfer

@@ -19,7 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace velmora::editor {
+namespace velmora::gui::transfer {
 
 using programming::FieldDifference;
 
@@ -123,4 +123,4 @@ void DifferenceWindow::openRow(int row) {
   emit recordRequested(d.page, d.table, d.record);
 }
 
-} // namespace velmora::editor
+} // namespace velmora::gui::transfer

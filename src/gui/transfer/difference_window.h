@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 
-namespace velmora::editor {
+namespace velmora::gui::transfer {
 
 class DifferenceWindow final : public QDialog {
   Q_OBJECT
@@ -47,4 +47,4 @@ private:
   QLabel* count_;
 };
 
-} // namespace velmora::editor
+} // namespace velmora::gui::transfer

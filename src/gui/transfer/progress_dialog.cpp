@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace velmora::editor {
+namespace velmora::gui::transfer {
 
 namespace {
 QString clock(qint64 ms) {
@@ -32,16 +32,16 @@ ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent) {
   list_->setUniformItemSizes(true);
   list_->setMinimumSize(360, 200);
   top->addWidget(list_, 1);
-  bar1_ = new QProgressBar(this);
-  bar1_->setObjectName(QStringLiteral("ProgressBar1"));
-  bar1_->setRange(0, 62);
-  bar1_->setValue(0);
-  top->addWidget(bar1_);
-  bar2_ = new QProgressBar(this);
-  bar2_->setObjectName(QStringLiteral("ProgressBar2"));
-  bar2_->setRange(0, 1);
-  bar2_->setValue(0);
-  top->addWidget(bar2_);
+  overallBar_ = new QProgressBar(this);
+  overallBar_->setObjectName(QStringLiteral("ProgressBar1"));
+  overallBar_->setRange(0, 62);
+  overallBar_->setValue(0);
+  top->addWidget(overallBar_);
+  stepBar_ = new QProgressBar(this);
+  stepBar_->setObjectName(QStringLiteral("ProgressBar2"));
+  stepBar_->setRange(0, 1);
+  stepBar_->setValue(0);
+  top->addWidget(stepBar_);
   auto* row = new QHBoxLayout;
   pages_label_ = new QLabel(this);
   pages_label_->setObjectName(QStringLiteral("LabelPagine"));
@@ -74,8 +74,8 @@ void ProgressDialog::showProgress() {
     pendingLines_.clear();
     haveBars_ = false;
     list_->clear();
-    bar1_->setValue(0);
-    bar2_->setValue(0);
+    overallBar_->setValue(0);
+    stepBar_->setValue(0);
     cancel_->setEnabled(true);
     elapsed_.start();
     tick_.start();
@@ -121,10 +121,10 @@ void ProgressDialog::flushPending() {
   }
   if (haveBars_) {
     const auto [overallMax, overallPos, sectionMax, sectionPos] = bars_;
-    bar1_->setRange(0, std::max(overallMax, 1));
-    bar1_->setValue(std::clamp(overallPos, 0, std::max(overallMax, 1)));
-    bar2_->setRange(0, std::max(sectionMax, 1));
-    bar2_->setValue(std::clamp(sectionPos, 0, std::max(sectionMax, 1)));
+    overallBar_->setRange(0, std::max(overallMax, 1));
+    overallBar_->setValue(std::clamp(overallPos, 0, std::max(overallMax, 1)));
+    stepBar_->setRange(0, std::max(sectionMax, 1));
+    stepBar_->setValue(std::clamp(sectionPos, 0, std::max(sectionMax, 1)));
     haveBars_ = false;
   }
 }
@@ -163,4 +163,4 @@ void ProgressDialog::reject() {
   QDialog::reject();
 }
 
-} // namespace velmora::editor
+} // namespace velmora::gui::transfer

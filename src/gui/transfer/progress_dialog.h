@@ -16,7 +16,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 
-namespace velmora::editor {
+namespace velmora::gui::transfer {
 
 inline constexpr char kProgressCaption[] = "VMR for (R-T-SERIES)";
 
@@ -59,8 +59,8 @@ private:
   void flushPending();
 
   QListWidget* list_;
-  QProgressBar* bar1_;
-  QProgressBar* bar2_;
+  QProgressBar* overallBar_;
+  QProgressBar* stepBar_;
   QLabel* pages_label_;
   QLabel* time_label_;
   QPushButton* cancel_;
@@ -75,4 +75,4 @@ private:
   std::function<bool()> busy_;
 };
 
-} // namespace velmora::editor
+} // namespace velmora::gui::transfer

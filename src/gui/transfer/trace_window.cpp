@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-namespace velmora::editor {
+namespace velmora::gui::transfer {
 
 TraceWindow::TraceWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Form1"));
@@ -45,4 +45,4 @@ void TraceWindow::hideEvent(QHideEvent* event) {
   emit visibilityChanged(false);
 }
 
-} // namespace velmora::editor
+} // namespace velmora::gui::transfer

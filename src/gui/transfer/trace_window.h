@@ -9,7 +9,7 @@
 
 class QListWidget;
 
-namespace velmora::editor {
+namespace velmora::gui::transfer {
 
 class TraceWindow final : public QWidget, public link::TraceSink {
   Q_OBJECT
@@ -34,4 +34,4 @@ private:
   int maxLines_ = kMaxLines;
 };
 
-} // namespace velmora::editor
+} // namespace velmora::gui::transfer

@@ -14,7 +14,7 @@
 #include <QTest>
 
 using namespace fixture;
-using velmora::catalogue::CatalogueModel;
+using velmora::gui::catalogue::CatalogueModel;
 
 namespace {
 // The pointer moving over a widget, without buttons.
@@ -44,7 +44,7 @@ TEST_F(SessionTest, AnEmptyCatalogueLeavesOnlyNewAndNoMainWindow) {
   EXPECT_FALSE(main().isVisible());
   EXPECT_EQ(states(), onlyNew());
   EXPECT_TRUE(QFile::exists(session->catalogue().workingPath()));
-  EXPECT_EQ(model::TIni(settings()).PathDatabase(), session->catalogue().workingPath());
+  EXPECT_EQ(model::SettingsFile(settings()).databasePath(), session->catalogue().workingPath());
   EXPECT_EQ(main().statusText(8), session->catalogue().workingPath());
 }
 
@@ -78,7 +78,7 @@ TEST_F(SessionTest, PickerWithoutAModelInsistsThenCreatesExactlyOneInstallation)
   // "NUOVO" comes back when an installation is opened.
   EXPECT_EQ(states(), (std::vector<bool>{false, true, true, true, true}));
   EXPECT_EQ(cat().gridModel()->rowCount(), 1);
-  EXPECT_EQ(velmora::shell::waitWindow(), nullptr);
+  EXPECT_EQ(velmora::gui::waitWindow(), nullptr);
 }
 
 TEST_F(SessionTest, PickerCancelGoesBackToWhatTheCatalogueHad) {
@@ -116,7 +116,7 @@ TEST_F(SessionTest, DeletingTheLastInstallationHidesTheMainWindowAndLeavesOnlyNe
   EXPECT_FALSE(main().isVisible());
   EXPECT_EQ(states(), onlyNew());
   EXPECT_EQ(cat().gridModel()->rowCount(), 0);
-  EXPECT_EQ(velmora::shell::waitWindow(), nullptr);
+  EXPECT_EQ(velmora::gui::waitWindow(), nullptr);
 
   prompter.clear();
   cat().deleteInstallation(); // the button is disabled; the action itself still answers
@@ -145,14 +145,14 @@ TEST_F(SessionTest, AnInstallationWithoutACustomerNameCannotBeOpened) {
 
   QTest::keyClicks(cat().nameBox(), QStringLiteral("Verdi"));
   QTest::keyClick(cat().nameBox(), Qt::Key_Return);
-  EXPECT_EQ(master().state(), model::DataSetState::Browse) << "Enter posts";
+  EXPECT_EQ(master().state(), engine::DataSetState::Browse) << "Enter posts";
   EXPECT_EQ(cat().gridModel()->index(0, 0).data().toString(), QStringLiteral("Verdi"));
   QTest::mouseClick(cat().okButton(), Qt::LeftButton);
   EXPECT_FALSE(cat().isVisible());
   EXPECT_TRUE(main().isVisible());
   EXPECT_TRUE(main().isEnabled());
   EXPECT_EQ(main().windowTitle(), QStringLiteral("VMR for (R-T-SERIES) ") +
-                                      velmora::shell::versionText() +
+                                      velmora::gui::versionText() +
                                       QStringLiteral("   (Verdi)  MODEL TALVI C[*]"))
       << "the title has the place of the unsaved-changes mark";
   EXPECT_EQ(model::selectedSystem(), 3);
@@ -279,7 +279,7 @@ TEST_F(SessionTest, ImportFromElsewhereMovesTheWorkingFileAndItsLock) {
   cat().importCatalogue();
   const QString copy = QDir(folder()).filePath(QStringLiteral("Cliente.cds"));
   EXPECT_EQ(session->catalogue().workingPath(), copy);
-  EXPECT_EQ(model::TIni(settings()).PathDatabase(), copy);
+  EXPECT_EQ(model::SettingsFile(settings()).databasePath(), copy);
   EXPECT_EQ(main().statusText(8), copy);
   EXPECT_EQ(cat().gridModel()->rowCount(), 2);
   EXPECT_EQ(states(), all());

@@ -9,14 +9,14 @@
 #include <QTableView>
 
 using namespace fixture;
-using velmora::editor::ElementState;
+using velmora::gui::editor::ElementState;
 
 namespace {
 
 // Registers a stand-in for every profile element the main window does not have yet, plus the
 // columns whose widths re-shown columns copy.
-void registerStandIns(editor::MainWindow& main) {
-  editor::ElementRegistry& reg = main.elements();
+void registerStandIns(gui::editor::MainWindow& main) {
+  gui::editor::ElementRegistry& reg = main.elements();
   QWidget* host = main.page(0);
   QHash<QString, QTableView*> grids;
   QHash<QString, int> nextColumn;
@@ -32,7 +32,7 @@ void registerStandIns(editor::MainWindow& main) {
     grid->setColumnWidth(c, width);
     reg.addColumn(name, grid, c);
   };
-  for (const auto& row : editor::viewProfile()) {
+  for (const auto& row : gui::editor::viewProfile()) {
     const QString name = QString::fromLatin1(row.element);
     if (reg.contains(name)) continue;
     if (name.startsWith(QLatin1String("tab:"))) {
@@ -49,14 +49,14 @@ void registerStandIns(editor::MainWindow& main) {
       reg.addWidget(name, w);
     }
   }
-  using editor::columnElement;
-  column(columnElement(editor::kGridIngressiFunzioni, "_TipoIngresso"), 133);
-  column(columnElement(editor::kGridIngressiFunzioni, "_BloccoEx"), 71);
-  column(columnElement(editor::kGridUtenti, "_Pz4"), 77);
-  column(columnElement(editor::kGridUtenti, "_Pz2"), 66);
+  using gui::editor::columnElement;
+  column(columnElement(gui::editor::kGridIngressiFunzioni, "_TipoIngresso"), 133);
+  column(columnElement(gui::editor::kGridIngressiFunzioni, "_BloccoEx"), 71);
+  column(columnElement(gui::editor::kGridUtenti, "_Pz4"), 77);
+  column(columnElement(gui::editor::kGridUtenti, "_Pz2"), 66);
 }
 
-bool stateHolds(const editor::ElementRegistry& reg, const QString& name, ElementState s) {
+bool stateHolds(const gui::editor::ElementRegistry& reg, const QString& name, ElementState s) {
   switch (s) {
   case ElementState::Show:
     return reg.isShown(name);
@@ -81,7 +81,7 @@ TEST_F(SessionTest, OpeningInstallationsAppliesEachModelsViewProfile) {
   master().setString(fv::TipoCentrale, QString());
   master().post();
   registerStandIns(main());
-  editor::ElementRegistry& reg = main().elements();
+  gui::editor::ElementRegistry& reg = main().elements();
 
   // What each element must show after each open; a dash keeps the previous open's state.
   QHash<QString, ElementState> expected;
@@ -94,7 +94,7 @@ TEST_F(SessionTest, OpeningInstallationsAppliesEachModelsViewProfile) {
     cat().refresh();
     ASSERT_TRUE(cat().openInstallation());
     EXPECT_EQ(model::getSystemType(session->dm()), model);
-    for (const auto& row : editor::viewProfile()) {
+    for (const auto& row : gui::editor::viewProfile()) {
       const QString name = QString::fromLatin1(row.element);
       if (row.states[model] != ElementState::Unchanged) expected[name] = row.states[model];
       if (expected.contains(name)) {
@@ -102,7 +102,7 @@ TEST_F(SessionTest, OpeningInstallationsAppliesEachModelsViewProfile) {
       }
     }
     if (model == 7) {
-      for (const auto& row : editor::viewProfile()) {
+      for (const auto& row : gui::editor::viewProfile()) {
         const QString name = QString::fromLatin1(row.element);
         if (name.contains(QLatin1String("433")) || name.contains(QLatin1String("PSTN"))) {
           EXPECT_FALSE(reg.isShown(name)) << name.toStdString();
@@ -110,14 +110,15 @@ TEST_F(SessionTest, OpeningInstallationsAppliesEachModelsViewProfile) {
       }
       // Columns shown again take the width of their comparable column.
       int c = 0;
-      QTableView* users = reg.columnGrid(editor::columnElement(editor::kGridUtenti, "_Pz5"), &c);
+      QTableView* users =
+          reg.columnGrid(gui::editor::columnElement(gui::editor::kGridUtenti, "_Pz5"), &c);
       ASSERT_NE(users, nullptr);
       EXPECT_EQ(users->columnWidth(c), 77);
       QTableView* inputs = reg.columnGrid(
-          editor::columnElement(editor::kGridIngressiFunzioni, "_AttSirIngresso"), &c);
+          gui::editor::columnElement(gui::editor::kGridIngressiFunzioni, "_AttSirIngresso"), &c);
       EXPECT_EQ(inputs->columnWidth(c), 133);
       QTableView* onOff =
-          reg.columnGrid(editor::columnElement(editor::kGridIngressiOnOff, "_Pz8"), &c);
+          reg.columnGrid(gui::editor::columnElement(gui::editor::kGridIngressiOnOff, "_Pz8"), &c);
       EXPECT_EQ(onOff->columnWidth(c), 66);
     }
     if (model == 1) {

@@ -16,7 +16,7 @@
 
 #include <functional>
 
-using velmora::shell::WidgetPrompter;
+using velmora::gui::WidgetPrompter;
 
 namespace {
 

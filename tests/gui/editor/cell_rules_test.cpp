@@ -32,7 +32,7 @@
 #include <optional>
 
 using namespace velmora;
-using namespace velmora::editor;
+using namespace velmora::gui::editor;
 using model::Ds;
 
 // Readable failures.
@@ -114,7 +114,7 @@ struct Open {
                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
   QString text(Ds table, int id, const char* field) {
-    model::DataSet& t = dm[table];
+    engine::DataSet& t = dm[table];
     t.checkBrowseMode();
     EXPECT_TRUE(t.locate(t.field(u"_ID"), static_cast<qint32>(id))) << id;
     return t.asString(t.field(QString::fromLatin1(field)));
@@ -122,8 +122,8 @@ struct Open {
   bool flag(Ds table, int id, const char* field) {
     return text(table, id, field) == QLatin1String("True");
   }
-  void write(Ds table, int id, const char* field, const model::Value& v) {
-    model::DataSet& t = dm[table];
+  void write(Ds table, int id, const char* field, const engine::Value& v) {
+    engine::DataSet& t = dm[table];
     t.checkBrowseMode();
     ASSERT_TRUE(t.locate(t.field(u"_ID"), static_cast<qint32>(id))) << id;
     t.setValue(t.field(QString::fromLatin1(field)), v);

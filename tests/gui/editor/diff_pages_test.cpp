@@ -11,7 +11,7 @@
 #include <map>
 
 using namespace velmora;
-using namespace velmora::editor;
+using namespace velmora::gui::editor;
 using model::Ds;
 
 namespace {
@@ -20,7 +20,7 @@ struct Shown {
   std::map<std::pair<int, int>, int> field; // (table, field) -> first page
   std::map<int, int> table;                 // table -> first page
   void add(int page, Ds table, const char* name) {
-    const int f = model::findField(model::datasetDef(table), QString::fromLatin1(name));
+    const int f = engine::findField(model::datasetDef(table), QString::fromLatin1(name));
     if (f < 0) return;
     field.emplace(std::pair{int(table), f}, page);
     this->table.emplace(int(table), page);
@@ -70,7 +70,7 @@ TEST(DifferencePages, EachFieldIsPlacedOnTheFirstPageThatShowsIt) {
   EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
   // A field no page shows goes with the first page of its table.
   for (const auto& [table, page] : shown.table) {
-    const model::DatasetDef& def = model::datasetDef(Ds(table));
+    const engine::DatasetDef& def = model::datasetDef(Ds(table));
     for (int f = 0; f < def.fieldCount; ++f) {
       if (shown.field.count({table, f}) || table == int(Ds::Velmora) || table == int(Ds::ParVari))
         continue;

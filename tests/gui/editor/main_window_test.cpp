@@ -28,14 +28,18 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora::editor::test {
+namespace velmora::gui::editor::test {
+
+using gui::transfer::ProgressDialog;
+using gui::transfer::TraceWindow;
+using sim::DemoPanelLink;
 namespace {
 
 using programming::kEndCancelled;
 using programming::kEndMarker;
 
 QByteArray catalogueBytes(model::DataModule& dm) {
-  return model::writeCdsBinary(model::catalogueToPacket(dm));
+  return packet::writeCdsBinary(model::catalogueToPacket(dm));
 }
 
 int simRequests(WindowRig& r) {
@@ -251,9 +255,9 @@ TEST(MainWindow, TestReceiveAsksForTheCommandAndRefusesBadNumbers) {
 }
 
 } // namespace
-} // namespace velmora::editor::test
+} // namespace velmora::gui::editor::test
 
-namespace velmora::editor::test {
+namespace velmora::gui::editor::test {
 namespace {
 
 TEST(MainWindow, GridColumnsShareTheSpareWidthButNeverShrinkBelowTheirDesign) {
@@ -294,9 +298,9 @@ TEST(MainWindow, GridColumnsShareTheSpareWidthButNeverShrinkBelowTheirDesign) {
 }
 
 } // namespace
-} // namespace velmora::editor::test
+} // namespace velmora::gui::editor::test
 
-namespace velmora::editor::test {
+namespace velmora::gui::editor::test {
 namespace {
 
 TEST(MainWindow, SimulatorLinksComeFromTheFactoryWhenOneIsSet) {
@@ -317,4 +321,4 @@ TEST(MainWindow, SimulatorLinksComeFromTheFactoryWhenOneIsSet) {
 }
 
 } // namespace
-} // namespace velmora::editor::test
+} // namespace velmora::gui::editor::test

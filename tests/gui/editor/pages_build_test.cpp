@@ -34,7 +34,7 @@
 #include <memory>
 
 using namespace velmora;
-using namespace velmora::editor;
+using namespace velmora::gui::editor;
 using model::Ds;
 
 namespace {
@@ -81,7 +81,7 @@ struct Installation {
     QApplication::processEvents();
   }
   QString text(Ds table, int recNo, const char* field) {
-    model::DataSet& t = dm[table];
+    engine::DataSet& t = dm[table];
     t.setRecNo(recNo);
     return t.asString(t.field(QString::fromLatin1(field)));
   }
@@ -196,10 +196,10 @@ TEST(PagesBuild, EveryFieldOfThePageTablesIsShown) {
            inst.window->elements().contains(QStringLiteral("edit:") + field);
   };
   auto check = [&](Ds table, const Shown& shown, const char* where) {
-    const model::DatasetDef& def = model::datasetDef(table);
+    const engine::DatasetDef& def = model::datasetDef(table);
     for (int f = 0; f < def.fieldCount; ++f) {
-      const model::FieldDef& fd = def.fields[f];
-      if (fd.type == model::FieldType::Nested) continue;
+      const engine::FieldDef& fd = def.fields[f];
+      if (fd.type == engine::FieldType::Nested) continue;
       const QString field = QString::fromLatin1(fd.name);
       const QString full = (QString::fromLatin1(def.name) + QLatin1Char('.') + field).toLower();
       if (internalFields().contains(full)) continue;
@@ -268,12 +268,12 @@ TEST(PagesBuild, EveryOfferedChoicePassesTheValueChecks) {
     model::addDataSet(dm, systemType);
     model::selectSystem(systemType);
     for (const Offer& o : offers) {
-      const int field = model::findField(model::datasetDef(o.table), QString::fromLatin1(o.field));
+      const int field = engine::findField(model::datasetDef(o.table), QString::fromLatin1(o.field));
       ASSERT_GE(field, 0) << o.field;
       const QStringList items = (*o.items)(dm);
       for (int i = 0; i < items.size(); ++i) {
-        const model::Value v =
-            o.byPosition ? model::Value(qint32(i + o.firstValue)) : model::Value(items[i]);
+        const engine::Value v =
+            o.byPosition ? engine::Value(qint32(i + o.firstValue)) : engine::Value(items[i]);
         const QString why = model::valueFault(o.table, field, v, systemType);
         EXPECT_TRUE(why.isEmpty())
             << "model " << systemType << " " << model::datasetDef(o.table).name << "." << o.field
@@ -317,9 +317,9 @@ TEST(PagesBuild, RadioSubPagesShowTheirFilteredDevices) {
 TEST(PagesBuild, EditsThroughTheGridsReachTheTablesAndTheirRules) {
   Installation inst(3);
   // A user linked to output 1; renaming the user in the users grid renames the link.
-  model::DataSet& outputs = inst.dm[Ds::Uscite];
+  engine::DataSet& outputs = inst.dm[Ds::Uscite];
   outputs.first();
-  model::DataSet& links = inst.dm[Ds::UserLink];
+  engine::DataSet& links = inst.dm[Ds::UserLink];
   links.append();
   links.setInt(links.field(u"_ID"), 2);
   links.setString(links.field(u"_Nome"), QStringLiteral("UTENTE N2"));
@@ -441,7 +441,7 @@ TEST(PagesBuild, GridsFollowChangesMadeOutsideThem) {
   DataSetTableModel* m = inst.model("DBGridIngressiEtichette");
   QSignalSpy resets(m, &QAbstractItemModel::modelReset);
   QSignalSpy changed(m, &QAbstractItemModel::dataChanged);
-  model::DataSet& inputs = inst.dm[Ds::Ingressi];
+  engine::DataSet& inputs = inst.dm[Ds::Ingressi];
   inputs.setRecNo(5);
   inputs.setString(inputs.field(u"_Nome"), QStringLiteral("PORTA"));
   inputs.post();
@@ -482,7 +482,7 @@ TEST(PagesBuild, ClickOnATitleSortsTheGridAlternately) {
   EXPECT_EQ(view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
   // The table keeps its record order for the rest of the program; the grid's current row
   // still follows the table's.
-  model::DataSet& users = inst.dm[Ds::Utenti];
+  engine::DataSet& users = inst.dm[Ds::Utenti];
   users.setRecNo(1);
   EXPECT_EQ(users.asInt(id), 1);
   EXPECT_EQ(view->currentIndex().row(), m->rowCount() - 1);
@@ -504,8 +504,8 @@ TEST(PagesBuild, Screenshots) {
 
 TEST(PagesBuild, SingleFieldControlsWriteTheirField) {
   Installation inst(3);
-  model::DataSet& master = inst.dm.master();
-  model::DataSet& par = inst.dm[Ds::ParVari];
+  engine::DataSet& master = inst.dm.master();
+  engine::DataSet& par = inst.dm[Ds::ParVari];
   inst.window->pageControl()->setCurrentIndex(0);
   QApplication::processEvents();
   // The technician code: Enter posts, Escape shows the stored code again.

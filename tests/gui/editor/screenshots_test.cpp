@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora::editor::test {
+namespace velmora::gui::editor::test {
 namespace {
 
 TEST(MainWindowScreenshots, EveryPictureIsWritten) {
@@ -26,4 +26,4 @@ TEST(MainWindowScreenshots, EveryPictureIsWritten) {
 }
 
 } // namespace
-} // namespace velmora::editor::test
+} // namespace velmora::gui::editor::test

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmora;
-using namespace velmora::editor;
+using namespace velmora::gui::editor;
 using model::Ds;
 
 namespace {
@@ -24,7 +24,7 @@ struct Inputs : ::testing::Test {
     model::installRules(dm, prompter);
     model::addDataSet(dm, 3);
     model::selectSystem(3);
-    model::DataSet& t = dm[Ds::Ingressi];
+    engine::DataSet& t = dm[Ds::Ingressi];
     std::vector<GridColumn> cols(3);
     cols[0].field = t.field(u"_ID");
     cols[0].name = QStringLiteral("_ID");
@@ -48,7 +48,7 @@ struct Inputs : ::testing::Test {
 } // namespace
 
 TEST_F(Inputs, ReadingRowsLeavesTheTablesCursorAlone) {
-  model::DataSet& t = dm[Ds::Ingressi];
+  engine::DataSet& t = dm[Ds::Ingressi];
   t.setRecNo(7);
   ASSERT_EQ(grid->rowCount(), t.recordCount());
   for (int r = 0; r < grid->rowCount(); ++r)
@@ -59,7 +59,7 @@ TEST_F(Inputs, ReadingRowsLeavesTheTablesCursorAlone) {
 
 TEST_F(Inputs, RowsDeletedThroughAnotherCursorAreNeverRead) {
   // Rules and transfers walk tables with cursors of their own, which tell this model nothing.
-  std::unique_ptr<model::DataSet> other = dm[Ds::Ingressi].cloneCursor();
+  std::unique_ptr<engine::DataSet> other = dm[Ds::Ingressi].cloneCursor();
   const int before = grid->rowCount();
   other->setRecNo(before);
   other->deleteRecord();
@@ -73,7 +73,7 @@ TEST_F(Inputs, RowsDeletedThroughAnotherCursorAreNeverRead) {
 }
 
 TEST_F(Inputs, ChangesThroughTheTableAreReportedByCellAndRow) {
-  model::DataSet& t = dm[Ds::Ingressi];
+  engine::DataSet& t = dm[Ds::Ingressi];
   QSignalSpy changed(grid.get(), &QAbstractItemModel::dataChanged);
   QSignalSpy inserted(grid.get(), &QAbstractItemModel::rowsInserted);
   QSignalSpy removed(grid.get(), &QAbstractItemModel::rowsRemoved);
@@ -125,7 +125,7 @@ TEST_F(Inputs, RefusedWritesLeaveTheRowAsItWas) {
   EXPECT_FALSE(grid->setData(phone, QStringLiteral("12")));
   EXPECT_EQ(refused.count(), 1);
   EXPECT_EQ(phone.data(), before);
-  EXPECT_EQ(dm[Ds::Ingressi].state(), model::DataSetState::Browse);
+  EXPECT_EQ(dm[Ds::Ingressi].state(), engine::DataSetState::Browse);
   EXPECT_TRUE(grid->setData(phone, QStringLiteral("8")));
   EXPECT_EQ(phone.data().toString(), QStringLiteral("8"));
 }
@@ -134,7 +134,7 @@ TEST_F(Inputs, AFilteredGridMovesTheTableByBookmark) {
   grid->setRowFilter(QStringLiteral("_ID >= 3 and _ID <= 5"), false);
   ASSERT_EQ(grid->rowCount(), 3);
   EXPECT_EQ(name(0), QStringLiteral("ZONA 3"));
-  model::DataSet& t = dm[Ds::Ingressi];
+  engine::DataSet& t = dm[Ds::Ingressi];
   EXPECT_EQ(t.recordCount(), 64); // the table's own cursor keeps all rows
   grid->setCurrentRow(1);
   EXPECT_EQ(t.asInt(t.field(u"_ID")), 4);
@@ -149,7 +149,7 @@ TEST_F(Inputs, AFilteredGridMovesTheTableByBookmark) {
 }
 
 TEST_F(Inputs, SortingOrdersTheGridButNotTheTable) {
-  model::DataSet& t = dm[Ds::Ingressi];
+  engine::DataSet& t = dm[Ds::Ingressi];
   grid->sort(1);
   grid->sort(1); // the second click on a title reverses the order
   EXPECT_TRUE(grid->sortDescending());

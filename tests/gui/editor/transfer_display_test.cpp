@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora::editor {
+namespace velmora::gui::editor {
 namespace {
 
 // The object names of the enabled actions, in a fixed order.
@@ -111,4 +111,4 @@ TEST(TransferDisplay, StatusBarShowsTheLinkAndTheLastPanel) {
 }
 
 } // namespace
-} // namespace velmora::editor
+} // namespace velmora::gui::editor

@@ -28,12 +28,12 @@ namespace {
 struct EditingTest : SessionTest {
   std::vector<std::unique_ptr<velmora::test::ModelCheck>> gridChecks;
 
-  editor::MainWindow& w() { return main(); }
+  gui::editor::MainWindow& w() { return main(); }
   // Every grid of the window is checked while the actions, undos and redos rewrite its rows.
   void checkEveryGrid() {
     gridChecks.clear();
     for (QTableView* v : w().findChildren<QTableView*>())
-      if (auto* m = qobject_cast<editor::DataSetTableModel*>(v->model()))
+      if (auto* m = qobject_cast<gui::editor::DataSetTableModel*>(v->model()))
         gridChecks.push_back(std::make_unique<velmora::test::ModelCheck>(m));
     EXPECT_FALSE(gridChecks.empty());
   }
@@ -44,8 +44,8 @@ struct EditingTest : SessionTest {
     EXPECT_NE(v, nullptr) << name;
     return v;
   }
-  editor::DataSetTableModel* model(const char* name) {
-    return static_cast<editor::DataSetTableModel*>(grid(name)->model());
+  gui::editor::DataSetTableModel* model(const char* name) {
+    return static_cast<gui::editor::DataSetTableModel*>(grid(name)->model());
   }
   // Brings the grid's page and sub-page to the front.
   void show(QTableView* v) {
@@ -56,7 +56,7 @@ struct EditingTest : SessionTest {
     QApplication::processEvents();
   }
   QModelIndex cell(const char* gridName, int row, const char* field) {
-    editor::DataSetTableModel* m = model(gridName);
+    gui::editor::DataSetTableModel* m = model(gridName);
     return m->index(row, m->columnOf(QString::fromLatin1(field)));
   }
   // Opens the cell's editor as a double click does; nullptr when it opens none.
@@ -99,7 +99,7 @@ struct EditingTest : SessionTest {
     return model::rowJson(model::tableInfo(model::Ds::Velmora), *master().currentRow());
   }
   QString field(model::Ds table, int id, const char* name) {
-    model::DataSet& t = session->dm()[table];
+    engine::DataSet& t = session->dm()[table];
     t.checkBrowseMode();
     EXPECT_TRUE(t.locate(t.field(u"_ID"), qint32(id))) << id;
     return t.asString(t.field(QString::fromLatin1(name)));
@@ -114,7 +114,7 @@ struct EditingTest : SessionTest {
         120000);
   }
   void useSimulator() {
-    editor::ConnectionDialog& d = *w().connectionDialog();
+    gui::transfer::ConnectionDialog& d = *w().connectionDialog();
     d.setLinkChoice(QStringLiteral("SIMULATORE"));
     d.connectChosenLink();
   }
@@ -298,7 +298,7 @@ TEST_F(EditingTest, NothingIsEditedWhileThePanelIsWritten) {
   QApplication::processEvents();
   QLineEdit* bound = nullptr;
   for (QLineEdit* e : w().page(5)->findChildren<QLineEdit*>())
-    if (e->property(editor::kEditsProperty).toBool() && e->isVisible()) bound = e;
+    if (e->property(gui::editor::kEditsProperty).toBool() && e->isVisible()) bound = e;
   ASSERT_NE(bound, nullptr);
   const QString boundBefore = bound->text();
   QTest::keyClicks(bound, QStringLiteral("9"));

@@ -18,7 +18,9 @@
 #include <functional>
 #include <memory>
 
-namespace velmora::editor::test {
+namespace velmora::gui::editor::test {
+
+using gui::transfer::ConnectionDialog;
 
 inline void makeInstallation(model::DataModule& dm, model::Prompter& prompter, int model) {
   model::installRules(dm, prompter);
@@ -90,4 +92,4 @@ struct WindowRig {
   }
 };
 
-} // namespace velmora::editor::test
+} // namespace velmora::gui::editor::test

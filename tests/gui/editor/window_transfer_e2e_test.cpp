@@ -24,7 +24,9 @@
 
 #include <filesystem>
 
-namespace velmora::editor::test {
+namespace velmora::gui::editor::test {
+
+using gui::transfer::ConnectionDialog;
 namespace {
 
 const QString kBin = QStringLiteral(VELMORA_BIN_DIR "/src/cli/");
@@ -223,8 +225,8 @@ TEST_F(ProgramTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
   EXPECT_GT(ticks, 0) << "the window kept handling events during both passes";
   EXPECT_TRUE(QFile::exists(catalogue + ".pages"));
 
-  model::DataSet& users = session->dm()[model::Ds::Utenti];
-  ASSERT_TRUE(users.locate(model::f::Utenti::ID, model::Value(qint32(5))));
+  engine::DataSet& users = session->dm()[model::Ds::Utenti];
+  ASSERT_TRUE(users.locate(model::f::Utenti::ID, engine::Value(qint32(5))));
   users.edit();
   users.setString(model::f::Utenti::Nome, QStringLiteral("MARIO ROSSI"));
   users.post();
@@ -240,7 +242,7 @@ TEST_F(ProgramTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
   // A panel that keeps its old contents on that page: the window names it.
   SimProgram deaf({"--ignore-writes", "24:4"});
   connect(deaf.pty);
-  users.locate(model::f::Utenti::ID, model::Value(qint32(17)));
+  users.locate(model::f::Utenti::ID, engine::Value(qint32(17)));
   users.edit();
   users.setString(model::f::Utenti::Nome, QStringLiteral("ANNA VERDI"));
   users.post();
@@ -260,7 +262,7 @@ TEST_F(ProgramTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
   EXPECT_EQ(prompter.warnings, QStringList{"Trasferimento interrotto dall'utente.\r\n"
                                            "Nessuna pagina è stata scritta nella "
                                            "configurazione."});
-  ASSERT_TRUE(users.locate(model::f::Utenti::ID, model::Value(qint32(17))));
+  ASSERT_TRUE(users.locate(model::f::Utenti::ID, engine::Value(qint32(17))));
   EXPECT_EQ(users.asString(model::f::Utenti::Nome), QStringLiteral("ANNA VERDI"));
 
   // A noisy line: the next transfers verify by themselves.
@@ -338,4 +340,4 @@ TEST_F(ProgramTransfer, VerifiedByDefaultRememberedAndStaleImageStopsChangedSend
 }
 
 } // namespace
-} // namespace velmora::editor::test
+} // namespace velmora::gui::editor::test

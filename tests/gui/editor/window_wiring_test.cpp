@@ -26,7 +26,9 @@
 
 #include <cstdlib>
 
-namespace velmora::editor::test {
+namespace velmora::gui::editor::test {
+
+using gui::transfer::ConnectionDialog;
 namespace {
 
 using model::Ds;
@@ -100,7 +102,7 @@ protected:
     return QDateTime(QDate(2000 + b(3), b(2), b(1)), QTime(b(4), b(5), b(6)));
   }
   void sendPageFive() {
-    main().pageControl()->setCurrentIndex(editor::MainWindow::kPageParams);
+    main().pageControl()->setCurrentIndex(gui::editor::MainWindow::kPageParams);
     prompter.clear();
     main().sendPage();
     ASSERT_TRUE(waitIdle());
@@ -124,7 +126,7 @@ TEST_F(ProgramWindow, OraCorrenteChoosesTheClockThatCommand29Sends) {
   ASSERT_TRUE(now->isVisible());
   connectPanel();
   if (IsSkipped() || HasFatalFailure()) return;
-  model::DataSet& pv = session->dm()[Ds::ParVari];
+  engine::DataSet& pv = session->dm()[Ds::ParVari];
   const int dateField = pv.field(u"_Data"), timeField = pv.field(u"_Ora");
   const QVariant storedDate = pv.isNull(dateField) ? QVariant() : QVariant(pv.asDate(dateField));
 
@@ -178,7 +180,7 @@ TEST_F(ProgramWindow, RelayIsReachedAtTheAddressTypedOnPage16) {
   ASSERT_TRUE(relay.listen(QHostAddress::LocalHost));
   QSignalSpy reached(&relay, &QTcpServer::newConnection);
 
-  main().pageControl()->setCurrentIndex(editor::MainWindow::kPageNetwork);
+  main().pageControl()->setCurrentIndex(gui::editor::MainWindow::kPageNetwork);
   QGroupBox* cloud = main().cloudGroup();
   ASSERT_TRUE(cloud);
   bringForward(cloud);
@@ -226,11 +228,12 @@ TEST_F(ProgramWindow, LiveStatusLightsTheLampsOfPage13) {
   panel.setPage(1, 0, status);
   connectPanel(panel);
   if (IsSkipped() || HasFatalFailure()) return;
-  main().pageControl()->setCurrentIndex(editor::MainWindow::kPageTest);
-  auto* view = main().page(editor::MainWindow::kPageTest)->findChild<status::TPannello114*>();
+  main().pageControl()->setCurrentIndex(gui::editor::MainWindow::kPageTest);
+  auto* view =
+      main().page(gui::editor::MainWindow::kPageTest)->findChild<gui::status::StatusView*>();
   ASSERT_TRUE(view);
-  status::ThhALed* open = view->LEDInputs[4];
-  status::ThhALed* closed = view->LEDInputs[3];
+  gui::Led* open = view->LEDInputs[4];
+  gui::Led* closed = view->LEDInputs[3];
   ASSERT_FALSE(open->value());
 
   QAction* live = main().findAction(QStringLiteral("Action4"));
@@ -257,4 +260,4 @@ TEST_F(ProgramWindow, LiveStatusLightsTheLampsOfPage13) {
 }
 
 } // namespace
-} // namespace velmora::editor::test
+} // namespace velmora::gui::editor::test

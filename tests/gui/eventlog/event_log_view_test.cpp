@@ -34,7 +34,9 @@
 #include <iostream>
 
 using namespace velmora;
-using namespace velmora::editor;
+using namespace velmora::gui::editor;
+using namespace velmora::gui::eventlog;
+using namespace velmora::sim;
 using model::Ds;
 namespace fl = model::f::Log;
 
@@ -81,11 +83,11 @@ struct LogPage : ::testing::Test {
   std::unique_ptr<velmora::test::ModelCheck> modelCheck, shownCheck;
 
   void SetUp() override {
-    model::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
+    engine::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
     model::installRules(dm, prompter);
     model::addDataSet(dm, 4);
     model::selectSystem(4);
-    model::DataSet& inputs = dm[Ds::Ingressi];
+    engine::DataSet& inputs = dm[Ds::Ingressi];
     inputs.setRecNo(2);
     inputs.edit();
     inputs.setString(model::f::Ingressi::Nome, QStringLiteral("Porta d'ingresso"));
@@ -114,7 +116,7 @@ struct LogPage : ::testing::Test {
   }
   // The column as the log's own cursor walks it (what the export writes).
   QStringList tableTexts(int field) {
-    model::DataSet& log = dm[Ds::Log];
+    engine::DataSet& log = dm[Ds::Log];
     QStringList out;
     for (log.first(); !log.eof(); log.next()) out << log.asString(field);
     return out;
@@ -452,7 +454,7 @@ TEST(LogScreenshot, RendersPage15FilteredOnTheAlarms) {
 }
 
 TEST(LogFull, AThousandEventsSortFilterAndExportWhole) {
-  model::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
+  engine::setSeparators({QLatin1Char('/'), QLatin1Char(':')});
   model::RecordingPrompter prompter;
   model::DataModule dm;
   model::installRules(dm, prompter);

@@ -2,8 +2,8 @@
 // and every way of cancelling.
 #include "gui/common/scripted_prompter.h"
 
-#include "model/settings.h"
 #include "gui/startup/password_dialog.h"
+#include "model/settings.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmora;
-using shell::PasswordDialog;
+using gui::startup::PasswordDialog;
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST_F(PasswordDialogTest, FirstRunCreatesTheSettingsFileAndOnlyTheDefaultOpens)
               c.opens ? QStringList() : QStringList{QStringLiteral("Password errata")})
         << c.typed;
   }
-  EXPECT_EQ(model::TIni(settings).Login(), QStringLiteral("qorvu"));
+  EXPECT_EQ(model::SettingsFile(settings).login(), QStringLiteral("qorvu"));
 }
 
 TEST_F(PasswordDialogTest, SettingsFileWithoutThePasswordKeyAdmitsTheEmptyPassword) {
@@ -82,7 +82,7 @@ TEST_F(PasswordDialogTest, SettingsFileWithoutThePasswordKeyAdmitsTheEmptyPasswo
 }
 
 TEST_F(PasswordDialogTest, ChangeWithAWrongPasswordAsksNothingAndWritesNothing) {
-  model::TIni{settings}; // a settings file with the defaults
+  model::SettingsFile{settings}; // a settings file with the defaults
   const QByteArray before = bytesOf(settings);
   prompter.script = {QStringLiteral("nuova")};
   EXPECT_FALSE(tryPassword(QStringLiteral("sbagliata"), true));
@@ -98,7 +98,7 @@ TEST_F(PasswordDialogTest, ChangeWithTheRightPasswordStoresTheNewOneScrambled) {
   ASSERT_EQ(prompter.inputs.size(), 3);
   EXPECT_EQ(prompter.inputs[0],
             QStringLiteral("VMR for (R-T-SERIES)|Digitare la nuova password|********"));
-  EXPECT_EQ(model::TIni(settings).Login(), QStringLiteral("Nuova-77"));
+  EXPECT_EQ(model::SettingsFile(settings).login(), QStringLiteral("Nuova-77"));
   EXPECT_FALSE(bytesOf(settings).contains("Nuova-77")) << "stored scrambled";
   EXPECT_TRUE(bytesOf(settings).contains(
       model::scrambleText(QStringLiteral("Nuova-77"), model::kSettingsKey).toLatin1()));
@@ -115,7 +115,7 @@ TEST_F(PasswordDialogTest, NewPasswordThatCouldNotBeTypedBackIsAskedAgain) {
   EXPECT_TRUE(tryPassword(QStringLiteral("qorvu"), true));
   EXPECT_EQ(prompter.inputs.size(), 3);
   EXPECT_EQ(prompter.warnings.size(), 2);
-  EXPECT_EQ(model::TIni(settings).Login(), QString()) << "an empty new password is allowed";
+  EXPECT_EQ(model::SettingsFile(settings).login(), QString()) << "an empty new password is allowed";
   EXPECT_TRUE(tryPassword(QString()));
 }
 

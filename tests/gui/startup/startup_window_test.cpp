@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace velmora::shell;
+using namespace velmora::gui;
+using namespace velmora::gui::startup;
 
 TEST(StartupWindow, FadesInFiftyOneStepsThenHidesAndHandsOver) {
   StartupWindow w;

@@ -38,7 +38,9 @@
 #include <vector>
 
 using namespace velmora;
-using namespace velmora::status;
+using namespace velmora::app;
+using namespace velmora::gui;
+using namespace velmora::gui::status;
 using model::Ds;
 
 namespace {
@@ -56,7 +58,7 @@ struct Bench {
   programming::PanelImage image;
   std::unique_ptr<programming::Dispatcher> dispatcher;
   QWidget page;
-  TPannello114* view = nullptr;
+  StatusView* view = nullptr;
   std::vector<std::unique_ptr<velmora::test::ModelCheck>> gridChecks; // the 868 MHz grids' models
 
   explicit Bench(int model = 4) {
@@ -86,7 +88,7 @@ struct Bench {
   // One live status read, all seven pages.
   void read() {
     for (int p = 0; p < programming::kStatusPages; ++p)
-      ASSERT_EQ(dispatcher->LogIn(1, p, 0), programming::kDone) << p;
+      ASSERT_EQ(dispatcher->logIn(1, p, 0), programming::kDone) << p;
     QApplication::processEvents();
   }
   QImage shot() { return view->grab().toImage(); }
@@ -112,7 +114,7 @@ QImage barImage(double percent, const QString& suffix, bool viaDrawStatus) {
   img.fill(Qt::black);
   QPainter p(&img);
   if (viaDrawStatus)
-    TPannello114::DrawStatus(p, img.rect(), percent, suffix, QApplication::font());
+    StatusView::drawPercentCell(p, img.rect(), percent, suffix, QApplication::font());
   else
     drawPercentBar(p, img.rect(), percent, suffix, QApplication::font());
   return img;
@@ -137,7 +139,7 @@ TEST(StatusView, SimulatedStatusShowsExactlyWhatThePanelReports) {
   s[344 + 3] = char(0x52); // ... battery 30 %, signal 50 %
   b.setStatus(s);
   b.read();
-  TPannello114& v = *b.view;
+  StatusView& v = *b.view;
 
   for (int i = 0; i < 64; ++i) EXPECT_EQ(v.LEDInputs[size_t(i)]->value(), i == 4) << "input " << i;
   for (int i = 0; i < 17; ++i)
@@ -282,7 +284,7 @@ TEST(StatusView, PercentBars) {
 
 TEST(StatusView, DeviceNamesFollowTheFixedOrderAndShortTablesLeaveNumbers) {
   Bench b;
-  model::DataSet& t = b.dm[Ds::DeviceRadio800];
+  engine::DataSet& t = b.dm[Ds::DeviceRadio800];
   const int nameField = t.fieldIndex(u"_Nome");
   ASSERT_EQ(t.recordCount(), 120);
   for (t.first(); !t.eof(); t.next()) {
@@ -290,8 +292,8 @@ TEST(StatusView, DeviceNamesFollowTheFixedOrderAndShortTablesLeaveNumbers) {
     t.setString(nameField, t.recNo() == 2 ? QString() : QStringLiteral("R%1").arg(t.recNo()));
     t.post();
   }
-  b.view->SetUpDateFlag(true);
-  const TPannello114& v = *b.view;
+  b.view->setUpdateFlag(true);
+  const StatusView& v = *b.view;
   auto name = [&](Radio868 g, int i) { return v.group868(g).names[i]; };
   const struct {
     Radio868 g;
@@ -315,9 +317,9 @@ TEST(StatusView, DeviceNamesFollowTheFixedOrderAndShortTablesLeaveNumbers) {
     t.deleteRecord();
     t.last();
   }
-  b.view->SetUpDateFlag(false);
+  b.view->setUpdateFlag(false);
   EXPECT_EQ(name(Radio868::Devices, 5), QStringLiteral("R30")) << "false does nothing";
-  b.view->SetUpDateFlag(true);
+  b.view->setUpdateFlag(true);
   EXPECT_EQ(name(Radio868::Devices, 5), QStringLiteral("R30"));
   EXPECT_EQ(name(Radio868::Devices, 6), QStringLiteral("--7"));
   EXPECT_EQ(name(Radio868::Keypads, 0), QStringLiteral("--1"));
@@ -326,13 +328,13 @@ TEST(StatusView, DeviceNamesFollowTheFixedOrderAndShortTablesLeaveNumbers) {
 
   // Refreshing does not move the cursor the rest of the program sees.
   t.setRecNo(4);
-  b.view->SetUpDateFlag(true);
+  b.view->setUpdateFlag(true);
   EXPECT_EQ(t.recNo(), 4);
 }
 
 TEST(StatusView, HoverShowsTheMessagesForTwoSeconds) {
   Bench b(1); // 8 outputs
-  model::DataSet& in = b.dm[Ds::Ingressi];
+  engine::DataSet& in = b.dm[Ds::Ingressi];
   in.setRecNo(5);
   in.edit();
   const char* msgs[] = {"_Msg1", "_Msg2", "_Msg3", "_Msg4"};
@@ -342,7 +344,7 @@ TEST(StatusView, HoverShowsTheMessagesForTwoSeconds) {
   in.post();
   in.setRecNo(1);
 
-  auto enter = [](ThhALed* led) {
+  auto enter = [](Led* led) {
     QEnterEvent e(QPointF(2, 2), QPointF(2, 2), led->mapToGlobal(QPointF(2, 2)));
     QApplication::sendEvent(led, &e);
   };
@@ -380,11 +382,10 @@ TEST(StatusView, PageWiringTabsAndRegistration) {
   pages.addTab(page13, QStringLiteral("TEST"));
   QString registered;
   QWidget* registeredPage = nullptr;
-  TPannello114* view =
-      installStatusView(page13, dm, [&](const QString& n, QTabWidget*, QWidget* p) {
-        registered = n;
-        registeredPage = p;
-      });
+  StatusView* view = installStatusView(page13, dm, [&](const QString& n, QTabWidget*, QWidget* p) {
+    registered = n;
+    registeredPage = p;
+  });
   EXPECT_EQ(view->objectName(), QStringLiteral("Pannello1141"));
   EXPECT_EQ(registered, QStringLiteral("tab:433Mhz"));
   EXPECT_EQ(registeredPage, view->page433());
@@ -396,7 +397,7 @@ TEST(StatusView, PageWiringTabsAndRegistration) {
   QApplication::processEvents();
 
   // Showing page 13 sets the update flag, which refreshes the names.
-  model::DataSet& t = dm[Ds::DeviceRadio800];
+  engine::DataSet& t = dm[Ds::DeviceRadio800];
   t.first();
   t.edit();
   t.setString(t.fieldIndex(u"_Nome"), QStringLiteral("TELECOMANDO UNO"));

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora::editor::test {
+namespace velmora::gui::transfer::test {
+
+using gui::editor::test::WindowRig;
 namespace {
 
 template <class T> T* child(QWidget* w, const char* name) {
@@ -115,4 +117,4 @@ TEST(ConnectionDialog, PortThatCannotBeOpenedShowsItsErrorAndIsDropped) {
 }
 
 } // namespace
-} // namespace velmora::editor::test
+} // namespace velmora::gui::transfer::test

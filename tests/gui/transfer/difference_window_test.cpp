@@ -4,10 +4,10 @@
 #include "gui/editor/window_rig.h"
 
 #include "gui/transfer/difference_window.h"
-#include "sim/demo_link.h"
 #include "model/jsondump.h"
 #include "model/schema_data.h"
 #include "programming/scheduler.h"
+#include "sim/demo_link.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -18,10 +18,13 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora::editor::test {
+namespace velmora::gui::transfer::test {
 
 using model::Ds;
 namespace U = model::f::Utenti;
+using gui::editor::test::spinUntil;
+using gui::editor::test::WindowRig;
+using sim::DemoPanelLink;
 
 TEST(CompareWindow, ListsWhatThePanelHoldsOtherwiseWithoutTouchingTheInstallation) {
   WindowRig r(3, true);
@@ -31,7 +34,7 @@ TEST(CompareWindow, ListsWhatThePanelHoldsOtherwiseWithoutTouchingTheInstallatio
   ASSERT_EQ(r.scheduler().lastEndState(), programming::kEndMarker);
 
   // The installation changes after the send: the user code of record 2.
-  model::DataSet& users = r.dm[Ds::Utenti];
+  engine::DataSet& users = r.dm[Ds::Utenti];
   ASSERT_TRUE(users.locate(U::ID, qint32(2)));
   const QString panelCode = users.asString(U::Codice);
   users.setString(U::Codice, QStringLiteral("918273"));
@@ -88,9 +91,9 @@ TEST(CompareWindow, ListsWhatThePanelHoldsOtherwiseWithoutTouchingTheInstallatio
   EXPECT_EQ(users.asString(U::Codice), panelCode) << "page 0 received into the installation";
 }
 
-} // namespace velmora::editor::test
+} // namespace velmora::gui::transfer::test
 
-namespace velmora::editor::test {
+namespace velmora::gui::transfer::test {
 
 TEST(CompareWindow, ARefusedReadShowsNoListAndLeavesTheWindowsTransfersWorking) {
   WindowRig r(3, true);
@@ -118,4 +121,4 @@ TEST(CompareWindow, ARefusedReadShowsNoListAndLeavesTheWindowsTransfersWorking) 
   EXPECT_EQ(r.prompter.warnings, QStringList{refusal});
 }
 
-} // namespace velmora::editor::test
+} // namespace velmora::gui::transfer::test
