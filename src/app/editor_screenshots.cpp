@@ -1,5 +1,7 @@
 // Pictures of the main window and of the windows of a transfer, for anyone who wants to look
 // at them without a display (scripts/screenshots.sh).
+#include "editor_screenshots.h"
+
 #include "gui/editor/main_window.h"
 #include "gui/transfer/connection_dialog.h"
 #include "gui/transfer/difference_window.h"

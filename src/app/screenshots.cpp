@@ -1,6 +1,7 @@
 #include "screenshots.h"
 
 #include "demo.h"
+#include "editor_screenshots.h"
 #include "gui/catalogue/catalogue_window.h"
 #include "gui/catalogue/model_picker.h"
 #include "gui/common/wait_window.h"

@@ -43,8 +43,6 @@ namespace {
 
 using namespace programming;
 
-const QString kOverwriteQuestion =
-    QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?");
 
 QString modelText(int type) {
   const QString name = model::modelName(type);

@@ -20,6 +20,10 @@
 
 namespace velmora::programming {
 
+// The question asked before a receive of everything overwrites the open configuration.
+inline const QString kOverwriteQuestion =
+    QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?");
+
 // Request codes besides the main-window page indexes 0..18.
 inline constexpr int kStartLiveStatus = 100;
 inline constexpr int kStopLiveStatus = 101;

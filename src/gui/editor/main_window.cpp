@@ -58,8 +58,6 @@ namespace {
 // The tab captions are programming::mainPageName, which the comparison also names pages by.
 static_assert(MainWindow::kPageCount == programming::kMainPageCount);
 
-const QString kOverwriteQuestion =
-    QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?");
 const QString kNoPanelImage =
     QStringLiteral("Nessuna immagine della centrale per questo impianto.\r\nEseguire prima "
                    "\"Ricevi tutto\", oppure \"Invia tutto\" con \"Verifica trasferimenti\".\r\n"
@@ -617,7 +615,7 @@ bool MainWindow::request(int code, int direction) {
 
 void MainWindow::receiveAll() {
   if (transferPageBlocked()) return;
-  if (!prompter().question(kOverwriteQuestion)) return;
+  if (!prompter().question(programming::kOverwriteQuestion)) return;
   startChecked(programming::kReceiveAll, programming::kRead, false);
 }
 

@@ -275,12 +275,4 @@ private:
   bool checkedQuiet_ = false; // the success message waits for the last pass
 };
 
-// Renders the main window's pages, the connection dialog, the progress dialog in the middle of
-// a transfer (against the simulated panel) and the trace window to PNG files in `dir`. Returns
-// the files written.
-QStringList saveMainWindowScreenshots(const QString& dir, model::DataModule& dm);
-// The same with a window that exists (an installation open, demo mode on): its prompter is
-// borrowed meanwhile and set back to message boxes after.
-QStringList saveMainWindowScreenshots(const QString& dir, MainWindow& window);
-
 } // namespace velmora::gui::editor

@@ -25,15 +25,4 @@ DataSetTableModel* gridModel(MainWindow& window, const QString& gridName);
 QString cloudHost(MainWindow& window);
 int cloudPort(MainWindow& window);
 
-// Builds a main window with every page for an installation of `model` (1..7; created in `dm`
-// when its current installation is of another model) and saves each page and sub-page as
-// "<model>_<page>_<caption>.png" in `dir`. Returns the number of pictures written.
-int savePageScreenshots(const QString& dir, model::DataModule& dm, int model);
-
-// Saves pictures of the cell rules at work into `dir`: the inputs' type grid with its paired
-// zones tinted, on a board of four and one of eight inputs ("cells_m<model>_paired_zones.png"),
-// and the 868 MHz parameter panel of a chosen device ("cells_m7_868_parameters.png"). New
-// installations are added to `dm` for them. Returns the number of pictures written.
-int saveCellRuleScreenshots(const QString& dir, model::DataModule& dm);
-
 } // namespace velmora::gui::editor

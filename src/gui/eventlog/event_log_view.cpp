@@ -1,7 +1,6 @@
 #include "event_log_view.h"
 
 #include "gui/editor/main_window.h"
-#include "sim/event_log_sample.h"
 
 #include "engine/filter.h"
 #include "engine/localeformat.h"
@@ -34,7 +33,6 @@ using gui::editor::CellKind;
 using gui::editor::DataSetTableModel;
 using gui::editor::GridColumn;
 using gui::editor::MainWindow;
-using sim::loadSampleEventLog;
 
 namespace {
 
@@ -506,38 +504,6 @@ EventLogView* installEventLogView(MainWindow& window, model::Prompter& prompter)
     QObject::connect(csv, &QAction::triggered, view->saveCsvAction(), &QAction::trigger);
   }
   return view;
-}
-
-bool saveEventLogScreenshot(const QString& dir, model::DataModule& dm) {
-  loadSampleEventLog(dm);
-  model::RecordingPrompter prompter;
-  MainWindow window(dm);
-  window.resize(1078, 710);
-  EventLogView* view = installEventLogView(window, prompter);
-  window.pageControl()->setCurrentIndex(15);
-  window.show();
-  QDir().mkpath(dir);
-  auto save = [&](const QString& name) {
-    QApplication::processEvents();
-    return window.grab().save(QDir(dir).filePath(name));
-  };
-  bool ok = save(QStringLiteral("15-event-log-all.png"));
-  // Filter on the alarms through the context menu's own path.
-  const int row = [&] {
-    for (int r = 0; r < view->shownRows()->rowCount(); ++r)
-      if (view->shownRows()->index(r, EventLogModel::kCategoryColumn).data().toString() ==
-          QLatin1String("ALLARMI"))
-        return r;
-    return -1;
-  }();
-  if (row >= 0) {
-    view->grid()->setCurrentIndex(view->shownRows()->index(row, EventLogModel::kCategoryColumn));
-    view->filterByCurrentCell();
-  }
-  ok &= save(QStringLiteral("15-event-log.png"));
-  view->clearFilter();
-  window.hide();
-  return ok;
 }
 
 } // namespace velmora::gui::eventlog

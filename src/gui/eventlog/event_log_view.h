@@ -149,9 +149,4 @@ private:
 // view's "Aggiorna Eventi" and the File menu's CSV export go through the window.
 EventLogView* installEventLogView(MainWindow& window, model::Prompter& prompter);
 
-// Renders page 15 of a main window over `dm` with a sample log, coloured and filtered on the
-// alarms, as "15-event-log.png" in `dir` (plus the unfiltered log as "15-event-log-all.png").
-// The current installation's log is replaced by the sample. False when a file was not written.
-bool saveEventLogScreenshot(const QString& dir, model::DataModule& dm);
-
 } // namespace velmora::gui::eventlog

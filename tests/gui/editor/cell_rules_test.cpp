@@ -2,6 +2,7 @@
 // what a choice does to other rows, the paired zones and their tint, the radio device choices,
 // the peripheral clicks, the link pages and the network question. The panel rules they call
 // are tested without widgets in tests/model/panel_rules_test.cpp.
+#include "app/editor_screenshots.h"
 #include "gui/editor/cell_rules.h"
 #include "gui/editor/main_window.h"
 #include "gui/editor/page_builder.h"

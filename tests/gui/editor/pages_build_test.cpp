@@ -1,6 +1,7 @@
 // The pages built from their descriptions over a real installation: registry names, the
 // schema walk, edits through the grid widgets, the 868 MHz filters; and the drop-downs'
 // items against the value checks the command line makes.
+#include "app/editor_screenshots.h"
 #include "gui/editor/main_window.h"
 #include "gui/editor/page_builder.h"
 #include "gui/editor/page_descriptions.h"

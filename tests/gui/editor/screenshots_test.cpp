@@ -1,4 +1,5 @@
 // The main window's screenshots render (VELMORA_SCREENSHOT_DIR keeps them where it says).
+#include "app/editor_screenshots.h"
 #include "window_rig.h"
 
 #include <QImage>

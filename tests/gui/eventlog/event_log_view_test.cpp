@@ -1,6 +1,7 @@
 // The event log page driven offscreen over a log read from a simulated panel's memory: columns
 // and colours, the context menu's filters, ordering by the column titles, jumps to the
 // configuration, the CSV file, the search box and its count.
+#include "app/editor_screenshots.h"
 #include "gui/editor/main_window.h"
 #include "gui/editor/page_builder.h"
 #include "gui/eventlog/event_log_view.h"
