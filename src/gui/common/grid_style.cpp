@@ -27,7 +27,8 @@ void styleGrid(QTableView* grid) {
 ColumnFitter::ColumnFitter(QTableView* grid, QList<int> preferred, QList<int> minimum)
     : QObject(grid), grid_(grid), preferred_(std::move(preferred)), minimum_(std::move(minimum)) {
   setObjectName(QStringLiteral("ColumnFitter"));
-  grid->viewport()->installEventFilter(this);
+  viewport_ = grid->viewport();
+  viewport_->installEventFilter(this);
   connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int column, int, int width) {
             if (fitting_ || column >= preferred_.size() || preferred_[column] <= 0) return;
@@ -88,7 +89,9 @@ void ColumnFitter::fit() {
 }
 
 bool ColumnFitter::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == grid_->viewport() && event->type() == QEvent::Resize) fit();
+  // Compared with the viewport kept at the start: while the grid is being destroyed its own
+  // members are no longer there to ask.
+  if (event->type() == QEvent::Resize && watched == viewport_) fit();
   return QObject::eventFilter(watched, event);
 }
 

@@ -7,6 +7,7 @@
 #include <QObject>
 
 class QTableView;
+class QWidget;
 
 namespace velmora::gui {
 
@@ -37,6 +38,7 @@ protected:
 
 private:
   QTableView* grid_;
+  QWidget* viewport_;
   QList<int> preferred_;
   QList<int> minimum_;
   bool fitting_ = false;
