@@ -1,59 +1,23 @@
 // Pictures of every page of the main window and of the cell rules at work.
 #include "editor_screenshots.h"
 
-#include "gui/common/grid_style.h"
-#include "gui/editor/captions.h"
-#include "gui/editor/cell_delegates.h"
-#include "gui/editor/cell_rules.h"
 #include "gui/editor/main_window.h"
 #include "gui/editor/page_builder.h"
-#include "gui/editor/page_descriptions.h"
 #include "gui/editor/table_model.h"
 #include "gui/editor/view_profile.h"
-#include "gui/transfer/connection_dialog.h"
 #include "model/datamodule.h"
-#include "model/edit_history.h"
 #include "model/models.h"
 #include "model/panel_rules.h"
-#include "model/schema_data.h"
-#include "programming/config_diff.h"
-#include "programming/dispatcher.h"
+
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
-#include <QFormLayout>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimeEdit>
-#include <QTimer>
-#include <QToolTip>
-#include <QVBoxLayout>
-#include <map>
 
 namespace velmora::gui::editor {
 
-using engine::DataError;
-using engine::DataSet;
-using engine::FieldType;
-using engine::Value;
 using model::DataModule;
-using model::Ds;
 
 namespace {
 
