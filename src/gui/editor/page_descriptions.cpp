@@ -268,7 +268,9 @@ PaneDesc outputs() {
   }
   {
     PaneDesc sub{"Associazioni"};
-    sub.blocks.push_back(grid({"DBGridUsciteAssociazioni", Ds::Uscite, idName(false, 110)}));
+    // The output whose associations the two panels beside it show.
+    sub.blocks.push_back(
+        grid(titled({"DBGridUsciteAssociazioni", Ds::Uscite, idName(false, 110)}, "USCITE")));
     sub.blocks.push_back(
         link({"ASSOCIAZIONI INGRESSI",
               {"DBGridCandidatiIngressi", Ds::Ingressi, idName(false, 110)},
