@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   std::vector<double> startMs, openMs;
   for (int run = 0; run < runs; ++run) {
     model::RecordingPrompter prompter;
-    app::Program program({dir.path(), false, 0, 0}, prompter);
+    app::Program program({dir.path(), false}, prompter);
     program.showPasswordDialog();
     QApplication::processEvents();
     gui::startup::PasswordDialog* pw = program.passwordDialog();

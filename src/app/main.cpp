@@ -4,26 +4,63 @@
 //                            simulated panel in the connection list
 //   velmora --folder DIR     settings and working files in DIR (support and tests)
 //   velmora --screenshots DIR  every window rendered into PNG files, then exit
+//   velmora --time-startup   leaves once the password dialog is on the screen, printing the
+//                            milliseconds it took from the top of main (benchmarks)
 #include "screenshots.h"
 
 #include "gui/common/version.h"
 #include "gui/common/widget_prompter.h"
+#include "gui/startup/password_dialog.h"
 #include "model/settings.h"
 #include "program.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTextStream>
+#include <QTimer>
 #include <QTranslator>
 
 using namespace velmora;
 
+namespace {
+
+// Ends the program once the password dialog has been painted, saying how long that took.
+class PasswordShownProbe : public QObject {
+public:
+  explicit PasswordShownProbe(const QElapsedTimer& since) : since_(since) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!done_ && event->type() == QEvent::Paint &&
+        qobject_cast<gui::startup::PasswordDialog*>(watched)) {
+      done_ = true;
+      const double ms = since_.nsecsElapsed() / 1e6;
+      // Once the painting has reached the screen.
+      QTimer::singleShot(0, qApp, [ms] {
+        QTextStream(stdout) << "password dialog shown after " << QString::number(ms, 'f', 1)
+                            << " ms\n";
+        QCoreApplication::exit(0);
+      });
+    }
+    return false;
+  }
+
+private:
+  const QElapsedTimer& since_;
+  bool done_ = false;
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
+  QElapsedTimer sinceStart;
+  sinceStart.start();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(gui::kApplicationTitle));
   QApplication::setApplicationVersion(gui::versionText());
@@ -48,8 +85,13 @@ int main(int argc, char** argv) {
   const QCommandLineOption shots(QStringLiteral("screenshots"),
                                  QStringLiteral("Render every window into PNG files in <dir>."),
                                  QStringLiteral("dir"));
-  parser.addOptions({demo, folder, shots});
+  const QCommandLineOption timeStartup(
+      QStringLiteral("time-startup"),
+      QStringLiteral("Leave once the password dialog is shown, printing how long it took."));
+  parser.addOptions({demo, folder, shots, timeStartup});
   parser.process(app);
+  PasswordShownProbe probe(sinceStart);
+  if (parser.isSet(timeStartup)) app.installEventFilter(&probe);
 
   if (parser.isSet(shots)) {
     // Pictures that do not depend on the machine's fonts.

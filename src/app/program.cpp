@@ -3,7 +3,6 @@
 #include "demo.h"
 #include "gui/catalogue/catalogue_window.h"
 
-#include "gui/common/wait_window.h"
 #include "gui/startup/password_dialog.h"
 #include "gui/startup/startup_window.h"
 #include "model/settings.h"
@@ -38,12 +37,16 @@ bool Program::prepareFolder(QString* error) {
 }
 
 bool Program::start(QString* error) {
-  if (!prepareFolder(error)) return false;
   startup_ = std::make_unique<gui::startup::StartupWindow>();
-  startup_->setTimings(options_.startMs, options_.fadeMs);
-  connect(startup_.get(), &gui::startup::StartupWindow::finished, this,
-          &Program::showPasswordDialog);
-  startup_->show();
+  // Making a demo folder takes a moment: the start-up window says so.
+  if (options_.demo && options_.folder.isEmpty()) {
+    startup_->setSteps({QStringLiteral("CARTELLA DIMOSTRATIVA")});
+    startup_->showStep(0);
+  }
+  const bool prepared = prepareFolder(error);
+  startup_->hide();
+  if (!prepared) return false;
+  showPasswordDialog();
   return true;
 }
 
@@ -70,9 +73,19 @@ void Program::showPasswordDialog() {
 }
 
 void Program::passwordAccepted() {
-  gui::startWaiting(QString::fromLatin1(kWaitLoading));
-  workspace_ = std::make_unique<Workspace>(
-      WorkspaceOptions{options_.folder, options_.demo, options_.recoveryMs}, prompter_);
+  // The start-up window shows the loading, step by step, until the windows come.
+  if (!startup_) startup_ = std::make_unique<gui::startup::StartupWindow>();
+  startup_->setSteps(Workspace::loadingSteps());
+  const int steps = int(Workspace::loadingSteps().size());
+  gui::startup::StartupWindow* startup = startup_.get();
+  WorkspaceOptions o{options_.folder, options_.demo, options_.recoveryMs};
+  o.progress = [startup, steps](int step) {
+    if (step < steps)
+      startup->showStep(step);
+    else
+      startup->hide();
+  };
+  workspace_ = std::make_unique<Workspace>(std::move(o), prompter_);
   connect(workspace_.get(), &Workspace::finished, this, &Program::finished);
   bool started = false;
   QString failure;
@@ -81,7 +94,7 @@ void Program::passwordAccepted() {
   } catch (const std::exception& e) {
     failure = QString::fromLocal8Bit(e.what());
   }
-  gui::endWaiting();
+  startup_->hide();
   password_->deleteLater();
   if (!failure.isEmpty()) prompter_.warning(failure);
   if (!started) {

@@ -1,5 +1,6 @@
-// The program's way in: the start-up window, then the password dialog, then (with the wait
-// window up) the workspace that loads the catalogue and creates the windows.
+// The program's way in: the password dialog at once, then the workspace that loads the
+// catalogue and creates the windows, with the start-up window showing the loading meanwhile
+// (and while a demo folder is made before the password).
 #pragma once
 
 #include "model/prompter.h"
@@ -23,9 +24,7 @@ struct ProgramOptions {
   // Settings and working files. In demo mode, when empty, a throw-away folder with a catalogue
   // of every model is made for the run.
   QString folder;
-  bool demo = false;  // the simulated panel in the connection list, the password shown
-  int startMs = 1500; // start-up window timings
-  int fadeMs = 1;
+  bool demo = false; // the simulated panel in the connection list, the password shown
   int recoveryMs = kRecoveryIntervalMs;
 };
 
@@ -35,11 +34,10 @@ public:
   Program(ProgramOptions options, model::Prompter& prompter, QObject* parent = nullptr);
   ~Program() override;
 
-  // Prepares the folder (demo mode) and shows the start-up window; the rest follows from its
-  // timers and the person's answers. False, with the reason in `error`, when the demo folder
-  // cannot be made.
+  // Prepares the folder (demo mode, with the start-up window up meanwhile) and shows the
+  // password dialog; the rest follows from the person's answers. False, with the reason in
+  // `error`, when the demo folder cannot be made.
   bool start(QString* error = nullptr);
-  // Skips the start-up window: the password dialog at once.
   void showPasswordDialog();
 
   const QString& folder() const { return options_.folder; }

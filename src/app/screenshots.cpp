@@ -127,7 +127,8 @@ int renderScreenshots(const QString& dir) {
   bool ok = true;
 
   gui::startup::StartupWindow startup;
-  startup.show();
+  startup.setSteps(app::Workspace::loadingSteps());
+  startup.showStep(2); // the loading half done
   ok &= save(&startup, dir, QStringLiteral("01-startup"), &written);
   startup.hide();
 
@@ -183,8 +184,8 @@ int renderScreenshots(const QString& dir) {
   written << QDir(dir).filePath(QStringLiteral("15-event-log.png"))
           << QDir(dir).filePath(QStringLiteral("15-event-log-all.png"));
 
-  // Every page and sub-page for a model of each family.
-  for (int model : {3, 7}) {
+  // Every page and sub-page of every model.
+  for (int model = 1; model <= 7; ++model) {
     const QString pages = QDir(dir).filePath(QStringLiteral("pages"));
     QDir().mkpath(pages);
     if (gui::editor::savePageScreenshots(pages, session.dm(), model) <= 0) ok = false;

@@ -137,7 +137,17 @@ bool Workspace::adoptImport(const QString& chosen) {
   return true;
 }
 
+QStringList Workspace::loadingSteps() {
+  return {QStringLiteral("CATALOGO"), QStringLiteral("FINESTRE"), QStringLiteral("PAGINE"),
+          QStringLiteral("ANAGRAFICA")};
+}
+
+void Workspace::step(int index) {
+  if (options_.progress) options_.progress(index);
+}
+
 bool Workspace::start() {
+  step(0);
   // The lock is taken before the file is read, so two programs never both load and save it.
   QString stored;
   {
@@ -157,10 +167,12 @@ bool Workspace::start() {
   if (!lockCatalogue(catalogue_->workingPath())) return false;
   model::installRules(dm_, prompter_);
 
+  step(1);
   session_ =
       std::make_unique<session::PanelSession>(dm_, session::PanelSession::Waits::OnLinkThread);
   main_ = std::make_unique<gui::editor::MainWindow>(dm_, *session_);
   main_->setPrompter(&prompter_);
+  step(2);
   gui::editor::buildPages(*main_);
   gui::eventlog::installEventLogView(*main_, prompter_);
   gui::editor::MainWindow* window = main_.get();
@@ -190,6 +202,7 @@ bool Workspace::start() {
     });
   }
   main_->setDocument(this);
+  step(3);
   picker_ = std::make_unique<ModelPicker>();
   catalogueWindow_ =
       std::make_unique<CatalogueWindow>(dm_, *catalogue_, *main_, *picker_, prompter_);
@@ -226,6 +239,7 @@ bool Workspace::start() {
           [this] { writeRecoveryCopy(); });
   connect(main_.get(), &gui::editor::MainWindow::saved, this, [this] { removeRecoveryCopy(); });
 
+  step(int(loadingSteps().size()));
   main_->setVisible(!dm_.master().isEmpty());
   main_->setWorkingFileText(catalogue_->workingPath());
   main_->markSaved();
@@ -366,6 +380,9 @@ bool Workspace::exitRoutine() {
     if (main_) ini.setVerifyTransfers(main_->verifyTransfers());
   }
   recoveryTimer_.stop();
+  // The cloud link is closed the proper way, so the relay lets go of the panel now rather
+  // than when it notices the connection gone.
+  if (session_) session_->closeCloud();
   bool saved = true;
   // A catalogue closed by a failed import has nothing to write; its file stays as it was.
   if (catalogue_->isOpen()) saved = main_->save();

@@ -17,6 +17,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace velmora::gui::catalogue {
@@ -37,6 +38,9 @@ struct WorkspaceOptions {
   QString folder;    // where the settings file and the working files live
   bool demo = false; // "SIMULATORE" in the connection list
   int recoveryMs = kRecoveryIntervalMs;
+  // Told as each step of start() begins (an index into Workspace::loadingSteps()), and with
+  // the number of steps once the windows are about to be shown.
+  std::function<void(int step)> progress = nullptr;
 };
 
 class Workspace : public QObject, private gui::editor::CatalogueDocument {
@@ -50,6 +54,8 @@ public:
   // (catalogue in use by another program, no working file can be written); the person has been
   // told why.
   bool start();
+  // The steps of start(), as the start-up window names them.
+  static QStringList loadingSteps();
 
   // Writes the working path, the main window's placement and the connection time-out to the
   // settings file, then saves the catalogue and removes the recovery copy. False when the save
@@ -97,6 +103,7 @@ private:
   void catalogueReplaced();
   void offerRecovery();
   void removeRecoveryCopy();
+  void step(int index);
 
   WorkspaceOptions options_;
   model::Prompter& prompter_;

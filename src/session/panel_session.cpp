@@ -127,6 +127,20 @@ void PanelSession::chooseLink(LinkKind kind) {
   applyChosenLink();
 }
 
+bool PanelSession::linkReady() const {
+  switch (chosen_) {
+  case LinkKind::Serial:
+    return serial_ != nullptr;
+  case LinkKind::Simulator:
+    return simulatorLink_ != nullptr;
+  case LinkKind::Cloud:
+    return cloud_ != nullptr;
+  case LinkKind::None:
+    break;
+  }
+  return false;
+}
+
 void PanelSession::applyChosenLink() {
   if (chosen_ == LinkKind::Cloud) {
     exchange_.setLinkKind(link::Exchange::LinkKind::Cloud);
@@ -183,6 +197,15 @@ void PanelSession::dropCloud() {
   if (exchange_.cloudLink() == cloud_.get()) exchange_.setCloudLink(nullptr, false);
   retire(std::move(cloud_));
   cloud_.reset();
+}
+
+void PanelSession::closeCloud() {
+  if (!cloud_) return;
+  dropCloud();
+  // Nothing runs on the link at the exit (the window refuses to close during a transfer):
+  // the link thread lets go of it at once.
+  if (linkThread_) linkThread_->runAndWait([] {});
+  retired_.clear();
 }
 
 void PanelSession::connectCloud(const link::CloudEndpoint& endpoint, int intervalSeconds,

@@ -85,6 +85,9 @@ public:
   // transfer request then asks for one with linkNeeded()).
   void chooseLink(LinkKind kind);
   LinkKind chosenLink() const { return chosen_; }
+  // A link is chosen and its object is there to speak through (the port made, the simulated
+  // panel made, the cloud link up).
+  bool linkReady() const;
   // A serial port behind the answer guard, run on the link thread. Made and opened when there
   // is none (a failure is told through the prompter, the port dropped, and false returned);
   // opened again quietly when it was closed (an error stays recorded in the port).
@@ -101,7 +104,12 @@ public:
   void connectCloud(const link::CloudEndpoint& endpoint, int intervalSeconds, QObject* context,
                     std::function<void(bool connected)> done);
   bool cloudConnecting() const { return connecting_ != nullptr; }
+  // Lets the cloud link go: closed when it is up (the relay is told), then destroyed once the
+  // exchange in flight on the link thread, if any, is back.
   void dropCloud();
+  // The end of the run: the cloud link, when there is one, is closed when it is up and
+  // destroyed now.
+  void closeCloud();
   link::Link* serialLink() const { return serial_.get(); }
   link::Link* simulatorLink() const { return simulatorLink_.get(); }
   link::CloudSocket* cloudLink() const { return cloud_.get(); }

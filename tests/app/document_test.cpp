@@ -59,7 +59,7 @@ void typeUserFiveName(gui::editor::MainWindow& w, const QString& name) {
 } // namespace
 
 TEST_F(SessionTest, PasswordNewInstallationEditAndTheSaveActionWriteTheFile) {
-  app::Program program({folder(), false, 0, 1}, prompter);
+  app::Program program({folder(), false}, prompter);
   ASSERT_TRUE(program.start());
   ASSERT_TRUE(QTest::qWaitFor([&] { return program.passwordDialog() != nullptr; }, 10000));
   QTest::keyClicks(program.passwordDialog()->passwordBox(), QStringLiteral("qorvu"));

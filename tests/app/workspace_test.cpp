@@ -136,7 +136,7 @@ TEST_F(SessionTest, CancellingThePasswordEndsWithCodeZeroAndTouchesNothing) {
   prepare({{QStringLiteral("Rossi"), 1}});
   const QByteArray catalogueBytes = bytesOf(workingFile());
   const QByteArray settingsBytes = bytesOf(settings());
-  app::Program program({folder(), false, 5, 1}, prompter);
+  app::Program program({folder(), false}, prompter);
   QSignalSpy finished(&program, &app::Program::finished);
   program.start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return program.passwordDialog() != nullptr; }, 30000));
@@ -156,7 +156,7 @@ TEST_F(SessionTest, CancellingThePasswordEndsWithCodeZeroAndTouchesNothing) {
 
 TEST_F(SessionTest, TheRightPasswordLeadsToTheCatalogue) {
   prepare({{QStringLiteral("Rossi"), 1}});
-  app::Program program({folder(), false, 5, 1}, prompter);
+  app::Program program({folder(), false}, prompter);
   QSignalSpy started(&program, &app::Program::workspaceStarted);
   program.showPasswordDialog();
   ASSERT_NE(program.passwordDialog(), nullptr);

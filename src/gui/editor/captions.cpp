@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace velmora::gui::editor {
 
 namespace {
@@ -45,6 +47,7 @@ const QHash<QString, QString>& table() {
     add("_LinkOutName", "NOME USCITA");
     add("_LinkOutID", "N° USCITA");
     add("_LinkUser", "UTENTE ASSOCIATO");
+    add("_LinkUserID", "N° UTENTE");
     add("_AssTel", "TELEFONO ASSOCIATO");
     add("_EnablePzX", "AREE ABILITATE");
     add("_FPT_AllZona", "ALLARME");
@@ -71,6 +74,8 @@ const QHash<QString, QString>& table() {
     add("_GSM_NetworkType", "RETE");
     add("_M1", "USCITA M1");
     add("_M2", "USCITA M2");
+    add("_IdxM1", "N° USCITA M1");
+    add("_IdxM2", "N° USCITA M2");
     add("_TempoUscita", "TEMPO USCITA");
     add("_default", "PREDEFINITA");
     add("_ExpNum", "ESPANSIONE");
@@ -229,9 +234,8 @@ const QHash<QString, QString>& table() {
   return t;
 }
 
-} // namespace
-
-QString fieldCaption(QStringView field) {
+// The caption of a field the tables above or its family name it; nullopt otherwise.
+std::optional<QString> knownCaption(QStringView field) {
   const auto& t = table();
   const auto it = t.constFind(field.toString().toLower());
   if (it != t.constEnd()) return *it;
@@ -275,6 +279,17 @@ QString fieldCaption(QStringView field) {
         .arg(k.captured(1),
              k.captured(2) == QLatin1String("P") ? QStringLiteral("AREA") : QStringLiteral("LED"),
              k.captured(3));
+  return std::nullopt;
+}
+
+} // namespace
+
+bool hasFieldCaption(QStringView field) {
+  return knownCaption(field).has_value();
+}
+
+QString fieldCaption(QStringView field) {
+  if (std::optional<QString> known = knownCaption(field)) return *known;
   QString s = field.toString();
   if (s.startsWith(QLatin1Char('_'))) s.remove(0, 1);
   return s.replace(QLatin1Char('_'), QLatin1Char(' ')).toUpper();

@@ -8,5 +8,7 @@
 namespace velmora::gui::editor {
 
 QString fieldCaption(QStringView field);
+// Whether the field has a caption of its own (not just its name made readable).
+bool hasFieldCaption(QStringView field);
 
 } // namespace velmora::gui::editor

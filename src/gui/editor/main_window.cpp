@@ -605,8 +605,16 @@ void commitFocusedEdit(QWidget* window) {
 }
 } // namespace
 
-bool MainWindow::request(int code, int direction) {
+bool MainWindow::linkReady(std::function<void()> retry) {
+  if (session_.linkReady()) return true;
+  connection_->askForLink(std::move(retry));
+  return false;
+}
+
+bool MainWindow::request(int code, int direction, std::function<void()> retry) {
   if (comparing()) return false;
+  if (!retry) retry = [this, code, direction] { request(code, direction); };
+  if (!linkReady(std::move(retry))) return false;
   commitFocusedEdit(this);
   const bool started = session_.startTransfer(code, direction);
   updateEditLock();
@@ -651,6 +659,8 @@ void MainWindow::setVerifyTransfers(bool on) {
 // pass); the window holds the undo step of a receive and says how it ended.
 bool MainWindow::startChecked(int code, int direction, bool changed) {
   if (session_.checkedRunning() || session_.driver().busy()) return false;
+  if (!linkReady([this, code, direction, changed] { startChecked(code, direction, changed); }))
+    return false;
   programming::CheckedTransfer::Options options;
   options.verify = verifyTransfers();
   options.changed = changed;
@@ -738,7 +748,9 @@ void MainWindow::setLiveStatus(bool on) {
     s.setLiveStatusChecked(true);
     // Nothing started (no link chosen yet): switched off again, so the action does not stay
     // checked.
-    if (!request(programming::kStartLiveStatus, programming::kRead) || !s.active())
+    if (!request(programming::kStartLiveStatus, programming::kRead,
+                 [this] { setLiveStatus(true); }) ||
+        !s.active())
       s.setLiveStatusChecked(false);
   } else {
     s.setLiveStatusChecked(false);
@@ -1028,6 +1040,7 @@ bool MainWindow::checkedTransferRunning() const {
 // difference window lists what differs. Nothing is edited meanwhile.
 void MainWindow::compareWithPanel() {
   if (comparing() || session_.checkedRunning()) return;
+  if (!linkReady([this] { compareWithPanel(); })) return;
   if (session_.startComparison()) updateEditLock();
 }
 

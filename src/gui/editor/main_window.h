@@ -207,7 +207,11 @@ private:
   // picture from transferDisplay() of the window's mode, page and the panel's reports.
   void applyWindowState();
   void highlightTabs();
-  bool request(int code, int direction);
+  // `retry` runs the request again once a link is opened (by default the same request).
+  bool request(int code, int direction, std::function<void()> retry = {});
+  // True when a link to the panel is open; otherwise the connection dialog asks for one and
+  // `retry` runs once it is opened there.
+  bool linkReady(std::function<void()> retry);
   bool startChecked(int code, int direction, bool changed);
   void endChecked();
   void onComparisonEnded(bool compared);

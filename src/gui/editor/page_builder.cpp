@@ -194,21 +194,28 @@ private:
       binding(Ds::Phone)->add(
           [m] { emit m->headerDataChanged(Qt::Horizontal, 0, m->columnCount() - 1); });
     }
+    // A hidden panel gives its room to the device grids above it, which then fill the page.
     std::vector<QWidget*> panels;
     for (const char* name :
          {"GroupOpzioni868", "GroupParziali868", "GroupUscite868", "GroupLed868"})
-      if (auto* wdg = w_.findChild<QWidget*>(QString::fromLatin1(name))) {
-        QSizePolicy sp = wdg->sizePolicy();
-        sp.setRetainSizeWhenHidden(true); // a blank panel keeps its place
-        wdg->setSizePolicy(sp);
-        panels.push_back(wdg);
-      }
+      if (auto* wdg = w_.findChild<QWidget*>(QString::fromLatin1(name))) panels.push_back(wdg);
+    std::vector<QTableView*> deviceGrids;
+    for (const char* name :
+         {"DBGridTelecomandi", "DBGridSirene", "DBGridDevice", "DBGridTastiereRadio"})
+      if (auto* v = w_.findChild<QTableView*>(QString::fromLatin1(name))) deviceGrids.push_back(v);
     FieldBinding* devices = binding(Ds::DeviceRadio800);
-    devices->add([devices, panels] {
+    devices->add([devices, panels, deviceGrids] {
       DataSet& t = devices->table();
       const bool on =
           !t.isEmpty() && model::radio868HasParameters(t.asInt(model::f::DeviceRadio800::Tipo));
+      if (panels.empty() || panels.front()->isVisibleTo(panels.front()->parentWidget()) == on)
+        return;
       for (QWidget* p : panels) p->setVisible(on);
+      // The grids shrink when the panels come: the chosen device stays in sight.
+      for (QTableView* v : deviceGrids)
+        QTimer::singleShot(0, v, [v] {
+          if (v->currentIndex().isValid()) v->scrollTo(v->currentIndex());
+        });
     });
     // The band area's title: the selected days, in the order they were selected.
     auto* days = w_.findChild<QTableView*>(QStringLiteral("DBGridTimeDay"));
@@ -307,7 +314,7 @@ private:
       bool stretchy = false;
       for (const BlockDesc* b : items) {
         if (const auto* g = std::get_if<GridDesc>(&b->content)) {
-          h->addWidget(makeGrid(*g, host), 1);
+          h->addWidget(makeTitledGrid(*g, host), g->stretch);
           stretchy = true;
         } else if (const auto* gr = std::get_if<GroupDesc>(&b->content)) {
           h->addWidget(makeGroup(*gr, host), 0, Qt::AlignTop);
@@ -337,6 +344,19 @@ private:
     QFont bold = QApplication::font();
     bold.setBold(true);
     return std::max(w, QFontMetrics(bold).horizontalAdvance(caption) + 14) + 0 * fm.height();
+  }
+
+  // A grid, inside a box that carries its title when it has one.
+  QWidget* makeTitledGrid(const GridDesc& g, QWidget* parent) {
+    if (!g.caption) return makeGrid(g, parent);
+    const QString caption = QString::fromUtf8(g.caption);
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QStringLiteral("Group") + caption);
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(2, 2, 2, 2);
+    v->addWidget(makeGrid(g, box));
+    reg_.addWidget(QStringLiteral("group:") + caption, box);
+    return box;
   }
 
   QTableView* makeGrid(const GridDesc& g, QWidget* parent) {

@@ -105,6 +105,19 @@ const char* name(const char* prefix, int i) {
   return keep.back().constData();
 }
 
+// The message words the panel keeps, every model alike: four per input and per output, one
+// per area and per group. The tables have room for more (`_Msg5`, and `_Msg2` .. `_Msg4` of
+// areas and groups), but those never reach the panel: their columns would always stay "-".
+constexpr int kInputMessages = 4;
+constexpr int kOutputMessages = 4;
+constexpr int kAreaMessages = 1;
+constexpr int kGroupMessages = 1;
+
+// The message cells `_Msg1` .. `_Msg<count>`, each with its vocabulary index.
+void addMessages(std::vector<ColumnDesc>& cols, int count) {
+  for (int i = 1; i <= count; ++i) cols.push_back(MSG(name("_Msg", i), name("_IMsg", i)));
+}
+
 // The area cells `_Pz1` .. `_Pz8`.
 void addAreas(std::vector<ColumnDesc>& cols) {
   for (int a = 1; a <= 8; ++a) {
@@ -133,6 +146,10 @@ ControlDesc FR(Ds t, const char* field, QStringList items) {
   return c;
 }
 
+GridDesc titled(GridDesc g, const char* caption) {
+  g.caption = caption;
+  return g;
+}
 BlockDesc grid(GridDesc g, int row = 0) {
   return BlockDesc{std::move(g), row};
 }
@@ -171,7 +188,7 @@ PaneDesc inputs() {
   PaneDesc p{"ZONE"};
   {
     std::vector<ColumnDesc> cols = idName(true);
-    for (int i = 1; i <= 5; ++i) cols.push_back(MSG(name("_Msg", i), name("_IMsg", i)));
+    addMessages(cols, kInputMessages);
     p.subPages.push_back(
         {"Etichetta e Messaggi", {grid({"DBGridIngressiEtichette", Ds::Ingressi, cols})}});
   }
@@ -224,7 +241,7 @@ PaneDesc outputs() {
   PaneDesc p{"USCITE"};
   {
     std::vector<ColumnDesc> cols = idName(true);
-    for (int i = 1; i <= 5; ++i) cols.push_back(MSG(name("_Msg", i), name("_IMsg", i)));
+    addMessages(cols, kOutputMessages);
     p.subPages.push_back(
         {"Etichette e Messaggi", {grid({"DBGridUsciteEtichette", Ds::Uscite, cols})}});
   }
@@ -251,7 +268,9 @@ PaneDesc outputs() {
   }
   {
     PaneDesc sub{"Associazioni"};
-    sub.blocks.push_back(grid({"DBGridUsciteAssociazioni", Ds::Uscite, idName(false, 110)}));
+    // The output whose associations the two panels beside it show.
+    sub.blocks.push_back(
+        grid(titled({"DBGridUsciteAssociazioni", Ds::Uscite, idName(false, 110)}, "USCITE")));
     sub.blocks.push_back(
         link({"ASSOCIAZIONI INGRESSI",
               {"DBGridCandidatiIngressi", Ds::Ingressi, idName(false, 110)},
@@ -267,22 +286,25 @@ PaneDesc outputs() {
 
 PaneDesc peripherals() {
   PaneDesc p{"PERIFERICHE"};
-  auto expansion = [](const char* grid, Ds t) {
-    return GridDesc{grid, t, {RO("_ID", 40), C("_Nome", 150), C("_Enable", 60)}};
+  auto expansion = [](const char* grid, Ds t, const char* caption) {
+    GridDesc g{grid, t, {RO("_ID", 40), C("_Nome", 150), C("_Enable", 60)}};
+    g.caption = caption;
+    return g;
   };
   PaneDesc exp{"Espansioni"};
-  exp.blocks.push_back(grid(expansion("DBGridExpIngressi", Ds::ExpIngressi), 0));
-  exp.blocks.push_back(grid(expansion("DBGridExpUscite", Ds::ExpUscite), 0));
-  exp.blocks.push_back(grid(expansion("DBGridExpRadio", Ds::ExpRadio), 1));
-  exp.blocks.push_back(grid(expansion("DBGridExpIP", Ds::ExpIP), 1));
-  exp.blocks.push_back(grid(
-      {"DBGridExpGSM",
-       Ds::ExpGSM,
-       {RO("_ID", 40), C("_Nome", 150), C("_Enable", 60),
+  exp.blocks.push_back(
+      grid(expansion("DBGridExpIngressi", Ds::ExpIngressi, "ESPANSIONI INGRESSI"), 0));
+  exp.blocks.push_back(grid(expansion("DBGridExpUscite", Ds::ExpUscite, "ESPANSIONI USCITE"), 0));
+  exp.blocks.push_back(grid(expansion("DBGridExpRadio", Ds::ExpRadio, "ESPANSIONI RADIO"), 1));
+  exp.blocks.push_back(grid(expansion("DBGridExpIP", Ds::ExpIP, "ESPANSIONI IP"), 1));
+  {
+    GridDesc gsm = expansion("DBGridExpGSM", Ds::ExpGSM, "ESPANSIONI GSM");
+    gsm.columns.push_back(
         CH("_GSM_NetworkType",
            fixed({QStringLiteral("OFF"), QStringLiteral("RUSKAGPRS"), QStringLiteral("RUSKA3G")}),
-           110)}},
-      2));
+           110));
+    exp.blocks.push_back(grid(gsm, 2));
+  }
   p.subPages.push_back(exp);
 
   PaneDesc keys{"Tastiere/Prese"};
@@ -294,15 +316,15 @@ PaneDesc peripherals() {
     cols.push_back(CH("_M2", outs, 120));
     cols.push_back(RO("_IdxM1", 60));
     cols.push_back(RO("_IdxM2", 60));
-    keys.blocks.push_back(grid({"DBGridTastiere", Ds::Tastiere, cols}, 0));
+    keys.blocks.push_back(grid(titled({"DBGridTastiere", Ds::Tastiere, cols}, "TASTIERE"), 0));
   }
   {
     std::vector<ColumnDesc> cols = {RO("_ID", 40), C("_Nome", 140), C("_Enable", 60)};
     addRun(cols, "_Sound", 1, 3, 70);
-    keys.blocks.push_back(grid({"DBGridPrese", Ds::Prese, cols}, 1));
+    keys.blocks.push_back(grid(titled({"DBGridPrese", Ds::Prese, cols}, "PRESE"), 1));
     std::vector<ColumnDesc> leds = {RO("_ID", 40), C("_Nome", 120), C("_Enable", 60)};
     addRun(leds, "_Led", 1, 5, 55);
-    keys.blocks.push_back(grid({"DBGridLeds", Ds::Leds, leds}, 1));
+    keys.blocks.push_back(grid(titled({"DBGridLeds", Ds::Leds, leds}, "LED DELLA PRESA"), 1));
   }
   p.subPages.push_back(keys);
   return p;
@@ -392,7 +414,7 @@ PaneDesc areas() {
   PaneDesc p{"AREE"};
   std::vector<ColumnDesc> cols = {RO("_ID", 40), C("_Nome", 150), C("_Enable", 60),
                                   C("_TempoUscita", 90)};
-  for (int i = 1; i <= 5; ++i) cols.push_back(MSG(name("_Msg", i), name("_IMsg", i)));
+  addMessages(cols, kAreaMessages);
   p.blocks.push_back(grid({"DBGridParziali", Ds::Parziali, cols}));
   p.blocks.push_back(
       link({"ZONE DELL'AREA",
@@ -405,7 +427,7 @@ PaneDesc areas() {
 PaneDesc groups() {
   PaneDesc p{"GRUPPI"};
   std::vector<ColumnDesc> cols = {RO("_ID", 40), C("_Nome", 150), C("_Enable", 60)};
-  for (int i = 1; i <= 4; ++i) cols.push_back(MSG(name("_Msg", i), name("_IMsg", i)));
+  addMessages(cols, kGroupMessages);
   p.blocks.push_back(grid({"DBGridGroup", Ds::Group, cols}));
   p.blocks.push_back(
       link({"AREE DEL GRUPPO",
@@ -465,7 +487,8 @@ PaneDesc wireless() {
                       {none, QStringLiteral("NOVA-10")})));
     std::vector<ColumnDesc> sc = {RO("_ID", 40), RO("_Nome", 120), C("_Enable", 60)};
     addRun(sc, "_Scenary", 1, 5, 80);
-    kp.blocks.push_back(grid({"DBGridScenari", Ds::Scenary, sc, nullptr, 120}, 1));
+    kp.blocks.push_back(
+        grid({"DBGridScenari", Ds::Scenary, sc, nullptr, 120, "SCENARI DELLA TASTIERA"}, 1));
     r868.subPages.push_back(kp);
   }
   // The parameters of the device chosen in any of the four grids.
@@ -542,17 +565,21 @@ PaneDesc contactId() {
   }
   {
     PaneDesc sub{"CODICI 4+2"};
-    sub.blocks.push_back(
-        grid({"DBGridFPTIngressi",
-              Ds::Ingressi,
-              {RO("_ID", 40), RO("_Nome", 130), CH("_FPT_AllZona", hexBytes(), 90),
-               CH("_FPT_RipAllZona", hexBytes(), 90), CH("_FPT_CodEscZona", hexBytes(), 90)}}));
-    sub.blocks.push_back(grid({"DBGridFPTUtenti",
-                               Ds::Utenti,
-                               {RO("_ID", 40), RO("_Nome", 130), CH("_FPT_Ins", hexBytes(), 90),
-                                CH("_FPT_Dis", hexBytes(), 90)}}));
     sub.blocks.push_back(grid(
-        {"DBGridFPT", Ds::FPT, {RO("_ID", 40), RO("_Nome", 190), CH("_Code", hexBytes(), 70)}}));
+        titled({"DBGridFPTIngressi",
+                Ds::Ingressi,
+                {RO("_ID", 40), RO("_Nome", 130), CH("_FPT_AllZona", hexBytes(), 90),
+                 CH("_FPT_RipAllZona", hexBytes(), 90), CH("_FPT_CodEscZona", hexBytes(), 90)}},
+               "CODICI ZONE")));
+    sub.blocks.push_back(
+        grid(titled({"DBGridFPTUtenti",
+                     Ds::Utenti,
+                     {RO("_ID", 40), RO("_Nome", 130), CH("_FPT_Ins", hexBytes(), 90),
+                      CH("_FPT_Dis", hexBytes(), 90)}},
+                    "CODICI UTENTI")));
+    sub.blocks.push_back(grid(titled(
+        {"DBGridFPT", Ds::FPT, {RO("_ID", 40), RO("_Nome", 190), CH("_Code", hexBytes(), 70)}},
+        "CODICI EVENTI")));
     p.subPages.push_back(sub);
   }
   const Ds pv = Ds::ParVari;
@@ -572,33 +599,50 @@ PaneDesc contactId() {
 }
 
 PaneDesc timers() {
+  // Six grids: the days of the week, the bands of the day chosen (switching time and the
+  // holidays that suspend each band), the holiday dates, and what the band chosen switches
+  // (users, areas, outputs). Each is titled so the page reads at a glance; the three of the
+  // band sit under the band title, side by side.
   PaneDesc p{"TIMERS"};
-  p.blocks.push_back(
-      grid({"DBGridTimeDay", Ds::Time_Day, {RO("_ID", 40), RO("_Nome", 110), C("_Spare", 60)}}, 0));
+  {
+    GridDesc days =
+        titled({"DBGridTimeDay", Ds::Time_Day, {RO("_ID", 40), RO("_Nome", 110), C("_Spare", 60)}},
+               "GIORNI");
+    days.stretch = 0; // the bands beside it take the width
+    p.blocks.push_back(grid(days, 0));
+  }
   {
     std::vector<ColumnDesc> cols = {RO("_ID", 40), C("_Nome", 110), C("_Ora", 70)};
     addRun(cols, "_DataEscusione", 1, 8, 70);
-    p.blocks.push_back(grid({"DBGridTimeTimers", Ds::Time_Timers, cols}, 0));
+    p.blocks.push_back(
+        grid(titled({"DBGridTimeTimers", Ds::Time_Timers, cols}, "FASCE ORARIE DEL GIORNO"), 0));
   }
+  p.blocks.push_back(grid(
+      titled({"DBGridEsclusioneData",
+              Ds::Time_Esclusione_Data,
+              {RO("_ID", 40), C("_Nome", 110), C("_Data", 100), C("_Data1", 80), C("_Data2", 80)}},
+             "FESTIVI"),
+      1));
   p.blocks.push_back(
-      grid({"DBGridEsclusioneData",
-            Ds::Time_Esclusione_Data,
-            {RO("_ID", 40), C("_Nome", 110), C("_Data", 100), C("_Data1", 80), C("_Data2", 80)}},
-           0));
-  auto band = [](const char* gridName, Ds t, const model::ValueList& (*list)()) {
-    return GridDesc{gridName,
-                    t,
-                    {RO("_ID", 40), RO("_Nome", 130), C("_Enable", 60),
-                     CH("_OnOff", names(list), 120), C("_Spare", 60)}};
+      group({"PREAVVISO", {FC(Ds::Velmora, "_Timer_TempoPreavviso", numbers(0, 5))}}, 1));
+  auto band = [](const char* gridName, Ds t, const model::ValueList& (*list)(),
+                 const char* caption) {
+    return titled({gridName,
+                   t,
+                   {RO("_ID", 40), RO("_Nome", 85), C("_Enable", 60),
+                    CH("_OnOff", names(list), 125), C("_Spare", 60)}},
+                  caption);
   };
   // The band area, titled by the days selected in the day grid.
-  p.blocks.push_back(special("TitoloBanda", 1));
-  p.blocks.push_back(grid(band("DBGridTimeUtenti", Ds::Time_Utenti, lists::enableChoices), 2));
-  p.blocks.push_back(
-      grid(band("DBGridTimeParziali", Ds::Time_Parziali, lists::activationChoices), 2));
-  p.blocks.push_back(grid(band("DBGridTimeUscite", Ds::Time_Uscite, lists::activationChoices), 2));
-  p.blocks.push_back(
-      group({"PREAVVISO", {FC(Ds::Velmora, "_Timer_TempoPreavviso", numbers(0, 5))}}, 3));
+  p.blocks.push_back(special("TitoloBanda", 2));
+  p.blocks.push_back(grid(
+      band("DBGridTimeUtenti", Ds::Time_Utenti, lists::enableChoices, "UTENTI DELLA FASCIA"), 3));
+  p.blocks.push_back(grid(
+      band("DBGridTimeParziali", Ds::Time_Parziali, lists::activationChoices, "AREE DELLA FASCIA"),
+      3));
+  p.blocks.push_back(grid(
+      band("DBGridTimeUscite", Ds::Time_Uscite, lists::activationChoices, "USCITE DELLA FASCIA"),
+      3));
   return p;
 }
 

@@ -36,6 +36,12 @@ struct GridDesc {
   std::vector<ColumnDesc> columns;
   const char* filter = nullptr; // rows shown; set on the table when the sub-page is shown
   int minHeight = 0;
+  // The title over the grid (a group box round it), where the page holds several grids that
+  // would otherwise look alike; nullptr: none.
+  const char* caption = nullptr;
+  // Its share of the row's spare width; 0: no more than it needs (a narrow grid beside a wide
+  // one).
+  int stretch = 1;
 };
 
 enum class ControlKind { Auto, Check, Choice, Radio, Text, Number, Date, Time };

@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
-#include <QTimer>
 
 namespace velmora::gui::startup {
 
 namespace {
+
+const QColor kBrand(0, 51, 153);
+const QColor kDone(0, 128, 72);
+const QColor kPending(176, 184, 196);
 
 // A plain emblem for the two pictures: a rounded square with a letter.
 QPixmap emblem(const QColor& colour, const QString& letter, int size) {
@@ -47,17 +51,76 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int pix
   return l;
 }
 
-// Window opacity where the platform has it; the offscreen and minimal platforms have none.
-void applyOpacity(QWidget* w, int opacity) {
-  static const bool supported = QGuiApplication::platformName() != QLatin1String("offscreen") &&
-                                QGuiApplication::platformName() != QLatin1String("minimal");
-  if (supported) w->setWindowOpacity(opacity / 255.0);
-}
-
 } // namespace
 
+// The loading drawn as a line of stations, one per step: those done green with a tick, the
+// one under way in the program's blue with a halo, those to come as grey rings; each named
+// underneath.
+class LoadingPicture final : public QWidget {
+public:
+  explicit LoadingPicture(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("StatusPicture"));
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+  }
+  QStringList steps;
+  int current = -1;
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    if (steps.isEmpty()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int n = int(steps.size());
+    const qreal slot = qreal(width()) / n;
+    const qreal r = 7, cy = r + 3;
+    auto centre = [&](int i) { return QPointF(slot * (i + 0.5), cy); };
+    // The track: done up to the step under way, still to run after it.
+    for (int i = 0; i + 1 < n; ++i) {
+      p.setPen(QPen(i < current ? kDone : kPending, 3, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(centre(i) + QPointF(r + 3, 0), centre(i + 1) - QPointF(r + 3, 0));
+    }
+    QFont f = font();
+    f.setPixelSize(10);
+    for (int i = 0; i < n; ++i) {
+      const QPointF c = centre(i);
+      if (i < current) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kDone);
+        p.drawEllipse(c, r, r);
+        QPainterPath tick;
+        tick.moveTo(c + QPointF(-3.5, 0.2));
+        tick.lineTo(c + QPointF(-1, 2.8));
+        tick.lineTo(c + QPointF(3.8, -2.6));
+        p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tick);
+      } else if (i == current) {
+        QColor halo = kBrand;
+        halo.setAlpha(60);
+        p.setPen(Qt::NoPen);
+        p.setBrush(halo);
+        p.drawEllipse(c, r + 3, r + 3);
+        p.setBrush(kBrand);
+        p.drawEllipse(c, r, r);
+        p.setBrush(Qt::white);
+        p.drawEllipse(c, 2.5, 2.5);
+      } else {
+        p.setPen(QPen(kPending, 2));
+        p.setBrush(Qt::white);
+        p.drawEllipse(c, r - 1, r - 1);
+      }
+      f.setBold(i == current);
+      p.setFont(f);
+      p.setPen(i == current ? kBrand : i < current ? kDone : QColor(110, 118, 130));
+      const QRectF text(slot * i, cy + r + 4, slot, height() - cy - r - 4);
+      p.drawText(text, Qt::AlignHCenter | Qt::AlignTop,
+                 QFontMetrics(f).elidedText(steps[i], Qt::ElideRight, int(slot) - 4));
+    }
+  }
+};
+
 StartupWindow::StartupWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("AboutBox"));
   setFixedSize(461, 242);
   QPalette pal = palette();
@@ -68,73 +131,76 @@ StartupWindow::StartupWindow(QWidget* parent)
 
   auto* pic1 = new QLabel(this);
   pic1->setObjectName(QStringLiteral("Image1"));
-  pic1->setPixmap(emblem(QColor(0, 51, 153), QStringLiteral("V"), 72));
+  pic1->setPixmap(emblem(kBrand, QStringLiteral("V"), 72));
   pic1->setGeometry(20, 20, 72, 72);
   auto* pic2 = new QLabel(this);
   pic2->setObjectName(QStringLiteral("Image2"));
   pic2->setPixmap(emblem(QColor(178, 34, 34), QStringLiteral("R"), 40));
-  pic2->setGeometry(36, 120, 40, 40);
+  pic2->setGeometry(36, 100, 40, 40);
 
   label(this, QStringLiteral("ProductName"), QStringLiteral("Velmora Series"), 26, true,
         QRect(110, 18, 330, 40));
-  version_ = label(this, QStringLiteral("Version"), QString(), 13, false, QRect(112, 60, 330, 20));
+  version_ = label(this, QStringLiteral("Version"), QString(), 13, false, QRect(112, 58, 330, 20));
   label(this, QStringLiteral("Models"),
         QStringLiteral("MODEL TALVI A, TALVI B, TALVI C\n"
                        "MODEL RUSKA A, RUSKA B, RUSKA C, RUSKA D"),
-        11, false, QRect(112, 92, 335, 44));
+        11, false, QRect(112, 82, 335, 34));
   label(this, QStringLiteral("Comments"),
         QStringLiteral("Programmazione delle centrali antintrusione"), 12, true,
-        QRect(112, 146, 330, 20));
+        QRect(112, 120, 330, 20));
+  status_ = label(this, QStringLiteral("Status"), QString(), 11, true, QRect(20, 148, 421, 16),
+                  Qt::AlignCenter);
+  picture_ = new LoadingPicture(this);
+  picture_->setGeometry(20, 168, 421, 40);
   label(this, QStringLiteral("Copyright"), QStringLiteral("Velmora - tutti i diritti riservati"),
-        11, false, QRect(20, 208, 421, 20), Qt::AlignCenter);
-
-  startTimer_ = new QTimer(this);
-  startTimer_->setSingleShot(true);
-  startTimer_->setInterval(kStartMs);
-  connect(startTimer_, &QTimer::timeout, this, &StartupWindow::startFade);
-  fadeTimer_ = new QTimer(this);
-  fadeTimer_->setInterval(kFadeMs);
-  connect(fadeTimer_, &QTimer::timeout, this, &StartupWindow::fadeTick);
+        11, false, QRect(20, 216, 421, 20), Qt::AlignCenter);
 
   if (QScreen* s = QGuiApplication::primaryScreen())
     move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
-void StartupWindow::setTimings(int startMs, int fadeMs) {
-  startTimer_->setInterval(startMs);
-  fadeTimer_->setInterval(fadeMs);
+void StartupWindow::setSteps(const QStringList& steps) {
+  picture_->steps = steps;
+  picture_->current = -1;
+  status_->clear();
+  picture_->update();
+}
+
+const QStringList& StartupWindow::steps() const {
+  return picture_->steps;
+}
+
+int StartupWindow::currentStep() const {
+  return picture_->current;
+}
+
+QString StartupWindow::statusText() const {
+  return status_->text();
 }
 
 QString StartupWindow::versionLabelText() const {
   return version_->text();
 }
 
-void StartupWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (done_) return;
-  opacity_ = kFirstOpacity;
-  applyOpacity(this, opacity_);
-  version_->setText(versionText());
-  startTimer_->start();
-}
-
-void StartupWindow::startFade() {
-  fadeTimer_->start();
-}
-
-void StartupWindow::fadeTick() {
-  ++ticks_;
-  const int next = opacity_ - kFadeStep;
-  if (next >= 0) {
-    opacity_ = next;
-    // Platforms without window opacity skip it; the timing stays the same.
-    applyOpacity(this, opacity_);
+void StartupWindow::showStep(int index) {
+  picture_->current = index;
+  const QString step = picture_->steps.value(index);
+  status_->setText(step.isEmpty() ? QStringLiteral("ATTENDERE PREGO...")
+                                  : QStringLiteral("ATTENDERE PREGO...  ") + step);
+  // The window thread goes on loading until the next step: the window is painted now (and
+  // put on the screen the first time).
+  if (!isVisible()) {
+    show();
+    repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return;
   }
-  fadeTimer_->stop();
-  done_ = true;
-  hide();
-  emit finished();
+  repaint();
+}
+
+void StartupWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  version_->setText(versionText());
 }
 
 } // namespace velmora::gui::startup

@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,8 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace velmora::gui::transfer {
 
@@ -308,20 +311,44 @@ void ConnectionDialog::connectChosenLink() {
                            dm_.master().currentRow() ? dm_.master().asString(fv::PswTeleGestione)
                                                      : QString());
     chooseLinkInSession();
-    hide();
-    emit linkOpened();
+    linkOpenedHere();
   } else if (c != QLatin1String(kRemoteManagement)) {
     session_.dropCloud();
     const bool ok = session_.openSerial(c, fast_->isChecked() ? link::kBaudFast : link::kBaudSlow);
     chooseLinkInSession();
-    hide();
-    if (ok) emit linkOpened();
+    if (ok)
+      linkOpenedHere();
+    else
+      hide(); // the port's reason has been told; a request waiting for a link goes with it
   } else {
     session_.dropCloud();
     connectCloud();
     return; // the OK button comes back when the link is up or has failed
   }
   okButton_->setEnabled(true);
+}
+
+void ConnectionDialog::askForLink(std::function<void()> request) {
+  rebuildLinkList();
+  show();
+  raise();
+  activateWindow();
+  waiting_ = std::move(request);
+}
+
+void ConnectionDialog::linkOpenedHere() {
+  std::function<void()> request = std::exchange(waiting_, nullptr);
+  hide();
+  emit linkOpened();
+  if (request) request();
+}
+
+void ConnectionDialog::hideEvent(QHideEvent* event) {
+  // Closed without a link (CANC, Escape, the close button, OK on the empty choice, a port that
+  // would not open): what asked for one is not carried out later by surprise. The window
+  // system hiding it with its parent is no answer.
+  if (!event->spontaneous()) waiting_ = nullptr;
+  QDialog::hideEvent(event);
 }
 
 void ConnectionDialog::connectCloud() {
@@ -351,8 +378,7 @@ void ConnectionDialog::connectCloud() {
     delete wait;
     if (connected) {
       chooseLinkInSession();
-      hide();
-      emit linkOpened();
+      linkOpenedHere();
     }
     okButton_->setEnabled(true);
   });

@@ -60,13 +60,23 @@ public:
 
   // OK: opens the chosen link through the session (the empty choice only hides the dialog).
   void connectChosenLink();
+  // Shows the dialog for a request that needs a link: `request` runs once a link is opened
+  // through it (without being asked for again), and is dropped when the dialog is closed
+  // without one. A later request takes the place of one still waiting.
+  void askForLink(std::function<void()> request);
+  bool requestWaiting() const { return bool(waiting_); }
   // The cloud link is being connected (OK stays disabled meanwhile).
   bool connecting() const { return session_.cloudConnecting(); }
 
 signals:
   void linkOpened();
 
+protected:
+  void hideEvent(QHideEvent* event) override;
+
 private:
+  // The dialog goes with the link open: the request waiting for it runs now.
+  void linkOpenedHere();
   void onChoiceChanged();
   void chooseLinkInSession();
   void connectCloud();
@@ -78,6 +88,7 @@ private:
   session::PanelSession& session_;
   model::Prompter& prompter_;
   std::function<std::pair<QString, QString>()> cloudAddress_;
+  std::function<void()> waiting_; // the request that asked for a link
   QStringList extraPorts_;
   bool simulator_ = false;
 

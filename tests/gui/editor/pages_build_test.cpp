@@ -126,6 +126,12 @@ const QSet<QString>& internalFields() {
     // The position of the chosen message word, written together with the word.
     for (const char* t : {"Ingressi", "Uscite", "Parziali", "Group"})
       for (int i = 1; i <= 5; ++i) s << QStringLiteral("CDSet_%1._IMsg%2").arg(t).arg(i).toLower();
+    // Message words the panel does not keep, on any model: the fifth of every table, the
+    // second to fourth of areas and groups.
+    for (const char* t : {"Ingressi", "Uscite", "Parziali"})
+      s << QStringLiteral("CDSet_%1._Msg5").arg(t).toLower();
+    for (const char* t : {"Parziali", "Group"})
+      for (int i = 2; i <= 4; ++i) s << QStringLiteral("CDSet_%1._Msg%2").arg(t).arg(i).toLower();
     // The master record's identity and catalogue data, edited in the catalogue window; the
     // format version, never written.
     for (const char* f : {"_ID", "_NomeCliente", "_IndirizzoCliente", "_Nota", "_IDCentrale",
