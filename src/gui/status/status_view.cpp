@@ -92,9 +92,11 @@ public:
   explicit PercentBar(QWidget* parent = nullptr) : QWidget(parent) {
     setMinimumSize(90, 18);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setToolTip(text());
   }
   void setPercent(int percent) {
     percent_ = percent;
+    setToolTip(text());
     update();
   }
   int percent() const { return percent_; }
