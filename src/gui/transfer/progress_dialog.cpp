@@ -175,7 +175,8 @@ QString ProgressDialog::pagesText() const {
   return pages_label_->text();
 }
 
-QString ProgressDialog::sectionText() const {
+QString ProgressDialog::sectionText() {
+  flushPending();
   return section_label_->text();
 }
 

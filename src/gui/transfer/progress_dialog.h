@@ -43,9 +43,10 @@ public:
     flushPending();
     return list_;
   }
-  // The titles of the whole transfer's bar and of the section's bar.
+  // The titles of the whole transfer's bar and of the section's bar (with every line and bar
+  // position reported so far).
   QString pagesText() const;
-  QString sectionText() const;
+  QString sectionText();
   QString timeText() const;
 
   // The section a line of the list names ("Configuration: User Code part:  3" gives "User
