@@ -54,12 +54,12 @@ struct Group868 {
 struct PanelStatus {
   std::array<bool, 64> inputs{};
   std::array<bool, 17> outputs{};
-  QString operatorName; // cellular operator
-  QString credit;       // cellular credit followed by " €"
+  QString operatorName;       // cellular operator
+  QString credit;             // cellular credit followed by " €"
   QString firmware, hardware; // as versionText() makes them readable
   QString versionText;        // "Ver. FW: " firmware " HW: " hardware
-  int gsmSignal = 0;   // percent (level × 25)
-  int battery = 0;     // percent (level × 20)
+  int gsmSignal = 0;          // percent (level × 25)
+  int battery = 0;            // percent (level × 20)
   // Panel tamper, line tamper, peripheral tamper, mains failure.
   std::array<bool, 4> panelState{};
   int panelType = 0; // 0 none, 1..7 the panel models, 8..15 unknown

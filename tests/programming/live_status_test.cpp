@@ -97,13 +97,16 @@ TEST(LiveStatus, VersionsAreShownAsPrintableTextOrDashes) {
   };
   const Case cases[] = {
       {"2.10", "2.10"},
-      {QByteArray("1.0\0", 4), "1.0"},         // zero padding
-      {QByteArray(" V2 ", 4), "V2"},           // blank padding
-      {QByteArray("\0\0\0\0", 4), "--"},       // nothing written
-      {QByteArray(4, char(0xFF)), "--"},       // erased memory
+      {QByteArray("1.0\0", 4), "1.0"},           // zero padding
+      {QByteArray(" V2 ", 4), "V2"},             // blank padding
+      {QByteArray("\0\0\0\0", 4), "--"},         // nothing written
+      {QByteArray(4, char(0xFF)), "--"},         // erased memory
       {QByteArray("\x01\x02\x03\x04", 4), "--"}, // control bytes: boxes on the screen
-      {QByteArray("1\x7F" "23", 4), "--"},     // a control byte inside a version
-      {"1.0\xE8", "1.0\xC3\xA8"},              // a Latin-1 letter prints
+      {QByteArray("1\x7F"
+                  "23",
+                  4),
+       "--"},                     // a control byte inside a version
+      {"1.0\xE8", "1.0\xC3\xA8"}, // a Latin-1 letter prints
   };
   for (const Case& c : cases)
     EXPECT_EQ(versionText(QString::fromLatin1(c.bytes)), QString::fromUtf8(c.shown))

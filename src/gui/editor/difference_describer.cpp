@@ -9,6 +9,7 @@
 #include "model/datamodule.h"
 #include "model/schema_data.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -128,8 +129,10 @@ PageDifferenceDescriber::describe(const FieldDifference& d) const {
     int grids = 0;
     for (QTableView* v : w_.page(d.page)->findChildren<QTableView*>())
       grids += qobject_cast<DataSetTableModel*>(v->model()) != nullptr;
-    if (grids > 1 || !w_.page(d.page)->isAncestorOf(place.grid)) t.grid = gridCaption(place.grid);
-    else t.grid.clear();
+    if (grids > 1 || !w_.page(d.page)->isAncestorOf(place.grid))
+      t.grid = gridCaption(place.grid);
+    else
+      t.grid.clear();
   } else {
     t.grid.clear();
   }
@@ -142,7 +145,11 @@ PageDifferenceDescriber::describe(const FieldDifference& d) const {
   const QString name = QString::fromLatin1(def.fields[d.field].name);
   t.field = place.model ? place.model->headerData(place.column, Qt::Horizontal).toString()
                         : fieldCaption(name);
+  // A check box shows an empty field unticked.
+  const bool check = place.model ? place.model->column(place.column).kind == CellKind::Check
+                                 : qobject_cast<QCheckBox*>(place.control) != nullptr;
   auto value = [&](const QJsonValue& v) {
+    if (check && (v.isNull() || v.isUndefined())) return QStringLiteral("No");
     if (!v.isDouble()) return gui::transfer::differenceValueText(v);
     if (place.model) {
       const GridColumn& c = place.model->column(place.column);

@@ -1,12 +1,12 @@
 #include "main_window.h"
 
+#include "difference_describer.h"
 #include "gui/common/grid_style.h"
 #include "gui/common/widget_prompter.h"
 #include "gui/transfer/connection_dialog.h"
 #include "gui/transfer/difference_window.h"
 #include "gui/transfer/progress_dialog.h"
 #include "gui/transfer/trace_window.h"
-#include "difference_describer.h"
 #include "page_builder.h"
 #include "table_model.h"
 
@@ -1124,8 +1124,8 @@ void MainWindow::showRecord(int page, model::Ds table, const QString& record, in
     const int row = place.row >= 0 ? place.row : place.model->currentRow();
     if (row >= 0) {
       const QModelIndex cell = place.model->index(row, std::max(place.column, 0));
-      place.grid->selectionModel()->setCurrentIndex(
-          cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      place.grid->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect |
+                                                              QItemSelectionModel::Rows);
       place.grid->scrollTo(cell);
     }
   }

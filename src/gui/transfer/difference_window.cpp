@@ -24,8 +24,8 @@ namespace {
 
 enum Column { kPage, kGrid, kRecord, kField, kLeft, kRight, kColumnCount };
 
-const QStringList kColumns = {QStringLiteral("Pagina"), QStringLiteral("Tabella"),
-                              QStringLiteral("N°"),     QStringLiteral("Campo"),
+const QStringList kColumns = {QStringLiteral("Pagina"),    QStringLiteral("Tabella"),
+                              QStringLiteral("N°"),        QStringLiteral("Campo"),
                               QStringLiteral("Valore PC"), QStringLiteral("Valore centrale")};
 
 } // namespace
@@ -88,7 +88,8 @@ DifferenceWindow::DifferenceWindow(std::vector<FieldDifference> list,
   grid_->horizontalHeader()->setStretchLastSection(true);
   for (int r = 0; r < int(list_.size()); ++r) {
     const FieldDifference& d = list_[size_t(r)];
-    const DifferenceDescriber::Texts t = describer ? describer->describe(d) : plainDifferenceTexts(d);
+    const DifferenceDescriber::Texts t =
+        describer ? describer->describe(d) : plainDifferenceTexts(d);
     const QString texts[kColumnCount] = {t.page, t.grid, t.record, t.field, t.left, t.right};
     for (int c = 0; c < kColumnCount; ++c) {
       auto* item = new QTableWidgetItem(texts[c]);

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -156,10 +156,12 @@ void ProgressDialog::flushPending() {
 
 void ProgressDialog::updateSection() {
   const int sectionMax = bars_[2], sectionPos = bars_[3];
-  QString text = section_.isEmpty() ? QStringLiteral("Sezione")
-                                    : QStringLiteral("Sezione %1").arg(section_);
+  QString text =
+      section_.isEmpty() ? QStringLiteral("Sezione") : QStringLiteral("Sezione %1").arg(section_);
   if (sectionMax > 0)
-    text += QStringLiteral(": pagina %1 di %2").arg(std::clamp(sectionPos, 0, sectionMax)).arg(sectionMax);
+    text += QStringLiteral(": pagina %1 di %2")
+                .arg(std::clamp(sectionPos, 0, sectionMax))
+                .arg(sectionMax);
   section_label_->setText(text);
 }
 

@@ -63,9 +63,12 @@ protected:
     t.checkBrowseMode();
     ASSERT_TRUE(t.locate(t.def().keyField, qint32(id)));
     t.edit();
-    if (v.typeId() == QMetaType::Bool) t.setBool(field, v.toBool());
-    else if (v.typeId() == QMetaType::Int) t.setInt(field, v.toInt());
-    else t.setString(field, v.toString());
+    if (v.typeId() == QMetaType::Bool)
+      t.setBool(field, v.toBool());
+    else if (v.typeId() == QMetaType::Int)
+      t.setInt(field, v.toInt());
+    else
+      t.setString(field, v.toString());
     t.post();
   }
   QString get(Ds table, int id, int field) {
@@ -79,8 +82,8 @@ protected:
     w().compareWithPanel();
     EXPECT_TRUE(idle());
     DifferenceWindow* dw = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (dw = w().findChild<DifferenceWindow*>()) != nullptr; },
-                                30000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (dw = w().findChild<DifferenceWindow*>()) != nullptr; }, 30000));
     return dw;
   }
   static QStringList rowTexts(DifferenceWindow* dw, int row) {
