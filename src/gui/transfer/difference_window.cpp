@@ -126,7 +126,9 @@ DifferenceWindow::DifferenceWindow(std::vector<FieldDifference> list,
   connect(filter_, &QLineEdit::textChanged, this, &DifferenceWindow::applyFilter);
   connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(csv()); });
   connect(close, &QPushButton::clicked, this, &QDialog::close);
-  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
+  // A double click or Return on a row opens its cell.
+  connect(grid_, &QTableWidget::activated, this,
+          [this](const QModelIndex& index) { openRow(index.row()); });
   connect(grid_, &QTableWidget::itemSelectionChanged, this, &DifferenceWindow::updateButtons);
   connect(send_, &QPushButton::clicked, this, [this] {
     const QList<int> pages = selectedPages();

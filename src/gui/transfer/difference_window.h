@@ -1,7 +1,7 @@
 // The difference window of "Confronta con centrale" (and of a recovery copy): what the panel
 // holds otherwise than the installation, in the words of the pages: page, grid, record number,
 // column caption, PC value and panel value as the cells show them. A filter box, "Copia" (the
-// rows shown, as CSV), a double click that opens the page on the cell, and "Invia pagine
+// rows shown, as CSV), a double click or Return that opens the page on the cell, and "Invia pagine
 // selezionate" / "Ricevi pagine selezionate" for the pages that hold the selected rows.
 #pragma once
 

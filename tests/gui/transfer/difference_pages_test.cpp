@@ -173,8 +173,13 @@ TEST_F(DifferencePagesTest, DifferencesReadAsThePagesShowThem) {
   EXPECT_TRUE(grid->selectionModel()->isSelected(cell));
   EXPECT_TRUE(grid->viewport()->rect().intersects(grid->visualRect(cell))) << "scrolled to it";
 
-  // The same for a check box column of a grid that is alone on its page.
-  dw->openRow(rowWith(dw, QStringLiteral("UTENTI"), QStringLiteral("AREA 1"), "5"));
+  // The same by keyboard (Return on the row) for a check box column of a grid alone on its
+  // page.
+  dw->activateWindow();
+  dw->grid()->setFocus();
+  dw->grid()->setCurrentCell(rowWith(dw, QStringLiteral("UTENTI"), QStringLiteral("AREA 1"), "5"),
+                             0);
+  QTest::keyClick(dw->grid(), Qt::Key_Return);
   EXPECT_EQ(w().pageControl()->currentIndex(), 0);
   auto* users = w().findChild<QTableView*>(QStringLiteral("DBGridUtenti"));
   auto* usersModel = static_cast<gui::editor::DataSetTableModel*>(users->model());
