@@ -11,12 +11,15 @@
 
 #include "link/serial_link.h"
 #include "model/datamodule.h"
+#include "model/fields.h"
+#include "programming/config_diff.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QThread>
 
 namespace velmora::gui::editor {
@@ -35,6 +38,38 @@ void settle(int ms = 50) {
     QThread::msleep(2);
   }
 }
+
+// The difference window of a panel that holds the installation as it was before a few typical
+// edits (a user's name, an area of a user, an input's function, an output's function, a timer
+// day, the IP protocol): the edits are made, compared with the copy taken before, and undone.
+DifferenceWindow* showTypicalDifferences(MainWindow& w) {
+  model::DataModule& dm = w.dataModule();
+  if (!dm.master().currentRow()) return nullptr;
+  const engine::RowPtr panel = programming::cloneRows(*dm.master().currentRow());
+  auto edit = [&dm](model::Ds table, int id, auto&& change) {
+    engine::DataSet& t = dm[table];
+    t.checkBrowseMode();
+    if (!t.locate(t.def().keyField, qint32(id))) return;
+    t.edit();
+    change(t);
+    t.post();
+  };
+  namespace U = model::f::Utenti;
+  namespace I = model::f::Ingressi;
+  edit(model::Ds::Utenti, 2, [](engine::DataSet& t) { t.setString(U::Nome, "MARIO ROSSI"); });
+  edit(model::Ds::Utenti, 5, [](engine::DataSet& t) { t.setBool(U::Pz1, !t.asBool(U::Pz1)); });
+  edit(model::Ds::Utenti, 5, [](engine::DataSet& t) { t.setBool(U::Pz2, !t.asBool(U::Pz2)); });
+  edit(model::Ds::Ingressi, 3, [](engine::DataSet& t) { t.setString(I::FuncIngresso, "Rapina"); });
+  edit(model::Ds::Ingressi, 7, [](engine::DataSet& t) { t.setString(I::Nome, "FINESTRA CUCINA"); });
+  dm.master().edit();
+  dm.master().setInt(model::f::Velmora::Net_GPRS_IP1Proto, 1);
+  dm.master().post();
+  std::vector<programming::FieldDifference> list =
+      programming::diffInstallations(*dm.master().currentRow(), *panel);
+  dm.replaceCurrentInstallation(*panel);
+  return w.showDifferences(std::move(list));
+}
+
 } // namespace
 
 QStringList saveMainWindowScreenshots(const QString& dir, model::DataModule& dm) {
@@ -55,6 +90,10 @@ QStringList saveMainWindowScreenshots(const QString& dir, MainWindow& w) {
 
   model::RecordingPrompter prompter; // questions answered Yes, messages kept
   w.setPrompter(&prompter);
+  // As the installer works in it (the catalogue over it disables it meanwhile): its transfer
+  // windows are pictured live, not greyed.
+  const bool wasEnabled = w.isEnabled();
+  w.setEnabled(true);
   w.resize(1366, 768);
   w.show();
   settle();
@@ -110,18 +149,18 @@ QStringList saveMainWindowScreenshots(const QString& dir, MainWindow& w) {
   while (w.session().driver().busy() && t.elapsed() < 20000) settle(20);
   w.findAction(QStringLiteral("ActionDebug"))->setChecked(false);
 
-  // "Confronta con centrale" against the simulated panel.
-  w.compareWithPanel();
-  t.restart();
-  DifferenceWindow* differences = nullptr;
-  while (!(differences = w.findChild<DifferenceWindow*>()) && t.elapsed() < 30000) settle(20);
-  if (differences) {
+  // The difference window of a comparison that found what an installer typically changes.
+  if (DifferenceWindow* differences = showTypicalDifferences(w)) {
     settle();
     save(differences, QStringLiteral("difference_window"));
+    differences->grid()->selectRow(2);
+    settle();
+    save(differences, QStringLiteral("difference_window_selected"));
     differences->close();
   }
   c->hide();
   w.setPrompter(nullptr);
+  w.setEnabled(wasEnabled);
   return written;
 }
 

@@ -360,13 +360,11 @@ void Workspace::offerRecovery() {
   catalogueWindow_->openInstallation();
   main_->history().reset();
   // What the copy brought back, against the catalogue as it was saved.
-  auto* list = new gui::transfer::DifferenceWindow(std::move(differences), main_.get());
+  gui::transfer::DifferenceWindow* list = main_->showDifferences(std::move(differences));
   list->setSides(QStringLiteral("Modifiche ripristinate"), QStringLiteral("Valore salvato"),
                  QStringLiteral("Valore ripristinato"));
-  connect(list, &gui::transfer::DifferenceWindow::recordRequested, main_.get(),
-          &gui::editor::MainWindow::showRecord);
-  list->show();
-  list->raise();
+  // Saved against restored: nothing here is the panel's.
+  list->setPageTransfersShown(false);
 }
 
 // ---- Exit

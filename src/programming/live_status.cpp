@@ -30,6 +30,17 @@ void decodeGroup(const quint8* b, Group868& g, int statusAt, int levelsAt, int c
 
 } // namespace
 
+QString versionText(const QString& raw) {
+  qsizetype from = 0, to = raw.size();
+  auto padding = [](QChar c) { return c.unicode() == 0 || c.unicode() == 0xFF || c == u' '; };
+  while (from < to && padding(raw[from])) ++from;
+  while (to > from && padding(raw[to - 1])) --to;
+  if (from == to) return QStringLiteral("--");
+  for (qsizetype i = from; i < to; ++i)
+    if (!raw[i].isPrint()) return QStringLiteral("--");
+  return raw.mid(from, to - from);
+}
+
 Level batteryLevel(quint8 levels) {
   const int l = levels & 0x0F;
   if (l <= 9) return {(l + 1) * 10, percentText((l + 1) * 10)};
@@ -67,8 +78,8 @@ PanelStatus decodeStatus(std::span<const quint8> image) {
 
   s.operatorName = byteText(b.data(), 11, 33);
   s.credit = byteText(b.data(), 44, 6) + QStringLiteral(" €");
-  s.firmware = QString::fromLatin1(reinterpret_cast<const char*>(b.data() + 50), 4);
-  s.hardware = QString::fromLatin1(reinterpret_cast<const char*>(b.data() + 54), 4);
+  s.firmware = versionText(QString::fromLatin1(reinterpret_cast<const char*>(b.data() + 50), 4));
+  s.hardware = versionText(QString::fromLatin1(reinterpret_cast<const char*>(b.data() + 54), 4));
   s.versionText = QStringLiteral("Ver. FW: ") + s.firmware + QStringLiteral(" HW: ") + s.hardware;
 
   s.gsmSignal = (b[58] & 0x07) * 25;

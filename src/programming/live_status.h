@@ -19,6 +19,11 @@ struct Level {
   int percent = 0;
   QString text = QStringLiteral("...");
 };
+// A firmware or hardware version as the panel sends it (one character a byte) made readable:
+// the padding at either end dropped (blanks, and the 0x00 and 0xFF bytes of unwritten memory);
+// "--" when nothing is left or when what is left holds a character that does not print.
+QString versionText(const QString& raw);
+
 // The battery (low nibble) and signal (high nibble) of a levels byte.
 Level batteryLevel(quint8 levels);
 Level signalLevel(quint8 levels);
@@ -49,12 +54,12 @@ struct Group868 {
 struct PanelStatus {
   std::array<bool, 64> inputs{};
   std::array<bool, 17> outputs{};
-  QString operatorName; // cellular operator
-  QString credit;       // cellular credit followed by " €"
-  QString firmware, hardware;
-  QString versionText; // "Ver. FW: " firmware " HW: " hardware
-  int gsmSignal = 0;   // percent (level × 25)
-  int battery = 0;     // percent (level × 20)
+  QString operatorName;       // cellular operator
+  QString credit;             // cellular credit followed by " €"
+  QString firmware, hardware; // as versionText() makes them readable
+  QString versionText;        // "Ver. FW: " firmware " HW: " hardware
+  int gsmSignal = 0;          // percent (level × 25)
+  int battery = 0;            // percent (level × 20)
   // Panel tamper, line tamper, peripheral tamper, mains failure.
   std::array<bool, 4> panelState{};
   int panelType = 0; // 0 none, 1..7 the panel models, 8..15 unknown

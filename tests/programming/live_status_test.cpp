@@ -89,3 +89,36 @@ TEST(LiveStatus, ImageFields) {
   EXPECT_FALSE(t.panelState[3]);
   EXPECT_EQ(t.panelType, 0) << "a short image decodes as zeros past its end";
 }
+
+TEST(LiveStatus, VersionsAreShownAsPrintableTextOrDashes) {
+  struct Case {
+    QByteArray bytes; // as the panel sends them, one character a byte
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"2.10", "2.10"},
+      {QByteArray("1.0\0", 4), "1.0"},           // zero padding
+      {QByteArray(" V2 ", 4), "V2"},             // blank padding
+      {QByteArray("\0\0\0\0", 4), "--"},         // nothing written
+      {QByteArray(4, char(0xFF)), "--"},         // erased memory
+      {QByteArray("\x01\x02\x03\x04", 4), "--"}, // control bytes: boxes on the screen
+      {QByteArray("1\x7F"
+                  "23",
+                  4),
+       "--"},                     // a control byte inside a version
+      {"1.0\xE8", "1.0\xC3\xA8"}, // a Latin-1 letter prints
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(versionText(QString::fromLatin1(c.bytes)), QString::fromUtf8(c.shown))
+        << c.bytes.toHex().constData();
+
+  // The decoded status (status bar, command line) carries the readable texts.
+  std::array<quint8, kStatusBytes> b{};
+  std::copy_n("\x01\x02\x03\x04", 4, b.begin() + 50);
+  std::copy_n("1.00", 4, b.begin() + 54);
+  const PanelStatus s = decodeStatus(b);
+  EXPECT_EQ(s.firmware, QStringLiteral("--"));
+  EXPECT_EQ(s.hardware, QStringLiteral("1.00"));
+  EXPECT_EQ(s.versionText, QStringLiteral("Ver. FW: -- HW: 1.00"));
+  EXPECT_TRUE(statusLines(s).contains(QStringLiteral("Ver. FW: -- HW: 1.00")));
+}

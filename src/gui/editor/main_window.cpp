@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "difference_describer.h"
 #include "gui/common/grid_style.h"
 #include "gui/common/widget_prompter.h"
 #include "gui/transfer/connection_dialog.h"
@@ -35,7 +36,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -673,7 +676,7 @@ bool MainWindow::startChecked(int code, int direction, bool changed) {
   }
   // Several passes (a verified transfer; a changed send reads before it writes) say their
   // success once, at the end.
-  checkedQuiet_ = options.verify || changed;
+  checkedQuiet_ = options.verify || changed || !pageQueue_.isEmpty();
   commitFocusedEdit(this);
   const bool started = session_.startChecked(code, direction, options);
   updateEditLock();
@@ -689,6 +692,19 @@ void MainWindow::endChecked() {
   }
   QTimer::singleShot(0, this, &MainWindow::updateEditLock);
   if (!session_.storeError().isEmpty()) prompter().warning(session_.storeError());
+  // Pages asked for together: the next one once this one has gone through; the outcome is
+  // told at the end (or at the first failure, which stops the rest).
+  if (!pageQueue_.isEmpty()) {
+    if (t->succeeded() && t->problem() == programming::CheckedTransfer::Problem::None) {
+      const int next = pageQueue_.takeFirst();
+      const int direction = pageQueueDirection_;
+      QTimer::singleShot(0, this, [this, next, direction] {
+        if (!startChecked(next, direction, false)) pageQueue_.clear();
+      });
+      return;
+    }
+    pageQueue_.clear();
+  }
   using Problem = programming::CheckedTransfer::Problem;
   auto pages = [](const std::set<programming::PageKey>& keys) {
     QStringList out;
@@ -863,6 +879,8 @@ void MainWindow::updateEditLock() {
     qApp->removeEventFilter(editLockFilter_.get());
   }
   for (DataSetTableModel* model : findChildren<DataSetTableModel*>()) model->setReadOnly(locked);
+  for (DifferenceWindow* window : differenceWindows_)
+    if (window) window->setTransfersAllowed(!locked);
   // Another installation is not opened under a transfer either.
   applyWindowState();
   notice_->setText(locked ? kEditLockedNotice : QString());
@@ -1047,25 +1065,85 @@ void MainWindow::compareWithPanel() {
 void MainWindow::onComparisonEnded(bool compared) {
   QTimer::singleShot(0, this, &MainWindow::updateEditLock);
   if (!compared) return;
-  auto* window = new DifferenceWindow(session_.differences(), this);
-  connect(window, &DifferenceWindow::recordRequested, this, &MainWindow::showRecord);
-  window->show();
+  showDifferences(session_.differences());
 }
 
-void MainWindow::showRecord(int page, model::Ds table, const QString& record) {
-  if (page >= 0 && page < kPageCount) pageControl_->setCurrentIndex(page);
-  if (record.isEmpty()) return;
-  // The tables from the first level down to `table`, each cursor moved to its part of the path.
-  std::vector<model::Ds> chain{table};
-  for (int p = model::datasetDef(table).parent; p > 0; p = model::datasetDef(model::Ds(p)).parent)
-    chain.insert(chain.begin(), model::Ds(p));
-  const QStringList ids = record.split(u'/');
-  for (size_t i = 0; i < chain.size() && i < size_t(ids.size()); ++i) {
-    bool ok = false;
-    const int id = ids[qsizetype(i)].toInt(&ok);
-    engine::DataSet& t = dm_[chain[i]];
-    if (!ok || !t.locate(t.def().keyField, qint32(id))) return;
+DifferenceWindow* MainWindow::showDifferences(std::vector<programming::FieldDifference> list) {
+  const PageDifferenceDescriber describer(*this);
+  auto* window = new DifferenceWindow(std::move(list), &describer, this);
+  connect(window, &DifferenceWindow::recordRequested, this, &MainWindow::showRecord);
+  connect(window, &DifferenceWindow::sendPagesRequested, this,
+          [this](const QList<int>& pages) { transferPages(pages, programming::kWrite); });
+  connect(window, &DifferenceWindow::receivePagesRequested, this,
+          [this](const QList<int>& pages) { transferPages(pages, programming::kRead); });
+  differenceWindows_.removeAll(nullptr);
+  differenceWindows_ << window;
+  window->setTransfersAllowed(!editLocked_);
+  window->show();
+  window->raise();
+  return window;
+}
+
+bool MainWindow::transferPages(const QList<int>& pages, int direction) {
+  if (comparing() || session_.checkedRunning() || session_.driver().busy()) return false;
+  QList<int> queue;
+  for (int p : pages)
+    if (p >= 0 && p < kPageCount && p != kPageTest && p != kPageEvents && !queue.contains(p))
+      queue << p;
+  std::sort(queue.begin(), queue.end());
+  if (queue.isEmpty()) return false;
+  pageQueueDirection_ = direction;
+  pageQueue_ = queue;
+  const int first = pageQueue_.takeFirst();
+  if (!startChecked(first, direction, false)) {
+    pageQueue_.clear();
+    return false;
   }
+  return true;
+}
+
+void MainWindow::showRecord(int page, model::Ds table, const QString& record, int field) {
+  if (page >= 0 && page < kPageCount) pageControl_->setCurrentIndex(page);
+  if (!record.isEmpty()) {
+    // The tables from the first level down to `table`, each cursor moved to its part of the
+    // path.
+    std::vector<model::Ds> chain{table};
+    for (int p = model::datasetDef(table).parent; p > 0; p = model::datasetDef(model::Ds(p)).parent)
+      chain.insert(chain.begin(), model::Ds(p));
+    const QStringList ids = record.split(u'/');
+    for (size_t i = 0; i < chain.size() && i < size_t(ids.size()); ++i) {
+      bool ok = false;
+      const int id = ids[qsizetype(i)].toInt(&ok);
+      engine::DataSet& t = dm_[chain[i]];
+      if (!ok || !t.locate(t.def().keyField, qint32(id))) return;
+    }
+  }
+  FieldPlace place = findField(*this, page, table, record, field);
+  QWidget* target = place.grid ? static_cast<QWidget*>(place.grid) : place.control;
+  if (!target) return;
+  // The sub-pages that hold it come to the front (a grid's row filter follows its sub-page).
+  for (QWidget* w = target; w && w != this; w = w->parentWidget())
+    if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+      if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
+  QApplication::processEvents();
+  for (QWidget* w = target->parentWidget(); w; w = w->parentWidget())
+    if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+      scroll->ensureWidgetVisible(target);
+      break;
+    }
+  if (place.grid) {
+    place = findField(*this, page, table, record, field); // rows as the sub-page filters them
+    if (!place.grid) return;
+    const int row = place.row >= 0 ? place.row : place.model->currentRow();
+    if (row >= 0) {
+      const QModelIndex cell = place.model->index(row, std::max(place.column, 0));
+      place.grid->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect |
+                                                              QItemSelectionModel::Rows);
+      place.grid->scrollTo(cell);
+    }
+  }
+  activateWindow();
+  target->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace velmora::gui::editor

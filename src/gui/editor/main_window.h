@@ -15,12 +15,15 @@
 #include "model/settings.h"
 #include "programming/live_status.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velmora::session {
 class PanelSession;
@@ -39,8 +42,13 @@ class DataModule;
 class EditHistory;
 } // namespace velmora::model
 
+namespace velmora::programming {
+struct FieldDifference;
+}
+
 namespace velmora::gui::transfer {
 class ConnectionDialog;
+class DifferenceWindow;
 class ProgressDialog;
 class TraceWindow;
 } // namespace velmora::gui::transfer
@@ -173,8 +181,18 @@ public:
   void compareWithPanel();
   // A comparison is under way: the window's own transfers wait for it.
   bool comparing() const;
-  // Opens page `page` with the record of `table` whose _ID path is `record` ("3/2") current.
-  void showRecord(int page, model::Ds table, const QString& record);
+  // Opens page `page` with the record of `table` whose _ID path is `record` ("3/2") current
+  // and, for a field shown in a grid, that cell selected and scrolled into view (the sub-page
+  // that holds the grid comes to the front); a field of a single control gets the focus.
+  void showRecord(int page, model::Ds table, const QString& record, int field = -1);
+  // A difference window over `list` in the words of the pages: a double click opens the cell,
+  // its page buttons send or receive the pages of the selected rows.
+  gui::transfer::DifferenceWindow* showDifferences(std::vector<programming::FieldDifference> list);
+  // Sends or receives the main-window pages `pages` one after the other, each as "Invia
+  // Pagina" / "Ricevi Pagina" would; the next starts when one has succeeded, and the outcome is
+  // told once at the end. The test and event pages are not transferred this way. False when
+  // nothing started.
+  bool transferPages(const QList<int>& pages, int direction);
   // The hidden toggles (Ctrl+Shift+F8, F9, F10).
   void toggleDebugMenu();
   void toggleCloudGroup();
@@ -277,6 +295,9 @@ private:
   QLabel* notice_ = nullptr;
   programming::StatusSink* statusSink_ = nullptr;
   bool checkedQuiet_ = false; // the success message waits for the last pass
+  QList<int> pageQueue_;      // transferPages: the pages still to run, and their direction
+  int pageQueueDirection_ = 0;
+  QList<QPointer<gui::transfer::DifferenceWindow>> differenceWindows_;
 };
 
 } // namespace velmora::gui::editor

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::gui::status {
@@ -85,32 +86,30 @@ QTableWidgetItem* textItem(const QString& text, Qt::Alignment align = Qt::AlignC
   return item;
 }
 
-// The cellular-signal and battery bars of the status group.
+// The cellular-signal and battery bars of the status group: "75.0 %".
 class PercentBar : public QWidget {
 public:
-  PercentBar(const QString& prefix, QWidget* parent = nullptr) : QWidget(parent), prefix_(prefix) {
+  explicit PercentBar(QWidget* parent = nullptr) : QWidget(parent) {
     setMinimumSize(90, 18);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setToolTip(text());
   }
   void setPercent(int percent) {
     percent_ = percent;
+    setToolTip(text());
     update();
   }
   int percent() const { return percent_; }
-  QString text() const {
-    const QString v = QString::number(double(percent_), 'f', 1);
-    return prefix_.isEmpty() ? v : prefix_ + QLatin1Char(' ') + v;
-  }
+  QString text() const { return levelText(percent_); }
 
 protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    drawPercentBar(p, rect(), percent_, text(), font());
+    drawPercentBar(p, rect(), std::max(percent_, 0), text(), font());
   }
 
 private:
-  QString prefix_;
-  int percent_ = 0;
+  int percent_ = -1;
 };
 
 // Pictures of the 868 MHz grids: the battery and signal icons of the headers.
@@ -274,11 +273,21 @@ public:
                     option.palette.color(QPalette::Base));
       return;
     }
+    // A device that reported nothing shows "--" over an empty bar, not a level.
+    if (value < 0) {
+      drawPercentBar(*p, option.rect, 0, levelText(value), option.font);
+      return;
+    }
     StatusView::drawPercentCell(*p, option.rect, value, QStringLiteral("%"), option.font);
   }
 };
 
 } // namespace
+
+QString levelText(int percent) {
+  return percent < 0 ? QStringLiteral("--")
+                     : QString::number(double(percent), 'f', 1) + QStringLiteral(" %");
+}
 
 bool deviceSlot(int record, DeviceSlot* slot) {
   struct Span {
@@ -415,12 +424,12 @@ void StatusView::buildStatusGroup(QWidget* host) {
   Label_Credito->setObjectName(QStringLiteral("Label_Credito"));
   g->addWidget(Label_Credito, row++, 1);
   g->addWidget(new QLabel(QStringLiteral("GSM Signal:")), row, 0);
-  Image_GSM_SIGNAL = new PercentBar(QStringLiteral("%"));
+  Image_GSM_SIGNAL = new PercentBar;
   Image_GSM_SIGNAL->setObjectName(QStringLiteral("Image_GSM_SIGNAL"));
   g->addWidget(Image_GSM_SIGNAL, row++, 1);
   auto* batteryBox = new QGroupBox(QStringLiteral("  BATTERIA  "));
   auto* bl = new QVBoxLayout(batteryBox);
-  Image_BATTERY = new PercentBar(QString());
+  Image_BATTERY = new PercentBar;
   Image_BATTERY->setObjectName(QStringLiteral("Image_BATTERY"));
   bl->addWidget(Image_BATTERY);
   g->addWidget(batteryBox, row++, 0, 1, 2);
@@ -593,8 +602,8 @@ void StatusView::initialise868() {
     v.count = counts[g];
     v.flags.assign(size_t(v.count),
                    Flags868{kFlagOff, kFlagOff, kFlagOff, kFlagOff, kFlagOff, kFlagOff, kFlagOff});
-    v.battery.assign(size_t(v.count), 0);
-    v.signal.assign(size_t(v.count), 0);
+    v.battery.assign(size_t(v.count), kNoReading);
+    v.signal.assign(size_t(v.count), kNoReading);
     v.names.clear();
     for (int i = 0; i < v.count; ++i) v.names << QStringLiteral("--%1").arg(i + 1);
   }
@@ -647,17 +656,24 @@ void StatusView::statusDecoded(const programming::PanelStatus& s) {
     LEDRadioNoSup[size_t(d)]->setValue(r.present && r.noSupervision);
     for (int i = 0; i < 5; ++i)
       LEDRadioIn[size_t(i)][size_t(d)]->setValue(r.present && r.inputs[size_t(i)]);
-    BARGRAFBAT[size_t(d)]->setValue(r.battery.percent);
-    LABELBAT[size_t(d)]->setText(r.battery.text);
-    BARGRAFSIG[size_t(d)]->setValue(r.signal.percent);
-    LABELSIG[size_t(d)]->setText(r.signal.text);
+    // No device there (never learnt): no levels either, whatever the levels byte holds.
+    BARGRAFBAT[size_t(d)]->setValue(r.present ? r.battery.percent : 0);
+    LABELBAT[size_t(d)]->setText(r.present ? r.battery.text : levelText(kNoReading));
+    BARGRAFSIG[size_t(d)]->setValue(r.present ? r.signal.percent : 0);
+    LABELSIG[size_t(d)]->setText(r.present ? r.signal.text : levelText(kNoReading));
   }
 
+  // An 868 MHz entry with no flag on and a levels byte of 0 reported nothing (a device never
+  // learnt): its bars show "--" rather than the 10 % a zero battery nibble would read as.
   auto copy = [](Group868View& v, const programming::Group868& g, bool flags) {
     for (int i = 0; i < v.count; ++i) {
-      if (flags) v.flags[size_t(i)] = g.flags[size_t(i)];
-      v.battery[size_t(i)] = g.battery[size_t(i)];
-      v.signal[size_t(i)] = g.signal[size_t(i)];
+      const programming::Flags868& f = g.flags[size_t(i)];
+      const bool anyFlag =
+          flags && std::any_of(f.begin(), f.end(), [](quint8 x) { return x == kFlagOn; });
+      const bool reported = anyFlag || g.levels[size_t(i)] != 0;
+      if (flags) v.flags[size_t(i)] = f;
+      v.battery[size_t(i)] = reported ? g.battery[size_t(i)] : kNoReading;
+      v.signal[size_t(i)] = reported ? g.signal[size_t(i)] : kNoReading;
     }
   };
   copy(groups_[size_t(Radio868::Remotes)], s.remotes, false);

@@ -24,7 +24,7 @@ class QTableWidget;
 namespace velmora::gui::status {
 
 // One 868 MHz group: the flag records the status read writes, battery and signal percentages
-// and the names shown in its grid.
+// (kNoReading until the device reports) and the names shown in its grid.
 struct Group868View {
   int count = 0;
   std::vector<programming::Flags868> flags;
@@ -40,6 +40,11 @@ struct DeviceSlot {
   int entry;
 };
 bool deviceSlot(int record, DeviceSlot* slot);
+
+// The battery and signal percentages of a device that reported nothing.
+inline constexpr int kNoReading = -1;
+// The text over a level bar: "80.0 %", or "--" for kNoReading.
+QString levelText(int percent);
 
 // Draws a percentage bar into `cell`: a light rounded track, the filled part in blue, and
 // `text` centred over it in `font` sized to the cell.

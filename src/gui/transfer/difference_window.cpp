@@ -1,12 +1,8 @@
 #include "difference_window.h"
 
-#include "model/datamodule.h"
-#include "model/models.h"
+#include "engine/printable.h"
 #include "model/schema_data.h"
 #include "programming/eventlog_csv.h"
-#include "programming/panel_compare.h"
-#include "programming/transfer_driver.h"
-#include "sim/sim_link.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,9 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <set>
 
 namespace velmora::gui::transfer {
 
@@ -25,52 +22,124 @@ using programming::FieldDifference;
 
 namespace {
 
+enum Column { kPage, kGrid, kRecord, kField, kLeft, kRight, kColumnCount };
+
 const QStringList kColumns = {QStringLiteral("Pagina"),    QStringLiteral("Tabella"),
-                              QStringLiteral("Record"),    QStringLiteral("Campo"),
+                              QStringLiteral("N°"),        QStringLiteral("Campo"),
                               QStringLiteral("Valore PC"), QStringLiteral("Valore centrale")};
 
 } // namespace
 
-DifferenceWindow::DifferenceWindow(std::vector<FieldDifference> list, QWidget* parent)
+QString differenceValueText(const QJsonValue& v) {
+  switch (v.type()) {
+  case QJsonValue::Bool:
+    return v.toBool() ? QStringLiteral("Sì") : QStringLiteral("No");
+  case QJsonValue::Double:
+    return QString::number(v.toDouble(), 'g', 12);
+  case QJsonValue::String:
+    return engine::printableLine(v.toString());
+  default:
+    return QString();
+  }
+}
+
+DifferenceDescriber::Texts plainDifferenceTexts(const FieldDifference& d) {
+  return {programming::mainPageName(d.page),
+          QString::fromLatin1(model::datasetDef(d.table).name),
+          engine::printableLine(d.record),
+          d.field < 0 ? QStringLiteral("(record)")
+                      : QString::fromLatin1(model::datasetDef(d.table).fields[d.field].name),
+          differenceValueText(d.left),
+          differenceValueText(d.right)};
+}
+
+DifferenceWindow::DifferenceWindow(std::vector<FieldDifference> list,
+                                   const DifferenceDescriber* describer, QWidget* parent)
     : QDialog(parent), list_(std::move(list)) {
   setObjectName(QStringLiteral("DifferenceWindow"));
   setWindowTitle(QStringLiteral("Confronta con centrale"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(QStringLiteral("Filtro:"), this));
+  auto* filterLabel = new QLabel(QStringLiteral("&Filtro:"), this);
+  top->addWidget(filterLabel);
   filter_ = new QLineEdit(this);
   filter_->setObjectName(QStringLiteral("EditFiltro"));
   filter_->setClearButtonEnabled(true);
+  filterLabel->setBuddy(filter_);
   top->addWidget(filter_, 1);
   count_ = new QLabel(this);
   count_->setObjectName(QStringLiteral("LabelDifferenze"));
   top->addWidget(count_);
-  auto* copy = new QPushButton(QStringLiteral("Copia"), this);
+  auto* copy = new QPushButton(QStringLiteral("&Copia"), this);
   copy->setObjectName(QStringLiteral("BtnCopia"));
+  copy->setAutoDefault(false);
   top->addWidget(copy);
   layout->addLayout(top);
 
-  grid_ = new QTableWidget(int(list_.size()), kColumns.size(), this);
+  grid_ = new QTableWidget(int(list_.size()), kColumnCount, this);
   grid_->setObjectName(QStringLiteral("GridDifferenze"));
   grid_->setHorizontalHeaderLabels(kColumns);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  grid_->setTabKeyNavigation(false);
   grid_->verticalHeader()->setVisible(false);
   grid_->horizontalHeader()->setStretchLastSection(true);
   for (int r = 0; r < int(list_.size()); ++r) {
-    QStringList texts = programming::differenceTexts(list_[size_t(r)]);
-    if (texts[3].isEmpty()) texts[3] = QStringLiteral("(record)");
-    for (int c = 0; c < texts.size(); ++c) grid_->setItem(r, c, new QTableWidgetItem(texts[c]));
+    const FieldDifference& d = list_[size_t(r)];
+    const DifferenceDescriber::Texts t =
+        describer ? describer->describe(d) : plainDifferenceTexts(d);
+    const QString texts[kColumnCount] = {t.page, t.grid, t.record, t.field, t.left, t.right};
+    for (int c = 0; c < kColumnCount; ++c) {
+      auto* item = new QTableWidgetItem(texts[c]);
+      if (c == kRecord) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      grid_->setItem(r, c, item);
+    }
   }
   grid_->resizeColumnsToContents();
   layout->addWidget(grid_, 1);
-  resize(900, 480);
+
+  auto* bottom = new QHBoxLayout;
+  send_ = new QPushButton(QStringLiteral("&Invia pagine selezionate"), this);
+  send_->setObjectName(QStringLiteral("BtnInviaPagine"));
+  send_->setToolTip(QStringLiteral("Invia alla centrale le pagine delle righe selezionate"));
+  send_->setAutoDefault(false);
+  receive_ = new QPushButton(QStringLiteral("&Ricevi pagine selezionate"), this);
+  receive_->setObjectName(QStringLiteral("BtnRiceviPagine"));
+  receive_->setToolTip(QStringLiteral("Ricevi dalla centrale le pagine delle righe selezionate"));
+  receive_->setAutoDefault(false);
+  auto* close = new QPushButton(QStringLiteral("Chiudi"), this);
+  close->setObjectName(QStringLiteral("BtnChiudi"));
+  close->setAutoDefault(false);
+  bottom->addWidget(send_);
+  bottom->addWidget(receive_);
+  bottom->addStretch(1);
+  bottom->addWidget(close);
+  layout->addLayout(bottom);
+
+  // Wide enough for the rows (up to a size that fits a small screen), never wider than it.
+  int width = 40;
+  for (int c = 0; c < kColumnCount; ++c) width += grid_->columnWidth(c);
+  resize(std::clamp(width, 640, 1000), 480);
 
   connect(filter_, &QLineEdit::textChanged, this, &DifferenceWindow::applyFilter);
   connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(csv()); });
-  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
+  connect(close, &QPushButton::clicked, this, &QDialog::close);
+  // A double click or Return on a row opens its cell.
+  connect(grid_, &QTableWidget::activated, this,
+          [this](const QModelIndex& index) { openRow(index.row()); });
+  connect(grid_, &QTableWidget::itemSelectionChanged, this, &DifferenceWindow::updateButtons);
+  connect(send_, &QPushButton::clicked, this, [this] {
+    const QList<int> pages = selectedPages();
+    if (!pages.isEmpty()) emit sendPagesRequested(pages);
+  });
+  connect(receive_, &QPushButton::clicked, this, [this] {
+    const QList<int> pages = selectedPages();
+    if (!pages.isEmpty()) emit receivePagesRequested(pages);
+  });
   applyFilter(QString());
+  updateButtons();
 }
 
 void DifferenceWindow::applyFilter(const QString& text) {
@@ -87,13 +156,38 @@ void DifferenceWindow::applyFilter(const QString& text) {
   count_->setText(list_.empty()  ? QStringLiteral("Nessuna differenza")
                   : shown == all ? QStringLiteral("%1 %2").arg(all).arg(noun)
                                  : QStringLiteral("%1 di %2 %3").arg(shown).arg(all).arg(noun));
+  updateButtons();
 }
 
 void DifferenceWindow::setSides(const QString& title, const QString& left, const QString& right) {
   setWindowTitle(title);
-  grid_->setHorizontalHeaderItem(4, new QTableWidgetItem(left));
-  grid_->setHorizontalHeaderItem(5, new QTableWidgetItem(right));
+  grid_->setHorizontalHeaderItem(kLeft, new QTableWidgetItem(left));
+  grid_->setHorizontalHeaderItem(kRight, new QTableWidgetItem(right));
   grid_->resizeColumnsToContents();
+}
+
+void DifferenceWindow::setPageTransfersShown(bool shown) {
+  send_->setVisible(shown);
+  receive_->setVisible(shown);
+}
+
+void DifferenceWindow::setTransfersAllowed(bool allowed) {
+  transfersAllowed_ = allowed;
+  updateButtons();
+}
+
+void DifferenceWindow::updateButtons() {
+  const bool any = transfersAllowed_ && !selectedPages().isEmpty();
+  send_->setEnabled(any);
+  receive_->setEnabled(any);
+}
+
+QList<int> DifferenceWindow::selectedPages() const {
+  std::set<int> pages;
+  for (const QModelIndex& i : grid_->selectionModel()->selectedRows())
+    if (!grid_->isRowHidden(i.row()) && i.row() < int(list_.size()))
+      pages.insert(list_[size_t(i.row())].page);
+  return QList<int>(pages.begin(), pages.end());
 }
 
 int DifferenceWindow::visibleRows() const {
@@ -105,7 +199,8 @@ int DifferenceWindow::visibleRows() const {
 QString DifferenceWindow::csv() const {
   QStringList lines;
   QStringList header;
-  for (const QString& c : kColumns) header << programming::csvQuoted(c);
+  for (int c = 0; c < grid_->columnCount(); ++c)
+    header << programming::csvQuoted(grid_->horizontalHeaderItem(c)->text());
   lines << header.join(u';');
   for (int r = 0; r < grid_->rowCount(); ++r) {
     if (grid_->isRowHidden(r)) continue;
@@ -120,7 +215,7 @@ QString DifferenceWindow::csv() const {
 void DifferenceWindow::openRow(int row) {
   if (row < 0 || row >= int(list_.size())) return;
   const FieldDifference& d = list_[size_t(row)];
-  emit recordRequested(d.page, d.table, d.record);
+  emit recordRequested(d.page, d.table, d.record, d.field);
 }
 
 } // namespace velmora::gui::transfer

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -32,26 +33,33 @@ ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent) {
   list_->setUniformItemSizes(true);
   list_->setMinimumSize(360, 200);
   top->addWidget(list_, 1);
-  overallBar_ = new QProgressBar(this);
-  overallBar_->setObjectName(QStringLiteral("ProgressBar1"));
-  overallBar_->setRange(0, 62);
-  overallBar_->setValue(0);
-  top->addWidget(overallBar_);
-  stepBar_ = new QProgressBar(this);
-  stepBar_->setObjectName(QStringLiteral("ProgressBar2"));
-  stepBar_->setRange(0, 1);
-  stepBar_->setValue(0);
-  top->addWidget(stepBar_);
-  auto* row = new QHBoxLayout;
+  // Each bar under a title that says what it measures.
   pages_label_ = new QLabel(this);
   pages_label_->setObjectName(QStringLiteral("LabelPagine"));
+  top->addWidget(pages_label_);
+  overallBar_ = new QProgressBar(this);
+  overallBar_->setObjectName(QStringLiteral("ProgressBar1"));
+  overallBar_->setAccessibleName(QStringLiteral("Totale"));
+  overallBar_->setRange(0, 62);
+  overallBar_->setValue(0);
+  pages_label_->setBuddy(overallBar_);
+  top->addWidget(overallBar_);
+  section_label_ = new QLabel(this);
+  section_label_->setObjectName(QStringLiteral("LabelSezione"));
+  top->addWidget(section_label_);
+  stepBar_ = new QProgressBar(this);
+  stepBar_->setObjectName(QStringLiteral("ProgressBar2"));
+  stepBar_->setAccessibleName(QStringLiteral("Sezione"));
+  stepBar_->setRange(0, 1);
+  stepBar_->setValue(0);
+  section_label_->setBuddy(stepBar_);
+  top->addWidget(stepBar_);
+  auto* row = new QHBoxLayout;
   time_label_ = new QLabel(this);
   time_label_->setObjectName(QStringLiteral("LabelTempo"));
   cancel_ = new QPushButton(QStringLiteral("Annulla"), this);
   cancel_->setObjectName(QStringLiteral("AnnullaBtn"));
   cancel_->setAutoDefault(false);
-  row->addWidget(pages_label_);
-  row->addStretch(1);
   row->addWidget(time_label_);
   row->addStretch(1);
   row->addWidget(cancel_);
@@ -74,6 +82,8 @@ void ProgressDialog::showProgress() {
     pendingLines_.clear();
     haveBars_ = false;
     list_->clear();
+    section_.clear();
+    bars_ = {};
     overallBar_->setValue(0);
     stepBar_->setValue(0);
     cancel_->setEnabled(true);
@@ -84,6 +94,7 @@ void ProgressDialog::showProgress() {
             parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
       move(screen->availableGeometry().center() - rect().center());
     updateFigures();
+    updateSection();
     show();
   }
 }
@@ -111,6 +122,11 @@ void ProgressDialog::setBars(int overallMax, int overallPos, int sectionMax, int
 void ProgressDialog::flushPending() {
   flush_.stop();
   if (!pendingLines_.isEmpty()) {
+    for (auto it = pendingLines_.crbegin(); it != pendingLines_.crend(); ++it)
+      if (const QString name = sectionOfLine(*it); !name.isEmpty()) {
+        section_ = name;
+        break;
+      }
     list_->addItems(pendingLines_);
     pendingLines_.clear();
     if (selectLast_) {
@@ -121,16 +137,49 @@ void ProgressDialog::flushPending() {
   }
   if (haveBars_) {
     const auto [overallMax, overallPos, sectionMax, sectionPos] = bars_;
-    overallBar_->setRange(0, std::max(overallMax, 1));
-    overallBar_->setValue(std::clamp(overallPos, 0, std::max(overallMax, 1)));
+    // The whole transfer goes by pages when they are known (the commands differ widely in
+    // size), else by command.
+    const auto [done, total] = pages_ ? pages_() : std::pair<int, int>{0, 0};
+    if (total > 0) {
+      overallBar_->setRange(0, total);
+      overallBar_->setValue(std::clamp(done, 0, total));
+    } else {
+      overallBar_->setRange(0, std::max(overallMax, 1));
+      overallBar_->setValue(std::clamp(overallPos, 0, std::max(overallMax, 1)));
+    }
     stepBar_->setRange(0, std::max(sectionMax, 1));
     stepBar_->setValue(std::clamp(sectionPos, 0, std::max(sectionMax, 1)));
     haveBars_ = false;
   }
+  updateSection();
+}
+
+void ProgressDialog::updateSection() {
+  const int sectionMax = bars_[2], sectionPos = bars_[3];
+  QString text =
+      section_.isEmpty() ? QStringLiteral("Sezione") : QStringLiteral("Sezione %1").arg(section_);
+  if (sectionMax > 0)
+    text += QStringLiteral(": pagina %1 di %2")
+                .arg(std::clamp(sectionPos, 0, sectionMax))
+                .arg(sectionMax);
+  section_label_->setText(text);
+}
+
+QString ProgressDialog::sectionOfLine(const QString& line) {
+  // "<what>: <name> part:  <page>", with "  ........Ok" after the last page of a section.
+  static const QRegularExpression form(
+      QStringLiteral("^(?:[^:]*:\\s*)?(.*?)\\s+[Pp]art\\s*:+\\s*\\d+(?:\\s*\\.+\\s*Ok)?\\s*$"));
+  const QRegularExpressionMatch m = form.match(line);
+  return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
 QString ProgressDialog::pagesText() const {
   return pages_label_->text();
+}
+
+QString ProgressDialog::sectionText() {
+  flushPending();
+  return section_label_->text();
 }
 
 QString ProgressDialog::timeText() const {
@@ -139,8 +188,8 @@ QString ProgressDialog::timeText() const {
 
 void ProgressDialog::updateFigures() {
   const auto [done, total] = pages_ ? pages_() : std::pair<int, int>{0, 0};
-  pages_label_->setText(total > 0 ? QStringLiteral("Pagine %1 di %2").arg(done).arg(total)
-                                  : QStringLiteral("Pagine %1").arg(done));
+  pages_label_->setText(total > 0 ? QStringLiteral("Totale: pagina %1 di %2").arg(done).arg(total)
+                                  : QStringLiteral("Totale: pagina %1").arg(done));
   const qint64 ms = elapsed_.isValid() ? elapsed_.elapsed() : 0;
   QString text = QStringLiteral("Tempo %1").arg(clock(ms));
   if (done > 0 && total > done)

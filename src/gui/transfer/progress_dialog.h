@@ -1,7 +1,7 @@
-// The transfer progress dialog ("SendingDlg"): the list of sections done, the overall bar (by
-// command) and the section bar (by page); beside them the pages done of the pages in all, the
-// time spent and an estimate of the time left, and "Annulla", which ends the transfer after the
-// page under way.
+// The transfer progress dialog ("SendingDlg"): the list of sections done, the whole transfer's
+// bar titled "Totale: pagina <done> di <all>" and the section's bar titled "Sezione <name>:
+// pagina <n> di <pages>"; under them the time spent and an estimate of the time left, and
+// "Annulla", which ends the transfer after the page under way.
 #pragma once
 
 #include <QDialog>
@@ -43,8 +43,15 @@ public:
     flushPending();
     return list_;
   }
+  // The titles of the whole transfer's bar and of the section's bar (with every line and bar
+  // position reported so far).
   QString pagesText() const;
+  QString sectionText();
   QString timeText() const;
+
+  // The section a line of the list names ("Configuration: User Code part:  3" gives "User
+  // Code"), or "" for a line that names none.
+  static QString sectionOfLine(const QString& line);
 
 signals:
   // "Annulla": the installer wants the transfer to stop.
@@ -56,12 +63,15 @@ protected:
 
 private:
   void updateFigures();
+  void updateSection();
   void flushPending();
 
   QListWidget* list_;
   QProgressBar* overallBar_;
   QProgressBar* stepBar_;
   QLabel* pages_label_;
+  QLabel* section_label_;
+  QString section_;
   QLabel* time_label_;
   QPushButton* cancel_;
   QElapsedTimer elapsed_;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -191,8 +192,15 @@ TEST(MainWindow, AnnullaEndsAfterThePageUnderWayAsAFailure) {
   ProgressDialog* dlg = r.w->progressDialog();
   ASSERT_TRUE(spinUntil([&] { return r.scheduler().pagesDone() >= 12; }));
   EXPECT_TRUE(dlg->isVisible());
-  EXPECT_TRUE(dlg->pagesText().startsWith(QStringLiteral("Pagine ")));
-  EXPECT_TRUE(dlg->pagesText().contains(QStringLiteral(" di ")));
+  // Each bar says what it measures: the whole transfer by pages, the section under way.
+  EXPECT_TRUE(dlg->sectionText().startsWith(QStringLiteral("Sezione ")));
+  EXPECT_TRUE(dlg->sectionText().contains(QStringLiteral(": pagina ")))
+      << dlg->sectionText().toStdString();
+  EXPECT_TRUE(dlg->pagesText().startsWith(QStringLiteral("Totale: pagina ")));
+  EXPECT_TRUE(dlg->pagesText().endsWith(QStringLiteral(" di %1").arg(r.scheduler().pagesTotal())))
+      << dlg->pagesText().toStdString();
+  EXPECT_EQ(dlg->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->maximum(),
+            r.scheduler().pagesTotal());
   EXPECT_FALSE(dlg->close()) << "the dialog stays while the transfer runs";
   EXPECT_EQ(r.w->mode(), WindowMode::Transferring);
   for (const char* a : {kReceiveAllAction, kSendChangedAction, kCatalogueAction, kExitAction})

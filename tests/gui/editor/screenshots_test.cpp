@@ -19,7 +19,7 @@ TEST(MainWindowScreenshots, EveryPictureIsWritten) {
   model::DataModule dm;
   makeInstallation(dm, prompter, 3);
   const QStringList files = saveMainWindowScreenshots(dir, dm);
-  EXPECT_EQ(files.size(), 10);
+  EXPECT_EQ(files.size(), 11);
   for (const QString& f : files) {
     const QImage image(f);
     EXPECT_GT(image.width(), 200) << f.toStdString();

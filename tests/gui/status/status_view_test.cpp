@@ -240,7 +240,7 @@ TEST(StatusView, StatusGroupTextsAndCaptions) {
   EXPECT_EQ(b.view->grid868(Radio868::Remotes)->model()->columnCount(), 3);
   EXPECT_EQ(header(Radio868::Keypads, 0), QStringLiteral("TASTIERE RADIO"));
   EXPECT_EQ(b.view->grid868(Radio868::Keypads)->model()->rowCount(), 8);
-  EXPECT_EQ(b.view->LABELSIG[0]->text(), QStringLiteral("??"));
+  EXPECT_EQ(b.view->LABELSIG[0]->text(), QStringLiteral("--")) << "no device 1: no levels";
   QTableWidget* radio = b.view->radioGrid();
   EXPECT_EQ(radio->columnCount(), 40);
   EXPECT_EQ(radio->rowCount(), 17);

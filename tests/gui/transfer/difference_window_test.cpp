@@ -64,7 +64,7 @@ TEST(CompareWindow, ListsWhatThePanelHoldsOtherwiseWithoutTouchingTheInstallatio
   ASSERT_EQ(grid->rowCount(), 1);
   QStringList row;
   for (int c = 0; c < grid->columnCount(); ++c) row << grid->item(0, c)->text();
-  EXPECT_EQ(row, (QStringList{"UTENTI", "CDSet_Utenti", "2", "_Codice", "918273", panelCode}));
+  EXPECT_EQ(row, (QStringList{"UTENTI", "", "2", "CODICE", "918273", panelCode}));
 
   // The filter hides what does not match; "Copia" takes the rows shown.
   QTest::keyClicks(dw->filterBox(), QStringLiteral("zzz"));
@@ -74,8 +74,8 @@ TEST(CompareWindow, ListsWhatThePanelHoldsOtherwiseWithoutTouchingTheInstallatio
   EXPECT_EQ(dw->visibleRows(), 1);
   QTest::mouseClick(dw->findChild<QPushButton*>(QStringLiteral("BtnCopia")), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text(),
-            QStringLiteral("Pagina;Tabella;Record;Campo;Valore PC;Valore centrale\r\n"
-                           "UTENTI;CDSet_Utenti;2;_Codice;918273;%1\r\n")
+            QStringLiteral("Pagina;Tabella;N°;Campo;Valore PC;Valore centrale\r\n"
+                           "UTENTI;;2;CODICE;918273;%1\r\n")
                 .arg(panelCode));
 
   // A double click opens the page with the record current.
