@@ -1,5 +1,7 @@
 #include "difference_window.h"
 
+#include "gui/common/placement.h"
+
 #include "model/datamodule.h"
 #include "model/models.h"
 #include "model/schema_data.h"
@@ -66,6 +68,7 @@ DifferenceWindow::DifferenceWindow(std::vector<FieldDifference> list, QWidget* p
   grid_->resizeColumnsToContents();
   layout->addWidget(grid_, 1);
   resize(900, 480);
+  gui::keepOnScreen(this);
 
   connect(filter_, &QLineEdit::textChanged, this, &DifferenceWindow::applyFilter);
   connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(csv()); });
