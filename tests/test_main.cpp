@@ -14,10 +14,17 @@
 namespace {
 
 // VELMORA_TEST_SCREEN=WxH or WxH@S: the offscreen platform gets one screen of W by H pixels,
-// shown at scale S (2 for 200 %), so that the window tests see the screen an installer has.
-// Returns the screen file written, which the platform has read once the application exists.
+// shown at scale S (2 for 200 %), so that the window tests see the screen an installer has. The
+// window tests run on a 1920 x 1200 desktop screen unless told otherwise (the offscreen
+// platform's own is 800 x 800, smaller than any the program is used on, and the windows keep
+// inside their screen). Returns the screen file written, which the platform has read once the
+// application exists.
 QString useTestScreen() {
-  const QString wanted = qEnvironmentVariable("VELMORA_TEST_SCREEN");
+  QString wanted = qEnvironmentVariable("VELMORA_TEST_SCREEN");
+#ifdef VELMORA_TEST_GUI
+  if (wanted.isEmpty() && qgetenv("QT_QPA_PLATFORM") == "offscreen")
+    wanted = QStringLiteral("1920x1200");
+#endif
   if (wanted.isEmpty()) return QString();
   const QRegularExpressionMatch m =
       QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)(?:@(\\d+(?:\\.\\d+)?))?$")).match(wanted);
