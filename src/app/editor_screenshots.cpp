@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTabWidget>
 #include <QThread>
 
@@ -37,6 +38,12 @@ void settle(int ms = 50) {
 }
 } // namespace
 
+QSize screenshotWindowSize(QSize usual) {
+  if (!qEnvironmentVariableIsSet("VELMORA_SCREEN_FIT")) return usual;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry().size() : usual;
+}
+
 QStringList saveMainWindowScreenshots(const QString& dir, model::DataModule& dm) {
   MainWindow w(dm);
   w.setDemoMode(true);
@@ -55,7 +62,7 @@ QStringList saveMainWindowScreenshots(const QString& dir, MainWindow& w) {
 
   model::RecordingPrompter prompter; // questions answered Yes, messages kept
   w.setPrompter(&prompter);
-  w.resize(1366, 768);
+  w.resize(screenshotWindowSize({1366, 768}));
   w.show();
   settle();
   const struct {
