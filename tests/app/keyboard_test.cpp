@@ -134,6 +134,14 @@ TEST_F(SessionTest, KeyboardAloneFromPasswordToSave) {
   grid->setFocus();
   press(Qt::Key_Tab);
   EXPECT_FALSE(focusIn(grid)) << "Tab stayed in " << grid->objectName().toStdString();
+
+  // Back in the catalogue ("ANAGRAFICA"), Return on its OK button opens the installation too.
+  w.findAction(QStringLiteral("Action1"))->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&catalogue, 10000));
+  catalogue.okButton()->setFocus();
+  press(Qt::Key_Return);
+  EXPECT_FALSE(catalogue.isVisible());
+  EXPECT_TRUE(w.isVisible() && w.isEnabled());
 }
 
 // On every page of the largest model: Tab and Shift+Tab leave each grid shown, Ctrl+PgDn and

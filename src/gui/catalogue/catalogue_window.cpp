@@ -260,7 +260,12 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
   delete_->setObjectName(QStringLiteral("BtnCancella"));
   ok_ = new QPushButton(QStringLiteral("OK"), central);
   ok_->setObjectName(QStringLiteral("OKBtn"));
-  for (QPushButton* b : {new_, delete_, ok_}) b->setMinimumWidth(90);
+  for (QPushButton* b : {new_, delete_, ok_}) {
+    b->setMinimumWidth(90);
+    // Return presses the button that has the keyboard, as Space does (outside dialogs a
+    // button takes only Space unless told).
+    b->setAutoDefault(true);
+  }
   buttons->addWidget(new_);
   buttons->addWidget(delete_);
   buttons->addStretch(1);
