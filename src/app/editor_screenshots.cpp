@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
@@ -72,6 +73,12 @@ DifferenceWindow* showTypicalDifferences(MainWindow& w) {
 
 } // namespace
 
+QSize screenshotWindowSize(QSize usual) {
+  if (!qEnvironmentVariableIsSet("VELMORA_SCREEN_FIT")) return usual;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry().size() : usual;
+}
+
 QStringList saveMainWindowScreenshots(const QString& dir, model::DataModule& dm) {
   MainWindow w(dm);
   w.setDemoMode(true);
@@ -94,7 +101,7 @@ QStringList saveMainWindowScreenshots(const QString& dir, MainWindow& w) {
   // windows are pictured live, not greyed.
   const bool wasEnabled = w.isEnabled();
   w.setEnabled(true);
-  w.resize(1366, 768);
+  w.resize(screenshotWindowSize({1366, 768}));
   w.show();
   settle();
   const struct {

@@ -2,6 +2,7 @@
 // anyone who wants to look at them without a display (scripts/screenshots.sh, the window tests).
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,11 @@ class DataModule;
 namespace velmora::gui::editor {
 
 class MainWindow;
+
+// The size the main window is pictured at: `usual`, or the whole available area of the screen
+// when VELMORA_SCREEN_FIT is set (scripts/screenshots.sh with SCREEN), to see the windows as a
+// person with that screen does.
+QSize screenshotWindowSize(QSize usual);
 
 // Renders the main window's pages, the connection dialog, the progress dialog in the middle of
 // a transfer (against the simulated panel) and the trace window to PNG files in `dir`. Returns

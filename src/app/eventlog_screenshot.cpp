@@ -32,7 +32,7 @@ bool saveEventLogScreenshot(const QString& dir, model::DataModule& dm) {
   sim::loadSampleEventLog(dm);
   model::RecordingPrompter prompter;
   MainWindow window(dm);
-  window.resize(1078, 710);
+  window.resize(gui::editor::screenshotWindowSize({1078, 710}));
   EventLogView* view = installEventLogView(window, prompter);
   window.pageControl()->setCurrentIndex(15);
   window.show();

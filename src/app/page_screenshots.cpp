@@ -37,7 +37,7 @@ int savePageScreenshots(const QString& dir, DataModule& dm, int model) {
   MainWindow window(dm);
   buildPages(window);
   applyViewProfile(window.elements(), model);
-  window.resize(1366, 768);
+  window.resize(screenshotWindowSize({1366, 768}));
   window.show();
   QApplication::processEvents();
   int written = 0;
@@ -103,7 +103,7 @@ int saveCellRuleScreenshots(const QString& dir, DataModule& dm) {
     MainWindow window(dm);
     buildPages(window);
     applyViewProfile(window.elements(), model);
-    window.resize(1366, 768);
+    window.resize(screenshotWindowSize({1366, 768}));
     window.show();
     QApplication::processEvents();
     shoot(window);

@@ -90,7 +90,7 @@ bool saveRecoveryScreenshots(const QString& dir, QStringList* written) {
   app::Workspace ws(app::WorkspaceOptions{temp.path()}, prompter);
   if (!ws.start() || !prompter.ok) return false;
   bool ok = true;
-  ws.mainWindow()->resize(1078, 710);
+  ws.mainWindow()->resize(gui::editor::screenshotWindowSize({1078, 710}));
   if (auto* list = ws.mainWindow()->findChild<QWidget*>(QStringLiteral("DifferenceWindow")))
     ok &= save(list, dir, QStringLiteral("08-recovery-differences"), written);
   else
@@ -158,7 +158,7 @@ int renderScreenshots(const QString& dir) {
   cat->pickerCancel();
 
   gui::editor::MainWindow* main = session.mainWindow();
-  main->resize(1078, 710);
+  main->resize(gui::editor::screenshotWindowSize({1078, 710}));
   session.dm().master().setRecNo(4);
   cat->refresh();
   cat->openInstallation();

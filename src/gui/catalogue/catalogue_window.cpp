@@ -4,9 +4,11 @@
 #include "model_picker.h"
 
 #include "gui/common/grid_style.h"
+#include "gui/common/placement.h"
 #include "gui/common/version.h"
 #include "gui/common/wait_window.h"
 #include "gui/editor/main_window.h"
+#include "gui/editor/page_strip.h"
 #include "gui/editor/view_profile.h"
 #include "model/fields.h"
 #include "model/models.h"
@@ -22,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,7 +35,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -116,12 +118,12 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
   setObjectName(QStringLiteral("Form_Anagrafica"));
   setMinimumHeight(240);
 
-  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-  import_ = file->addAction(QStringLiteral("Importa DB"));
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  import_ = file->addAction(QStringLiteral("&Importa DB"));
   import_->setObjectName(QStringLiteral("ImportaDB"));
-  export_ = file->addAction(QStringLiteral("Esporta DB"));
+  export_ = file->addAction(QStringLiteral("&Esporta DB"));
   export_->setObjectName(QStringLiteral("EsportaDB"));
-  newCatalogue_ = file->addAction(QStringLiteral("nuova config."));
+  newCatalogue_ = file->addAction(QStringLiteral("&nuova config."));
   newCatalogue_->setObjectName(QStringLiteral("NuovaConfig"));
   connect(import_, &QAction::triggered, this, &CatalogueWindow::importCatalogue);
   connect(export_, &QAction::triggered, this, &CatalogueWindow::exportCatalogue);
@@ -152,10 +154,11 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
   grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
   grid_->setShowGrid(true);
-  grid_->setTabKeyNavigation(true);
   grid_->setMouseTracking(true);
   grid_->viewport()->setMouseTracking(true);
   grid_->viewport()->installEventFilter(this);
+  // Return opens the installation of the current row, as "OK" does.
+  grid_->installEventFilter(this);
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   grid_->horizontalHeader()->setStretchLastSection(false);
@@ -256,13 +259,22 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
   delete_->setObjectName(QStringLiteral("BtnCancella"));
   ok_ = new QPushButton(QStringLiteral("OK"), central);
   ok_->setObjectName(QStringLiteral("OKBtn"));
-  for (QPushButton* b : {new_, delete_, ok_}) b->setMinimumWidth(90);
+  for (QPushButton* b : {new_, delete_, ok_}) {
+    b->setMinimumWidth(90);
+    // Return presses the button that has the keyboard, as Space does (outside dialogs a
+    // button takes only Space unless told).
+    b->setAutoDefault(true);
+  }
   buttons->addWidget(new_);
   buttons->addWidget(delete_);
   buttons->addStretch(1);
   buttons->addWidget(ok_);
   outer->addLayout(buttons);
   setCentralWidget(central);
+  // The keyboard goes through the window in reading order: the list, the boxes, the buttons.
+  QWidget* order[] = {grid_, name_, password_, phone_, address_, note_, new_, delete_, ok_};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  gui::keepOnScreen(this);
 
   connect(new_, &QPushButton::clicked, this, &CatalogueWindow::newInstallation);
   connect(delete_, &QPushButton::clicked, this, &CatalogueWindow::deleteInstallation);
@@ -364,11 +376,9 @@ void CatalogueWindow::showCatalogue() {
   main_.setEnabled(false);
   refresh();
   updateButtons();
-  // Centred on the main window, or on the screen while that is hidden.
-  QRect area = main_.isVisible() ? main_.frameGeometry() : QRect();
-  if (!area.isValid())
-    if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
-  if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+  // Centred on the main window, or on the screen while that is hidden; inside the screen.
+  gui::fitOnScreen(this);
+  gui::centreOn(this, main_.isVisible() ? &main_ : nullptr);
   show();
   raise();
   activateWindow();
@@ -438,6 +448,16 @@ void CatalogueWindow::setHoverRow(int row) {
 }
 
 bool CatalogueWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Keys of an open cell editor come here too when the editor does not take them.
+  if (watched == grid_ && event->type() == QEvent::KeyPress &&
+      QApplication::focusWidget() == grid_) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (ok_->isEnabled()) openInstallation();
+      return true;
+    }
+  }
   if (watched == grid_->viewport()) {
     switch (event->type()) {
     case QEvent::MouseMove: {
@@ -580,6 +600,8 @@ bool CatalogueWindow::openInstallation() {
   main_.show();
   main_.raise();
   main_.activateWindow();
+  // The keyboard starts on the page captions (Left and Right change page, Tab goes on).
+  if (!main_.isAncestorOf(QApplication::focusWidget())) main_.pageStrip()->setFocus();
   // The next page transfer carrying the message list section sends it again.
   dm_.schedulerFlags().messagesList = false;
   setStage(CatalogueStage::Browsing);

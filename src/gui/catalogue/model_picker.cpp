@@ -1,5 +1,7 @@
 #include "model_picker.h"
 
+#include "gui/common/placement.h"
+
 #include "model/models.h"
 
 #include <QCloseEvent>
@@ -43,6 +45,7 @@ ModelPicker::ModelPicker(QWidget* parent)
   connect(list_, &QListWidget::itemDoubleClicked, this, &ModelPicker::okClicked);
   clearSelection();
   resize(std::max(sizeHint().width(), 240), sizeHint().height());
+  gui::keepOnScreen(this);
 }
 
 int ModelPicker::selectedModel() const {

@@ -1,7 +1,9 @@
 #include "grid_style.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScopeGuard>
 #include <QTableView>
 
@@ -22,6 +24,57 @@ void styleGrid(QTableView* grid) {
   bold.setBold(true);
   grid->horizontalHeader()->setFont(bold);
   grid->setShowGrid(true);
+  gridKeys(grid);
+}
+
+namespace {
+
+// Passes the page keys on to the grid's parents: a grid's own handling would move its cursor
+// with Ctrl+PgDn and Ctrl+PgUp, and take Ctrl+Tab for its cells.
+class GridKeys final : public QObject {
+public:
+  explicit GridKeys(QTableView* grid) : QObject(grid), grid_(grid) {
+    setObjectName(QStringLiteral("GridKeys"));
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != grid_ || event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool control = key->modifiers() & Qt::ControlModifier;
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      if (!control) return false;
+      // Kept from the grid and left unaccepted: the event goes on to the grid's parents.
+      key->ignore();
+      return true;
+    case Qt::Key_F2:
+      if (key->modifiers() != Qt::NoModifier) return false;
+      // From an open editor, passed on to the grid: the cell is being edited already.
+      if (QApplication::focusWidget() != grid_) return false;
+      if (const QModelIndex current = grid_->currentIndex(); current.isValid()) {
+        grid_->edit(current);
+        return true;
+      }
+      return false;
+    default:
+      return false;
+    }
+  }
+
+private:
+  QTableView* grid_;
+};
+
+} // namespace
+
+void gridKeys(QTableView* grid) {
+  grid->setTabKeyNavigation(false);
+  if (grid->findChild<GridKeys*>(QStringLiteral("GridKeys"), Qt::FindDirectChildrenOnly)) return;
+  grid->installEventFilter(new GridKeys(grid));
 }
 
 ColumnFitter::ColumnFitter(QTableView* grid, QList<int> preferred, QList<int> minimum)

@@ -14,8 +14,15 @@ namespace velmora::gui {
 // The background of every grid.
 QColor gridBackground();
 
-// Gives `grid` the grid background, bold column titles and grid lines.
+// Gives `grid` the grid background, bold column titles and grid lines, and the keys every
+// grid shares (gridKeys).
 void styleGrid(QTableView* grid);
+
+// The keys of a grid as in the rest of the window: Tab and Shift+Tab leave the grid for the
+// next or previous control instead of walking its cells (the arrows do that); Ctrl+Tab,
+// Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp are left to the pages around the grid, which change
+// page with them; F2 opens the current cell's editor when its column can be edited.
+void gridKeys(QTableView* grid);
 
 // Keeps a grid's columns as wide as its client area. Each column with a preferred width above
 // 0 gets that width plus an even share of the spare width; when there is less room than the

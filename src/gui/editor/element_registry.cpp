@@ -27,6 +27,7 @@ void ElementRegistry::apply(const QString& name, ElementState state) {
     if (e.tabs) {
       const int index = e.tabs->indexOf(e.widget);
       if (index >= 0) e.tabs->setTabVisible(index, show);
+      if (tabsChanged) tabsChanged();
     } else if (e.column >= 0) {
       static_cast<QTableView*>(e.widget.data())->setColumnHidden(e.column, !show);
     } else {
@@ -37,6 +38,7 @@ void ElementRegistry::apply(const QString& name, ElementState state) {
   if (e.tabs) {
     const int index = e.tabs->indexOf(e.widget);
     if (index >= 0) e.tabs->setTabEnabled(index, enable);
+    if (tabsChanged) tabsChanged();
   } else if (e.column < 0) {
     e.widget->setEnabled(enable);
   }

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QTabWidget;
 class QTableView;
 class QWidget;
@@ -43,6 +45,10 @@ public:
 
   // The grid and column of a column element, for width rules; nullptr when not a column.
   QTableView* columnGrid(const QString& name, int* column = nullptr) const;
+
+  // Called after a tab was shown, hidden, enabled or disabled (the main window's page strip
+  // follows its page control's tabs).
+  std::function<void()> tabsChanged;
 
 private:
   struct Element {

@@ -2,12 +2,14 @@
 
 #include "difference_describer.h"
 #include "gui/common/grid_style.h"
+#include "gui/common/placement.h"
 #include "gui/common/widget_prompter.h"
 #include "gui/transfer/connection_dialog.h"
 #include "gui/transfer/difference_window.h"
 #include "gui/transfer/progress_dialog.h"
 #include "gui/transfer/trace_window.h"
 #include "page_builder.h"
+#include "page_strip.h"
 #include "table_model.h"
 
 #include "model/catalogueio.h"
@@ -270,7 +272,15 @@ MainWindow::MainWindow(model::DataModule& dm, std::unique_ptr<session::PanelSess
     elements_.addTab(QStringLiteral("tab:") + caption, pageControl_, page);
   }
   pageControl_->setTabVisible(14, false); // PSTN: hidden until a model profile shows it
-  setCentralWidget(pageControl_);
+  auto* central = new QWidget(this);
+  auto* centralLayout = new QVBoxLayout(central);
+  centralLayout->setContentsMargins(0, 2, 0, 0);
+  centralLayout->setSpacing(0);
+  pageStrip_ = new PageStrip(pageControl_, central);
+  centralLayout->addWidget(pageStrip_);
+  centralLayout->addWidget(pageControl_, 1);
+  elements_.tabsChanged = [this] { pageStrip_->follow(); };
+  setCentralWidget(central);
 
   for (int i = 0; i < kStatusPanels; ++i) {
     status_[i] = new QLabel(this);
@@ -337,6 +347,8 @@ MainWindow::MainWindow(model::DataModule& dm, std::unique_ptr<session::PanelSess
   connect(pageControl_, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
   onPageChanged(pageControl_->currentIndex());
   resize(1200, 720);
+  // Inside the screen it is shown on, whatever size it asks for or was saved with.
+  gui::keepOnScreen(this);
 }
 
 MainWindow::~MainWindow() {
@@ -445,11 +457,12 @@ void MainWindow::buildActions() {
     addAction(a); // shortcuts work wherever the focus is in the window
     return a;
   };
-  QAction* anagrafica = catalogueAction_ = make("Action1", QStringLiteral("ANAGRAFICA"));
-  QAction* csv = make("ActionCsv", QStringLiteral("Salva eventi in csv file"));
-  QAction* importJson = make("ActionImportaJson", QStringLiteral("Importa configurazione JSON..."));
-  QAction* exit = exitAction_ = make("Action7", QStringLiteral("Exit"), QStringLiteral("EXIT"));
-  QAction* setup = make("ActionSetup", QStringLiteral("Setup"));
+  QAction* anagrafica = catalogueAction_ = make("Action1", QStringLiteral("&ANAGRAFICA"));
+  QAction* csv = make("ActionCsv", QStringLiteral("Salva eventi in &csv file"));
+  QAction* importJson =
+      make("ActionImportaJson", QStringLiteral("&Importa configurazione JSON..."));
+  QAction* exit = exitAction_ = make("Action7", QStringLiteral("E&xit"), QStringLiteral("EXIT"));
+  QAction* setup = make("ActionSetup", QStringLiteral("&Setup"));
   QAction* rxAll = receiveAllAction_ =
       make("Action5", QStringLiteral("&Ricevi tutto"), QStringLiteral("Ricevi tutto"),
            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
@@ -457,16 +470,17 @@ void MainWindow::buildActions() {
       make("Action6", QStringLiteral("&Invia tutto"), QStringLiteral("Invia tutto"),
            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
   QAction* rxPage = receivePageAction_ =
-      make("Action18", QStringLiteral("&Ricevi Pagina"), QStringLiteral("Ricevi Pagina"),
+      make("Action18", QStringLiteral("Ricevi &Pagina"), QStringLiteral("Ricevi Pagina"),
            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W));
   QAction* txPage = sendPageAction_ =
-      make("Action8", QStringLiteral("&Invia Pagina"), QStringLiteral("Invia Pagina"),
+      make("Action8", QStringLiteral("Invia P&agina"), QStringLiteral("Invia Pagina"),
            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q));
   QAction* txChanged = sendChangedAction_ =
       make("ActionInviaModifiche", QStringLiteral("Invia &modifiche"),
            QStringLiteral("Invia modifiche"));
-  QAction* verify = verifyAction_ = make("ActionVerifica", QStringLiteral("Verifica trasferimenti"),
-                                         QStringLiteral("Verifica trasferimenti"));
+  QAction* verify = verifyAction_ =
+      make("ActionVerifica", QStringLiteral("&Verifica trasferimenti"),
+           QStringLiteral("Verifica trasferimenti"));
   verify->setCheckable(true);
   // On unless the installer turned it off (the workspace restores the choice from the
   // settings): one read of a page proves little, the answers' checksum misses most damage.
@@ -475,18 +489,18 @@ void MainWindow::buildActions() {
       make("Action4", QStringLiteral("CONNETTI TEST"), QStringLiteral("CONNETTI TEST"));
   live->setCheckable(true);
   QAction* events = eventLogAction_ =
-      make("Action13", QStringLiteral("Aggiorna Eventi"), QStringLiteral("Aggiorna Eventi"));
+      make("Action13", QStringLiteral("Aggiorna &Eventi"), QStringLiteral("Aggiorna Eventi"));
   eventViewAction_ =
       make("Action19", QStringLiteral("Vista eventi"), QStringLiteral("Vista eventi"));
   QAction* saveAct = saveAction_ =
-      make("ActionSave", QStringLiteral("Save"), QStringLiteral("Save"), QKeySequence::Save);
+      make("ActionSave", QStringLiteral("&Save"), QStringLiteral("Save"), QKeySequence::Save);
   QAction* undoAct = undoAction_ =
-      make("ActionAnnulla", QStringLiteral("Annulla"), QString(), QKeySequence::Undo);
-  QAction* redoAct = redoAction_ = make("ActionRipeti", QStringLiteral("Ripeti"));
+      make("ActionAnnulla", QStringLiteral("&Annulla"), QString(), QKeySequence::Undo);
+  QAction* redoAct = redoAction_ = make("ActionRipeti", QStringLiteral("&Ripeti"));
   redoAct->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   QAction* revert = revertAction_ =
-      make("ActionRipristina", QStringLiteral("Ripristina ultimo salvataggio"),
+      make("ActionRipristina", QStringLiteral("Ri&pristina ultimo salvataggio"),
            QStringLiteral("Ripristina ultimo salvataggio"));
   QAction* debug = debugAction_ = make("ActionDebug", QStringLiteral("Debug"));
   debug->setCheckable(true);
@@ -496,10 +510,10 @@ void MainWindow::buildActions() {
       make("ActionTestInvia", QStringLiteral("Test invia"), QStringLiteral("Test invia"));
   testRx->setVisible(false);
   testTx->setVisible(false);
-  QAction* compare = make("ActionConfronta", QStringLiteral("Confronta con centrale"),
+  QAction* compare = make("ActionConfronta", QStringLiteral("&Confronta con centrale"),
                           QStringLiteral("Confronta con centrale"));
 
-  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("MenuFile"));
   file->addAction(anagrafica);
   file->addAction(saveAct);
@@ -507,16 +521,16 @@ void MainWindow::buildActions() {
   file->addAction(csv);
   file->addSeparator();
   file->addAction(exit);
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("Modifica"));
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Modifica"));
   edit->setObjectName(QStringLiteral("MenuModifica"));
   edit->addAction(undoAct);
   edit->addAction(redoAct);
   edit->addSeparator();
   edit->addAction(revert);
-  QMenu* com = menuBar()->addMenu(QStringLiteral("Comunicazione"));
+  QMenu* com = menuBar()->addMenu(QStringLiteral("&Comunicazione"));
   com->setObjectName(QStringLiteral("MenuComunicazione"));
   com->addAction(setup);
-  QMenu* prog = menuBar()->addMenu(QStringLiteral("Programma"));
+  QMenu* prog = menuBar()->addMenu(QStringLiteral("&Programma"));
   prog->setObjectName(QStringLiteral("MenuProgramma"));
   prog->addAction(rxAll);
   prog->addAction(txAll);
@@ -528,7 +542,7 @@ void MainWindow::buildActions() {
   prog->addAction(verify);
   prog->addSeparator();
   prog->addAction(events);
-  debugMenu_ = menuBar()->addMenu(QStringLiteral("Debug"));
+  debugMenu_ = menuBar()->addMenu(QStringLiteral("&Debug"));
   debugMenu_->setObjectName(QStringLiteral("MenuDebug"));
   debugMenu_->addAction(debug);
   debugMenu_->menuAction()->setVisible(false);
@@ -587,6 +601,14 @@ void MainWindow::buildActions() {
     s->setContext(Qt::WindowShortcut);
     connect(s, &QShortcut::activated, this, slot);
   };
+  // Page keys: the tab widget knows Ctrl+Tab only, and would stop on hidden tabs.
+  for (const auto& [key, step] : {std::pair(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1),
+                                  std::pair(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1)}) {
+    auto* s = new QShortcut(key, this);
+    s->setContext(Qt::WindowShortcut);
+    connect(s, &QShortcut::activated, this, [this, step = step] { stepPage(step); });
+  }
+  pageControl_->installEventFilter(this);
   hidden(Qt::Key_F8, &MainWindow::toggleDebugMenu);
   hidden(Qt::Key_F9, &MainWindow::toggleCloudGroup);
   hidden(Qt::Key_F10, &MainWindow::toggleTestActions);
@@ -857,10 +879,12 @@ void MainWindow::updateEditActions() {
   if (!undoAct || !redoAct) return;
   const QString undoName = history_->undoName();
   const QString redoName = history_->redoName();
-  undoAct->setText(undoName.isEmpty() ? QStringLiteral("Annulla")
-                                      : QStringLiteral("Annulla ") + undoName);
-  redoAct->setText(redoName.isEmpty() ? QStringLiteral("Ripeti")
-                                      : QStringLiteral("Ripeti ") + redoName);
+  // "&": the menu's keyboard letters; a step's name may hold "&" of its own.
+  auto escaped = [](QString name) { return name.replace(u'&', QStringLiteral("&&")); };
+  undoAct->setText(undoName.isEmpty() ? QStringLiteral("&Annulla")
+                                      : QStringLiteral("&Annulla ") + escaped(undoName));
+  redoAct->setText(redoName.isEmpty() ? QStringLiteral("&Ripeti")
+                                      : QStringLiteral("&Ripeti ") + escaped(redoName));
   // A change not yet recorded as a step can be undone as well.
   undoAct->setEnabled(!editLocked_ && (history_->canUndo() || modified()));
   redoAct->setEnabled(!editLocked_ && history_->canRedo());
@@ -948,6 +972,30 @@ bool MainWindow::importConfiguration(const QString& path) {
   return true;
 }
 
+void MainWindow::stepPage(int step) {
+  const int count = pageControl_->count();
+  for (int i = 1; i < count; ++i) {
+    const int page = ((pageControl_->currentIndex() + step * i) % count + count) % count;
+    if (pageControl_->isTabVisible(page) && pageControl_->isTabEnabled(page)) {
+      pageControl_->setCurrentIndex(page);
+      return;
+    }
+  }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl+Tab and Ctrl+Shift+Tab that reached the page control from its pages.
+  if (watched == pageControl_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        (key->modifiers() & Qt::ControlModifier)) {
+      stepPage(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier) ? -1 : 1);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::toggleDebugMenu() {
   debugMenu_->menuAction()->setVisible(!debugMenu_->menuAction()->isVisible());
 }
@@ -1024,7 +1072,18 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::applyPlacement(const model::WindowPlacement& p) {
   if (p.width <= 0 || p.height <= 0) return;
+  // The settings' first placement (the screen's corner, where the title bar would be off the
+  // screen) is no place of the installer's: the window is centred when shown.
+  if (p.left == 0 && p.top == 0) {
+    resize(p.width, p.height);
+    gui::fitOnScreen(this);
+    gui::centreOn(this, nullptr);
+    return;
+  }
+  // Saved on a larger screen, at another scale or on a screen no longer there: brought inside
+  // the screen the window is shown on.
   setGeometry(p.left, p.top, p.width, p.height);
+  gui::fitOnScreen(this);
 }
 
 model::WindowPlacement MainWindow::placement() const {

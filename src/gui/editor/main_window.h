@@ -55,6 +55,7 @@ class TraceWindow;
 
 namespace velmora::gui::editor {
 
+class PageStrip;
 using gui::transfer::ConnectionDialog;
 using gui::transfer::ProgressDialog;
 using gui::transfer::TraceWindow;
@@ -97,6 +98,9 @@ public:
   session::PanelSession& session() const { return session_; }
   ElementRegistry& elements() { return elements_; }
   QTabWidget* pageControl() const { return pageControl_; }
+  // The pages' captions, in rows that wrap to the window's width: what the installer clicks to
+  // change page.
+  PageStrip* pageStrip() const { return pageStrip_; }
   // The container of page `index` (0..18), which the page builder fills.
   QWidget* page(int index) const { return pages_[index]; }
   // The working file's path, in the last status bar panel.
@@ -193,6 +197,10 @@ public:
   // told once at the end. The test and event pages are not transferred this way. False when
   // nothing started.
   bool transferPages(const QList<int>& pages, int direction);
+  // The next (`step` 1) or previous (-1) page with a tab shown and enabled, round the end:
+  // Ctrl+PgDn and Ctrl+PgUp anywhere in the window, Ctrl+Tab and Ctrl+Shift+Tab where no
+  // sub-page control takes them.
+  void stepPage(int step);
   // The hidden toggles (Ctrl+Shift+F8, F9, F10).
   void toggleDebugMenu();
   void toggleCloudGroup();
@@ -213,6 +221,7 @@ signals:
 protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   class View;
@@ -248,6 +257,7 @@ private:
   session::PanelSession& session_;
   ElementRegistry elements_;
   QTabWidget* pageControl_ = nullptr;
+  PageStrip* pageStrip_ = nullptr;
   std::array<QWidget*, kPageCount> pages_{};
   std::array<QLabel*, kStatusPanels> status_{};
   std::unique_ptr<ForwardPrompter> prompter_;

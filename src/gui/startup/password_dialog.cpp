@@ -1,5 +1,7 @@
 #include "password_dialog.h"
 
+#include "gui/common/placement.h"
+
 #include "gui/common/version.h"
 
 #include "model/settings.h"
@@ -82,6 +84,7 @@ PasswordDialog::PasswordDialog(QString settingsPath, model::Prompter& prompter, 
 
   if (QScreen* s = QGuiApplication::primaryScreen())
     move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  gui::keepOnScreen(this);
 }
 
 void PasswordDialog::setHint(const QString& text) {

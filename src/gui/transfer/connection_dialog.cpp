@@ -1,5 +1,7 @@
 #include "connection_dialog.h"
 
+#include "gui/common/placement.h"
+
 #include "sim/demo_link.h"
 
 #include "link/cloud_connect.h"
@@ -56,6 +58,7 @@ ConnectionDialog::ConnectionDialog(model::DataModule& dm, session::PanelSession&
   setWindowTitle(QString::fromLatin1(kConnectionCaption));
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  gui::keepOnScreen(this);
 
   auto* top = new QVBoxLayout(this);
   linkGroup_ = new QGroupBox(this);

@@ -1,6 +1,7 @@
 #include "difference_window.h"
 
 #include "engine/printable.h"
+#include "gui/common/placement.h"
 #include "model/schema_data.h"
 #include "programming/eventlog_csv.h"
 
@@ -122,6 +123,7 @@ DifferenceWindow::DifferenceWindow(std::vector<FieldDifference> list,
   int width = 40;
   for (int c = 0; c < kColumnCount; ++c) width += grid_->columnWidth(c);
   resize(std::clamp(width, 640, 1000), 480);
+  gui::keepOnScreen(this);
 
   connect(filter_, &QLineEdit::textChanged, this, &DifferenceWindow::applyFilter);
   connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(csv()); });

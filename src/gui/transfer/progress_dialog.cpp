@@ -1,5 +1,7 @@
 #include "progress_dialog.h"
 
+#include "gui/common/placement.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -75,6 +77,7 @@ ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent) {
   connect(&flush_, &QTimer::timeout, this, &ProgressDialog::flushPending);
   connect(&tick_, &QTimer::timeout, this, &ProgressDialog::updateFigures);
   resize(440, 340);
+  gui::keepOnScreen(this);
 }
 
 void ProgressDialog::showProgress() {

@@ -1,5 +1,7 @@
 #include "trace_window.h"
 
+#include "gui/common/placement.h"
+
 #include <QFontDatabase>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -18,6 +20,7 @@ TraceWindow::TraceWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(list_);
   connect(list_, &QListWidget::itemDoubleClicked, list_, &QListWidget::clear);
   resize(560, 600);
+  gui::keepOnScreen(this);
 }
 
 void TraceWindow::addTraceLines(const QStringList& lines) {

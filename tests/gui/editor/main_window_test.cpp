@@ -68,9 +68,9 @@ TEST(MainWindow, PagesCaptionsAndActions) {
   } rows[] = {
       {kReceiveAllAction, "&Ricevi tutto", "Ricevi tutto", QKeySequence("Ctrl+Alt+S")},
       {kSendAllAction, "&Invia tutto", "Invia tutto", QKeySequence("Ctrl+Alt+A")},
-      {kReceivePageAction, "&Ricevi Pagina", "Ricevi Pagina", QKeySequence("Ctrl+Alt+W")},
-      {kSendPageAction, "&Invia Pagina", "Invia Pagina", QKeySequence("Ctrl+Alt+Q")},
-      {kExitAction, "Exit", "EXIT", QKeySequence()},
+      {kReceivePageAction, "Ricevi &Pagina", "Ricevi Pagina", QKeySequence("Ctrl+Alt+W")},
+      {kSendPageAction, "Invia P&agina", "Invia Pagina", QKeySequence("Ctrl+Alt+Q")},
+      {kExitAction, "E&xit", "EXIT", QKeySequence()},
   };
   for (const auto& row : rows) {
     QAction* a = r.act(row.a);

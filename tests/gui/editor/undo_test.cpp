@@ -104,7 +104,8 @@ struct EditingTest : SessionTest {
     EXPECT_TRUE(t.locate(t.field(u"_ID"), qint32(id))) << id;
     return t.asString(t.field(QString::fromLatin1(name)));
   }
-  QString undoText() { return w().findAction(QStringLiteral("ActionAnnulla"))->text(); }
+  // The caption the menu shows (without the "&" of its keyboard letter).
+  QString undoText() { return w().findAction(QStringLiteral("ActionAnnulla"))->iconText(); }
   bool idle() {
     return QTest::qWaitFor(
         [&] {
