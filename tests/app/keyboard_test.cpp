@@ -56,7 +56,7 @@ QList<QTableView*> visibleGrids(gui::editor::MainWindow& w) {
 
 TEST_F(SessionTest, KeyboardAloneFromPasswordToSave) {
   prepare({{QStringLiteral("Bianchi"), 1}, {QStringLiteral("Rossi"), 7}});
-  app::Program program({folder(), false, 5, 1}, prompter);
+  app::Program program({folder(), false}, prompter);
   QSignalSpy started(&program, &app::Program::workspaceStarted);
   program.showPasswordDialog();
   ASSERT_NE(program.passwordDialog(), nullptr);

@@ -101,10 +101,9 @@ TEST_F(Screens, EveryWindowLiesInsideTheAvailableArea) {
     EXPECT_TRUE(onScreen(w));
     w->hide();
   }
-  gui::transfer::DifferenceWindow differences({}, &main());
-  differences.show();
-  EXPECT_TRUE(onScreen(&differences));
-  differences.hide();
+  gui::transfer::DifferenceWindow* differences = main().showDifferences({});
+  EXPECT_TRUE(onScreen(differences));
+  differences->close();
 
   gui::startup::PasswordDialog password(settings(), prompter);
   password.show();
