@@ -77,6 +77,7 @@ struct GridEditing : SessionTest {
   // The centre of a cell where the platform delivers a click to the main window (a list open
   // over the grid takes it then).
   QPoint at(QTableView* v, const QModelIndex& i) {
+    v->scrollTo(i);
     return window()->mapFromGlobal(v->viewport()->mapToGlobal(v->visualRect(i).center()));
   }
   // One mouse event as the platform sends it, at `ms` on the event clock.
@@ -191,6 +192,7 @@ TEST_F(GridEditing, ClicksOnCellsThatOpenNoEditorPrintNothing) {
         ASSERT_FALSE(model(onOff)->cellEditable(linked));
         QTest::mouseClick(window(), Qt::LeftButton, {}, at(onOff, linked));
         QTest::qWait(50);
+        EXPECT_EQ(onOff->currentIndex(), linked);
         doubleClick(at(onOff, linked), true);
         EXPECT_EQ(onOff->indexWidget(linked), nullptr);
       },
