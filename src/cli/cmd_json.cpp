@@ -274,7 +274,7 @@ public:
       io_.err << terminalText(text) << "\n" << (preset_ > 0 ? "--yes: s" : "--no: n") << "\n";
       return preset_ > 0;
     }
-    return ask(io_, text, QString(), QStringLiteral("--yes or --no")) == Answer::Yes;
+    return cli::ask(io_, text, QString(), QStringLiteral("--yes or --no")) == Answer::Yes;
   }
   std::optional<QString> textInput(const QString&, const QString&, const QString&) override {
     return std::nullopt; // no field rule asks for a text

@@ -535,7 +535,7 @@ TEST_F(LogPage, TheSaveDialogSuggestsTheCustomerAndToday) {
   view->setHooks({});
   QString suggested;
   QTimer::singleShot(0, [&] {
-    QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+    if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000)) return;
     if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
       const QStringList files = dialog->selectedFiles();
       if (!files.isEmpty()) suggested = QFileInfo(files.constFirst()).fileName();
