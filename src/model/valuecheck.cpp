@@ -178,7 +178,7 @@ QString codeFault(const QString& text, int length, Wording wording) {
   if (allDigits && fits) return QString();
   if (wording == Wording::Window) return codeRule(length, wording);
   for (const QChar c : digits)
-    if (!(c.unicode() >= '0' && c.unicode() <= '9'))
+    if (!(c.unicode() >= '0' && c.unicode() <= '9') && c != QLatin1Char('-'))
       return QStringLiteral("the character '%1' is not allowed in a code").arg(c);
   return codeRule(length, wording);
 }
@@ -289,14 +289,15 @@ QString valueFault(Ds table, int field, const Value& value, const ValueContext& 
     // A code: the panel's slot of digits, of the installation's code length.
     const bool code =
         followsCodeLength(table, field) || (fd.mask && qstrcmp(fd.mask, "999999;1;_") == 0);
+    if (fd.size > 0 && text.size() > fd.size && !(code && window)) {
+      if (!window) return QStringLiteral("text longer than %1 characters").arg(fd.size);
+      return QStringLiteral("Il testo può avere al massimo %1 caratteri (ne ha %2)")
+          .arg(fd.size)
+          .arg(text.size());
+    }
     if (code)
       return codeFault(text, followsCodeLength(table, field) ? context.codeLength : 0,
                        context.wording);
-    if (fd.size > 0 && text.size() > fd.size)
-      return QString::fromUtf8(window ? "Il testo può avere al massimo %1 caratteri (ne ha %2)"
-                                      : "text longer than %1 characters")
-          .arg(fd.size)
-          .arg(text.size());
     if (fd.mask) {
       const QString why = InputMask(QString::fromLatin1(fd.mask)).fault(text);
       if (!why.isEmpty()) {

@@ -308,14 +308,14 @@ TEST(JsonCli, SetRefusesValuesThePanelCannotHold) {
   EXPECT_EQ(ok.code, 0) << ok.err.toStdString();
   // Codes of the installation's length, and no code, are taken; so are four digits once the
   // installation has four-digit codes.
-  for (const QStringList& edit :
-       {QStringList{"--table", "CDSet_Utenti", "--record", "2", "--field", "_Codice", "--value",
-                    "123456"},
-        QStringList{"--table", "CDSet_Utenti", "--record", "3", "--field", "_Codice", "--value",
-                    "------"},
-        QStringList{"--table", "CDSet_ParVari", "--field", "_Lunghezza_codici", "--value", "1"},
-        QStringList{"--table", "CDSet_Utenti", "--record", "4", "--field", "_Codice", "--value",
-                    "4321"}}) {
+  for (const QStringList& edit : {QStringList{"--table", "CDSet_Utenti", "--record", "2", "--field",
+                                              "_Codice", "--value", "123456"},
+                                  QStringList{"--table", "CDSet_Utenti", "--record", "3", "--field",
+                                              "_Codice", "--value", "------"},
+                                  QStringList{"--table", "CDSet_ParVari", "--record", "1",
+                                              "--field", "_Lunghezza_codici", "--value", "1"},
+                                  QStringList{"--table", "CDSet_Utenti", "--record", "4", "--field",
+                                              "_Codice", "--value", "4321"}}) {
     const CliRun r = cli(QStringList{"set", "--yes"} + on + edit);
     EXPECT_EQ(r.code, 0) << edit.join(' ').toStdString() << r.err.toStdString();
   }
