@@ -120,7 +120,7 @@ TEST_F(GridEditing, ADoubleClickOnADropDownLeavesNoListOverTheRowsBelow) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a list is left open";
 
     QTest::mouseClick(window(), Qt::LeftButton, {}, at(users, second));
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
     EXPECT_EQ(kinds(users), before);
     // The list now open is row 2's own, over its cell.
     auto* combo = qobject_cast<QComboBox*>(users->indexWidget(second));
@@ -159,7 +159,7 @@ TEST_F(GridEditing, AnItemPickedInTheListIsWritten) {
   ASSERT_NE(popup, nullptr);
   const QPoint p = popup->mapFromGlobal(list->viewport()->mapToGlobal(item.center()));
   QTest::mouseClick(popup, Qt::LeftButton, {}, p);
-  QTest::qWait(50);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return users->indexWidget(kind) == nullptr; }, 5000));
   EXPECT_EQ(kind.data().toString(), QStringLiteral("Codice vacanza"));
   EXPECT_EQ(cell(users, 1, "_TipolUtenti").data().toString(), QStringLiteral("Non Configurato"));
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -250,6 +250,11 @@ TEST_F(GridEditing, TypedValuesThePanelCannotHoldAreRefusedWithTheRule) {
     QTest::keyClicks(e, c.typed);
     EXPECT_EQ(e->text(), c.shown);
     QTest::keyClick(e, Qt::Key_Return);
+    // The editor commits through a queued call and the refusal is told through another.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return users->indexWidget(i) == nullptr; }, 5000));
+    if (!c.refusal.isEmpty()) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !prompter.warnings.isEmpty(); }, 5000));
+    }
     QTest::qWait(20);
     if (c.refusal.isEmpty()) {
       EXPECT_EQ(i.data(Qt::EditRole).toString(), c.shown);
@@ -275,7 +280,7 @@ TEST_F(GridEditing, AnEmptyDateStartsTodayAndIsWrittenOnlyWhenPicked) {
   EXPECT_EQ(picker->date(), QDate::currentDate());
   // Another row clicked: the picker closes.
   QTest::mouseClick(window(), Qt::LeftButton, {}, at(periods, cell(periods, 2, "_Nome")));
-  QTest::qWait(50);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return periods->indexWidget(day) == nullptr; }, 5000));
   EXPECT_EQ(periods->indexWidget(day), nullptr);
   EXPECT_FALSE(day.data(Qt::EditRole).toDate().isValid()) << "nothing was picked";
 
@@ -285,6 +290,7 @@ TEST_F(GridEditing, AnEmptyDateStartsTodayAndIsWrittenOnlyWhenPicked) {
   ASSERT_NE(picker, nullptr);
   picker->setDate(QDate(2027, 8, 15));
   QTest::keyClick(picker, Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return periods->indexWidget(day) == nullptr; }, 5000));
   QTest::qWait(20);
   EXPECT_EQ(day.data(Qt::EditRole).toDate(), QDate(2027, 8, 15));
 }
@@ -298,7 +304,7 @@ TEST_F(GridEditing, TheTechnicianCodeFollowsTheCodeLength) {
   edit->selectAll();
   QTest::keyClicks(edit, QStringLiteral("1234"));
   QTest::keyClick(edit, Qt::Key_Return);
-  QTest::qWait(20);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !prompter.warnings.isEmpty(); }, 5000));
   EXPECT_EQ(master().asString(model::f::Velmora::PswInstallatore), stored);
   EXPECT_EQ(prompter.warnings,
             QStringList{QStringLiteral("Il codice deve essere di 6 cifre (solo numeri da 0 a 9)")});
