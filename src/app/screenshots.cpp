@@ -47,14 +47,15 @@ class PicturingPrompter final : public gui::WidgetPrompter {
 public:
   PicturingPrompter(QString dir, QString name, QStringList* written)
       : dir_(std::move(dir)), name_(std::move(name)), written_(written) {}
-  bool question(const QString& text) override {
+  bool question(const QString& text) override { return ask(text, model::Answer::Yes); }
+  bool ask(const QString& text, model::Answer byDefault) override {
     QTimer::singleShot(0, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         ok = save(box, dir_, name_, written_);
         box->button(QMessageBox::Yes)->click();
       }
     });
-    return gui::WidgetPrompter::question(text);
+    return gui::WidgetPrompter::ask(text, byDefault);
   }
   bool ok = false;
 

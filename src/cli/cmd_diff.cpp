@@ -45,8 +45,8 @@ public:
       io_.err << terminalText(text) << "\n--accept-other-model: s\n";
       return true;
     }
-    return ask(io_, text, QString(), model ? QStringLiteral("--accept-other-model") : QString()) ==
-           Answer::Yes;
+    return cli::ask(io_, text, QString(),
+                    model ? QStringLiteral("--accept-other-model") : QString()) == Answer::Yes;
   }
   std::optional<QString> textInput(const QString&, const QString&, const QString&) override {
     return std::nullopt;

@@ -274,7 +274,7 @@ public:
       io_.err << terminalText(text) << "\n" << (preset_ > 0 ? "--yes: s" : "--no: n") << "\n";
       return preset_ > 0;
     }
-    return ask(io_, text, QString(), QStringLiteral("--yes or --no")) == Answer::Yes;
+    return cli::ask(io_, text, QString(), QStringLiteral("--yes or --no")) == Answer::Yes;
   }
   std::optional<QString> textInput(const QString&, const QString&, const QString&) override {
     return std::nullopt; // no field rule asks for a text
@@ -322,8 +322,10 @@ int set(const QStringList& args, Io& io) {
   model::selectSystem(model::getSystemType(dm));
   if (t.table != 0 && !gotoRecord(dm, t.table, t.record, io)) return kExitFailed;
   engine::DataSet& ds = dm[static_cast<model::Ds>(t.table)];
-  const int systemType = model::getSystemType(dm);
   for (const auto& [name, text] : edits) {
+    // The rules as they stand before this edit: a code length set earlier in the same command
+    // counts for the codes after it.
+    const model::ValueContext rules = model::valueContextOf(dm);
     const int f = ds.fieldIndex(name);
     if (f < 0 || ds.def().fields[f].type == engine::FieldType::Nested) {
       io.err << "set: no field " << name << " in " << ds.name() << "\n";
@@ -337,7 +339,7 @@ int set(const QStringList& args, Io& io) {
     }
     // The value is checked as the window's editor of the field checks it; nothing is saved
     // when one is refused.
-    if (const QString why = model::textFault(static_cast<model::Ds>(t.table), f, text, systemType);
+    if (const QString why = model::textFault(static_cast<model::Ds>(t.table), f, text, rules);
         !why.isEmpty()) {
       io.err << "set: " << ds.name() << "." << name << ": " << engine::printable(why) << "\n";
       return kExitFailed;

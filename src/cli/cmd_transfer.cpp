@@ -43,7 +43,6 @@ namespace {
 
 using namespace programming;
 
-
 QString modelText(int type) {
   const QString name = model::modelName(type);
   return name.isEmpty() ? QStringLiteral("panel type %1").arg(type) : name;
@@ -65,8 +64,8 @@ public:
       io_.err.flush();
       return true;
     }
-    const Answer a =
-        ask(io_, text, detail, modelQuestion ? QStringLiteral("--accept-other-model") : QString());
+    const Answer a = cli::ask(io_, text, detail,
+                              modelQuestion ? QStringLiteral("--accept-other-model") : QString());
     if (a != Answer::Yes) refused_ = true;
     return a == Answer::Yes;
   }

@@ -1,6 +1,8 @@
 #include "valuecheck.h"
 
 #include "engine/cp1252.h"
+#include "fields.h"
+#include "models.h"
 #include "schema_data.h"
 #include "valuelists.h"
 
@@ -10,6 +12,7 @@
 
 namespace velmora::model {
 
+using engine::DataSet;
 using engine::DatasetDef;
 using engine::FieldDef;
 using engine::FieldType;
@@ -118,12 +121,13 @@ private:
   QHash<Key, Choices> table_;
 };
 
-QString choiceFault(const Choices& c, const Value& value, int systemType) {
+QString choiceFault(const Choices& c, const Value& value, int systemType, Wording wording) {
+  const bool window = wording == Wording::Window;
   QString text;
   if (const qint32* n = std::get_if<qint32>(&value)) {
     if (c.kind == Choices::Position) {
       if (*n >= 0 && *n < c.items.size()) return QString();
-      return QStringLiteral("%1 is outside 0..%2 (%3)")
+      return QString::fromUtf8(window ? "%1 non è tra 0 e %2 (%3)" : "%1 is outside 0..%2 (%3)")
           .arg(*n)
           .arg(c.items.size() - 1)
           .arg(c.items.join(QStringLiteral(", ")));
@@ -149,10 +153,34 @@ QString choiceFault(const Choices& c, const Value& value, int systemType) {
     numeric = numeric && ok;
   }
   if (numeric && items.size() > 2)
-    return QStringLiteral("%1 is not one of %2..%3").arg(text, items.first(), items.last());
+    return QString::fromUtf8(window ? "Il valore deve essere tra %2 e %3 (non %1)"
+                                    : "%1 is not one of %2..%3")
+        .arg(text, items.first(), items.last());
   QStringList shown = items.mid(0, 8);
   if (items.size() > 8) shown << QStringLiteral("...");
-  return QStringLiteral("\"%1\" is not one of: %2").arg(text, shown.join(QStringLiteral(", ")));
+  return QString::fromUtf8(window ? "\"%1\" non è una delle scelte: %2"
+                                  : "\"%1\" is not one of: %2")
+      .arg(text, shown.join(QStringLiteral(", ")));
+}
+
+// The fault of a code of `length` digits (0: 4 or 6). No code at all is empty or all '-'; in
+// four-digit installations the panel fills the two unused places with '-' ("1234--").
+QString codeFault(const QString& text, int length, Wording wording) {
+  if (text.isEmpty() || text == QString(text.size(), QLatin1Char('-'))) {
+    if (text.size() <= 6) return QString();
+  }
+  QString digits = text;
+  if (length == 4 && digits.size() == 6 && digits.endsWith(QStringLiteral("--"))) digits.chop(2);
+  bool allDigits = true;
+  for (const QChar c : digits) allDigits = allDigits && c.unicode() >= '0' && c.unicode() <= '9';
+  const bool fits =
+      length == 0 ? digits.size() == 4 || digits.size() == 6 : digits.size() == length;
+  if (allDigits && fits) return QString();
+  if (wording == Wording::Window) return codeRule(length, wording);
+  for (const QChar c : digits)
+    if (!(c.unicode() >= '0' && c.unicode() <= '9') && c != QLatin1Char('-'))
+      return QStringLiteral("the character '%1' is not allowed in a code").arg(c);
+  return codeRule(length, wording);
 }
 
 } // namespace
@@ -161,10 +189,8 @@ QString choiceFault(const Choices& c, const Value& value, int systemType) {
 
 InputMask::InputMask(const QString& mask) {
   const QString pattern = mask.section(QLatin1Char(';'), 0, 0);
-  code_ = !pattern.isEmpty();
   for (int i = 0; i < pattern.size(); ++i) {
     const QChar c = pattern[i];
-    code_ = code_ && c == QLatin1Char('9');
     switch (c.unicode()) {
     case '0':
     case '9':
@@ -210,29 +236,49 @@ bool InputMask::allowed(QChar c) const {
 }
 
 QString InputMask::fault(const QString& text) const {
-  // A code is the panel's slot of digits, '-' where a place is unused ("------" is a user
-  // without a code), of the length the panel's codes have.
-  if (code_) {
-    for (const QChar c : text)
-      if (!(c.unicode() >= '0' && c.unicode() <= '9') && c != QLatin1Char('-'))
-        return QStringLiteral("the character '%1' is not allowed in a code").arg(c);
-    if (!text.isEmpty() && text.size() != 4 && text.size() != 6)
-      return QStringLiteral("a code has 4 or 6 digits");
-    return QString();
-  }
   for (const QChar c : text)
     if (!allowed(c)) return QStringLiteral("the character '%1' is not allowed here").arg(c);
   if (upper_ && text != text.toUpper()) return QStringLiteral("letters must be upper case");
   return QString();
 }
 
-QString valueFault(Ds table, int field, const Value& value, int systemType) {
+int codeLengthOf(const DataModule& dm) {
+  const DataSet& pv = dm[Ds::ParVari];
+  return pv.currentRow() && pv.asInt(f::ParVari::Lunghezza_codici) == 1 ? 4 : 6;
+}
+
+ValueContext valueContextOf(const DataModule& dm, Wording wording) {
+  return ValueContext{getSystemType(dm), codeLengthOf(dm), wording};
+}
+
+bool followsCodeLength(Ds table, int field) {
+  if (table == Ds::Utenti) return field == f::Utenti::Codice;
+  return table == Ds::Velmora &&
+         (field == f::Velmora::PswInstallatore || field == f::Velmora::PswReset);
+}
+
+QString codeRule(int codeLength, Wording wording) {
+  if (wording == Wording::Window) {
+    const QString digits =
+        codeLength == 0 ? QStringLiteral("4 o di 6") : QString::number(codeLength);
+    return QStringLiteral("Il codice deve essere di %1 cifre (solo numeri da 0 a 9)").arg(digits);
+  }
+  return codeLength == 0 ? QStringLiteral("a code has 4 or 6 digits")
+                         : QStringLiteral("a code has %1 digits").arg(codeLength);
+}
+
+QString valueFault(Ds table, int field, const Value& value, const ValueContext& context) {
   const DatasetDef& def = datasetDef(table);
   if (field < 0 || field >= def.fieldCount || isNull(value)) return QString();
   const FieldDef& fd = def.fields[field];
+  const bool window = context.wording == Wording::Window;
   if (const qint32* n = std::get_if<qint32>(&value); n && fd.hasRange) {
     if (*n < fd.rangeLo || *n > fd.rangeHi)
-      return QStringLiteral("%1 is outside %2..%3").arg(*n).arg(fd.rangeLo).arg(fd.rangeHi);
+      return QString::fromUtf8(window ? "Il valore deve essere tra %2 e %3 (non %1)"
+                                      : "%1 is outside %2..%3")
+          .arg(*n)
+          .arg(fd.rangeLo)
+          .arg(fd.rangeHi);
   }
   QString text;
   if (const QString* s = std::get_if<QString>(&value))
@@ -240,19 +286,43 @@ QString valueFault(Ds table, int field, const Value& value, int systemType) {
   else if (const QByteArray* b = std::get_if<QByteArray>(&value))
     text = fromCp1252(*b);
   if (fd.type == FieldType::WideString || fd.type == FieldType::String) {
-    if (fd.size > 0 && text.size() > fd.size)
-      return QStringLiteral("text longer than %1 characters").arg(fd.size);
+    // A code: the panel's slot of digits, of the installation's code length.
+    const bool code =
+        followsCodeLength(table, field) || (fd.mask && qstrcmp(fd.mask, "999999;1;_") == 0);
+    if (fd.size > 0 && text.size() > fd.size && !(code && window)) {
+      if (!window) return QStringLiteral("text longer than %1 characters").arg(fd.size);
+      return QStringLiteral("Il testo può avere al massimo %1 caratteri (ne ha %2)")
+          .arg(fd.size)
+          .arg(text.size());
+    }
+    if (code)
+      return codeFault(text, followsCodeLength(table, field) ? context.codeLength : 0,
+                       context.wording);
     if (fd.mask) {
       const QString why = InputMask(QString::fromLatin1(fd.mask)).fault(text);
-      if (!why.isEmpty()) return why;
+      if (!why.isEmpty()) {
+        if (!window) return why;
+        for (const QChar c : text)
+          if (!InputMask(QString::fromLatin1(fd.mask)).allowed(c))
+            return QStringLiteral("Il carattere '%1' non è ammesso in questo campo").arg(c);
+        return QStringLiteral("Sono ammesse solo lettere maiuscole");
+      }
     }
   }
   if (const Choices* c = ChoiceTable::instance().find(table, field))
-    return choiceFault(*c, value, systemType);
+    return choiceFault(*c, value, context.systemType, context.wording);
   return QString();
 }
 
+QString valueFault(Ds table, int field, const Value& value, int systemType) {
+  return valueFault(table, field, value, ValueContext{systemType, 0, Wording::Terminal});
+}
+
 QString textFault(Ds table, int field, const QString& text, int systemType) {
+  return textFault(table, field, text, ValueContext{systemType, 0, Wording::Terminal});
+}
+
+QString textFault(Ds table, int field, const QString& text, const ValueContext& context) {
   const DatasetDef& def = datasetDef(table);
   if (field < 0 || field >= def.fieldCount) return QString();
   switch (def.fields[field].type) {
@@ -262,12 +332,12 @@ QString textFault(Ds table, int field, const QString& text, int systemType) {
     if (!ok || text.trimmed().isEmpty()) return QString(); // the table tells it is no number
     if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
       return QStringLiteral("%1 is not a 32-bit integer").arg(n);
-    return valueFault(table, field, Value(qint32(n)), systemType);
+    return valueFault(table, field, Value(qint32(n)), context);
   }
   case FieldType::WideString:
   case FieldType::String:
   case FieldType::Memo:
-    return valueFault(table, field, Value(text), systemType);
+    return valueFault(table, field, Value(text), context);
   default:
     return QString();
   }

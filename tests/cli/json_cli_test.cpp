@@ -271,6 +271,17 @@ TEST(JsonCli, SetRefusesValuesThePanelCannotHold) {
       {{"--table", "CDSet_Velmora", "--field", "_PswTeleGestione", "--value", "12"},
        1,
        "a code has 4 or 6 digits"},
+      // A new installation has six-digit codes: the panel would lose a shorter one.
+      {{"--table", "CDSet_Utenti", "--record", "2", "--field", "_Codice", "--value", "1234"},
+       1,
+       "CDSet_Utenti._Codice: a code has 6 digits"},
+      {{"--table", "CDSet_Utenti", "--record", "2", "--field", "_Codice", "--value", "12345"},
+       1,
+       "a code has 6 digits"},
+      {{"--table", "CDSet_Velmora", "--field", "_PswInstallatore", "--value", "1234"},
+       1,
+       "CDSet_Velmora._PswInstallatore: a code has 6 digits"},
+
       {{"--table", "CDSet_Utenti", "--record", "2", "--field", "_Nome", "--value",
         "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
        1,
@@ -295,6 +306,24 @@ TEST(JsonCli, SetRefusesValuesThePanelCannotHold) {
           QStringList{"--table", "CDSet_Ingressi", "--record", "1", "--field", "_TimeInIngresso",
                       "--value", "240", "--field", "_CicliEsclusione", "--value", "10"});
   EXPECT_EQ(ok.code, 0) << ok.err.toStdString();
+  // Codes of the installation's length, and no code, are taken; so are four digits once the
+  // installation has four-digit codes.
+  for (const QStringList& edit : {QStringList{"--table", "CDSet_Utenti", "--record", "2", "--field",
+                                              "_Codice", "--value", "123456"},
+                                  QStringList{"--table", "CDSet_Utenti", "--record", "3", "--field",
+                                              "_Codice", "--value", "------"},
+                                  QStringList{"--table", "CDSet_ParVari", "--record", "1",
+                                              "--field", "_Lunghezza_codici", "--value", "1"},
+                                  QStringList{"--table", "CDSet_Utenti", "--record", "4", "--field",
+                                              "_Codice", "--value", "4321"}}) {
+    const CliRun r = cli(QStringList{"set", "--yes"} + on + edit);
+    EXPECT_EQ(r.code, 0) << edit.join(' ').toStdString() << r.err.toStdString();
+  }
+  const CliRun six = cli(QStringList{"set", "--yes"} + on +
+                         QStringList{"--table", "CDSet_Utenti", "--record", "5", "--field",
+                                     "_Codice", "--value", "123456"});
+  EXPECT_EQ(six.code, 1);
+  EXPECT_TRUE(six.err.contains("a code has 4 digits")) << six.err.toStdString();
 }
 
 // A customer name longer than the field is refused, not cut.

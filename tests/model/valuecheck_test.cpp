@@ -93,6 +93,57 @@ TEST(ValueCheck, TextsAreCheckedLikeTheWindowsEditors) {
   }
 }
 
+// A code fills the panel's slot of the installation's code length: a shorter or longer one would
+// reach the panel cut or padded, so it is refused with the rule, in the window's words as well.
+TEST(ValueCheck, CodesHaveTheInstallationsCodeLength) {
+  const int code = findField(datasetDef(Ds::Utenti), u"_Codice");
+  const int installer = findField(datasetDef(Ds::Velmora), u"_PswInstallatore");
+  const struct {
+    int field;
+    int length;
+    const char* text;
+    const char* fault; // nullptr: taken
+  } cases[] = {
+      {code, 6, "123456", nullptr},
+      {code, 6, "------", nullptr}, // no code
+      {code, 6, "", nullptr},
+      {code, 6, "1234", "a code has 6 digits"},
+      {code, 6, "12345", "a code has 6 digits"},
+      {code, 6, "1234--", "a code has 6 digits"},
+      {code, 6, "x56789", "the character 'x' is not allowed in a code"},
+      {code, 4, "1234", nullptr},
+      {code, 4, "1234--", nullptr}, // as a four-digit panel gives it back
+      {code, 4, "----", nullptr},
+      {code, 4, "123456", "a code has 4 digits"},
+      {code, 4, "123", "a code has 4 digits"},
+      {installer, 6, "1234", "a code has 6 digits"},
+      {installer, 4, "6283", nullptr},
+      {code, 0, "1234", nullptr}, // length not known: either
+      {code, 0, "12345", "a code has 4 or 6 digits"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.length) + " " + c.text);
+    const Ds table = c.field == code ? Ds::Utenti : Ds::Velmora;
+    const QString why =
+        textFault(table, c.field, QString::fromUtf8(c.text), ValueContext{1, c.length});
+    if (c.fault)
+      EXPECT_EQ(why, QString::fromUtf8(c.fault));
+    else
+      EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+  }
+  // The window states the rule.
+  EXPECT_EQ(
+      textFault(Ds::Utenti, code, QStringLiteral("x56789"), ValueContext{1, 6, Wording::Window}),
+      QStringLiteral("Il codice deve essere di 6 cifre (solo numeri da 0 a 9)"));
+  EXPECT_EQ(textFault(Ds::Utenti, findField(datasetDef(Ds::Utenti), u"_Nome"),
+                      QStringLiteral("ABCDEFGHIJKLMNOPQ"), ValueContext{1, 6, Wording::Window}),
+            QStringLiteral("Il testo può avere al massimo 16 caratteri (ne ha 17)"));
+  // A port has five digits and is no code.
+  EXPECT_EQ(textFault(Ds::Velmora, findField(datasetDef(Ds::Velmora), u"_Net_GPRS_RemotePort1"),
+                      QStringLiteral("10001"), 1),
+            QString());
+}
+
 // The output functions on offer follow the system type, as in the window.
 TEST(ValueCheck, OutputFunctionsFollowTheSystemType) {
   const int field = findField(datasetDef(Ds::Uscite), u"_FunzioneUscita");

@@ -46,6 +46,14 @@ namespace velmora::gui::catalogue {
 
 namespace fv = model::f::Velmora;
 
+QString deleteQuestion(const QString& customer, int number) {
+  if (customer.trimmed().isEmpty())
+    return QStringLiteral("Eliminare la configurazione n. %1 (senza nome cliente)?").arg(number);
+  return QStringLiteral("Eliminare la configurazione di \"%1\" (n. %2)?")
+      .arg(customer.trimmed())
+      .arg(number);
+}
+
 QString mainWindowTitle(const QString& customer, const QString& model) {
   return QString::fromLatin1(gui::kProgramCaption) + QLatin1Char(' ') + gui::versionText() +
          QStringLiteral("   (") + customer + QStringLiteral(")  ") + model;
@@ -548,7 +556,9 @@ void CatalogueWindow::deleteInstallation() {
     setStage(CatalogueStage::Browsing);
     return;
   }
-  if (prompter_.question(QString::fromLatin1(kConfirmDelete))) {
+  const engine::DataSet& m = dm_.master();
+  if (prompter_.ask(deleteQuestion(m.asString(fv::NomeCliente), m.asInt(fv::ID)),
+                    model::Answer::No)) {
     main_.hide();
     gui::startWaiting(QString::fromLatin1(kWaitDelete), this, this);
     const int id = dm_.master().asInt(model::f::Velmora::ID);

@@ -33,7 +33,9 @@ class CatalogueModel;
 class ModelPicker;
 
 inline constexpr char kNoInstallations[] = "Non ci sono configurazioni attive";
-inline constexpr char kConfirmDelete[] = "Eliminare la configurazione selezionata?";
+// The question before "CANCELLA" deletes installation number `number`: it names the customer,
+// so the installer sees which installation goes (No is its default answer).
+QString deleteQuestion(const QString& customer, int number);
 inline constexpr char kConfirmExit[] = "Vuoi uscire da programma?";
 inline constexpr char kWaitCreate[] = "ATTENDERE\nCONFIGURAZIONE IN CORSO...";
 inline constexpr char kWaitDelete[] = "ATTENDERE\nEliminazione della Configurazione in corso...";

@@ -41,10 +41,16 @@ void WidgetPrompter::warning(const QString& text) {
 }
 
 bool WidgetPrompter::question(const QString& text) {
+  return ask(text, model::Answer::Yes);
+}
+
+bool WidgetPrompter::ask(const QString& text, model::Answer byDefault) {
   QMessageBox box(QMessageBox::Question, title(), displayText(text),
                   QMessageBox::Yes | QMessageBox::No, parentWidget());
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  box.setDefaultButton(QMessageBox::Yes);
+  // Return presses the default button; Escape answers No.
+  box.setDefaultButton(byDefault == model::Answer::No ? QMessageBox::No : QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -18,6 +18,8 @@ public:
   void information(const QString& text) override;
   void warning(const QString& text) override;
   bool question(const QString& text) override;
+  // A Yes/No box with `byDefault` as its default button (what Return presses).
+  bool ask(const QString& text, model::Answer byDefault) override;
   std::optional<QString> textInput(const QString& caption, const QString& prompt,
                                    const QString& initial) override;
 

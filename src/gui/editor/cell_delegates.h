@@ -7,6 +7,7 @@
 
 #include "model/valuecheck.h"
 
+#include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 #include <QValidator>
 
@@ -16,20 +17,28 @@ namespace velmora::gui::editor {
 
 // Accepts what an input mask of the configuration allows (model::InputMask, the same check the
 // command line makes): the characters of its pattern classes and literals, upper-cased where
-// the mask says so, no longer than the field.
+// the mask says so, no longer than the field. A text with anything else (a paste) is refused
+// whole, never stripped of what does not fit.
 class MaskValidator : public QValidator {
 public:
-  MaskValidator(const QString& mask, int maxLength, QObject* parent = nullptr);
+  // `alsoAllowed`: characters taken besides the mask's.
+  MaskValidator(const QString& mask, int maxLength, QObject* parent = nullptr,
+                QString alsoAllowed = {});
   State validate(QString& input, int& pos) const override;
-  void fixup(QString& input) const override;
 
 private:
   model::InputMask mask_;
   int maxLength_;
+  bool anyCharacter_; // no mask: any character, only the length is bounded
+  QString alsoAllowed_;
 };
 
-// The validator of a text field (its mask, or nothing), or nullptr when none applies.
+// The validator of a text field (its mask and size; its size alone without a mask), or nullptr
+// when none applies.
 QValidator* validatorFor(const engine::FieldDef& field, QObject* parent);
+
+// The object name of a grid's drop-down editor.
+inline const QString kChoiceEditor = QStringLiteral("CellCombo");
 
 class CellDelegate : public QStyledItemDelegate {
   Q_OBJECT
@@ -46,6 +55,10 @@ public:
   bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
+  // Opens the drop-down of a choice cell, when the cell can be edited now and no other editor
+  // or list is open.
+  void openChoice(const QModelIndex& index);
+
   // The rows an edit of `index` spreads to: its own row first, then every other selected row.
   QList<int> spreadRows(const QModelIndex& index) const;
   // Toggles a check cell and copies the new value to the selected rows.
@@ -54,6 +67,7 @@ public:
 private:
   QTableView* view_;
   DataSetTableModel* model_;
+  QPersistentModelIndex doubleClicked_; // a choice cell double clicked before its editor opened
 };
 
 } // namespace velmora::gui::editor

@@ -5,6 +5,7 @@
 #include "model/datamodule.h"
 #include "model/models.h"
 #include "model/panel_rules.h"
+#include "model/valuecheck.h"
 
 #include <QMessageBox>
 
@@ -225,7 +226,27 @@ private:
 
 } // namespace
 
-std::shared_ptr<CellRules> cellRulesFor(DataModule& dm, Ds table) {
+QString CellRules::refusal(const DataSetTableModel& m, int column, const QString& text) const {
+  if (!valuesOf_) return {};
+  return model::textFault(table_, m.column(column).field, text,
+                          model::valueContextOf(*valuesOf_, model::Wording::Window));
+}
+
+QString CellRules::typingRule(const DataSetTableModel& m, int column) const {
+  const int field = m.column(column).field;
+  if (valuesOf_ && model::followsCodeLength(table_, field))
+    return model::codeRule(model::codeLengthOf(*valuesOf_), model::Wording::Window);
+  const engine::FieldDef& fd = m.table().def().fields[field];
+  if (fd.mask && QByteArray(fd.mask).startsWith("999999;"))
+    return model::codeRule(0, model::Wording::Window);
+  if (fd.size > 0)
+    return QStringLiteral("Al massimo %1 caratteri; solo i caratteri ammessi dal campo")
+        .arg(fd.size);
+  return QStringLiteral("Carattere non ammesso in questo campo");
+}
+
+namespace {
+std::shared_ptr<CellRules> makeCellRules(DataModule& dm, Ds table) {
   switch (table) {
   case Ds::Ingressi:
     return std::make_shared<InputRules>(dm);
@@ -241,6 +262,13 @@ std::shared_ptr<CellRules> cellRulesFor(DataModule& dm, Ds table) {
     // Outputs, Contact-ID events and the rest: only the cells the panel rules close.
     return std::make_shared<PanelCellRules>(dm, table);
   }
+}
+} // namespace
+
+std::shared_ptr<CellRules> cellRulesFor(DataModule& dm, Ds table) {
+  std::shared_ptr<CellRules> rules = makeCellRules(dm, table);
+  rules->checkValuesOf(&dm, table);
+  return rules;
 }
 
 } // namespace velmora::gui::editor

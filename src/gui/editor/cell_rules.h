@@ -94,6 +94,24 @@ public:
   }
   // A column title that follows other tables (the phone names); empty: the caption.
   virtual QString title(const DataSetTableModel&, int /*column*/) const { return {}; }
+
+  // Why `text` typed in a cell of `column` cannot be stored (empty when it can): the rules of
+  // the model (model::textFault) with the open installation's code length, told as the
+  // installer reads them ("Il codice deve essere di 6 cifre ..."). Nothing is ever cut or
+  // changed to fit.
+  QString refusal(const DataSetTableModel& m, int column, const QString& text) const;
+  // The rule a cell's typing follows, shown when a key is refused.
+  QString typingRule(const DataSetTableModel& m, int column) const;
+
+  // The installation and table whose value rules refusal() applies (cellRulesFor sets them).
+  void checkValuesOf(model::DataModule* dm, model::Ds table) {
+    valuesOf_ = dm;
+    table_ = table;
+  }
+
+private:
+  model::DataModule* valuesOf_ = nullptr;
+  model::Ds table_ = model::Ds::Velmora;
 };
 
 // The rules of the grids over `table` of the installation open in `dm` (never null).

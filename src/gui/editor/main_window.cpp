@@ -135,6 +135,9 @@ public:
   void information(const QString& text) override { target().information(text); }
   void warning(const QString& text) override { target().warning(text); }
   bool question(const QString& text) override { return target().question(text); }
+  bool ask(const QString& text, model::Answer byDefault) override {
+    return target().ask(text, byDefault);
+  }
   std::optional<QString> textInput(const QString& caption, const QString& prompt,
                                    const QString& initial) override {
     return target().textInput(caption, prompt, initial);
@@ -648,7 +651,7 @@ bool MainWindow::request(int code, int direction, std::function<void()> retry) {
 
 void MainWindow::receiveAll() {
   if (transferPageBlocked()) return;
-  if (!prompter().question(programming::kOverwriteQuestion)) return;
+  if (!prompter().ask(programming::kOverwriteQuestion, model::Answer::No)) return;
   startChecked(programming::kReceiveAll, programming::kRead, false);
 }
 
@@ -858,7 +861,7 @@ void MainWindow::redo() {
 
 bool MainWindow::revertToSaved() {
   if (editLocked_ || !document_) return false;
-  if (!prompter().question(kRevertQuestion)) return false;
+  if (!prompter().ask(kRevertQuestion, model::Answer::No)) return false;
   QString error;
   if (!document_->revert(&error)) {
     prompter().warning(QStringLiteral("Impossibile leggere il catalogo\r\n") +

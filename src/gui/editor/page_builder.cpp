@@ -15,6 +15,7 @@
 #include "model/models.h"
 #include "model/panel_rules.h"
 #include "model/schema_data.h"
+#include "model/valuecheck.h"
 #include "programming/config_diff.h"
 #include "programming/dispatcher.h"
 
@@ -87,6 +88,17 @@ public:
     const model::EditHistory::Action step(
         &window_.history(), QStringLiteral("modifica di ") +
                                 fieldCaption(QString::fromLatin1(table_.def().fields[field].name)));
+    // Typed text the panel cannot hold is refused with its rule, never cut to fit.
+    if (const QString* text = std::get_if<QString>(&v)) {
+      const QString why =
+          model::textFault(static_cast<Ds>(table_.info().def - model::kDatasets), field, *text,
+                           model::valueContextOf(window_.dataModule(), model::Wording::Window));
+      if (!why.isEmpty()) {
+        refreshAll();
+        QTimer::singleShot(0, &window_, [w = &window_, why] { w->prompter().warning(why); });
+        return false;
+      }
+    }
     bool ok = true;
     writing_ = true;
     try {
@@ -422,12 +434,7 @@ private:
     for (int w : widths) designed += w + 1;
     view->setMinimumWidth(std::min(designed, 560));
 
-    // A click on a coded cell shows its drop-down at once.
-    QObject::connect(view, &QTableView::clicked, view, [view, model](const QModelIndex& i) {
-      const GridColumn& c = model->column(i.column());
-      if (c.kind == CellKind::Choice && !c.readOnly && view->indexWidget(i) == nullptr)
-        view->edit(i);
-    });
+    // A click on a coded cell shows its drop-down at once (CellDelegate).
     // Sort by a click on a column title.
     QObject::connect(
         view->horizontalHeader(), &QHeaderView::sectionClicked, view, [view, model](int section) {
@@ -454,9 +461,12 @@ private:
                      [model](const QModelIndex& now) {
                        if (now.isValid()) model->setCurrentRow(now.row());
                      });
-    QObject::connect(model, &DataSetTableModel::writeRefused, view, [view](const QString& m) {
-      QToolTip::showText(view->mapToGlobal(view->rect().center()), m, view);
-    });
+    // A refused value is said with its rule once the editor has closed (the cell keeps the
+    // stored value).
+    MainWindow* window = &w_;
+    QObject::connect(
+        model, &DataSetTableModel::writeRefused, view,
+        [window](const QString& m) { window->prompter().warning(m); }, Qt::QueuedConnection);
     follow(model->currentRow());
     return view;
   }
@@ -556,12 +566,15 @@ private:
       auto* e = new QDateEdit(parent);
       e->setDisplayFormat(QStringLiteral("dd/MM/yyyy")); // numeric: no month names in English
       e->setCalendarPopup(true);
-      QObject::connect(e, &QDateEdit::editingFinished, e,
-                       [b, field, e] { b->write(field, e->date(), e); });
+      // An empty date shows today; leaving it untouched writes nothing.
+      QObject::connect(e, &QDateEdit::editingFinished, e, [b, field, e] {
+        if (e->property("startedEmpty") != QVariant(e->date())) b->write(field, e->date(), e);
+      });
       b->add([b, field, e] {
         const QSignalBlocker block(e);
         const QDate d = b->table().isEmpty() ? QDate() : b->table().asDate(field);
         e->setDate(d.isValid() ? d : QDate::currentDate());
+        e->setProperty("startedEmpty", d.isValid() ? QVariant() : QVariant(e->date()));
       });
       widget = e;
       break;
@@ -569,11 +582,15 @@ private:
     case ControlKind::Time: {
       auto* e = new QTimeEdit(parent);
       e->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-      QObject::connect(e, &QTimeEdit::editingFinished, e,
-                       [b, field, e] { b->write(field, e->time(), e); });
+      // An empty time shows the time now; leaving it untouched writes nothing.
+      QObject::connect(e, &QTimeEdit::editingFinished, e, [b, field, e] {
+        if (e->property("startedEmpty") != QVariant(e->time())) b->write(field, e->time(), e);
+      });
       b->add([b, field, e] {
         const QSignalBlocker block(e);
-        e->setTime(b->table().isEmpty() ? QTime() : b->table().asTime(field));
+        const QTime t = b->table().isEmpty() ? QTime() : b->table().asTime(field);
+        e->setTime(t.isValid() ? t : QTime::currentTime());
+        e->setProperty("startedEmpty", t.isValid() ? QVariant() : QVariant(e->time()));
       });
       widget = e;
       break;

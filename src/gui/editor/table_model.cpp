@@ -224,9 +224,18 @@ bool DataSetTableModel::setData(const QModelIndex& index, const QVariant& v, int
   if (!index.isValid() || (role != Qt::EditRole && role != Qt::CheckStateRole)) return false;
   const GridColumn& c = columns_[index.column()];
   if (!cellEditable(index)) return false;
-  const model::EditHistory::Action step(history_, stepName(index.column(), {index.row()}));
   QVariant in = v;
   if (role == Qt::CheckStateRole) in = v.toInt() == Qt::Checked;
+  // Typed text the panel cannot hold is refused with the rule, never cut to fit.
+  if (rules_ && (c.kind == CellKind::Text || c.kind == CellKind::Number)) {
+    const QString why = rules_->refusal(*this, index.column(), in.toString());
+    if (!why.isEmpty()) {
+      lastError_ = why;
+      emit writeRefused(lastError_);
+      return false;
+    }
+  }
+  const model::EditHistory::Action step(history_, stepName(index.column(), {index.row()}));
   try {
     if (!gotoRow(index.row())) return false;
     const Value value = toValue(index.column(), in);

@@ -130,7 +130,7 @@ public:
 signals:
   // The table's current row moved to `row` (-1: none).
   void currentRowMoved(int row);
-  // A write was refused by the table (range, type); `message` is the engine's text.
+  // A write was refused: the rule it breaks (CellRules::refusal) or the table's own text.
   void writeRefused(const QString& message);
 
 private:

@@ -426,11 +426,33 @@ bool EventLogView::exportCsvTo(const QString& path) {
   return ok;
 }
 
+QString suggestedCsvFileName(const QString& customer, const QDate& day) {
+  QString safe;
+  bool gap = false;
+  // Letters with accents are split into the letter and its accent, and the accent is dropped.
+  for (const QChar c : customer.normalized(QString::NormalizationForm_KD)) {
+    if (c.unicode() < 128 && c.isLetterOrNumber()) {
+      if (gap && !safe.isEmpty()) safe += QLatin1Char('_');
+      safe += c;
+      gap = false;
+    } else if (c.unicode() < 128 || !c.isMark()) {
+      gap = true;
+    }
+  }
+  safe.truncate(40);
+  while (safe.endsWith(QLatin1Char('_'))) safe.chop(1);
+  const QString rest = day.toString(Qt::ISODate) + QStringLiteral("_eventi.csv");
+  return safe.isEmpty() ? rest : safe + QLatin1Char('_') + rest;
+}
+
 QString EventLogView::askFileName() {
   QFileDialog dialog(this, saveCsv_->text(), QDir::currentPath(),
                      QStringLiteral("csv file (*.csv)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("csv"));
+  dialog.selectFile(suggestedCsvFileName(
+      dm_.master().isEmpty() ? QString() : dm_.master().asString(model::f::Velmora::NomeCliente),
+      QDate::currentDate()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }

@@ -8,6 +8,7 @@
 
 #include "model/fields.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QWidget>
 
@@ -46,6 +47,11 @@ struct EventLogHooks {
   // The file the CSV export writes; an empty text cancels. Empty: a save dialog asks.
   std::function<QString()> askCsvFileName;
 };
+
+// The file name the CSV export suggests: the customer's name and the day,
+// "Rossi_2026-12-13_eventi.csv", in letters, digits, '-' and '_' only (accents dropped, blanks and
+// other signs as one '_'), so the name is valid on every system; without a customer just the day.
+QString suggestedCsvFileName(const QString& customer, const QDate& day);
 
 // Where a click on an event leads: the page and the record to select there (0: none).
 struct EventLogJump {

@@ -104,8 +104,10 @@ TEST_F(SessionTest, DeletingTheLastInstallationHidesTheMainWindowAndLeavesOnlyNe
   startSession();
   prompter.answerYes = false;
   QTest::mouseClick(cat().deleteButton(), Qt::LeftButton);
+  // The question names the installation, and Return answers No.
   EXPECT_EQ(prompter.questions,
-            QStringList{QStringLiteral("Eliminare la configurazione selezionata?")});
+            QStringList{QStringLiteral("Eliminare la configurazione di \"Rossi\" (n. 1)?")});
+  EXPECT_EQ(prompter.defaults, QList<model::Answer>{model::Answer::No});
   EXPECT_EQ(master().recordCount(), 1) << "No keeps it";
   EXPECT_EQ(states(), all());
   EXPECT_TRUE(main().isVisible());

@@ -58,6 +58,21 @@ TEST(WidgetPrompter, QuestionsAnswerYesOrNoAndMessagesShowTheirText) {
   EXPECT_EQ(shown, QStringLiteral("ATTENZIONE\nriga due")) << "CR LF shown as one line break";
 }
 
+// Return presses the box's default button: No for the questions whose Yes destroys data.
+TEST(WidgetPrompter, ReturnGivesTheQuestionsDefaultAnswer) {
+  WidgetPrompter prompter;
+  const auto pressReturn = [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+  answerNextBox(pressReturn);
+  EXPECT_TRUE(prompter.question(QStringLiteral("Vuoi uscire da programma?")));
+  answerNextBox(pressReturn);
+  EXPECT_TRUE(prompter.ask(QStringLiteral("Salvare?"), velmora::model::Answer::Yes));
+  answerNextBox(pressReturn);
+  EXPECT_FALSE(prompter.ask(QStringLiteral("Eliminare la configurazione di \"Rossi\" (n. 1)?"),
+                            velmora::model::Answer::No));
+  answerNextBox([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+  EXPECT_FALSE(prompter.question(QStringLiteral("Vuoi uscire da programma?")));
+}
+
 TEST(WidgetPrompter, TextInputGivesTheTextOrNothingOnCancel) {
   WidgetPrompter prompter;
   auto answer = [](bool ok, QString typed) {

@@ -121,6 +121,8 @@ TEST(MainWindow, ReceiveAllAnsweredNoSendsAndChangesNothing) {
   QApplication::processEvents();
   EXPECT_EQ(r.prompter.questions,
             QStringList{QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?")});
+  // A stray Return answers No: the open configuration is not overwritten.
+  EXPECT_EQ(r.prompter.defaults, QList<model::Answer>{model::Answer::No});
   EXPECT_FALSE(r.com().session().driver().busy());
   r.waitIdle();
   EXPECT_EQ(simRequests(r), 0);

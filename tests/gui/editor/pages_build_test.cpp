@@ -46,6 +46,7 @@ struct Installation {
     model::addDataSet(dm, model);
     model::selectSystem(model);
     window = std::make_unique<MainWindow>(dm);
+    window->setPrompter(&prompter);
     buildPages(*window);
     applyViewProfile(window->elements(), model);
     window->resize(1366, 768);
@@ -351,16 +352,22 @@ TEST(PagesBuild, EditsThroughTheGridsReachTheTablesAndTheirRules) {
   QApplication::processEvents();
   EXPECT_EQ(inst.text(Ds::Utenti, 2, "_Nome"), QStringLiteral("MARIO ROSSI"));
 
-  // A text longer than its field is cut as the engine cuts it (input names hold 30).
+  // A text longer than its field is refused with the rule, never cut (input names hold 30);
+  // typing stops at the field's size, and what the editor shows is stored.
   const QString longName(40, QLatin1Char('Z'));
   DataSetTableModel* labels = inst.model("DBGridIngressiEtichette");
-  EXPECT_TRUE(labels->setData(inst.cell("DBGridIngressiEtichette", 2, "_Nome"), longName));
-  EXPECT_EQ(inst.text(Ds::Ingressi, 3, "_Nome"), longName.left(30));
+  const QString before = inst.text(Ds::Ingressi, 3, "_Nome");
+  EXPECT_FALSE(labels->setData(inst.cell("DBGridIngressiEtichette", 2, "_Nome"), longName));
+  EXPECT_EQ(inst.text(Ds::Ingressi, 3, "_Nome"), before);
+  QApplication::processEvents(); // the refusal is told once the editor is done
+  EXPECT_EQ(inst.prompter.warnings,
+            QStringList{QStringLiteral("Il testo può avere al massimo 30 caratteri (ne ha 40)")});
   edit = qobject_cast<QLineEdit*>(
       inst.openEditor("DBGridIngressiEtichette", inst.cell("DBGridIngressiEtichette", 3, "_Nome")));
   ASSERT_NE(edit, nullptr);
   edit->clear();
   QTest::keyClicks(edit, longName);
+  EXPECT_EQ(edit->text(), longName.left(30));
   QTest::keyClick(edit, Qt::Key_Return);
   QApplication::processEvents(); // the delegate commits on Enter through a queued call
   EXPECT_EQ(inst.text(Ds::Ingressi, 4, "_Nome"), longName.left(30));
@@ -520,14 +527,15 @@ TEST(PagesBuild, SingleFieldControlsWriteTheirField) {
   ASSERT_NE(code, nullptr);
   code->setFocus();
   code->selectAll();
-  QTest::keyClicks(code, QStringLiteral("12ab34"));
-  EXPECT_EQ(code->text(), QStringLiteral("1234")); // digits only
+  QTest::keyClicks(code, QStringLiteral("12ab3456"));
+  EXPECT_EQ(code->text(), QStringLiteral("123456")); // digits only
   QTest::keyClick(code, Qt::Key_Return);
-  EXPECT_EQ(master.asString(master.field(u"_PswInstallatore")), QStringLiteral("1234"));
+  EXPECT_EQ(master.asString(master.field(u"_PswInstallatore")), QStringLiteral("123456"));
+  code->selectAll();
   QTest::keyClicks(code, QStringLiteral("99"));
   QTest::keyClick(code, Qt::Key_Escape);
-  EXPECT_EQ(code->text(), QStringLiteral("1234"));
-  EXPECT_EQ(master.asString(master.field(u"_PswInstallatore")), QStringLiteral("1234"));
+  EXPECT_EQ(code->text(), QStringLiteral("123456"));
+  EXPECT_EQ(master.asString(master.field(u"_PswInstallatore")), QStringLiteral("123456"));
   // The code length radio choice stores its position.
   auto* shortCodes = inst.window->findChild<QWidget*>(QStringLiteral("edit_Lunghezza_codici"))
                          ->findChildren<QRadioButton*>()

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -501,3 +504,47 @@ TEST(LogFull, AThousandEventsSortFilterAndExportWhole) {
   std::cout << "1001 events: shown " << shown << " ms, two orderings " << sorted << " ms, filtered "
             << filtered << " ms, exported " << exported << " ms\n";
 }
+
+namespace {
+
+// The name the save dialog suggests: customer and day, in characters every file system takes.
+TEST(EventLogCsvName, CustomerAndDayInSafeCharacters) {
+  const QDate day(2026, 12, 13);
+  const struct {
+    const char* customer;
+    const char* name;
+  } cases[] = {
+      {"Rossi", "Rossi_2026-12-13_eventi.csv"},
+      {"  Rossi Mario  ", "Rossi_Mario_2026-12-13_eventi.csv"},
+      {"Bar Caffè & Co.", "Bar_Caffe_Co_2026-12-13_eventi.csv"},
+      {"Via Roma 3/B: *ufficio*", "Via_Roma_3_B_ufficio_2026-12-13_eventi.csv"},
+      {"..\\..\\etc", "etc_2026-12-13_eventi.csv"},
+      {"", "2026-12-13_eventi.csv"},
+      {"???", "2026-12-13_eventi.csv"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(suggestedCsvFileName(QString::fromUtf8(c.customer), day), QString::fromUtf8(c.name))
+        << c.customer;
+}
+
+// The dialog the view opens without a hook starts on that name.
+TEST_F(LogPage, TheSaveDialogSuggestsTheCustomerAndToday) {
+  dm.master().edit();
+  dm.master().setString(model::f::Velmora::NomeCliente, QStringLiteral("Rossi"));
+  dm.master().post();
+  view->setHooks({});
+  QString suggested;
+  QTimer::singleShot(0, [&] {
+    if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000)) return;
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      const QStringList files = dialog->selectedFiles();
+      if (!files.isEmpty()) suggested = QFileInfo(files.constFirst()).fileName();
+      dialog->reject();
+    }
+  });
+  view->exportCsv();
+  EXPECT_EQ(suggested, suggestedCsvFileName(QStringLiteral("Rossi"), QDate::currentDate()));
+  EXPECT_TRUE(prompter.warnings.isEmpty());
+}
+
+} // namespace
