@@ -300,15 +300,10 @@ std::vector<FieldDifference> diffInstallations(const Row& left, const Row& right
   return out;
 }
 
-namespace {
-
-QString valueText(const QJsonValue& v) {
+QString differenceValueText(const QJsonValue& v, const QString& yes, const QString& no) {
   switch (v.type()) {
-  case QJsonValue::Null:
-  case QJsonValue::Undefined:
-    return QString();
   case QJsonValue::Bool:
-    return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return v.toBool() ? yes : no;
   case QJsonValue::Double:
     return QString::number(v.toDouble(), 'g', 12);
   case QJsonValue::String:
@@ -317,6 +312,8 @@ QString valueText(const QJsonValue& v) {
     return QString();
   }
 }
+
+namespace {
 
 QString fieldName(const FieldDifference& d) {
   return d.field < 0 ? QString()
@@ -330,8 +327,8 @@ QStringList differenceTexts(const FieldDifference& d) {
           QString::fromLatin1(model::datasetDef(d.table).name),
           engine::printableLine(d.record),
           fieldName(d),
-          valueText(d.left),
-          valueText(d.right)};
+          differenceValueText(d.left, QStringLiteral("true"), QStringLiteral("false")),
+          differenceValueText(d.right, QStringLiteral("true"), QStringLiteral("false"))};
 }
 
 QJsonValue differenceJson(const FieldDifference& d) {

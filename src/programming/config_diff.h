@@ -57,6 +57,9 @@ std::vector<FieldDifference> diffInstallations(const engine::Row& left, const en
 
 // Texts of one difference: page caption, table name, record, field name ("" for a whole
 // record), left and right values as a person reads them (texts unquoted, controls escaped).
+// A value of a difference on one line: `yes`/`no` for flags, numbers in full, texts with their
+// non-printing characters shown.
+QString differenceValueText(const QJsonValue& v, const QString& yes, const QString& no);
 QStringList differenceTexts(const FieldDifference& d);
 // The difference as a JSON object with the keys page, table, record, field, left, right.
 QJsonValue differenceJson(const FieldDifference& d);

@@ -32,16 +32,7 @@ const QStringList kColumns = {QStringLiteral("Pagina"),    QStringLiteral("Tabel
 } // namespace
 
 QString differenceValueText(const QJsonValue& v) {
-  switch (v.type()) {
-  case QJsonValue::Bool:
-    return v.toBool() ? QStringLiteral("Sì") : QStringLiteral("No");
-  case QJsonValue::Double:
-    return QString::number(v.toDouble(), 'g', 12);
-  case QJsonValue::String:
-    return engine::printableLine(v.toString());
-  default:
-    return QString();
-  }
+  return programming::differenceValueText(v, QStringLiteral("Sì"), QStringLiteral("No"));
 }
 
 DifferenceDescriber::Texts plainDifferenceTexts(const FieldDifference& d) {
