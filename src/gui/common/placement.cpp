@@ -22,9 +22,7 @@ QMargins frameMargins(const QWidget* w) {
           frame.bottom() - client.bottom()};
 }
 
-// The largest client size that fits the area with the frame around it, not below the window's
-// own minimum unless that minimum itself is larger than the area (then the minimum gives way:
-// the window stays usable by its scroll areas rather than falling off the screen).
+// The largest client size that fits the area with the frame around it.
 QSize clientLimit(QWidget* w, const QRect& area) {
   const QMargins m = frameMargins(w);
   return {std::max(1, area.width() - m.left() - m.right()),
