@@ -554,7 +554,9 @@ TEST_F(TransferCli, VerifiedReceiveOverANoisyLineEqualsACleanReceive) {
     EXPECT_EQ(r.code, 0) << name.toStdString() << ": " << r.err.toStdString();
     return std::pair{r, cli({"dump", "--installation", "1", "--catalogue", file}).out};
   };
-  const auto [cleanRun, clean] = receiveInto("clean.cds", {}, {"--no-verify"});
+  // The clean line is the reference: the longest answer time-out keeps a loaded machine (a
+  // sanitizer build beside other work) from passing for a silent panel.
+  const auto [cleanRun, clean] = receiveInto("clean.cds", {}, {"--no-verify", "--timeout", "600"});
   EXPECT_TRUE(clean.join('\n').contains("UTENTE 17"));
   // The default verifies; --verify is still accepted and means the same.
   const struct {
