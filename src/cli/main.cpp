@@ -7,10 +7,12 @@
 #include "model/settings.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <unistd.h>
 
@@ -159,7 +161,15 @@ static void printHelp(QTextStream& out) {
 }
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // The report draws text with fonts, which needs the GUI application (on the offscreen
+  // platform unless another is asked for: no display is needed).
+  const bool drawing = argc > 1 && qstrcmp(argv[1], "report") == 0;
+  if (drawing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::unique_ptr<QCoreApplication> application =
+      drawing ? std::make_unique<QGuiApplication>(argc, argv)
+              : std::make_unique<QCoreApplication>(argc, argv);
+  QCoreApplication& app = *application;
   // Names the holder of the catalogue lock.
   QCoreApplication::setApplicationName("velmora-cli");
   interrupt::install();
