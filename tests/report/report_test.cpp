@@ -20,11 +20,16 @@ using namespace velmora;
 using model::Ds;
 namespace f = model::f;
 
-// The largest model: the one with the most inputs.
+// The largest model: the one with the most rows (every model has as many inputs).
 int largestModel() {
+  auto rows = [](int m) {
+    const model::Capacities& c = *model::modelCapacities(m);
+    return c.users + c.outputs + c.areas + c.inputExpansions + c.outputExpansions + c.devices433 +
+           c.devices868 + c.keypads;
+  };
   int best = 1;
   for (int m = 2; m < model::kModelCount; ++m)
-    if (model::modelCapacities(m)->inputs > model::modelCapacities(best)->inputs) best = m;
+    if (rows(m) > rows(best)) best = m;
   return best;
 }
 
