@@ -174,16 +174,30 @@ private:
     const int repeat = std::clamp(t.repeatColumns, 0, columns - 1);
     double repeatWidth = 0;
     for (int c = 0; c < repeat; ++c) repeatWidth += widths[size_t(c)];
-    std::vector<std::vector<int>> groups;
-    for (int c = repeat; c < columns;) {
-      std::vector<int> g;
-      for (int r = 0; r < repeat; ++r) g.push_back(r);
-      double used = repeatWidth;
-      while (c < columns && (g.size() == size_t(repeat) || used + widths[size_t(c)] <= width_)) {
-        used += widths[size_t(c)];
-        g.push_back(c++);
+    auto split = [&](double limit) {
+      std::vector<std::vector<int>> groups;
+      for (int c = repeat; c < columns;) {
+        std::vector<int> g;
+        for (int r = 0; r < repeat; ++r) g.push_back(r);
+        double used = repeatWidth;
+        while (c < columns && (g.size() == size_t(repeat) || used + widths[size_t(c)] <= limit)) {
+          used += widths[size_t(c)];
+          g.push_back(c++);
+        }
+        groups.push_back(std::move(g));
       }
-      groups.push_back(std::move(g));
+      return groups;
+    };
+    // As few groups as the page width allows, then as even as can be: the narrowest limit
+    // that still needs no more groups.
+    std::vector<std::vector<int>> groups = split(width_);
+    if (groups.size() > 1) {
+      double lo = repeatWidth, hi = width_;
+      for (int step = 0; step < 20; ++step) {
+        const double mid = (lo + hi) / 2;
+        (split(mid).size() <= groups.size() ? hi : lo) = mid;
+      }
+      groups = split(hi);
     }
     if (groups.empty()) groups.push_back({0});
     for (size_t i = 0; i < groups.size(); ++i) {
