@@ -103,6 +103,22 @@ TEST(Report, ConfiguredSiteReadsBackWithNamesAndValueListTexts) {
   EXPECT_TRUE(text.contains(QStringLiteral("Pagina %1 di %1").arg(pages)));
 }
 
+// What the model's view profile hides is not printed: the hands-free box appears only for the
+// models that have it.
+TEST(Report, WhatTheModelHidesIsLeftOut) {
+  struct Case {
+    int model;
+    const char* text;
+    bool shown;
+  };
+  for (const Case c :
+       {Case{4, "VIVA VOCE", true}, Case{7, "VIVA VOCE", false}, Case{1, "VIVA VOCE", false}}) {
+    Site site(c.model);
+    EXPECT_EQ(pdfText(site.write({})).contains(QLatin1StringView(c.text)), c.shown)
+        << "model " << c.model << ": " << c.text;
+  }
+}
+
 TEST(Report, CodesOnlyWhenAskedAndThenWarnedOnEveryPage) {
   Site site;
   site.configure();
