@@ -110,6 +110,8 @@ private:
   void blocks(const std::vector<BlockDesc>& list);
   void grid(const GridDesc& g, const QString& title);
   void group(const GroupDesc& g);
+  // Every row of a table in the installation, parents' rows in order.
+  std::vector<const engine::Row*> rowsOf(Ds table) const;
   QString masterText(int field) const {
     const engine::Row* row = dm_.master().currentRow();
     if (!row) return QString();
@@ -206,6 +208,34 @@ void Builder::grid(const GridDesc& g, const QString& title) {
   }
   if (columns.empty()) return;
   t.repeatColumns = qstrcmp(g.columns.front().field, "_ID") == 0 ? 1 : 0;
+  auto cells = [&](const engine::Row& row) {
+    QStringList out;
+    out.reserve(qsizetype(columns.size()));
+    for (const Column& c : columns) out << c.words.text(row.get(c.field), o_.withCodes);
+    return out;
+  };
+  if (def.parent > int(Ds::Velmora)) {
+    // A table nested in another one's rows (the zones of each area): the window shows those of
+    // the chosen parent row, the report those of every one, after a column naming the parent.
+    const Ds parent = Ds(def.parent);
+    const engine::DatasetDef& parentDef = model::datasetDef(parent);
+    int parentName = engine::findField(parentDef, u"_Nome");
+    if (parentName < 0) parentName = parentDef.keyField;
+    t.headers.prepend(programming::mainPageName(programming::pageOfField(parent, parentName)));
+    t.repeatColumns += 1;
+    for (const engine::Row* p : rowsOf(parent)) {
+      const QString name =
+          parentName >= 0 ? engine::valueText(parentDef.fields[parentName].type, p->get(parentName))
+                          : QString();
+      const engine::RowSet& rows = p->child(def.parentField);
+      for (size_t i = 0; i < rows.size(); ++i) {
+        t.rows.push_back(cells(*rows.at(i)));
+        t.rows.back().prepend(name);
+      }
+    }
+    doc_.table(std::move(t));
+    return;
+  }
   const auto cursor = dm_[g.table].cloneCursor();
   if (g.filter) {
     cursor->setFilter(QString::fromLatin1(g.filter));
@@ -214,12 +244,23 @@ void Builder::grid(const GridDesc& g, const QString& title) {
   for (cursor->first(); !cursor->eof(); cursor->next()) {
     const engine::Row* row = cursor->currentRow();
     if (!row) break;
-    QStringList cells;
-    cells.reserve(qsizetype(columns.size()));
-    for (const Column& c : columns) cells << c.words.text(row->get(c.field), o_.withCodes);
-    t.rows.push_back(std::move(cells));
+    t.rows.push_back(cells(*row));
   }
   doc_.table(std::move(t));
+}
+
+std::vector<const engine::Row*> Builder::rowsOf(Ds table) const {
+  if (table == Ds::Velmora) {
+    const engine::Row* row = dm_.master().currentRow();
+    return row ? std::vector<const engine::Row*>{row} : std::vector<const engine::Row*>{};
+  }
+  const engine::DatasetDef& def = model::datasetDef(table);
+  std::vector<const engine::Row*> out;
+  for (const engine::Row* p : rowsOf(Ds(def.parent))) {
+    const engine::RowSet& rows = p->child(def.parentField);
+    for (size_t i = 0; i < rows.size(); ++i) out.push_back(rows.at(i));
+  }
+  return out;
 }
 
 void Builder::group(const GroupDesc& g) {

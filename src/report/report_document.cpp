@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -141,7 +142,14 @@ private:
   }
 
   // The width a cell text needs on one line, and the width of its longest word.
-  double advance(const QString& s, int font) const { return metrics_[font]->horizontalAdvance(s); }
+  // Tables repeat the same few texts ("No", "Sì", "-") thousands of times: measured once each.
+  double advance(const QString& s, int font) const {
+    auto& known = advances_[font];
+    if (const auto it = known.constFind(s); it != known.constEnd()) return *it;
+    const double w = metrics_[font]->horizontalAdvance(s);
+    known.insert(s, w);
+    return w;
+  }
   double longestWord(const QString& s, int font) const {
     double w = 0;
     for (const QString& word : s.split(u' ', Qt::SkipEmptyParts))
@@ -360,6 +368,7 @@ private:
   QPagedPaintDevice& device_;
   QFont fonts_[FontCount];
   std::unique_ptr<QFontMetricsF> metrics_[FontCount];
+  mutable QHash<QString, double> advances_[FontCount];
   std::vector<std::vector<Op>> pages_;
   double width_ = 0, top_ = 0, bottom_ = 0, pad_ = 0, y_ = 0;
 };

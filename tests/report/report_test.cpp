@@ -74,6 +74,11 @@ struct Site {
     set(Ds::Utenti, 1, f::Utenti::Codice, QStringLiteral("135790"));
     for (int i = 1; i <= dm[Ds::Ingressi].recordCount(); ++i)
       set(Ds::Ingressi, i, f::Ingressi::Nome, zoneName(i));
+    // A zone of the last area, named in the rows themselves.
+    engine::Row& installation = *dm.master().currentRow();
+    const engine::RowSet& areas = installation.child(f::Velmora::Parziali);
+    const engine::RowSet& zones = areas.at(areas.size() - 1)->child(f::Parziali::Zone);
+    zones.at(1)->set(f::Zone::Nome, QStringLiteral("VETRINA NORD"));
   }
   static QString zoneName(int i) { return QStringLiteral("ZONA%1 CORRIDOIO PIANO TERRA").arg(i); }
 
@@ -93,6 +98,8 @@ TEST(Report, ConfiguredSiteReadsBackWithNamesAndValueListTexts) {
   EXPECT_TRUE(text.contains(QStringLiteral("Installatore")));
   for (int i = 1; i <= site.dm[Ds::Ingressi].recordCount(); ++i)
     EXPECT_TRUE(text.contains(Site::zoneName(i))) << "zone " << i;
+  // The zones of every area, not only of the area the window has chosen.
+  EXPECT_TRUE(text.contains(QStringLiteral("VETRINA NORD")));
   // Numbers that stand for a value-list item are printed as the item.
   EXPECT_TRUE(text.contains(QStringLiteral("UDP")));
   EXPECT_TRUE(text.contains(QStringLiteral("DC 09 SIA")));
