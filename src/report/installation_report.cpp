@@ -125,6 +125,7 @@ private:
   const ReportOptions& o_;
   ReportDocument& doc_;
   int model_;
+  QString subheading_; // of the sub-page being printed
 };
 
 void Builder::cover() {
@@ -160,6 +161,7 @@ void Builder::cover() {
 void Builder::allPages() {
   for (const PageDesc& p : pageDescriptions()) {
     doc_.heading(programming::mainPageName(p.index));
+    subheading_.clear();
     pane(p.pane, true);
   }
 }
@@ -168,6 +170,7 @@ void Builder::pane(const PaneDesc& p, bool top) {
   if (!top) {
     if (!shown(QStringLiteral("tab:") + QLatin1StringView(p.caption), model_, p.hidden)) return;
     doc_.subheading(QLatin1StringView(p.caption));
+    subheading_ = QString::fromLatin1(p.caption);
   }
   blocks(p.blocks);
   for (const PaneDesc& sub : p.subPages) pane(sub, false);
@@ -270,7 +273,8 @@ void Builder::group(const GroupDesc& g) {
       !shown(QStringLiteral("widget:") + QLatin1StringView(g.objectName), model_, g.hidden))
     return;
   ReportTable t;
-  t.title = caption;
+  // A box titled as its sub-page says it once.
+  if (caption != subheading_) t.title = caption;
   t.headers = {QStringLiteral("Impostazione"), QStringLiteral("Valore")};
   t.repeatColumns = 0;
   for (const ControlDesc& c : g.controls) {
