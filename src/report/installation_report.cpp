@@ -299,6 +299,7 @@ struct Place {
   QString where; // sub-page and grid or box captions
   const ColumnDesc* column = nullptr;
   const ControlDesc* control = nullptr;
+  const char* grid = nullptr; // the grid of `column`
 };
 
 using PlaceKey = std::pair<int, QString>;
@@ -314,7 +315,8 @@ const std::map<PlaceKey, Place>& places() {
             if (caption)
               w += (w.isEmpty() ? QString() : QStringLiteral(" / ")) + QString::fromLatin1(caption);
             for (const ColumnDesc& c : g.columns)
-              m.try_emplace({int(g.table), QString::fromLatin1(c.field)}, Place{w, &c, nullptr});
+              m.try_emplace({int(g.table), QString::fromLatin1(c.field)},
+                            Place{w, &c, nullptr, g.name});
           };
           if (const auto* g = std::get_if<GridDesc>(&b.content)) addGrid(*g, g->caption);
           if (const auto* l = std::get_if<LinkDesc>(&b.content)) addGrid(l->links, l->caption);
@@ -348,30 +350,32 @@ void Builder::changedOnly() {
   model::addDataSet(fresh, panelModel);
   model::selectSystem(panelModel);
   const auto list = programming::diffInstallations(*installation, *fresh.masterRows().at(0));
-  if (list.empty()) {
-    doc_.heading(kChangedOnlyTitle);
-    doc_.paragraph(QStringLiteral("La programmazione coincide con quella di un impianto nuovo "
-                                  "dello stesso modello."));
-    return;
-  }
-  int page = -1;
+  int page = -1, headed = -1, printed = 0;
   ReportTable t;
   auto flush = [&] {
     if (!t.rows.empty()) doc_.table(std::move(t));
     t = ReportTable();
   };
-  for (const programming::FieldDifference& d : list) {
-    if (d.page != page) {
-      flush();
-      page = d.page;
+  // A page's heading comes with its first row shown.
+  auto add = [&](QStringList row) {
+    if (headed != page) {
+      headed = page;
       doc_.heading(programming::mainPageName(page));
       t.headers = {QStringLiteral("Dove"), QStringLiteral("N\u00b0"), QStringLiteral("Campo"),
                    QStringLiteral("Valore"), QStringLiteral("Default")};
       t.repeatColumns = 0;
     }
+    t.rows.push_back(std::move(row));
+    ++printed;
+  };
+  for (const programming::FieldDifference& d : list) {
+    if (d.page != page) {
+      flush();
+      page = d.page;
+    }
     if (d.field < 0) {
-      t.rows.push_back({QString::fromLatin1(model::datasetDef(d.table).name), d.record,
-                        QStringLiteral("(record)"), d.left.toString(), d.right.toString()});
+      add({QString::fromLatin1(model::datasetDef(d.table).name), d.record,
+           QStringLiteral("(record)"), d.left.toString(), d.right.toString()});
       continue;
     }
     const engine::DatasetDef& def = model::datasetDef(d.table);
@@ -381,6 +385,11 @@ void Builder::changedOnly() {
     QString where = QString::fromLatin1(def.name);
     if (it != places().end()) {
       const Place& p = it->second;
+      // What the model hides stays out here too.
+      if (p.column && !shown(columnElement(p.grid, p.column->field), model_)) continue;
+      if (p.control && (!shown(QStringLiteral("check:") + name, model_) ||
+                        !shown(QStringLiteral("edit:") + name, model_)))
+        continue;
       where = p.where.isEmpty() ? programming::mainPageName(page) : p.where;
       if (p.column)
         w = wording(dm_, d.table, d.field, p.column->items, p.column->byPosition,
@@ -392,10 +401,15 @@ void Builder::changedOnly() {
       w.type = def.fields[d.field].type;
       w.code = isCode(d.table, name);
     }
-    t.rows.push_back({where, d.record, fieldCaption(name), w.text(d.left, o_.withCodes),
-                      w.text(d.right, o_.withCodes)});
+    add({where, d.record, fieldCaption(name), w.text(d.left, o_.withCodes),
+         w.text(d.right, o_.withCodes)});
   }
   flush();
+  if (printed == 0) {
+    doc_.heading(kChangedOnlyTitle);
+    doc_.paragraph(QStringLiteral("La programmazione coincide con quella di un impianto nuovo "
+                                  "dello stesso modello."));
+  }
 }
 
 void Builder::eventLog() {
