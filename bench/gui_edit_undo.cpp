@@ -45,7 +45,7 @@ struct Figures {
   double worst() { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 };
 
-void report(const char* what, Figures& f) {
+void printFigures(const char* what, Figures& f) {
   std::printf("%-44s median %7.2f ms   worst %7.2f ms\n", what, f.median(), f.worst());
 }
 
@@ -130,12 +130,12 @@ int main(int argc, char** argv) {
     spreadUndo.add(ms(t));
     QApplication::processEvents();
   }
-  report("cell edit with its undo record", edit);
-  report("undo of a cell edit", undo);
-  report("redo of a cell edit", redo);
+  printFigures("cell edit with its undo record", edit);
+  printFigures("undo of a cell edit", undo);
+  printFigures("redo of a cell edit", redo);
   std::printf("%-44s (%d rows)\n", "choice spread over every input", int(everyInput.size()));
-  report("  with its undo record", spread);
-  report("  undo", spreadUndo);
+  printFigures("  with its undo record", spread);
+  printFigures("  undo", spreadUndo);
 
   // Memory one step keeps: the copy of the installation.
   const size_t before = mallinfo2().uordblks;
@@ -162,8 +162,8 @@ int main(int argc, char** argv) {
     ws.waitForRecoveryWrites();
     whole.add(ms(t));
   }
-  report("recovery copy: window thread", windowPart);
-  report("recovery copy: written", whole);
+  printFigures("recovery copy: window thread", windowPart);
+  printFigures("recovery copy: written", whole);
   std::printf("%-44s %.2f MB\n", "recovery copy file", double(QFile(recovery).size()) / 1e6);
   ws.lock()->unlock();
   return 0;

@@ -17,12 +17,13 @@ allowed() {
   programming) echo "engine packet model link" ;;
   sim) echo "engine packet model link programming" ;;
   session) echo "engine packet model link programming sim" ;;
-  cli) echo "$core" ;;
+  report) echo "$core" ;;
+  cli) echo "$core report" ;;
   gui/common) echo "$core" ;;
   gui/startup | gui/status | gui/transfer) echo "$core gui/common" ;;
-  gui/editor) echo "$core gui/common gui/transfer" ;;
-  gui/eventlog | gui/catalogue) echo "$core gui/common gui/transfer gui/editor" ;;
-  app) echo "$core gui/common gui/startup gui/status gui/transfer gui/editor gui/eventlog gui/catalogue" ;;
+  gui/editor) echo "$core report gui/common gui/transfer" ;;
+  gui/eventlog | gui/catalogue) echo "$core report gui/common gui/transfer gui/editor" ;;
+  app) echo "$core report gui/common gui/startup gui/status gui/transfer gui/editor gui/eventlog gui/catalogue" ;;
   *) echo "?" ;;
   esac
 }

@@ -2,6 +2,8 @@
 // tests) so that sockets, timers, serial ports and widgets behave as in the product.
 #ifdef VELMORA_TEST_GUI
 #include <QApplication>
+#elif defined(VELMORA_TEST_DRAWING)
+#include <QGuiApplication>
 #else
 #include <QCoreApplication>
 #endif
@@ -51,6 +53,9 @@ int main(int argc, char** argv) {
   const QString screenFile = useTestScreen();
 #ifdef VELMORA_TEST_GUI
   QApplication app(argc, argv);
+#elif defined(VELMORA_TEST_DRAWING)
+  // Tests that draw documents need fonts, hence the GUI application without windows.
+  QGuiApplication app(argc, argv);
 #else
   QCoreApplication app(argc, argv);
 #endif

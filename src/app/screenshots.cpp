@@ -8,6 +8,7 @@
 #include "gui/common/widget_prompter.h"
 #include "gui/editor/main_window.h"
 #include "gui/editor/page_builder.h"
+#include "gui/editor/report_dialog.h"
 #include "gui/eventlog/event_log_view.h"
 #include "gui/startup/password_dialog.h"
 #include "gui/startup/startup_window.h"
@@ -23,6 +24,9 @@
 #include <QDir>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -109,6 +113,53 @@ bool saveRecoveryScreenshots(const QString& dir, QStringList* written) {
     menu->hide();
   }
   ws.lock()->unlock();
+  return ok;
+}
+
+// The report of the open installation: its choices, its print preview and the first pages of
+// the PDF as pictures (made by pdftoppm, from the poppler utilities).
+bool saveReportScreenshots(const QString& dir, model::DataModule& dm, QStringList* written) {
+  bool ok = true;
+  gui::editor::ReportDialog dialog(dm, QString(), QString());
+  dialog.show();
+  ok &= save(&dialog, dir, QStringLiteral("16-report-choices"), written);
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&](QPrinter* p) { report::printReport(dm, dialog.options(), *p); });
+    preview.resize(900, 700);
+    preview.show();
+    QApplication::processEvents();
+    ok &= save(&preview, dir, QStringLiteral("16-report-preview"), written);
+    preview.hide();
+  }
+  dialog.hide();
+
+  QTemporaryDir temp;
+  const QString pdf = QDir(temp.path()).filePath(QStringLiteral("report.pdf"));
+  report::ReportOptions options;
+  QString error;
+  if (!report::writeReportPdf(dm, options, pdf, &error)) {
+    QTextStream(stderr) << error << "\n";
+    return false;
+  }
+  for (int page = 1; page <= 3; ++page) {
+    const QString name = QStringLiteral("16-report-page-%1").arg(page);
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+                  QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                  QString::number(page), QStringLiteral("-singlefile"), pdf,
+                  QDir(dir).filePath(name)});
+    if (!render.waitForFinished(60000) || render.exitStatus() != QProcess::NormalExit ||
+        render.exitCode() != 0) {
+      QTextStream(stderr) << "pdftoppm (poppler-utils) could not draw page " << page
+                          << " of the report\n";
+      return false;
+    }
+    written->append(QDir(dir).filePath(name + QStringLiteral(".png")));
+  }
   return ok;
 }
 
@@ -199,6 +250,10 @@ int renderScreenshots(const QString& dir) {
     ok = false;
 
   ok &= saveRecoveryScreenshots(dir, &written);
+
+  // The installation open above, with the sample event log the demo keeps.
+  session.dm().master().setRecNo(4);
+  ok &= saveReportScreenshots(dir, session.dm(), &written);
 
   QTextStream out(stdout);
   for (const QString& p : written) out << p << "\n";

@@ -7,10 +7,12 @@
 #include "model/settings.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <unistd.h>
 
@@ -159,7 +161,26 @@ static void printHelp(QTextStream& out) {
 }
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // The report draws text with fonts, which needs the GUI application (on the offscreen
+  // platform unless another is asked for: no display is needed). Its start-up remark about a
+  // missing runtime folder, usual for scripts run as root, is not the command's to report.
+  bool drawing = argc > 1 && qstrcmp(argv[1], "report") == 0;
+  for (int i = 2; i < argc && drawing; ++i)
+    drawing = qstrcmp(argv[i], "--help") != 0 && qstrcmp(argv[i], "-h") != 0;
+  std::unique_ptr<QCoreApplication> application;
+  if (drawing) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+          if (!text.startsWith(QLatin1StringView("QStandardPaths:"))) previous(type, context, text);
+        });
+    application = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+  } else {
+    application = std::make_unique<QCoreApplication>(argc, argv);
+  }
+  QCoreApplication& app = *application;
   // Names the holder of the catalogue lock.
   QCoreApplication::setApplicationName("velmora-cli");
   interrupt::install();

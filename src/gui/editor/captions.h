@@ -1,14 +1,11 @@
-// The Italian captions of grid columns and single-field controls, kept in one table so that the
-// pages read alike. A field without an entry is shown by its name made readable.
+// The field captions (report/captions.h) under the names the editor uses.
 #pragma once
 
-#include <QString>
-#include <QStringView>
+#include "report/captions.h"
 
 namespace velmora::gui::editor {
 
-QString fieldCaption(QStringView field);
-// Whether the field has a caption of its own (not just its name made readable).
-bool hasFieldCaption(QStringView field);
+using report::fieldCaption;
+using report::hasFieldCaption;
 
 } // namespace velmora::gui::editor

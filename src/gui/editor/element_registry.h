@@ -12,6 +12,8 @@
 //   "widget:<objectName>"     any other widget (panels, splitters, unnamed group boxes)
 #pragma once
 
+#include "report/view_profile_table.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -25,7 +27,7 @@ class QWidget;
 
 namespace velmora::gui::editor {
 
-enum class ElementState { Show, Hide, On, Off, Unchanged };
+using report::ElementState;
 
 class ElementRegistry {
 public:

@@ -10,6 +10,7 @@
 #include "gui/transfer/trace_window.h"
 #include "page_builder.h"
 #include "page_strip.h"
+#include "report_dialog.h"
 #include "table_model.h"
 
 #include "model/catalogueio.h"
@@ -444,6 +445,17 @@ void MainWindow::applyWindowState() {
   shown_ = s;
 }
 
+void MainWindow::openReportDialog() {
+  if (!dm_.master().currentRow()) return;
+  // The versions the status bar shows after a connection: "Ver. FW: xxxx HW: yyyy".
+  const QString versions = status_[2]->text();
+  const QString firmware =
+      versions.section(QStringLiteral("FW:"), 1).section(QStringLiteral("HW:"), 0, 0);
+  const QString hardware = versions.section(QStringLiteral("HW:"), 1);
+  ReportDialog dialog(dm_, firmware.trimmed(), hardware.trimmed(), this);
+  dialog.exec();
+}
+
 void MainWindow::buildActions() {
   auto make = [this](const char* name, const QString& caption, const QString& hint = QString(),
                      const QKeySequence& key = QKeySequence()) {
@@ -464,6 +476,8 @@ void MainWindow::buildActions() {
   QAction* csv = make("ActionCsv", QStringLiteral("Salva eventi in &csv file"));
   QAction* importJson =
       make("ActionImportaJson", QStringLiteral("&Importa configurazione JSON..."));
+  QAction* printReport = make("ActionStampaPdf", QStringLiteral("S&tampa / Esporta PDF..."),
+                              QStringLiteral("Rapporto dell'impianto: anteprima, stampa, PDF"));
   QAction* exit = exitAction_ = make("Action7", QStringLiteral("E&xit"), QStringLiteral("EXIT"));
   QAction* setup = make("ActionSetup", QStringLiteral("&Setup"));
   QAction* rxAll = receiveAllAction_ =
@@ -522,6 +536,7 @@ void MainWindow::buildActions() {
   file->addAction(saveAct);
   file->addAction(importJson);
   file->addAction(csv);
+  file->addAction(printReport);
   file->addSeparator();
   file->addAction(exit);
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Modifica"));
@@ -569,6 +584,7 @@ void MainWindow::buildActions() {
 
   connect(anagrafica, &QAction::triggered, this, &MainWindow::catalogueRequested);
   connect(csv, &QAction::triggered, this, &MainWindow::exportEventLog);
+  connect(printReport, &QAction::triggered, this, &MainWindow::openReportDialog);
   connect(importJson, &QAction::triggered, this, [this] {
     const QString path =
         QFileDialog::getOpenFileName(this, QStringLiteral("Importa configurazione JSON"), QString(),

@@ -175,6 +175,8 @@ public:
   bool save();
   void testTransfer(bool write);
   void exportEventLog();
+  // The installation report: its choices, print preview and PDF export.
+  void openReportDialog();
   // "Importa configurazione JSON": the configuration of a file written by `velmora-cli
   // export-json` (of the same panel model) in place of the open installation's, which keeps
   // its number and its customer's data. One undo step; a file that is not such a configuration

@@ -4,33 +4,22 @@
 
 #include "element_registry.h"
 
-#include <QString>
+#include "report/view_profile_table.h"
 
-#include <array>
-#include <span>
+#include <QString>
 
 namespace velmora::gui::editor {
 
-// Grid object names that profile rows refer to (the pages create the grids with these names).
-inline constexpr char kGridUtenti[] = "DBGridUtenti";                     // users grid
-inline constexpr char kGridIngressiFunzioni[] = "DBGridIngressiFunzioni"; // inputs function grid
-inline constexpr char kGridIngressiOnOff[] = "DBGridIngressiOnOff";       // inputs on/off grid
-inline constexpr char kGridPhone[] = "DBGridPhone";                       // phone book grid
-inline constexpr char kGridContactID[] = "DBGridContactID";               // Contact-ID phones grid
-inline constexpr char kGridContactIDEventi[] = "DBGridContactIDEventi";   // Contact-ID events grid
-inline constexpr char kGridMessaggi[] = "DBGridMessaggi";                 // vocabulary grid
-
-// The element name of a grid column: "column:<grid>.<field>".
-QString columnElement(const char* grid, const char* field);
-
-struct ProfileRow {
-  const char* element; // registry name
-  // States for models 0..7; 0 is "no model recognised".
-  std::array<ElementState, 8> states;
-};
-
-// Every row of the profile, in table order.
-std::span<const ProfileRow> viewProfile();
+using report::columnElement;
+using report::kGridContactID;
+using report::kGridContactIDEventi;
+using report::kGridIngressiFunzioni;
+using report::kGridIngressiOnOff;
+using report::kGridMessaggi;
+using report::kGridPhone;
+using report::kGridUtenti;
+using report::ProfileRow;
+using report::viewProfile;
 
 // Applies the profile of `model` (0..7; anything else counts as 0) to `registry`, including
 // the widths of columns shown again and the title of the vocabulary grid's word column.

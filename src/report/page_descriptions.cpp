@@ -7,7 +7,7 @@
 // The descriptions are aggregates whose members have defaults; most name only a few.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-namespace velmora::gui::editor {
+namespace velmora::report {
 
 using model::DataModule;
 using model::Ds;
@@ -757,4 +757,4 @@ const std::vector<PageDesc>& pageDescriptions() {
   return pages;
 }
 
-} // namespace velmora::gui::editor
+} // namespace velmora::report

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace velmora::gui::editor {
+namespace velmora::report {
 
 namespace {
 
@@ -295,4 +295,4 @@ QString fieldCaption(QStringView field) {
   return s.replace(QLatin1Char('_'), QLatin1Char(' ')).toUpper();
 }
 
-} // namespace velmora::gui::editor
+} // namespace velmora::report
