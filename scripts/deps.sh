@@ -3,6 +3,7 @@
 set -euo pipefail
 pkgs=(g++ make cmake ninja-build pkg-config ccache
       qt6-base-dev qt6-serialport-dev qt6-websockets-dev libqt6opengl6-dev qt6-translations-l10n
+      qt6-l10n-tools qt6-tools-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       openssl libssl3 ca-certificates xvfb xauth imagemagick fonts-dejavu-core socat poppler-utils
       clang libclang-rt-14-dev)

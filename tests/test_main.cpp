@@ -7,6 +7,8 @@
 #else
 #include <QCoreApplication>
 #endif
+#include "model/language.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -60,6 +62,9 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
 #endif
   if (!screenFile.isEmpty()) QFile::remove(screenFile);
+  // The programs' own translations, as the programs install them: Italian unless a test run
+  // asks for another language with VELMORA_TEST_LANG.
+  velmora::model::useLanguage(qEnvironmentVariable("VELMORA_TEST_LANG", QStringLiteral("it")));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

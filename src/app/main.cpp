@@ -11,6 +11,7 @@
 #include "gui/common/version.h"
 #include "gui/common/widget_prompter.h"
 #include "gui/startup/password_dialog.h"
+#include "model/language.h"
 #include "model/settings.h"
 #include "program.h"
 
@@ -19,12 +20,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyleFactory>
 #include <QTextStream>
 #include <QTimer>
-#include <QTranslator>
 
 using namespace velmora;
 
@@ -66,11 +64,17 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(gui::versionText());
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setQuitOnLastWindowClosed(false);
-  // The toolkit's own texts (message box buttons, file dialogs) in Italian, like the rest.
-  QTranslator toolkitTexts;
-  if (toolkitTexts.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&toolkitTexts);
+  // The language: --lang it|en, else the system's (Italian unless it is English). Chosen
+  // before the first text is made, the help of the options included.
+  QString language;
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (arg.startsWith(QLatin1String("--lang=")))
+      language = arg.mid(7);
+    else if (arg == QLatin1String("--lang") && i + 1 < argc)
+      language = QString::fromLocal8Bit(argv[i + 1]);
+  }
+  model::useLanguage(model::chooseLanguage(language, QString()));
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Velmora: programmazione centrali"));
@@ -88,7 +92,10 @@ int main(int argc, char** argv) {
   const QCommandLineOption timeStartup(
       QStringLiteral("time-startup"),
       QStringLiteral("Leave once the password dialog is shown, printing how long it took."));
-  parser.addOptions({demo, folder, shots, timeStartup});
+  const QCommandLineOption lang(QStringLiteral("lang"),
+                                QStringLiteral("The language of the windows: it or en."),
+                                QStringLiteral("language"));
+  parser.addOptions({demo, folder, shots, timeStartup, lang});
   parser.process(app);
   PasswordShownProbe probe(sinceStart);
   if (parser.isSet(timeStartup)) app.installEventFilter(&probe);

@@ -4,6 +4,7 @@
 #include "interrupt.h"
 #include "output.h"
 
+#include "model/language.h"
 #include "model/settings.h"
 
 #include <QCoreApplication>
@@ -196,6 +197,25 @@ int main(int argc, char** argv) {
     err.flush();
     return rc;
   };
+  // --lang it|en, anywhere on the line, before anything is printed; otherwise the language of
+  // LANGUAGE / LC_ALL / LC_MESSAGES / LANG, Italian when none names English.
+  QString language;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    if (args[i].startsWith(QLatin1String("--lang="))) {
+      language = args.takeAt(i).mid(7);
+    } else if (args[i] == QLatin1String("--lang") && i + 1 < args.size()) {
+      args.removeAt(i);
+      language = args.takeAt(i);
+    } else {
+      continue;
+    }
+    if (!velmora::model::availableLanguages().contains(language)) {
+      err << "velmora-cli: --lang: it or en, not \"" << language << "\"\n";
+      return finish(kExitUsage);
+    }
+    break;
+  }
+  velmora::model::useLanguage(velmora::model::chooseLanguage(language, QString()));
   if (args.isEmpty()) {
     printHelp(err);
     return finish(kExitUsage);

@@ -4,6 +4,8 @@
 #include "engine/filter.h"
 #include "fields.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace velmora::model {
@@ -22,6 +24,11 @@ int ValueList::indexOf(QStringView text, Qt::CaseSensitivity cs) const {
   for (qsizetype i = 0; i < items_.size(); ++i)
     if (QStringView(items_[i]).compare(text, cs) == 0) return static_cast<int>(i);
   return -1;
+}
+
+QString shownItem(const QString& item) {
+  if (item.isEmpty()) return item;
+  return QCoreApplication::translate("ValueList", item.toUtf8().constData());
 }
 
 namespace lists {

@@ -40,6 +40,11 @@ private:
 
 // A names list and its codes list, matched by position. Where a list has no codes of its own
 // the codes are the positions' decimal texts.
+// The text a person reads for a value-list item: its translation in the running language
+// (context "ValueList"). What is stored, compared and exchanged is always the item itself, so
+// lists give items to the tables and the panel, and shownItem() of them to the eye.
+QString shownItem(const QString& item);
+
 struct CodedList {
   ValueList names;
   ValueList codes;
