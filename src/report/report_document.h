@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +75,12 @@ private:
     blocks.push_back(std::move(b));
   }
 };
+
+// Dates and times as the report prints them, in the current language's formats (QLocale()):
+// a date with its year in full, a date and time to the second, a day of the month (no year).
+QString dateText(QDate date);
+QString dateTimeText(const QDateTime& when);
+QString dayText(QDate date);
 
 // Sets `device` to A4 portrait with its margins and paints the document onto it, one device
 // page after another. Returns the number of pages.

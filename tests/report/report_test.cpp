@@ -154,7 +154,7 @@ TEST(Report, ChangedOnlyOfANewSiteWithOneRenamedUserListsThatField) {
   report::ReportOptions o;
   o.changedOnly = true;
   const QString text = pdfText(site.write(o));
-  EXPECT_TRUE(text.contains(report::kChangedOnlyTitle));
+  EXPECT_TRUE(text.contains(report::changedOnlyTitle()));
   // One row: where, record, field, value, default; nothing of any other page.
   const QString rows = text.section(QStringLiteral("Default"), 1);
   EXPECT_TRUE(rows.contains(
