@@ -75,6 +75,11 @@ struct Wording {
       const int pos = std::get<qint32>(v) - firstValue;
       if (pos >= 0 && pos < items.size()) return model::shownItem(items[pos]);
     }
+    // Dates and times for the eye, in the language's formats.
+    if (const auto* d = std::get_if<QDate>(&v)) return dateText(*d);
+    if (const auto* t = std::get_if<QTime>(&v)) return timeText(*t);
+    if (const auto* dt = std::get_if<QDateTime>(&v))
+      return type == engine::FieldType::Date ? dateText(dt->date()) : dateTimeText(*dt);
     QString s = engine::valueText(type, v);
     if (code && !withCodes && !s.isEmpty()) return kHiddenCode;
     return listed ? model::shownItem(s) : s;

@@ -25,17 +25,25 @@ QString dateFormat() {
   return f;
 }
 
+// The language's long time (with seconds) without its time zone.
+QString timeFormat() {
+  QString f = QLocale().timeFormat(QLocale::LongFormat);
+  f.remove(QLatin1Char('t'));
+  return f.trimmed();
+}
+
 } // namespace
 
 QString dateText(QDate date) {
   return QLocale().toString(date, dateFormat());
 }
 
+QString timeText(QTime time) {
+  return QLocale().toString(time, timeFormat());
+}
+
 QString dateTimeText(const QDateTime& when) {
-  // The language's long time (with seconds) without its time zone.
-  QString time = QLocale().timeFormat(QLocale::LongFormat);
-  time.remove(QLatin1Char('t'));
-  return QLocale().toString(when, dateFormat() + u' ' + time.trimmed());
+  return QLocale().toString(when, dateFormat() + u' ' + timeFormat());
 }
 
 QString dayText(QDate date) {

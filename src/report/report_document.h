@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include <array>
 #include <vector>
@@ -77,8 +78,9 @@ private:
 };
 
 // Dates and times as the report prints them, in the current language's formats (QLocale()):
-// a date with its year in full, a date and time to the second, a day of the month (no year).
+// a date with its year in full, a time to the second, both, a day of the month (no year).
 QString dateText(QDate date);
+QString timeText(QTime time);
 QString dateTimeText(const QDateTime& when);
 QString dayText(QDate date);
 
