@@ -165,8 +165,13 @@ int main(int argc, char** argv) {
   // The report draws text with fonts, which needs the GUI application (on the offscreen
   // platform unless another is asked for: no display is needed). Its start-up remark about a
   // missing runtime folder, usual for scripts run as root, is not the command's to report.
-  bool drawing = argc > 1 && qstrcmp(argv[1], "report") == 0;
-  for (int i = 2; i < argc && drawing; ++i)
+  // The command is the first word that is not --lang and its value.
+  int command = 1;
+  while (command < argc &&
+         (qstrcmp(argv[command], "--lang") == 0 || qstrncmp(argv[command], "--lang=", 7) == 0))
+    command += qstrcmp(argv[command], "--lang") == 0 ? 2 : 1;
+  bool drawing = command < argc && qstrcmp(argv[command], "report") == 0;
+  for (int i = command + 1; i < argc && drawing; ++i)
     drawing = qstrcmp(argv[i], "--help") != 0 && qstrcmp(argv[i], "-h") != 0;
   std::unique_ptr<QCoreApplication> application;
   if (drawing) {

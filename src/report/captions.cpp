@@ -1,5 +1,6 @@
 #include "captions.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -9,226 +10,234 @@ namespace velmora::report {
 
 namespace {
 
-const QHash<QString, QString>& table() {
-  static const QHash<QString, QString> t = [] {
-    QHash<QString, QString> c;
+QString shown(const char* caption) {
+  return QCoreApplication::translate("FieldCaptions", caption);
+}
+
+// Field name (lower case) to its caption's source text.
+const QHash<QString, const char*>& table() {
+  static const QHash<QString, const char*> t = [] {
+    QHash<QString, const char*> c;
     auto add = [&c](const char* field, const char* caption) {
-      c.insert(QString::fromLatin1(field).toLower(), QString::fromUtf8(caption));
+      c.insert(QString::fromLatin1(field).toLower(), caption);
     };
-    add("_ID", "N°");
-    add("_Nome", "NOME");
-    add("_Codice", "CODICE");
-    add("_TipolUtenti", "TIPOLOGIA UTENTE");
-    add("_Enable", "ABILITA");
-    add("_Enabled", "ABILITA");
-    add("_Uscite", "USCITE");
-    add("_ParzialeTot", "AREE TOTALI");
-    add("_TipoIngresso", "TIPO INGRESSO");
-    add("_FuncIngresso", "FUNZIONE");
-    add("_AttSirIngresso", "SIRENA");
-    add("_ImpulsiIngresso", "IMPULSI");
-    add("_TimeInIngresso", "TEMPO INGRESSO");
-    add("_TipoNc", "CONTATTO");
-    add("_CicliEsclusione", "CICLI ESCLUSIONE");
-    add("_BuzzTast", "BUZZER TASTIERA");
-    add("_Test", "TEST");
-    add("_BloccoEx", "BLOCCO ESCLUSIONE");
-    add("_AutoEx", "AUTOESCLUSIONE");
-    add("_Reinclusion", "REINCLUSIONE");
-    add("_M1Key", "TASTO M1");
-    add("_M2Key", "TASTO M2");
-    add("_OnOff", "ON/OFF");
-    add("_AndOr", "AND/OR");
-    add("_InadZona", "INADATTAMENTO");
-    add("_TimeIn", "COD. TEMPO");
-    add("_Impulsi", "COD. IMPULSI");
-    add("_AttSir", "COD. SIRENA");
-    add("_LinkOut", "USCITA COLLEGATA");
-    add("_LinkOutName", "NOME USCITA");
-    add("_LinkOutID", "N° USCITA");
-    add("_LinkUser", "UTENTE ASSOCIATO");
-    add("_LinkUserID", "N° UTENTE");
-    add("_AssTel", "TELEFONO ASSOCIATO");
-    add("_EnablePzX", "AREE ABILITATE");
-    add("_FPT_AllZona", "ALLARME");
-    add("_FPT_RipAllZona", "RIPRISTINO");
-    add("_FPT_CodEscZona", "ESCLUSIONE");
-    add("_FPT_Ins", "INSERIMENTO");
-    add("_FPT_Dis", "DISINSERIMENTO");
-    add("_FunzioneUscita", "FUNZIONE USCITA");
-    add("_Polarita", "POLARITA'");
-    add("_AutoReset", "AUTORESET");
-    add("_UtenteAssociato", "UTENTE ASSOCIATO");
-    add("_CondFunzionamento", "CONDIZIONE DI FUNZIONAMENTO");
-    add("_EnableAssociaTelx", "TELEFONI ABILITATI");
-    add("_PulseDuration", "DURATA IMPULSO");
-    add("_PulseDelay", "RITARDO IMPULSO");
-    add("_PrefixPSTN", "PREFISSO PSTN");
-    add("_PrefixGSM", "PREFISSO GSM");
-    add("_Tel", "TELEFONO");
-    add("_TipoChiamata", "TIPO CHIAMATA");
-    add("_ConfermaRisposta", "CONFERMA RISPOSTA");
-    add("_AccessoDiretto", "ACCESSO DIRETTO");
-    add("_ResetAutomatico", "RESET AUTOMATICO");
-    add("_TelProg", "TELEPROGRAMMAZIONE");
-    add("_GSM_NetworkType", "RETE");
-    add("_M1", "USCITA M1");
-    add("_M2", "USCITA M2");
-    add("_IdxM1", "N° USCITA M1");
-    add("_IdxM2", "N° USCITA M2");
-    add("_TempoUscita", "TEMPO USCITA");
-    add("_default", "PREDEFINITA");
-    add("_ExpNum", "ESPANSIONE");
-    add("_NomeDevice", "DISPOSITIVO");
-    add("_Tipo", "TIPO");
-    add("_IngressiCount", "N° INGRESSI");
-    add("_Segnale", "SEGNALE");
-    add("_Batt", "BATTERIA");
-    add("_Supervisione", "SUPERVISIONE");
-    add("_SegnaleIstantaneo", "SEGNALE ISTANTANEO");
-    add("_ID_Radio", "ID RADIO");
-    add("_CodiceIDC", "CODICE CID");
-    add("_FPT_Enable", "4+2");
-    add("_FPT_Cod", "PROTOCOLLO");
-    add("_Code", "CODICE");
-    add("_Ora", "ORA");
-    add("_Data", "DATA");
-    add("_Data1", "DAL (gg/mm)");
-    add("_Data2", "AL (gg/mm)");
-    add("_Messaggio", "ETICHETTA");
-    add("_Adattamento", "ADATTAMENTO");
-    add("_View", "VALORE");
-    add("_Spare", "RISERVA");
-    add("_SpareBol", "RISERVA");
-    add("_SpareStr", "RISERVA (TESTO)");
-    add("_SpareInt", "RISERVA (NUMERO)");
-    add("_Lunghezza_codici", "LUNGHEZZA CODICI");
-    add("_PswInstallatore", "CODICE TECNICO");
-    add("_PswReset", "CODICE RESET CHIAMATE");
-    add("_TempoSirena", "TEMPO SIRENA (sec.)");
-    add("_PausaSirena", "PAUSA SIRENA (sec.)");
-    add("_CicliSirena", "CICLI SIRENA");
-    add("_SirenaInTastiera", "SIRENA IN TASTIERA");
-    add("_Sqk_Time", "DURATA SQUILLO");
-    add("_TampeCentrale", "TAMPER CENTRALE");
-    add("_TamperLinea", "TAMPER LINEA");
-    add("_TipoTamperLinea", "TIPO TAMPER LINEA");
-    add("_TamperPeriferiche", "TAMPER PERIFERICHE");
-    add("_EN50131", "CONFORMITA' EN50131");
-    add("_TempoIngresso", "TEMPO INGRESSO (sec.)");
-    add("_TimeNo220", "RITARDO MANCANZA RETE (min.)");
-    add("_CicliAutoesc", "CICLI AUTOESCLUSIONE");
-    add("_InserimentoRapido", "INSERIMENTO RAPIDO");
-    add("_VisualizzaStatoImp", "VISUALIZZA STATO IMPIANTO");
-    add("_VisualizzaZone", "VISUALIZZA ZONE");
-    add("_Manutenzione", "MANUTENZIONE");
-    add("_RicaricaBatteria", "RICARICA BATTERIA");
-    add("_InsVisivo", "INSERIMENTO VISIVO");
-    add("_InsSonoro", "INSERIMENTO SONORO");
-    add("_MemVisiva", "MEMORIA VISIVA");
-    add("_MemSonora", "MEMORIA SONORA");
-    add("_TestInVita", "TEST IN VITA");
-    add("_LifeTestDay", "OGNI (giorni)");
-    add("_LifeTestHour", "OGNI (ore)");
-    add("_LifeTesMin", "OGNI (minuti)");
-    add("_LifeTestHourStart", "PRIMO INVIO (ora)");
-    add("_LifeTestMinStart", "PRIMO INVIO (minuti)");
-    add("_TipoApprendimento", "APPRENDIMENTO");
-    add("_SaturazioneRadio", "SATURAZIONE RADIO");
-    add("_DisturboRadio", "DISTURBO RADIO");
-    add("_Ora_legale", "ORA LEGALE");
-    add("_NumTentativiChiamate", "NUMERO TENTATIVI");
-    add("_TempoTentativiChiamate", "PAUSA TRA TENTATIVI (sec.)");
-    add("_RipetizioneMessaggio", "RIPETIZIONI MESSAGGIO");
-    add("_AttesaRisposta", "ATTESA RISPOSTA (sec.)");
-    add("_SquilliRisposta", "SQUILLI");
-    add("_DelayEventi", "RITARDO (sec.)");
-    add("_AccettaChiamate", "ACCETTA CHIAMATE");
-    add("_SquilloPassante", "SQUILLO PASSANTE");
-    add("_VivaVoce", "VIVA VOCE");
-    add("_IDC_AmpImpulso", "AMPIEZZA IMPULSO");
-    add("_IDC_NumTentativi", "NUMERO TENTATIVI");
-    add("_IDC_Attesa_Risposta", "ATTESA RISPOSTA (sec.)");
-    add("_IDC_RipristinoZone", "RIPRISTINO ZONE");
-    add("_IDC_RitardoRipristino", "RITARDO RIPRISTINO");
-    add("_BLKNO220", "MANCANZA RETE 230V");
-    add("_BLKbatteria", "BATTERIA BASSA");
-    add("_BLKGSM", "GUASTO GSM");
-    add("_BLKTamper", "TAMPER CENTRALE");
-    add("_BLKTamperLinea", "TAMPER LINEA");
-    add("_BLKTamperPeriferica", "TAMPER PERIFERICHE");
-    add("_BLKPSTN", "MANCANZA LINEA PSTN");
-    add("_BLKGuastoInterconnessione", "GUASTO INTERCONNESSIONE");
-    add("_BLKNORadioActiv", "NO ATTIVITA' RADIO");
-    add("_Timer_TempoPreavviso", "PREAVVISO (min.)");
-    add("_PSTN_Notify", "NOTIFICHE PSTN");
-    add("_PSTN_LineControl", "CONTROLLO LINEA");
-    add("_PSTN_CtrlRingB", "CONTROLLO RING-BACK");
-    add("_PSTN_PauseRingB", "PAUSA RING-BACK");
-    add("_PSTN_DialtoneControl", "CONTROLLO TONO DI LINEA");
-    add("_PSTN_SkypSegretery", "SQUILLI SALTO SEGRETERIA");
-    add("_PSTN_AmpDTMF", "AMPIEZZA DTMF");
-    add("_PSTN_CallDelay", "RITARDO CHIAMATA");
-    add("_PSTN_VoicePriority", "PRIORITA' VOCE");
-    add("_PSTN_ContactIdPriority", "PRIORITA' CONTACT ID");
-    add("_Net_LocalIPAddress", "INDIRIZZO IP");
-    add("_Net_LocalSubAddress", "SUBNET MASK");
-    add("_Net_LocalGwAddress", "GATEWAY");
-    add("_Net_DNS1", "DNS PRIMARIO");
-    add("_Net_DNS2", "DNS SECONDARIO");
-    add("_Net_DHCP", "DHCP");
-    add("_Net_CloudName", "NOME CLOUD");
-    add("_Net_Cloud_Enable", "CLOUD ABILITATO");
-    add("_Net_URL1", "URL 1");
-    add("_Net_URL2", "URL 2");
-    add("_Net_URL3", "URL 3");
-    add("_Net_Token", "TOKEN");
-    add("_Net_UserName", "NOME UTENTE");
-    add("_Net_PSW", "PASSWORD");
-    add("_Net_IDCode", "UID");
-    add("_NET_Notify_Ins", "NOTIFICA INSERIMENTI");
-    add("_Net_Notify_Utenti", "NOTIFICA UTENTI");
-    add("_Net_Notify_Allarmi", "NOTIFICA ALLARMI");
-    add("_Net_GPRS_UserName", "NOME UTENTE APN");
-    add("_Net_GPRS_PSW", "PASSWORD APN");
-    add("_Net_GPRS_APN", "APN");
-    add("_Net_GPRS_Enable", "GPRS ABILITATO");
-    add("_Net_GPRS_RemoteAddress1", "INDIRIZZO REMOTO 1");
-    add("_Net_GPRS_RemotePort1", "PORTA REMOTA 1");
-    add("_Net_GPRS_RemoteAddress2", "INDIRIZZO REMOTO 2");
-    add("_Net_GPRS_RemotePort2", "PORTA REMOTA 2");
-    add("_Net_GPRS_SMS", "NUMERO SMS");
-    add("_Net_GPRS_Session_Timeout", "TIMEOUT SESSIONE (sec.)");
-    add("_Net_GPRS_MonitorAddress", "INDIRIZZO VIGILANZA");
-    add("_Net_GPRS_MonitorPort", "PORTA VIGILANZA");
-    add("_Net_GPRS_Monitor_Timeout", "TIMEOUT VIGILANZA (sec.)");
-    add("_Net_GPRS_Monitor_ID", "ID VIGILANZA");
-    add("_Net_GPRS_IP1Proto", "PROTOCOLLO IP 1");
-    add("_Net_GPRS_IP2Proto", "PROTOCOLLO IP 2");
-    add("_Net_GPRS_SetNetwork", "RETE CELLULARE");
-    add("_Net_Priority1", "PRIORITA' 1");
-    add("_Net_Priority2", "PRIORITA' 2");
-    add("_Net_Priority3", "PRIORITA' 3");
-    add("_Net_Priority4", "PRIORITA' 4");
-    add("_Net_ADEMCO_Codifica", "CODIFICA CONTACT ID IP");
-    add("_NomeSistema", "NOME SISTEMA");
-    add("_ConnectSW", "CONNESSIONE SOFTWARE");
-    add("_RemCrt_User", "UTENTE");
-    add("_RemCrt_Sensibility", "SENSIBILITA'");
-    add("_RemCrt_Led", "LED");
-    add("_RemCrt_WakeUp", "RISVEGLIO");
-    add("_RemCrt_Switch", "COMMUTATORE");
-    add("_RemCrt_PanicOn", "PANICO ON");
-    add("_RemCrt_PanicOff", "PANICO OFF");
-    add("_RemCrt_TestMode", "MODO TEST");
-    add("_RemCrt_Buzzer", "BUZZER");
-    add("_RemCrt_DoubleImp", "DOPPIO IMPULSO");
-    add("_RemCrt_Supervision", "SUPERVISIONE");
-    add("_RemCrt_Tamper", "TAMPER");
-    add("_RemCrt_Sound_Exit", "SUONO USCITA");
-    add("_RemCrt_Sound_Input", "SUONO INGRESSO");
-    add("_RemCrt_Sound_Key", "SUONO TASTI");
-    add("_RemCrt_Sound_Rfid", "SUONO RFID");
+    add("_ID", QT_TRANSLATE_NOOP("FieldCaptions", "N°"));
+    add("_Nome", QT_TRANSLATE_NOOP("FieldCaptions", "NOME"));
+    add("_Codice", QT_TRANSLATE_NOOP("FieldCaptions", "CODICE"));
+    add("_TipolUtenti", QT_TRANSLATE_NOOP("FieldCaptions", "TIPOLOGIA UTENTE"));
+    add("_Enable", QT_TRANSLATE_NOOP("FieldCaptions", "ABILITA"));
+    add("_Enabled", QT_TRANSLATE_NOOP("FieldCaptions", "ABILITA"));
+    add("_Uscite", QT_TRANSLATE_NOOP("FieldCaptions", "USCITE"));
+    add("_ParzialeTot", QT_TRANSLATE_NOOP("FieldCaptions", "AREE TOTALI"));
+    add("_TipoIngresso", QT_TRANSLATE_NOOP("FieldCaptions", "TIPO INGRESSO"));
+    add("_FuncIngresso", QT_TRANSLATE_NOOP("FieldCaptions", "FUNZIONE"));
+    add("_AttSirIngresso", QT_TRANSLATE_NOOP("FieldCaptions", "SIRENA"));
+    add("_ImpulsiIngresso", QT_TRANSLATE_NOOP("FieldCaptions", "IMPULSI"));
+    add("_TimeInIngresso", QT_TRANSLATE_NOOP("FieldCaptions", "TEMPO INGRESSO"));
+    add("_TipoNc", QT_TRANSLATE_NOOP("FieldCaptions", "CONTATTO"));
+    add("_CicliEsclusione", QT_TRANSLATE_NOOP("FieldCaptions", "CICLI ESCLUSIONE"));
+    add("_BuzzTast", QT_TRANSLATE_NOOP("FieldCaptions", "BUZZER TASTIERA"));
+    add("_Test", QT_TRANSLATE_NOOP("FieldCaptions", "TEST"));
+    add("_BloccoEx", QT_TRANSLATE_NOOP("FieldCaptions", "BLOCCO ESCLUSIONE"));
+    add("_AutoEx", QT_TRANSLATE_NOOP("FieldCaptions", "AUTOESCLUSIONE"));
+    add("_Reinclusion", QT_TRANSLATE_NOOP("FieldCaptions", "REINCLUSIONE"));
+    add("_M1Key", QT_TRANSLATE_NOOP("FieldCaptions", "TASTO M1"));
+    add("_M2Key", QT_TRANSLATE_NOOP("FieldCaptions", "TASTO M2"));
+    add("_OnOff", QT_TRANSLATE_NOOP("FieldCaptions", "ON/OFF"));
+    add("_AndOr", QT_TRANSLATE_NOOP("FieldCaptions", "AND/OR"));
+    add("_InadZona", QT_TRANSLATE_NOOP("FieldCaptions", "INADATTAMENTO"));
+    add("_TimeIn", QT_TRANSLATE_NOOP("FieldCaptions", "COD. TEMPO"));
+    add("_Impulsi", QT_TRANSLATE_NOOP("FieldCaptions", "COD. IMPULSI"));
+    add("_AttSir", QT_TRANSLATE_NOOP("FieldCaptions", "COD. SIRENA"));
+    add("_LinkOut", QT_TRANSLATE_NOOP("FieldCaptions", "USCITA COLLEGATA"));
+    add("_LinkOutName", QT_TRANSLATE_NOOP("FieldCaptions", "NOME USCITA"));
+    add("_LinkOutID", QT_TRANSLATE_NOOP("FieldCaptions", "N° USCITA"));
+    add("_LinkUser", QT_TRANSLATE_NOOP("FieldCaptions", "UTENTE ASSOCIATO"));
+    add("_LinkUserID", QT_TRANSLATE_NOOP("FieldCaptions", "N° UTENTE"));
+    add("_AssTel", QT_TRANSLATE_NOOP("FieldCaptions", "TELEFONO ASSOCIATO"));
+    add("_EnablePzX", QT_TRANSLATE_NOOP("FieldCaptions", "AREE ABILITATE"));
+    add("_FPT_AllZona", QT_TRANSLATE_NOOP("FieldCaptions", "ALLARME"));
+    add("_FPT_RipAllZona", QT_TRANSLATE_NOOP("FieldCaptions", "RIPRISTINO"));
+    add("_FPT_CodEscZona", QT_TRANSLATE_NOOP("FieldCaptions", "ESCLUSIONE"));
+    add("_FPT_Ins", QT_TRANSLATE_NOOP("FieldCaptions", "INSERIMENTO"));
+    add("_FPT_Dis", QT_TRANSLATE_NOOP("FieldCaptions", "DISINSERIMENTO"));
+    add("_FunzioneUscita", QT_TRANSLATE_NOOP("FieldCaptions", "FUNZIONE USCITA"));
+    add("_Polarita", QT_TRANSLATE_NOOP("FieldCaptions", "POLARITA'"));
+    add("_AutoReset", QT_TRANSLATE_NOOP("FieldCaptions", "AUTORESET"));
+    add("_UtenteAssociato", QT_TRANSLATE_NOOP("FieldCaptions", "UTENTE ASSOCIATO"));
+    add("_CondFunzionamento", QT_TRANSLATE_NOOP("FieldCaptions", "CONDIZIONE DI FUNZIONAMENTO"));
+    add("_EnableAssociaTelx", QT_TRANSLATE_NOOP("FieldCaptions", "TELEFONI ABILITATI"));
+    add("_PulseDuration", QT_TRANSLATE_NOOP("FieldCaptions", "DURATA IMPULSO"));
+    add("_PulseDelay", QT_TRANSLATE_NOOP("FieldCaptions", "RITARDO IMPULSO"));
+    add("_PrefixPSTN", QT_TRANSLATE_NOOP("FieldCaptions", "PREFISSO PSTN"));
+    add("_PrefixGSM", QT_TRANSLATE_NOOP("FieldCaptions", "PREFISSO GSM"));
+    add("_Tel", QT_TRANSLATE_NOOP("FieldCaptions", "TELEFONO"));
+    add("_TipoChiamata", QT_TRANSLATE_NOOP("FieldCaptions", "TIPO CHIAMATA"));
+    add("_ConfermaRisposta", QT_TRANSLATE_NOOP("FieldCaptions", "CONFERMA RISPOSTA"));
+    add("_AccessoDiretto", QT_TRANSLATE_NOOP("FieldCaptions", "ACCESSO DIRETTO"));
+    add("_ResetAutomatico", QT_TRANSLATE_NOOP("FieldCaptions", "RESET AUTOMATICO"));
+    add("_TelProg", QT_TRANSLATE_NOOP("FieldCaptions", "TELEPROGRAMMAZIONE"));
+    add("_GSM_NetworkType", QT_TRANSLATE_NOOP("FieldCaptions", "RETE"));
+    add("_M1", QT_TRANSLATE_NOOP("FieldCaptions", "USCITA M1"));
+    add("_M2", QT_TRANSLATE_NOOP("FieldCaptions", "USCITA M2"));
+    add("_IdxM1", QT_TRANSLATE_NOOP("FieldCaptions", "N° USCITA M1"));
+    add("_IdxM2", QT_TRANSLATE_NOOP("FieldCaptions", "N° USCITA M2"));
+    add("_TempoUscita", QT_TRANSLATE_NOOP("FieldCaptions", "TEMPO USCITA"));
+    add("_default", QT_TRANSLATE_NOOP("FieldCaptions", "PREDEFINITA"));
+    add("_ExpNum", QT_TRANSLATE_NOOP("FieldCaptions", "ESPANSIONE"));
+    add("_NomeDevice", QT_TRANSLATE_NOOP("FieldCaptions", "DISPOSITIVO"));
+    add("_Tipo", QT_TRANSLATE_NOOP("FieldCaptions", "TIPO"));
+    add("_IngressiCount", QT_TRANSLATE_NOOP("FieldCaptions", "N° INGRESSI"));
+    add("_Segnale", QT_TRANSLATE_NOOP("FieldCaptions", "SEGNALE"));
+    add("_Batt", QT_TRANSLATE_NOOP("FieldCaptions", "BATTERIA"));
+    add("_Supervisione", QT_TRANSLATE_NOOP("FieldCaptions", "SUPERVISIONE"));
+    add("_SegnaleIstantaneo", QT_TRANSLATE_NOOP("FieldCaptions", "SEGNALE ISTANTANEO"));
+    add("_ID_Radio", QT_TRANSLATE_NOOP("FieldCaptions", "ID RADIO"));
+    add("_CodiceIDC", QT_TRANSLATE_NOOP("FieldCaptions", "CODICE CID"));
+    add("_FPT_Enable", QT_TRANSLATE_NOOP("FieldCaptions", "4+2"));
+    add("_FPT_Cod", QT_TRANSLATE_NOOP("FieldCaptions", "PROTOCOLLO"));
+    add("_Code", QT_TRANSLATE_NOOP("FieldCaptions", "CODICE"));
+    add("_Ora", QT_TRANSLATE_NOOP("FieldCaptions", "ORA"));
+    add("_Data", QT_TRANSLATE_NOOP("FieldCaptions", "DATA"));
+    add("_Data1", QT_TRANSLATE_NOOP("FieldCaptions", "DAL (gg/mm)"));
+    add("_Data2", QT_TRANSLATE_NOOP("FieldCaptions", "AL (gg/mm)"));
+    add("_Messaggio", QT_TRANSLATE_NOOP("FieldCaptions", "ETICHETTA"));
+    add("_Adattamento", QT_TRANSLATE_NOOP("FieldCaptions", "ADATTAMENTO"));
+    add("_View", QT_TRANSLATE_NOOP("FieldCaptions", "VALORE"));
+    add("_Spare", QT_TRANSLATE_NOOP("FieldCaptions", "RISERVA"));
+    add("_SpareBol", QT_TRANSLATE_NOOP("FieldCaptions", "RISERVA"));
+    add("_SpareStr", QT_TRANSLATE_NOOP("FieldCaptions", "RISERVA (TESTO)"));
+    add("_SpareInt", QT_TRANSLATE_NOOP("FieldCaptions", "RISERVA (NUMERO)"));
+    add("_Lunghezza_codici", QT_TRANSLATE_NOOP("FieldCaptions", "LUNGHEZZA CODICI"));
+    add("_PswInstallatore", QT_TRANSLATE_NOOP("FieldCaptions", "CODICE TECNICO"));
+    add("_PswReset", QT_TRANSLATE_NOOP("FieldCaptions", "CODICE RESET CHIAMATE"));
+    add("_TempoSirena", QT_TRANSLATE_NOOP("FieldCaptions", "TEMPO SIRENA (sec.)"));
+    add("_PausaSirena", QT_TRANSLATE_NOOP("FieldCaptions", "PAUSA SIRENA (sec.)"));
+    add("_CicliSirena", QT_TRANSLATE_NOOP("FieldCaptions", "CICLI SIRENA"));
+    add("_SirenaInTastiera", QT_TRANSLATE_NOOP("FieldCaptions", "SIRENA IN TASTIERA"));
+    add("_Sqk_Time", QT_TRANSLATE_NOOP("FieldCaptions", "DURATA SQUILLO"));
+    add("_TampeCentrale", QT_TRANSLATE_NOOP("FieldCaptions", "TAMPER CENTRALE"));
+    add("_TamperLinea", QT_TRANSLATE_NOOP("FieldCaptions", "TAMPER LINEA"));
+    add("_TipoTamperLinea", QT_TRANSLATE_NOOP("FieldCaptions", "TIPO TAMPER LINEA"));
+    add("_TamperPeriferiche", QT_TRANSLATE_NOOP("FieldCaptions", "TAMPER PERIFERICHE"));
+    add("_EN50131", QT_TRANSLATE_NOOP("FieldCaptions", "CONFORMITA' EN50131"));
+    add("_TempoIngresso", QT_TRANSLATE_NOOP("FieldCaptions", "TEMPO INGRESSO (sec.)"));
+    add("_TimeNo220", QT_TRANSLATE_NOOP("FieldCaptions", "RITARDO MANCANZA RETE (min.)"));
+    add("_CicliAutoesc", QT_TRANSLATE_NOOP("FieldCaptions", "CICLI AUTOESCLUSIONE"));
+    add("_InserimentoRapido", QT_TRANSLATE_NOOP("FieldCaptions", "INSERIMENTO RAPIDO"));
+    add("_VisualizzaStatoImp", QT_TRANSLATE_NOOP("FieldCaptions", "VISUALIZZA STATO IMPIANTO"));
+    add("_VisualizzaZone", QT_TRANSLATE_NOOP("FieldCaptions", "VISUALIZZA ZONE"));
+    add("_Manutenzione", QT_TRANSLATE_NOOP("FieldCaptions", "MANUTENZIONE"));
+    add("_RicaricaBatteria", QT_TRANSLATE_NOOP("FieldCaptions", "RICARICA BATTERIA"));
+    add("_InsVisivo", QT_TRANSLATE_NOOP("FieldCaptions", "INSERIMENTO VISIVO"));
+    add("_InsSonoro", QT_TRANSLATE_NOOP("FieldCaptions", "INSERIMENTO SONORO"));
+    add("_MemVisiva", QT_TRANSLATE_NOOP("FieldCaptions", "MEMORIA VISIVA"));
+    add("_MemSonora", QT_TRANSLATE_NOOP("FieldCaptions", "MEMORIA SONORA"));
+    add("_TestInVita", QT_TRANSLATE_NOOP("FieldCaptions", "TEST IN VITA"));
+    add("_LifeTestDay", QT_TRANSLATE_NOOP("FieldCaptions", "OGNI (giorni)"));
+    add("_LifeTestHour", QT_TRANSLATE_NOOP("FieldCaptions", "OGNI (ore)"));
+    add("_LifeTesMin", QT_TRANSLATE_NOOP("FieldCaptions", "OGNI (minuti)"));
+    add("_LifeTestHourStart", QT_TRANSLATE_NOOP("FieldCaptions", "PRIMO INVIO (ora)"));
+    add("_LifeTestMinStart", QT_TRANSLATE_NOOP("FieldCaptions", "PRIMO INVIO (minuti)"));
+    add("_TipoApprendimento", QT_TRANSLATE_NOOP("FieldCaptions", "APPRENDIMENTO"));
+    add("_SaturazioneRadio", QT_TRANSLATE_NOOP("FieldCaptions", "SATURAZIONE RADIO"));
+    add("_DisturboRadio", QT_TRANSLATE_NOOP("FieldCaptions", "DISTURBO RADIO"));
+    add("_Ora_legale", QT_TRANSLATE_NOOP("FieldCaptions", "ORA LEGALE"));
+    add("_NumTentativiChiamate", QT_TRANSLATE_NOOP("FieldCaptions", "NUMERO TENTATIVI"));
+    add("_TempoTentativiChiamate",
+        QT_TRANSLATE_NOOP("FieldCaptions", "PAUSA TRA TENTATIVI (sec.)"));
+    add("_RipetizioneMessaggio", QT_TRANSLATE_NOOP("FieldCaptions", "RIPETIZIONI MESSAGGIO"));
+    add("_AttesaRisposta", QT_TRANSLATE_NOOP("FieldCaptions", "ATTESA RISPOSTA (sec.)"));
+    add("_SquilliRisposta", QT_TRANSLATE_NOOP("FieldCaptions", "SQUILLI"));
+    add("_DelayEventi", QT_TRANSLATE_NOOP("FieldCaptions", "RITARDO (sec.)"));
+    add("_AccettaChiamate", QT_TRANSLATE_NOOP("FieldCaptions", "ACCETTA CHIAMATE"));
+    add("_SquilloPassante", QT_TRANSLATE_NOOP("FieldCaptions", "SQUILLO PASSANTE"));
+    add("_VivaVoce", QT_TRANSLATE_NOOP("FieldCaptions", "VIVA VOCE"));
+    add("_IDC_AmpImpulso", QT_TRANSLATE_NOOP("FieldCaptions", "AMPIEZZA IMPULSO"));
+    add("_IDC_NumTentativi", QT_TRANSLATE_NOOP("FieldCaptions", "NUMERO TENTATIVI"));
+    add("_IDC_Attesa_Risposta", QT_TRANSLATE_NOOP("FieldCaptions", "ATTESA RISPOSTA (sec.)"));
+    add("_IDC_RipristinoZone", QT_TRANSLATE_NOOP("FieldCaptions", "RIPRISTINO ZONE"));
+    add("_IDC_RitardoRipristino", QT_TRANSLATE_NOOP("FieldCaptions", "RITARDO RIPRISTINO"));
+    add("_BLKNO220", QT_TRANSLATE_NOOP("FieldCaptions", "MANCANZA RETE 230V"));
+    add("_BLKbatteria", QT_TRANSLATE_NOOP("FieldCaptions", "BATTERIA BASSA"));
+    add("_BLKGSM", QT_TRANSLATE_NOOP("FieldCaptions", "GUASTO GSM"));
+    add("_BLKTamper", QT_TRANSLATE_NOOP("FieldCaptions", "TAMPER CENTRALE"));
+    add("_BLKTamperLinea", QT_TRANSLATE_NOOP("FieldCaptions", "TAMPER LINEA"));
+    add("_BLKTamperPeriferica", QT_TRANSLATE_NOOP("FieldCaptions", "TAMPER PERIFERICHE"));
+    add("_BLKPSTN", QT_TRANSLATE_NOOP("FieldCaptions", "MANCANZA LINEA PSTN"));
+    add("_BLKGuastoInterconnessione",
+        QT_TRANSLATE_NOOP("FieldCaptions", "GUASTO INTERCONNESSIONE"));
+    add("_BLKNORadioActiv", QT_TRANSLATE_NOOP("FieldCaptions", "NO ATTIVITA' RADIO"));
+    add("_Timer_TempoPreavviso", QT_TRANSLATE_NOOP("FieldCaptions", "PREAVVISO (min.)"));
+    add("_PSTN_Notify", QT_TRANSLATE_NOOP("FieldCaptions", "NOTIFICHE PSTN"));
+    add("_PSTN_LineControl", QT_TRANSLATE_NOOP("FieldCaptions", "CONTROLLO LINEA"));
+    add("_PSTN_CtrlRingB", QT_TRANSLATE_NOOP("FieldCaptions", "CONTROLLO RING-BACK"));
+    add("_PSTN_PauseRingB", QT_TRANSLATE_NOOP("FieldCaptions", "PAUSA RING-BACK"));
+    add("_PSTN_DialtoneControl", QT_TRANSLATE_NOOP("FieldCaptions", "CONTROLLO TONO DI LINEA"));
+    add("_PSTN_SkypSegretery", QT_TRANSLATE_NOOP("FieldCaptions", "SQUILLI SALTO SEGRETERIA"));
+    add("_PSTN_AmpDTMF", QT_TRANSLATE_NOOP("FieldCaptions", "AMPIEZZA DTMF"));
+    add("_PSTN_CallDelay", QT_TRANSLATE_NOOP("FieldCaptions", "RITARDO CHIAMATA"));
+    add("_PSTN_VoicePriority", QT_TRANSLATE_NOOP("FieldCaptions", "PRIORITA' VOCE"));
+    add("_PSTN_ContactIdPriority", QT_TRANSLATE_NOOP("FieldCaptions", "PRIORITA' CONTACT ID"));
+    add("_Net_LocalIPAddress", QT_TRANSLATE_NOOP("FieldCaptions", "INDIRIZZO IP"));
+    add("_Net_LocalSubAddress", QT_TRANSLATE_NOOP("FieldCaptions", "SUBNET MASK"));
+    add("_Net_LocalGwAddress", QT_TRANSLATE_NOOP("FieldCaptions", "GATEWAY"));
+    add("_Net_DNS1", QT_TRANSLATE_NOOP("FieldCaptions", "DNS PRIMARIO"));
+    add("_Net_DNS2", QT_TRANSLATE_NOOP("FieldCaptions", "DNS SECONDARIO"));
+    add("_Net_DHCP", QT_TRANSLATE_NOOP("FieldCaptions", "DHCP"));
+    add("_Net_CloudName", QT_TRANSLATE_NOOP("FieldCaptions", "NOME CLOUD"));
+    add("_Net_Cloud_Enable", QT_TRANSLATE_NOOP("FieldCaptions", "CLOUD ABILITATO"));
+    add("_Net_URL1", QT_TRANSLATE_NOOP("FieldCaptions", "URL 1"));
+    add("_Net_URL2", QT_TRANSLATE_NOOP("FieldCaptions", "URL 2"));
+    add("_Net_URL3", QT_TRANSLATE_NOOP("FieldCaptions", "URL 3"));
+    add("_Net_Token", QT_TRANSLATE_NOOP("FieldCaptions", "TOKEN"));
+    add("_Net_UserName", QT_TRANSLATE_NOOP("FieldCaptions", "NOME UTENTE"));
+    add("_Net_PSW", QT_TRANSLATE_NOOP("FieldCaptions", "PASSWORD"));
+    add("_Net_IDCode", QT_TRANSLATE_NOOP("FieldCaptions", "UID"));
+    add("_NET_Notify_Ins", QT_TRANSLATE_NOOP("FieldCaptions", "NOTIFICA INSERIMENTI"));
+    add("_Net_Notify_Utenti", QT_TRANSLATE_NOOP("FieldCaptions", "NOTIFICA UTENTI"));
+    add("_Net_Notify_Allarmi", QT_TRANSLATE_NOOP("FieldCaptions", "NOTIFICA ALLARMI"));
+    add("_Net_GPRS_UserName", QT_TRANSLATE_NOOP("FieldCaptions", "NOME UTENTE APN"));
+    add("_Net_GPRS_PSW", QT_TRANSLATE_NOOP("FieldCaptions", "PASSWORD APN"));
+    add("_Net_GPRS_APN", QT_TRANSLATE_NOOP("FieldCaptions", "APN"));
+    add("_Net_GPRS_Enable", QT_TRANSLATE_NOOP("FieldCaptions", "GPRS ABILITATO"));
+    add("_Net_GPRS_RemoteAddress1", QT_TRANSLATE_NOOP("FieldCaptions", "INDIRIZZO REMOTO 1"));
+    add("_Net_GPRS_RemotePort1", QT_TRANSLATE_NOOP("FieldCaptions", "PORTA REMOTA 1"));
+    add("_Net_GPRS_RemoteAddress2", QT_TRANSLATE_NOOP("FieldCaptions", "INDIRIZZO REMOTO 2"));
+    add("_Net_GPRS_RemotePort2", QT_TRANSLATE_NOOP("FieldCaptions", "PORTA REMOTA 2"));
+    add("_Net_GPRS_SMS", QT_TRANSLATE_NOOP("FieldCaptions", "NUMERO SMS"));
+    add("_Net_GPRS_Session_Timeout", QT_TRANSLATE_NOOP("FieldCaptions", "TIMEOUT SESSIONE (sec.)"));
+    add("_Net_GPRS_MonitorAddress", QT_TRANSLATE_NOOP("FieldCaptions", "INDIRIZZO VIGILANZA"));
+    add("_Net_GPRS_MonitorPort", QT_TRANSLATE_NOOP("FieldCaptions", "PORTA VIGILANZA"));
+    add("_Net_GPRS_Monitor_Timeout",
+        QT_TRANSLATE_NOOP("FieldCaptions", "TIMEOUT VIGILANZA (sec.)"));
+    add("_Net_GPRS_Monitor_ID", QT_TRANSLATE_NOOP("FieldCaptions", "ID VIGILANZA"));
+    add("_Net_GPRS_IP1Proto", QT_TRANSLATE_NOOP("FieldCaptions", "PROTOCOLLO IP 1"));
+    add("_Net_GPRS_IP2Proto", QT_TRANSLATE_NOOP("FieldCaptions", "PROTOCOLLO IP 2"));
+    add("_Net_GPRS_SetNetwork", QT_TRANSLATE_NOOP("FieldCaptions", "RETE CELLULARE"));
+    add("_Net_Priority1", QT_TRANSLATE_NOOP("FieldCaptions", "PRIORITA' 1"));
+    add("_Net_Priority2", QT_TRANSLATE_NOOP("FieldCaptions", "PRIORITA' 2"));
+    add("_Net_Priority3", QT_TRANSLATE_NOOP("FieldCaptions", "PRIORITA' 3"));
+    add("_Net_Priority4", QT_TRANSLATE_NOOP("FieldCaptions", "PRIORITA' 4"));
+    add("_Net_ADEMCO_Codifica", QT_TRANSLATE_NOOP("FieldCaptions", "CODIFICA CONTACT ID IP"));
+    add("_NomeSistema", QT_TRANSLATE_NOOP("FieldCaptions", "NOME SISTEMA"));
+    add("_ConnectSW", QT_TRANSLATE_NOOP("FieldCaptions", "CONNESSIONE SOFTWARE"));
+    add("_RemCrt_User", QT_TRANSLATE_NOOP("FieldCaptions", "UTENTE"));
+    add("_RemCrt_Sensibility", QT_TRANSLATE_NOOP("FieldCaptions", "SENSIBILITA'"));
+    add("_RemCrt_Led", QT_TRANSLATE_NOOP("FieldCaptions", "LED"));
+    add("_RemCrt_WakeUp", QT_TRANSLATE_NOOP("FieldCaptions", "RISVEGLIO"));
+    add("_RemCrt_Switch", QT_TRANSLATE_NOOP("FieldCaptions", "COMMUTATORE"));
+    add("_RemCrt_PanicOn", QT_TRANSLATE_NOOP("FieldCaptions", "PANICO ON"));
+    add("_RemCrt_PanicOff", QT_TRANSLATE_NOOP("FieldCaptions", "PANICO OFF"));
+    add("_RemCrt_TestMode", QT_TRANSLATE_NOOP("FieldCaptions", "MODO TEST"));
+    add("_RemCrt_Buzzer", QT_TRANSLATE_NOOP("FieldCaptions", "BUZZER"));
+    add("_RemCrt_DoubleImp", QT_TRANSLATE_NOOP("FieldCaptions", "DOPPIO IMPULSO"));
+    add("_RemCrt_Supervision", QT_TRANSLATE_NOOP("FieldCaptions", "SUPERVISIONE"));
+    add("_RemCrt_Tamper", QT_TRANSLATE_NOOP("FieldCaptions", "TAMPER"));
+    add("_RemCrt_Sound_Exit", QT_TRANSLATE_NOOP("FieldCaptions", "SUONO USCITA"));
+    add("_RemCrt_Sound_Input", QT_TRANSLATE_NOOP("FieldCaptions", "SUONO INGRESSO"));
+    add("_RemCrt_Sound_Key", QT_TRANSLATE_NOOP("FieldCaptions", "SUONO TASTI"));
+    add("_RemCrt_Sound_Rfid", QT_TRANSLATE_NOOP("FieldCaptions", "SUONO RFID"));
     return c;
   }();
   return t;
@@ -238,47 +247,49 @@ const QHash<QString, QString>& table() {
 std::optional<QString> knownCaption(QStringView field) {
   const auto& t = table();
   const auto it = t.constFind(field.toString().toLower());
-  if (it != t.constEnd()) return *it;
+  if (it != t.constEnd()) return shown(*it);
   // Numbered families: "_Pz3" "AREA 3", "_Msg2" "MESSAGGIO 2", "_Tel5" "TEL. 5" ...
   static const QRegularExpression numbered(QStringLiteral("^_?([A-Za-z_]+?)_?(\\d+)$"));
   const QRegularExpressionMatch m = numbered.match(field);
   if (m.hasMatch()) {
-    static const QHash<QString, QString> families = {
-        {QStringLiteral("pz"), QStringLiteral("AREA %1")},
-        {QStringLiteral("grp"), QStringLiteral("GRUPPO %1")},
-        {QStringLiteral("msg"), QStringLiteral("MESSAGGIO %1")},
-        {QStringLiteral("tel"), QStringLiteral("TEL. %1")},
-        {QStringLiteral("tipochiamatatel"), QStringLiteral("TEL. %1")},
-        {QStringLiteral("associatel"), QStringLiteral("TEL. %1")},
-        {QStringLiteral("ev"), QStringLiteral("EVENTO %1")},
-        {QStringLiteral("sound"), QStringLiteral("SUONO %1")},
-        {QStringLiteral("led"), QStringLiteral("LED %1")},
-        {QStringLiteral("dataescusione"), QStringLiteral("FESTIVO %1")},
-        {QStringLiteral("scenary"), QStringLiteral("SCENARIO %1")},
-        {QStringLiteral("input"), QStringLiteral("INGRESSO %1")},
-        {QStringLiteral("in"), QStringLiteral("STATO IN %1")},
-        {QStringLiteral("inassociato"), QStringLiteral("ZONA ASSOCIATA %1")},
-        {QStringLiteral("imsg"), QStringLiteral("N° MESSAGGIO %1")},
-        {QStringLiteral("spare"), QStringLiteral("RISERVA %1")},
-        {QStringLiteral("idimp"), QStringLiteral("CODICE IMPIANTO %1")},
-        {QStringLiteral("contactid_idimp"), QStringLiteral("CODICE IMPIANTO %1")},
-        {QStringLiteral("sqk_local_pz"), QStringLiteral("AREA %1")},
-        {QStringLiteral("sqk_remote_pz"), QStringLiteral("AREA %1")},
-        {QStringLiteral("remcrt_outt"), QStringLiteral("USCITA TASTO %1")},
-        {QStringLiteral("remcrt_onoff_out"), QStringLiteral("MODO USCITA %1")},
-        {QStringLiteral("remcrt_onoff_prg"), QStringLiteral("MODO PROGRAMMA %1")},
+    static const QHash<QString, const char*> families = {
+        {QStringLiteral("pz"), QT_TRANSLATE_NOOP("FieldCaptions", "AREA %1")},
+        {QStringLiteral("grp"), QT_TRANSLATE_NOOP("FieldCaptions", "GRUPPO %1")},
+        {QStringLiteral("msg"), QT_TRANSLATE_NOOP("FieldCaptions", "MESSAGGIO %1")},
+        {QStringLiteral("tel"), QT_TRANSLATE_NOOP("FieldCaptions", "TEL. %1")},
+        {QStringLiteral("tipochiamatatel"), QT_TRANSLATE_NOOP("FieldCaptions", "TEL. %1")},
+        {QStringLiteral("associatel"), QT_TRANSLATE_NOOP("FieldCaptions", "TEL. %1")},
+        {QStringLiteral("ev"), QT_TRANSLATE_NOOP("FieldCaptions", "EVENTO %1")},
+        {QStringLiteral("sound"), QT_TRANSLATE_NOOP("FieldCaptions", "SUONO %1")},
+        {QStringLiteral("led"), QT_TRANSLATE_NOOP("FieldCaptions", "LED %1")},
+        {QStringLiteral("dataescusione"), QT_TRANSLATE_NOOP("FieldCaptions", "FESTIVO %1")},
+        {QStringLiteral("scenary"), QT_TRANSLATE_NOOP("FieldCaptions", "SCENARIO %1")},
+        {QStringLiteral("input"), QT_TRANSLATE_NOOP("FieldCaptions", "INGRESSO %1")},
+        {QStringLiteral("in"), QT_TRANSLATE_NOOP("FieldCaptions", "STATO IN %1")},
+        {QStringLiteral("inassociato"), QT_TRANSLATE_NOOP("FieldCaptions", "ZONA ASSOCIATA %1")},
+        {QStringLiteral("imsg"), QT_TRANSLATE_NOOP("FieldCaptions", "N° MESSAGGIO %1")},
+        {QStringLiteral("spare"), QT_TRANSLATE_NOOP("FieldCaptions", "RISERVA %1")},
+        {QStringLiteral("idimp"), QT_TRANSLATE_NOOP("FieldCaptions", "CODICE IMPIANTO %1")},
+        {QStringLiteral("contactid_idimp"),
+         QT_TRANSLATE_NOOP("FieldCaptions", "CODICE IMPIANTO %1")},
+        {QStringLiteral("sqk_local_pz"), QT_TRANSLATE_NOOP("FieldCaptions", "AREA %1")},
+        {QStringLiteral("sqk_remote_pz"), QT_TRANSLATE_NOOP("FieldCaptions", "AREA %1")},
+        {QStringLiteral("remcrt_outt"), QT_TRANSLATE_NOOP("FieldCaptions", "USCITA TASTO %1")},
+        {QStringLiteral("remcrt_onoff_out"), QT_TRANSLATE_NOOP("FieldCaptions", "MODO USCITA %1")},
+        {QStringLiteral("remcrt_onoff_prg"),
+         QT_TRANSLATE_NOOP("FieldCaptions", "MODO PROGRAMMA %1")},
     };
     const auto f = families.constFind(m.captured(1).toLower());
-    if (f != families.constEnd()) return f->arg(m.captured(2));
+    if (f != families.constEnd()) return shown(*f).arg(m.captured(2));
   }
   // Keys of the radio keypads: "_RemCrt_T2P5" "T2 AREA 5", "_RemCrt_T1_Led3" "T1 LED 3".
   static const QRegularExpression key(QStringLiteral("^_RemCrt_T(\\d)_?(P|Led)(\\d)$"));
   const QRegularExpressionMatch k = key.match(field);
   if (k.hasMatch())
-    return QStringLiteral("T%1 %2 %3")
-        .arg(k.captured(1),
-             k.captured(2) == QLatin1String("P") ? QStringLiteral("AREA") : QStringLiteral("LED"),
-             k.captured(3));
+    return (k.captured(2) == QLatin1String("P")
+                ? shown(QT_TRANSLATE_NOOP("FieldCaptions", "T%1 AREA %2"))
+                : shown(QT_TRANSLATE_NOOP("FieldCaptions", "T%1 LED %2")))
+        .arg(k.captured(1), k.captured(3));
   return std::nullopt;
 }
 

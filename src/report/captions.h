@@ -1,5 +1,6 @@
-// The Italian captions of grid columns and single-field controls, kept in one table so that the
-// pages read alike. A field without an entry is shown by its name made readable.
+// The captions of grid columns and single-field controls, kept in one table so that the pages
+// read alike; in the current language (source texts in the "FieldCaptions" context). A field
+// without an entry is shown by its name made readable.
 #pragma once
 
 #include <QString>

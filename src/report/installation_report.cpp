@@ -9,8 +9,10 @@
 #include "model/prompter.h"
 #include "model/rules.h"
 #include "model/schema_data.h"
+#include "model/valuelists.h"
 #include "programming/config_diff.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QPdfWriter>
@@ -26,8 +28,13 @@ using model::DataModule;
 using model::Ds;
 namespace fm = model::f::Velmora;
 
-const QString kYes = QStringLiteral("S\u00ec");
-const QString kNo = QStringLiteral("No");
+// The words of a flag, in the current language.
+QString yesText() {
+  return QCoreApplication::translate("InstallationReport", "Sì");
+}
+QString noText() {
+  return QCoreApplication::translate("InstallationReport", "No");
+}
 
 // The codes a report prints as "••••" unless asked for them.
 bool isCode(Ds table, QStringView field) {
@@ -57,29 +64,36 @@ struct Wording {
   QStringList items; // byPosition only
   int firstValue = 0;
   bool byPosition = false;
+  bool listed = false; // a drop-down's value: a value-list item, shown in the current language
   bool code = false;
 
   QString text(const engine::Value& v, bool withCodes) const {
     if (type == engine::FieldType::Boolean)
-      return std::holds_alternative<bool>(v) && std::get<bool>(v) ? kYes : kNo;
+      return std::holds_alternative<bool>(v) && std::get<bool>(v) ? yesText() : noText();
     if (engine::isNull(v)) return QString();
     if (byPosition && std::holds_alternative<qint32>(v)) {
       const int pos = std::get<qint32>(v) - firstValue;
-      if (pos >= 0 && pos < items.size()) return items[pos];
+      if (pos >= 0 && pos < items.size()) return model::shownItem(items[pos]);
     }
+    // Dates and times for the eye, in the language's formats.
+    if (const auto* d = std::get_if<QDate>(&v)) return dateText(*d);
+    if (const auto* t = std::get_if<QTime>(&v)) return timeText(*t);
+    if (const auto* dt = std::get_if<QDateTime>(&v))
+      return type == engine::FieldType::Date ? dateText(dt->date()) : dateTimeText(*dt);
     QString s = engine::valueText(type, v);
     if (code && !withCodes && !s.isEmpty()) return kHiddenCode;
-    return s;
+    return listed ? model::shownItem(s) : s;
   }
   QString text(const QJsonValue& v, bool withCodes) const {
-    if (type == engine::FieldType::Boolean) return v.toBool() ? kYes : kNo;
+    if (type == engine::FieldType::Boolean) return v.toBool() ? yesText() : noText();
     if (v.isNull() || v.isUndefined()) return QString();
     if (code && !withCodes) return kHiddenCode;
     if (v.isDouble()) {
       const int pos = v.toInt() - firstValue;
-      if (byPosition && pos >= 0 && pos < items.size()) return items[pos];
+      if (byPosition && pos >= 0 && pos < items.size()) return model::shownItem(items[pos]);
     }
-    return programming::differenceValueText(v, kYes, kNo);
+    const QString s = programming::differenceValueText(v, yesText(), noText());
+    return listed && v.isString() ? model::shownItem(s) : s;
   }
 };
 
@@ -91,6 +105,7 @@ Wording wording(DataModule& dm, Ds table, int field, const ItemsFn& items, bool 
   w.byPosition = byPosition && items;
   if (w.byPosition) w.items = items(dm);
   w.firstValue = firstValue;
+  w.listed = bool(items);
   w.code = isCode(table, QString::fromLatin1(def.fields[field].name));
   return w;
 }
@@ -131,30 +146,40 @@ private:
 void Builder::cover() {
   const QString customer = masterText(fm::NomeCliente);
   const QString number = masterText(fm::ID);
-  doc_.footer = (customer.isEmpty() ? QStringLiteral("(cliente senza nome)") : customer) +
-                QStringLiteral(" \u2014 Installazione N\u00b0 ") + number;
-  if (o_.withCodes) doc_.warning = kCodesWarning;
-  doc_.title(QStringLiteral("Rapporto di installazione"));
-  doc_.paragraph(o_.changedOnly ? kChangedOnlyTitle : QStringLiteral("Programmazione completa"));
+  doc_.footer = QCoreApplication::translate("InstallationReport", "%1 — Installazione N° %2")
+                    .arg(customer.isEmpty() ? QCoreApplication::translate("InstallationReport",
+                                                                          "(cliente senza nome)")
+                                            : customer,
+                         number);
+  if (o_.withCodes) doc_.warning = codesWarning();
+  doc_.title(reportTitle());
+  doc_.paragraph(o_.changedOnly ? changedOnlyTitle()
+                                : QCoreApplication::translate("InstallationReport",
+                                                              "Programmazione completa"));
   ReportTable t;
-  t.headers = {QStringLiteral("Impianto"), QString()};
+  t.headers = {QCoreApplication::translate("InstallationReport", "Impianto"), QString()};
   t.repeatColumns = 0;
   auto row = [&t](const QString& k, const QString& v) { t.rows.push_back({k, v}); };
-  row(QStringLiteral("Cliente"), customer);
-  row(QStringLiteral("Indirizzo"), masterText(fm::IndirizzoCliente));
-  row(QStringLiteral("Telefono"), masterText(fm::TelTelegestione));
-  row(QStringLiteral("Modello"), masterText(fm::TipoCentrale));
-  const QString unknown = QStringLiteral("non rilevata");
-  row(QStringLiteral("Versione firmware"), o_.firmware.isEmpty() ? unknown : o_.firmware);
-  row(QStringLiteral("Versione hardware"), o_.hardware.isEmpty() ? unknown : o_.hardware);
-  row(QStringLiteral("Installazione N\u00b0"), number);
-  row(QStringLiteral("Data"), o_.date.toString(QStringLiteral("dd/MM/yyyy")));
+  row(QCoreApplication::translate("InstallationReport", "Cliente"), customer);
+  row(QCoreApplication::translate("InstallationReport", "Indirizzo"),
+      masterText(fm::IndirizzoCliente));
+  row(QCoreApplication::translate("InstallationReport", "Telefono"),
+      masterText(fm::TelTelegestione));
+  row(QCoreApplication::translate("InstallationReport", "Modello"), masterText(fm::TipoCentrale));
+  const QString unknown = QCoreApplication::translate("InstallationReport", "non rilevata");
+  row(QCoreApplication::translate("InstallationReport", "Versione firmware"),
+      o_.firmware.isEmpty() ? unknown : o_.firmware);
+  row(QCoreApplication::translate("InstallationReport", "Versione hardware"),
+      o_.hardware.isEmpty() ? unknown : o_.hardware);
+  row(QCoreApplication::translate("InstallationReport", "Installazione N°"), number);
+  row(QCoreApplication::translate("InstallationReport", "Data"), dateText(o_.date));
   doc_.table(std::move(t));
   if (const QString note = masterText(fm::Nota); !note.isEmpty()) {
-    doc_.subheading(QStringLiteral("Note"));
+    doc_.subheading(QCoreApplication::translate("InstallationReport", "Note"));
     doc_.paragraph(note);
   }
-  doc_.signatures(QStringLiteral("Installatore"), QStringLiteral("Cliente"));
+  doc_.signatures(QCoreApplication::translate("InstallationReport", "Installatore"),
+                  QCoreApplication::translate("InstallationReport", "Cliente"));
   doc_.pageBreak();
 }
 
@@ -169,8 +194,8 @@ void Builder::allPages() {
 void Builder::pane(const PaneDesc& p, bool top) {
   if (!top) {
     if (!shown(QStringLiteral("tab:") + QLatin1StringView(p.caption), model_, p.hidden)) return;
-    doc_.subheading(QLatin1StringView(p.caption));
-    subheading_ = QString::fromLatin1(p.caption);
+    subheading_ = shownCaption(p.caption);
+    doc_.subheading(subheading_);
   }
   blocks(p.blocks);
   for (const PaneDesc& sub : p.subPages) pane(sub, false);
@@ -180,11 +205,11 @@ void Builder::pane(const PaneDesc& p, bool top) {
 void Builder::blocks(const std::vector<BlockDesc>& list) {
   for (const BlockDesc& b : list) {
     if (const auto* g = std::get_if<GridDesc>(&b.content))
-      grid(*g, g->caption ? QString::fromLatin1(g->caption) : QString());
+      grid(*g, shownCaption(g->caption));
     else if (const auto* gr = std::get_if<GroupDesc>(&b.content))
       group(*gr);
     else if (const auto* l = std::get_if<LinkDesc>(&b.content))
-      grid(l->links, l->caption ? QString::fromLatin1(l->caption) : QString());
+      grid(l->links, shownCaption(l->caption));
   }
 }
 
@@ -206,7 +231,8 @@ void Builder::grid(const GridDesc& g, const QString& title) {
     columns.push_back({field, wording(dm_, g.table, field, c.items, c.byPosition, c.firstValue)});
     QString caption = fieldCaption(QString::fromLatin1(c.field));
     if (qstrcmp(g.name, kGridMessaggi) == 0 && qstrcmp(c.field, "_Messaggio") == 0 && model_ != 0)
-      caption = model_ <= 3 ? QStringLiteral("ETICHETTA") : QStringLiteral("VOCABOLI");
+      caption = model_ <= 3 ? QCoreApplication::translate("InstallationReport", "ETICHETTA")
+                            : QCoreApplication::translate("InstallationReport", "VOCABOLI");
     t.headers << caption;
   }
   if (columns.empty()) return;
@@ -267,15 +293,16 @@ std::vector<const engine::Row*> Builder::rowsOf(Ds table) const {
 }
 
 void Builder::group(const GroupDesc& g) {
-  const QString caption = QString::fromLatin1(g.caption);
-  if (!shown(QStringLiteral("group:") + caption, model_, g.hidden)) return;
+  if (!shown(QStringLiteral("group:") + QLatin1StringView(g.caption), model_, g.hidden)) return;
+  const QString caption = shownCaption(g.caption);
   if (g.objectName &&
       !shown(QStringLiteral("widget:") + QLatin1StringView(g.objectName), model_, g.hidden))
     return;
   ReportTable t;
   // A box titled as its sub-page says it once.
   if (caption != subheading_) t.title = caption;
-  t.headers = {QStringLiteral("Impostazione"), QStringLiteral("Valore")};
+  t.headers = {QCoreApplication::translate("InstallationReport", "Impostazione"),
+               QCoreApplication::translate("InstallationReport", "Valore")};
   t.repeatColumns = 0;
   for (const ControlDesc& c : g.controls) {
     const engine::DatasetDef& def = model::datasetDef(c.table);
@@ -296,7 +323,9 @@ void Builder::group(const GroupDesc& g) {
 
 // Where a field is shown on the pages, and how its values are worded there.
 struct Place {
-  QString where; // sub-page and grid or box captions
+  // The sub-page and grid or box captions (source texts; nullptr: none).
+  const char* pane = nullptr;
+  const char* box = nullptr;
   const ColumnDesc* column = nullptr;
   const ControlDesc* control = nullptr;
   const char* grid = nullptr; // the grid of `column`
@@ -307,35 +336,38 @@ using PlaceKey = std::pair<int, QString>;
 const std::map<PlaceKey, Place>& places() {
   static const std::map<PlaceKey, Place> map = [] {
     std::map<PlaceKey, Place> m;
-    auto walk = [&m](auto&& self, const PaneDesc& p, const QString& where) -> void {
+    auto walk = [&m](auto&& self, const PaneDesc& p, const char* pane) -> void {
       auto inBlocks = [&](const std::vector<BlockDesc>& list) {
         for (const BlockDesc& b : list) {
           auto addGrid = [&](const GridDesc& g, const char* caption) {
-            QString w = where;
-            if (caption)
-              w += (w.isEmpty() ? QString() : QStringLiteral(" / ")) + QString::fromLatin1(caption);
             for (const ColumnDesc& c : g.columns)
               m.try_emplace({int(g.table), QString::fromLatin1(c.field)},
-                            Place{w, &c, nullptr, g.name});
+                            Place{pane, caption, &c, nullptr, g.name});
           };
           if (const auto* g = std::get_if<GridDesc>(&b.content)) addGrid(*g, g->caption);
           if (const auto* l = std::get_if<LinkDesc>(&b.content)) addGrid(l->links, l->caption);
-          if (const auto* gr = std::get_if<GroupDesc>(&b.content)) {
-            const QString w = (where.isEmpty() ? QString() : where + QStringLiteral(" / ")) +
-                              QString::fromLatin1(gr->caption);
+          if (const auto* gr = std::get_if<GroupDesc>(&b.content))
             for (const ControlDesc& c : gr->controls)
-              m.try_emplace({int(c.table), QString::fromLatin1(c.field)}, Place{w, nullptr, &c});
-          }
+              m.try_emplace({int(c.table), QString::fromLatin1(c.field)},
+                            Place{pane, gr->caption, nullptr, &c});
         }
       };
       inBlocks(p.blocks);
-      for (const PaneDesc& sub : p.subPages) self(self, sub, QString::fromLatin1(sub.caption));
+      for (const PaneDesc& sub : p.subPages) self(self, sub, sub.caption);
       inBlocks(p.below);
     };
-    for (const PageDesc& p : pageDescriptions()) walk(walk, p.pane, QString());
+    for (const PageDesc& p : pageDescriptions()) walk(walk, p.pane, nullptr);
     return m;
   }();
   return map;
+}
+
+// "sub-page / box" as shown; "" when the field sits on the page itself, outside any box.
+QString placeText(const Place& p) {
+  QStringList parts;
+  for (const char* caption : {p.pane, p.box})
+    if (caption) parts << shownCaption(caption);
+  return parts.join(QStringLiteral(" / "));
 }
 
 void Builder::changedOnly() {
@@ -361,8 +393,11 @@ void Builder::changedOnly() {
     if (headed != page) {
       headed = page;
       doc_.heading(programming::mainPageName(page));
-      t.headers = {QStringLiteral("Dove"), QStringLiteral("N\u00b0"), QStringLiteral("Campo"),
-                   QStringLiteral("Valore"), QStringLiteral("Default")};
+      t.headers = {QCoreApplication::translate("InstallationReport", "Dove"),
+                   QCoreApplication::translate("InstallationReport", "N°"),
+                   QCoreApplication::translate("InstallationReport", "Campo"),
+                   QCoreApplication::translate("InstallationReport", "Valore"),
+                   QCoreApplication::translate("InstallationReport", "Default")};
       t.repeatColumns = 0;
     }
     t.rows.push_back(std::move(row));
@@ -375,7 +410,8 @@ void Builder::changedOnly() {
     }
     if (d.field < 0) {
       add({QString::fromLatin1(model::datasetDef(d.table).name), d.record,
-           QStringLiteral("(record)"), d.left.toString(), d.right.toString()});
+           QCoreApplication::translate("InstallationReport", "(record)"), d.left.toString(),
+           d.right.toString()});
       continue;
     }
     const engine::DatasetDef& def = model::datasetDef(d.table);
@@ -390,7 +426,8 @@ void Builder::changedOnly() {
       if (p.control && (!shown(QStringLiteral("check:") + name, model_) ||
                         !shown(QStringLiteral("edit:") + name, model_)))
         continue;
-      where = p.where.isEmpty() ? programming::mainPageName(page) : p.where;
+      where = placeText(p);
+      if (where.isEmpty()) where = programming::mainPageName(page);
       if (p.column)
         w = wording(dm_, d.table, d.field, p.column->items, p.column->byPosition,
                     p.column->firstValue);
@@ -406,9 +443,10 @@ void Builder::changedOnly() {
   }
   flush();
   if (printed == 0) {
-    doc_.heading(kChangedOnlyTitle);
-    doc_.paragraph(QStringLiteral("La programmazione coincide con quella di un impianto nuovo "
-                                  "dello stesso modello."));
+    doc_.heading(changedOnlyTitle());
+    doc_.paragraph(QCoreApplication::translate(
+        "InstallationReport",
+        "La programmazione coincide con quella di un impianto nuovo dello stesso modello."));
   }
 }
 
@@ -417,21 +455,25 @@ void Builder::eventLog() {
   const QDate from = *o_.logFrom, to = *o_.logTo;
   namespace fl = model::f::Log;
   doc_.pageBreak();
-  doc_.heading(QStringLiteral("Registro eventi dal %1 al %2")
-                   .arg(from.toString(QStringLiteral("dd/MM/yyyy")),
-                        to.toString(QStringLiteral("dd/MM/yyyy"))));
+  doc_.heading(QCoreApplication::translate("InstallationReport", "Registro eventi dal %1 al %2")
+                   .arg(dateText(from), dateText(to)));
   ReportChart chart;
-  chart.title = QStringLiteral("Eventi per giorno");
-  chart.classes = {QStringLiteral("Allarmi"), QStringLiteral("Anomalie"),
-                   QStringLiteral("Inserimenti / disinserimenti"), QStringLiteral("Altri")};
+  chart.title = QCoreApplication::translate("InstallationReport", "Eventi per giorno");
+  chart.classes = {
+      QCoreApplication::translate("InstallationReport", "Allarmi"),
+      QCoreApplication::translate("InstallationReport", "Anomalie"),
+      QCoreApplication::translate("InstallationReport", "Inserimenti / disinserimenti"),
+      QCoreApplication::translate("InstallationReport", "Altri")};
   const qint64 days = std::clamp<qint64>(from.daysTo(to) + 1, 0, 366);
   for (qint64 i = 0; i < days; ++i) {
     chart.days.push_back(from.addDays(i));
     chart.counts.push_back(std::vector<int>(4, 0));
   }
   ReportTable t;
-  t.headers = {QStringLiteral("Data e ora"), QStringLiteral("Evento"), QStringLiteral("Argomento"),
-               QStringLiteral("Categoria")};
+  t.headers = {QCoreApplication::translate("InstallationReport", "Data e ora"),
+               QCoreApplication::translate("InstallationReport", "Evento"),
+               QCoreApplication::translate("InstallationReport", "Argomento"),
+               QCoreApplication::translate("InstallationReport", "Categoria")};
   t.repeatColumns = 0;
   const auto cursor = dm_[Ds::Log].cloneCursor();
   for (cursor->first(); !cursor->eof(); cursor->next()) {
@@ -453,18 +495,32 @@ void Builder::eventLog() {
       break;
     }
     if (day >= 0 && day < days) ++chart.counts[size_t(day)][size_t(kind)];
-    t.rows.push_back({when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
-                      cursor->asString(fl::IDEvento1), cursor->asString(fl::Arg1),
-                      cursor->asString(fl::Categoria1)});
+    t.rows.push_back({dateTimeText(when), cursor->asString(fl::IDEvento1),
+                      cursor->asString(fl::Arg1), cursor->asString(fl::Categoria1)});
   }
   doc_.chart(std::move(chart));
   if (t.rows.empty())
-    doc_.paragraph(QStringLiteral("Nessun evento nel periodo."));
+    doc_.paragraph(QCoreApplication::translate("InstallationReport", "Nessun evento nel periodo."));
   else
     doc_.table(std::move(t));
 }
 
 } // namespace
+
+QString reportTitle() {
+  return QCoreApplication::translate("InstallationReport", "Rapporto di installazione");
+}
+
+QString codesWarning() {
+  return QCoreApplication::translate("InstallationReport",
+                                     "ATTENZIONE: documento con i codici di accesso dell'impianto "
+                                     "in chiaro - conservare in luogo sicuro");
+}
+
+QString changedOnlyTitle() {
+  return QCoreApplication::translate("InstallationReport",
+                                     "Solo programmazione diversa dal default");
+}
 
 ReportDocument installationReport(DataModule& dm, const ReportOptions& options) {
   ReportDocument doc;
@@ -496,7 +552,7 @@ bool writeReportPdf(DataModule& dm, const ReportOptions& options, const QString&
     QPdfWriter pdf(&file);
     pdf.setResolution(600);
     pdf.setCreator(QStringLiteral("Velmora"));
-    pdf.setTitle(QStringLiteral("Rapporto di installazione - ") + doc.footer);
+    pdf.setTitle(reportTitle() + QStringLiteral(" - ") + doc.footer);
     paintReport(doc, pdf);
   }
   if (!file.flush() || file.error() != QFileDevice::NoError) {

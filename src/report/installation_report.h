@@ -28,11 +28,13 @@ struct ReportOptions {
 
 // What codes are printed as unless asked for.
 inline const QString kHiddenCode = QStringLiteral("\u2022\u2022\u2022\u2022");
+// The texts below are in the current language.
+// The title on the cover.
+QString reportTitle();
 // The line at the top of every page of a report with the codes.
-inline const QString kCodesWarning =
-    QStringLiteral("ATTENZIONE: documento con i codici di accesso dell'impianto in chiaro - "
-                   "conservare in luogo sicuro");
-inline const QString kChangedOnlyTitle = QStringLiteral("Solo programmazione diversa dal default");
+QString codesWarning();
+// The choice of a report of only what differs from a new installation, and its title.
+QString changedOnlyTitle();
 
 // The report of the current installation of `dm` (its master cursor's row) as a document. The
 // value lists follow the installation's model, which is put in force.

@@ -1,5 +1,7 @@
 // The pages of the main window described as data: sub-pages, grids with their columns,
 // single-field controls and group boxes. The page builder makes the widgets from these.
+// Captions are kept as their source texts (marked for translation in the "PageCaptions"
+// context); shownCaption() gives the text to show.
 #pragma once
 
 #include "model/fields.h"
@@ -97,6 +99,11 @@ struct PageDesc {
 
 // Every page the builder fills (all but 13 and 15).
 const std::vector<PageDesc>& pageDescriptions();
+
+// The captions above (of sub-pages, grids, boxes) are the source texts: element names of the
+// view profile and object names are made from them, so they never change with the language.
+// This is a caption as a person reads it, in the current language ("" for none).
+QString shownCaption(const char* caption);
 
 // The Italian caption of a field (captions.h), for code that describes controls.
 QStringList numberItems(int lo, int hi);

@@ -1,17 +1,64 @@
 #include "report_document.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 namespace velmora::report {
+
+namespace {
+
+// The language's short date format with the year in full ("dd/MM/yy" becomes "dd/MM/yyyy").
+QString dateFormat() {
+  QString f = QLocale().dateFormat(QLocale::ShortFormat);
+  if (!f.contains(QLatin1String("yyyy"))) f.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+  return f;
+}
+
+// The language's long time (with seconds) without its time zone.
+QString timeFormat() {
+  QString f = QLocale().timeFormat(QLocale::LongFormat);
+  f.remove(QLatin1Char('t'));
+  return f.trimmed();
+}
+
+} // namespace
+
+QString dateText(QDate date) {
+  return QLocale().toString(date, dateFormat());
+}
+
+QString timeText(QTime time) {
+  return QLocale().toString(time, timeFormat());
+}
+
+QString dateTimeText(const QDateTime& when) {
+  return QLocale().toString(when, dateFormat() + u' ' + timeFormat());
+}
+
+QString dayText(QDate date) {
+  // The short date without its year and the separator next to it.
+  static const QRegularExpression year(QStringLiteral("[^dMy]*y+[^dMy]*"));
+  QString f = QLocale().dateFormat(QLocale::ShortFormat);
+  const QRegularExpressionMatch m = year.match(f);
+  if (m.hasMatch()) {
+    const bool atEnd = m.capturedEnd() == f.size(), atStart = m.capturedStart() == 0;
+    QString sep = m.captured();
+    sep.remove(QLatin1Char('y'));
+    f.replace(m.capturedStart(), m.capturedLength(), atEnd || atStart ? QString() : sep.left(1));
+  }
+  return QLocale().toString(date, f);
+}
 
 namespace {
 
@@ -212,7 +259,9 @@ private:
       QString title = t.title;
       if (groups.size() > 1)
         title = (title.isEmpty() ? QString() : title + QStringLiteral(" ")) +
-                QStringLiteral("(parte %1 di %2)").arg(i + 1).arg(groups.size());
+                QCoreApplication::translate("ReportDocument", "(parte %1 di %2)")
+                    .arg(i + 1)
+                    .arg(groups.size());
       tableGroup(t, groups[i], widths, title);
     }
   }
@@ -311,21 +360,22 @@ private:
       for (int n : day) sum += n;
       most = std::max(most, sum);
     }
-    const double scaleWidth = advance(QString::number(most), Small) + line;
+    const QString mostText = QLocale().toString(most);
+    const double scaleWidth = advance(mostText, Small) + line;
     const double plotLeft = scaleWidth, plotWidth = width_ - scaleWidth;
     const double base = y_ + plotHeight;
     add({Op::Kind::Line, QRectF(plotLeft, base, plotWidth, 0), {}, 0, 0, kRule});
     add({Op::Kind::Line, QRectF(plotLeft, y_, 0, plotHeight), {}, 0, 0, kRule});
-    addText(QRectF(0, y_ - line / 2, scaleWidth - line / 3, line), QString::number(most), Small,
+    addText(QRectF(0, y_ - line / 2, scaleWidth - line / 3, line), mostText, Small,
             Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine);
-    addText(QRectF(0, base - line / 2, scaleWidth - line / 3, line), QStringLiteral("0"), Small,
+    addText(QRectF(0, base - line / 2, scaleWidth - line / 3, line), QLocale().toString(0), Small,
             Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine);
     const size_t days = c.days.size();
     if (days > 0) {
       const double slot = plotWidth / double(days);
       const double bar = std::min(slot * 0.7, line * 3);
       // Day labels are thinned out so they never overlap.
-      const double labelWidth = advance(QStringLiteral("00/00 "), Small);
+      const double labelWidth = advance(dayText(QDate(2000, 12, 30)) + u' ', Small);
       const size_t every = std::max<size_t>(1, size_t(std::ceil(labelWidth / slot)));
       for (size_t d = 0; d < days; ++d) {
         const double bx = plotLeft + slot * double(d) + (slot - bar) / 2;
@@ -339,8 +389,7 @@ private:
         if (d % every == 0)
           addText(QRectF(plotLeft + slot * double(d) + slot / 2 - labelWidth / 2, base + line * 0.2,
                          labelWidth, line),
-                  c.days[d].toString(QStringLiteral("dd/MM")), Small,
-                  Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine);
+                  dayText(c.days[d]), Small, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine);
       }
     }
     y_ = base + line * 2;
@@ -358,8 +407,9 @@ private:
       addText(QRectF(x + line / 2, y_ + line / 3, w - line, line), i == 0 ? left : right,
               Subheading, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine);
       addText(QRectF(x + line / 2, y_ + boxHeight - line * 1.4, w - line, line),
-              QStringLiteral("Data ____________   Firma ______________________"), Body,
-              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine);
+              QCoreApplication::translate("ReportDocument",
+                                          "Data ____________   Firma ______________________"),
+              Body, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine);
     }
     y_ += boxHeight + line;
   }
@@ -419,7 +469,8 @@ int paintReport(const ReportDocument& doc, QPagedPaintDevice& device) {
     const double footer = height - line * 1.4;
     painter.drawLine(QPointF(0, footer - line * 0.3), QPointF(width, footer - line * 0.3));
     painter.setPen(Qt::black);
-    const QString number = QStringLiteral("Pagina %1 di %2").arg(p + 1).arg(count);
+    const QString number =
+        QCoreApplication::translate("ReportDocument", "Pagina %1 di %2").arg(p + 1).arg(count);
     const double numberWidth = small.horizontalAdvance(number) + line;
     painter.drawText(QRectF(0, footer, width - numberWidth, line),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include <array>
 #include <vector>
@@ -74,6 +76,13 @@ private:
     blocks.push_back(std::move(b));
   }
 };
+
+// Dates and times as the report prints them, in the current language's formats (QLocale()):
+// a date with its year in full, a time to the second, both, a day of the month (no year).
+QString dateText(QDate date);
+QString timeText(QTime time);
+QString dateTimeText(const QDateTime& when);
+QString dayText(QDate date);
 
 // Sets `device` to A4 portrait with its margins and paints the document onto it, one device
 // page after another. Returns the number of pages.

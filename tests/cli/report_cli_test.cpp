@@ -60,4 +60,48 @@ TEST(ReportCli, WritesThePdfAndRefusesMistakesWithTheirStatus) {
   EXPECT_GT(QFile(cds).size(), 0);
 }
 
+// The report speaks the language of the command line: Italian unless the environment or --lang
+// names English (the cover's title and rows, a box's caption, the page footer).
+TEST(ReportCli, WritesTheReportInTheChosenLanguage) {
+  QTemporaryDir dir;
+  const QString cds = dir.filePath("impianti.cds");
+  ASSERT_EQ(cli({"new", "--model", "3", "--customer", "Bianchi Srl", "--catalogue", cds}).code, 0);
+  const QString pdf = dir.filePath("bianchi.pdf");
+  const QStringList italian{"Rapporto di installazione", "Cliente", "TENTATIVI DI CHIAMATA",
+                            "Pagina 1 di"};
+  const QStringList english{"Installation report", "Customer", "CALL ATTEMPTS", "Page 1 of"};
+  struct Case {
+    const char* what;
+    QString lang; // LANG; the other language variables are unset
+    QStringList extra;
+    const QStringList& shown;
+    const QStringList& notShown;
+  };
+  const Case cases[] = {
+      {"no language named", QString(), {}, italian, english},
+      {"LANG=en_GB.UTF-8", "en_GB.UTF-8", {}, english, italian},
+      {"--lang en", "it_IT.UTF-8", {"--lang", "en"}, english, italian},
+      {"--lang it", "en_GB.UTF-8", {"--lang", "it"}, italian, english},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(pdf);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) env.remove(v);
+    if (!c.lang.isEmpty()) env.insert("LANG", c.lang);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(kBin + "velmora-cli",
+            c.extra + QStringList{"report", "--installation", "1", "--catalogue", cds, "-o", pdf});
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(280000)) << c.what;
+    ASSERT_EQ(p.exitCode(), 0) << c.what << "\n" << p.readAllStandardError().toStdString();
+    // Runs of blanks made one: -layout pads between the words of a table.
+    const QString text = pdfText(pdf).simplified();
+    for (const QString& t : c.shown)
+      EXPECT_TRUE(text.contains(t)) << c.what << ": " << qPrintable(t);
+    for (const QString& t : c.notShown)
+      EXPECT_FALSE(text.contains(t)) << c.what << ": " << qPrintable(t);
+  }
+}
+
 } // namespace

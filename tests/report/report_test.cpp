@@ -154,7 +154,7 @@ TEST(Report, ChangedOnlyOfANewSiteWithOneRenamedUserListsThatField) {
   report::ReportOptions o;
   o.changedOnly = true;
   const QString text = pdfText(site.write(o));
-  EXPECT_TRUE(text.contains(report::kChangedOnlyTitle));
+  EXPECT_TRUE(text.contains(report::changedOnlyTitle()));
   // One row: where, record, field, value, default; nothing of any other page.
   const QString rows = text.section(QStringLiteral("Default"), 1);
   EXPECT_TRUE(rows.contains(
@@ -214,6 +214,35 @@ TEST(Report, EventLogBetweenTwoDaysWithItsChart) {
   // A period without events says so.
   o.logFrom = o.logTo = last.addYears(1);
   EXPECT_TRUE(pdfText(site.write(o)).contains(QStringLiteral("Nessun evento")));
+}
+
+// Dates and times follow the language's formats, the year always in full and the chart's day
+// labels without it, wherever the locale puts the year.
+TEST(Report, DatesAndTimesInTheLanguagesFormats) {
+  const QLocale saved;
+  const QDateTime when(QDate(2026, 1, 7), QTime(9, 5, 3));
+  const struct {
+    const char* locale;
+    const char* date;
+    const char* dateTime;
+    const char* day;
+  } cases[] = {
+      {"it_IT", "07/01/2026", "07/01/2026 09:05:03", "07/01"},
+      {"en_GB", "07/01/2026", "07/01/2026 09:05:03", "07/01"},
+      {"en_US", "1/7/2026", "1/7/2026 9:05:03 AM", "1/7"},
+      {"de_DE", "07.01.2026", "07.01.2026 09:05:03", "07.01"},
+      {"sv_SE", "2026-01-07", "2026-01-07 09:05:03", "01-07"},
+  };
+  for (const auto& c : cases) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    EXPECT_EQ(report::dateText(when.date()), QString::fromUtf8(c.date)) << c.locale;
+    // Some releases of the locale data put a narrow no-break space before AM.
+    EXPECT_EQ(report::dateTimeText(when).replace(QChar(0x202f), u' '),
+              QString::fromUtf8(c.dateTime))
+        << c.locale;
+    EXPECT_EQ(report::dayText(when.date()), QString::fromUtf8(c.day)) << c.locale;
+  }
+  QLocale::setDefault(saved);
 }
 
 TEST(Report, UnwritableFileIsRefusedWithItsReason) {

@@ -296,7 +296,7 @@ private:
         auto* v = new QVBoxLayout(page);
         v->setContentsMargins(4, 4, 4, 4);
         const QString caption = QString::fromUtf8(sub.caption);
-        tabs->addTab(page, caption);
+        tabs->addTab(page, shownCaption(sub.caption));
         // A sub-page named like a page ("WIRELESS") keeps the page's name free: it is
         // registered under its page's caption as well.
         QString element = QStringLiteral("tab:") + caption;
@@ -362,7 +362,7 @@ private:
   QWidget* makeTitledGrid(const GridDesc& g, QWidget* parent) {
     if (!g.caption) return makeGrid(g, parent);
     const QString caption = QString::fromUtf8(g.caption);
-    auto* box = new QGroupBox(caption, parent);
+    auto* box = new QGroupBox(shownCaption(g.caption), parent);
     box->setObjectName(QStringLiteral("Group") + caption);
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(2, 2, 2, 2);
@@ -629,7 +629,7 @@ private:
   }
 
   QGroupBox* makeGroup(const GroupDesc& g, QWidget* parent) {
-    auto* box = new QGroupBox(QString::fromUtf8(g.caption), parent);
+    auto* box = new QGroupBox(shownCaption(g.caption), parent);
     box->setObjectName(g.objectName ? QString::fromLatin1(g.objectName)
                                     : QStringLiteral("Group") + QString::fromUtf8(g.caption));
     auto* grid = new QGridLayout(box);
@@ -652,7 +652,7 @@ private:
     if (g.hidden) box->setVisible(false);
     if (g.titledByRow && !g.controls.empty()) {
       FieldBinding* b = binding(g.controls.front().table);
-      const QString caption = QString::fromUtf8(g.caption);
+      const QString caption = shownCaption(g.caption);
       b->add([b, box, caption] {
         DataSet& t = b->table();
         const int nameField = t.fieldIndex(u"_Nome"), idField = t.fieldIndex(u"_ID");
@@ -665,7 +665,7 @@ private:
   }
 
   QWidget* makeLink(const LinkDesc& l, QWidget* parent) {
-    auto* box = new QGroupBox(QString::fromUtf8(l.caption), parent);
+    auto* box = new QGroupBox(shownCaption(l.caption), parent);
     box->setObjectName(QStringLiteral("Group") + QString::fromUtf8(l.caption));
     reg_.addWidget(QStringLiteral("group:") + QString::fromUtf8(l.caption), box);
     auto* h = new QHBoxLayout(box);

@@ -17,6 +17,7 @@ using report::numberItems;
 using report::PageDesc;
 using report::pageDescriptions;
 using report::PaneDesc;
+using report::shownCaption;
 using report::SpecialDesc;
 
 } // namespace velmora::gui::editor

@@ -24,7 +24,7 @@ ReportDialog::ReportDialog(model::DataModule& dm, QString firmware, QString hard
   setObjectName(QStringLiteral("ReportDialog"));
   setWindowTitle(QStringLiteral("Stampa / Esporta PDF"));
   auto* layout = new QVBoxLayout(this);
-  changedOnly_ = new QCheckBox(report::kChangedOnlyTitle, this);
+  changedOnly_ = new QCheckBox(report::changedOnlyTitle(), this);
   changedOnly_->setObjectName(QStringLiteral("CheckSoloDiversi"));
   withCodes_ = new QCheckBox(QStringLiteral("Includi codici"), this);
   withCodes_->setObjectName(QStringLiteral("CheckIncludiCodici"));
