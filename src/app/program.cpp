@@ -40,7 +40,7 @@ bool Program::start(QString* error) {
   startup_ = std::make_unique<gui::startup::StartupWindow>();
   // Making a demo folder takes a moment: the start-up window says so.
   if (options_.demo && options_.folder.isEmpty()) {
-    startup_->setSteps({QStringLiteral("CARTELLA DIMOSTRATIVA")});
+    startup_->setSteps({tr("CARTELLA DIMOSTRATIVA")});
     startup_->showStep(0);
   }
   const bool prepared = prepareFolder(error);
