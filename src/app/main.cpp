@@ -19,7 +19,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QFont>
 #include <QStyleFactory>
 #include <QTextStream>
@@ -79,14 +78,6 @@ bool hasOption(int argc, char** argv, const char* name) {
   return false;
 }
 
-// The language the settings file of `folder` names, if it exists (it is not created here: the
-// password dialog makes it on the first run).
-QString languageSetting(const QString& folder) {
-  const QString path = QDir(folder).filePath(model::settingsFileName());
-  if (folder.isEmpty() || !QFileInfo::exists(path)) return QString();
-  return model::SettingsFile(path).language();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -108,7 +99,7 @@ int main(int argc, char** argv) {
   // system's (Italian unless it is English). Chosen before the first text is made, the help of
   // the options included.
   model::useLanguage(
-      model::chooseLanguage(optionValue(argc, argv, "lang"), languageSetting(workFolder)));
+      model::chooseLanguage(optionValue(argc, argv, "lang"), app::languageSetting(workFolder)));
 
   QCommandLineParser parser;
   parser.setApplicationDescription(

@@ -8,9 +8,16 @@
 #include "model/settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace velmora::app {
+
+QString languageSetting(const QString& folder) {
+  const QString path = QDir(folder).filePath(model::settingsFileName());
+  if (folder.isEmpty() || !QFileInfo::exists(path)) return QString();
+  return model::SettingsFile(path).language();
+}
 
 Program::Program(ProgramOptions options, model::Prompter& prompter, QObject* parent)
     : QObject(parent), options_(std::move(options)), prompter_(prompter) {}
