@@ -113,6 +113,17 @@ bool saveRecoveryScreenshots(const QString& dir, QStringList* written) {
     ok &= save(menu, dir, QStringLiteral("08-menu-modifica"), written);
     menu->hide();
   }
+  // The Programma menu and its language choice.
+  auto* program = main.findChild<QMenu*>(QStringLiteral("MenuProgramma"));
+  auto* language = main.findChild<QMenu*>(QStringLiteral("MenuLingua"));
+  if (program && language) {
+    program->popup(main.mapToGlobal(QPoint(200, 20)));
+    ok &= save(program, dir, QStringLiteral("08-menu-programma"), written);
+    language->popup(program->geometry().topRight());
+    ok &= save(language, dir, QStringLiteral("08-menu-lingua"), written);
+    language->hide();
+    program->hide();
+  }
   ws.lock()->unlock();
   return ok;
 }
