@@ -12,9 +12,11 @@
 #include "model/language.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -220,6 +222,25 @@ TEST_F(SessionTest, TheLanguageChosenInTheProgramMenuIsKeptForTheNextStart) {
   EXPECT_EQ(model::chooseLanguage(QStringLiteral("it"), app::languageSetting(folder()), false),
             QStringLiteral("it"))
       << "--lang wins over the setting";
+
+  // The program reads it before its first text, and --lang wins over it.
+  const QString program = QStringLiteral(VELMORA_BIN_DIR "/src/app/velmora");
+  if (QFileInfo::exists(program)) {
+    auto help = [&](QStringList arguments) {
+      QProcess p;
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+      env.insert(QStringLiteral("LANG"), QStringLiteral("it_IT.UTF-8"));
+      p.setProcessEnvironment(env);
+      p.start(program, QStringList{QStringLiteral("--folder"), folder(), QStringLiteral("--help")} +
+                           arguments);
+      EXPECT_TRUE(p.waitForFinished(30000));
+      return QString::fromLocal8Bit(p.readAllStandardOutput());
+    };
+    EXPECT_TRUE(help({}).contains(QStringLiteral("Options:")));
+    EXPECT_TRUE(help({QStringLiteral("--lang"), QStringLiteral("it")})
+                    .contains(QStringLiteral("Opzioni:")));
+  }
 
   // The next run ticks the setting's language.
   session.reset();
