@@ -1,4 +1,231 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
+<context>
+    <name>Demo</name>
+    <message>
+        <source>Versione demo, password: %1</source>
+        <translation>Demo version, password: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopProgram</name>
+    <message>
+        <source>Velmora: programmazione centrali</source>
+        <translation>Velmora: alarm panel programming</translation>
+    </message>
+    <message>
+        <source>Demo mode: a temporary catalogue of every model and the simulated panel.</source>
+        <translation>Demo mode: a temporary catalogue of every model and the simulated panel.</translation>
+    </message>
+    <message>
+        <source>Keep settings and working files in &lt;dir&gt;.</source>
+        <translation>Keep settings and working files in &lt;dir&gt;.</translation>
+    </message>
+    <message>
+        <source>Render every window into PNG files in &lt;dir&gt;.</source>
+        <translation>Render every window into PNG files in &lt;dir&gt;.</translation>
+    </message>
+    <message>
+        <source>Leave once the password dialog is shown, printing how long it took.</source>
+        <translation>Leave once the password dialog is shown, printing how long it took.</translation>
+    </message>
+    <message>
+        <source>The language of the windows: it or en.</source>
+        <translation>The language of the windows: it or en.</translation>
+    </message>
+    <message>
+        <source>velmora: cannot prepare the demo folder: %1</source>
+        <translation>velmora: cannot prepare the demo folder: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshots</name>
+    <message>
+        <source>pdftoppm (poppler-utils) could not draw page %1 of the report</source>
+        <translation>pdftoppm (poppler-utils) could not draw page %1 of the report</translation>
+    </message>
+    <message>
+        <source>cannot prepare the demo folder: %1</source>
+        <translation>cannot prepare the demo folder: %1</translation>
+    </message>
+    <message>
+        <source>ATTENDERE PREGO...</source>
+        <translation>PLEASE WAIT...</translation>
+    </message>
+    <message>
+        <source>ATTENDERE
+CONFIGURAZIONE IN CORSO...</source>
+        <translation>PLEASE WAIT
+CREATING THE CONFIGURATION...</translation>
+    </message>
+    <message>
+        <source>the demo session did not start</source>
+        <translation>the demo session did not start</translation>
+    </message>
+    <message>
+        <source>some screenshots could not be written</source>
+        <translation>some screenshots could not be written</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::Program</name>
+    <message>
+        <source>CARTELLA DIMOSTRATIVA</source>
+        <translation>DEMO FOLDER</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::Workspace</name>
+    <message>
+        <source>Impossibile salvare il catalogo<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>Cannot save the catalogue<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>un altro programma</source>
+        <translation>another program</translation>
+    </message>
+    <message>
+        <source>%1 (processo %2)</source>
+        <translation>%1 (process %2)</translation>
+    </message>
+    <message>
+        <source>%1 (processo %2 su %3)</source>
+        <translation>%1 (process %2 on %3)</translation>
+    </message>
+    <message>
+        <source>Il catalogo<byte value="xd"/>
+%1<byte value="xd"/>
+è già aperto da %2.<byte value="xd"/>
+Chiudere l&apos;altro programma e riprovare.</source>
+        <translation>The catalogue<byte value="xd"/>
+%1<byte value="xd"/>
+is already open in %2.<byte value="xd"/>
+Close the other program and try again.</translation>
+    </message>
+    <message>
+        <source>CATALOGO</source>
+        <translation>CATALOGUE</translation>
+    </message>
+    <message>
+        <source>FINESTRE</source>
+        <translation>WINDOWS</translation>
+    </message>
+    <message>
+        <source>PAGINE</source>
+        <translation>PAGES</translation>
+    </message>
+    <message>
+        <source>ANAGRAFICA</source>
+        <translation>CUSTOMERS</translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file di lavoro in %1</source>
+        <translation>Cannot create the working file in %1</translation>
+    </message>
+    <message>
+        <source>&amp;Lingua</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>La lingua scelta sarà usata dal prossimo avvio del programma.</source>
+        <translation>The chosen language will be used from the next start of the program.</translation>
+    </message>
+    <message>
+        <source>La copia di ripristino<byte value="xd"/>
+%1<byte value="xd"/>
+non può essere letta: %2</source>
+        <translation>The recovery copy<byte value="xd"/>
+%1<byte value="xd"/>
+cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Ripristina le modifiche non salvate di %1 del %2?</source>
+        <translation>Restore the unsaved changes of %1 from %2?</translation>
+    </message>
+    <message>
+        <source>Modifiche ripristinate</source>
+        <translation>Restored changes</translation>
+    </message>
+    <message>
+        <source>Valore salvato</source>
+        <translation>Saved value</translation>
+    </message>
+    <message>
+        <source>Valore ripristinato</source>
+        <translation>Restored value</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::gui::startup::PasswordDialog</name>
+    <message>
+        <source>Immettere la password</source>
+        <translation>Enter the password</translation>
+    </message>
+    <message>
+        <source>Cambia password</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>La password può contenere al massimo %1 caratteri, senza simboli speciali oltre l&apos;alfabeto latino.</source>
+        <translation>The password can hold at most %1 characters, with no symbols beyond the Latin alphabet.</translation>
+    </message>
+    <message>
+        <source>Password errata</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>Digitare la nuova password</source>
+        <translation>Type the new password</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::gui::startup::StartupWindow</name>
+    <message>
+        <source>Velmora Series</source>
+        <translation>Velmora Series</translation>
+    </message>
+    <message>
+        <source>MODEL TALVI A, TALVI B, TALVI C
+MODEL RUSKA A, RUSKA B, RUSKA C, RUSKA D</source>
+        <translation>MODELS TALVI A, TALVI B, TALVI C
+MODELS RUSKA A, RUSKA B, RUSKA C, RUSKA D</translation>
+    </message>
+    <message>
+        <source>Programmazione delle centrali antintrusione</source>
+        <translation>Intrusion alarm panel programming</translation>
+    </message>
+    <message>
+        <source>Velmora - tutti i diritti riservati</source>
+        <translation>Velmora - all rights reserved</translation>
+    </message>
+    <message>
+        <source>ATTENDERE PREGO...</source>
+        <translation>PLEASE WAIT...</translation>
+    </message>
+    <message>
+        <source>ATTENDERE PREGO...  %1</source>
+        <translation>PLEASE WAIT...  %1</translation>
+    </message>
+</context>
 </TS>

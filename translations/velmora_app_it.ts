@@ -1,4 +1,231 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
+<context>
+    <name>Demo</name>
+    <message>
+        <source>Versione demo, password: %1</source>
+        <translation>Versione demo, password: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopProgram</name>
+    <message>
+        <source>Velmora: programmazione centrali</source>
+        <translation>Velmora: programmazione centrali</translation>
+    </message>
+    <message>
+        <source>Demo mode: a temporary catalogue of every model and the simulated panel.</source>
+        <translation>Modalità dimostrativa: un catalogo temporaneo di ogni modello e la centrale simulata.</translation>
+    </message>
+    <message>
+        <source>Keep settings and working files in &lt;dir&gt;.</source>
+        <translation>Impostazioni e file di lavoro nella cartella &lt;dir&gt;.</translation>
+    </message>
+    <message>
+        <source>Render every window into PNG files in &lt;dir&gt;.</source>
+        <translation>Disegna ogni finestra in file PNG nella cartella &lt;dir&gt;.</translation>
+    </message>
+    <message>
+        <source>Leave once the password dialog is shown, printing how long it took.</source>
+        <translation>Esce appena compare la richiesta della password, stampando quanto tempo è servito.</translation>
+    </message>
+    <message>
+        <source>The language of the windows: it or en.</source>
+        <translation>La lingua delle finestre: it o en.</translation>
+    </message>
+    <message>
+        <source>velmora: cannot prepare the demo folder: %1</source>
+        <translation>velmora: impossibile preparare la cartella dimostrativa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshots</name>
+    <message>
+        <source>pdftoppm (poppler-utils) could not draw page %1 of the report</source>
+        <translation>pdftoppm (poppler-utils) non è riuscito a disegnare la pagina %1 del rapporto</translation>
+    </message>
+    <message>
+        <source>cannot prepare the demo folder: %1</source>
+        <translation>impossibile preparare la cartella dimostrativa: %1</translation>
+    </message>
+    <message>
+        <source>ATTENDERE PREGO...</source>
+        <translation>ATTENDERE PREGO...</translation>
+    </message>
+    <message>
+        <source>ATTENDERE
+CONFIGURAZIONE IN CORSO...</source>
+        <translation>ATTENDERE
+CONFIGURAZIONE IN CORSO...</translation>
+    </message>
+    <message>
+        <source>the demo session did not start</source>
+        <translation>la sessione dimostrativa non è partita</translation>
+    </message>
+    <message>
+        <source>some screenshots could not be written</source>
+        <translation>alcune immagini non sono state scritte</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::Program</name>
+    <message>
+        <source>CARTELLA DIMOSTRATIVA</source>
+        <translation>CARTELLA DIMOSTRATIVA</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::Workspace</name>
+    <message>
+        <source>Impossibile salvare il catalogo<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>Impossibile salvare il catalogo<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>un altro programma</source>
+        <translation>un altro programma</translation>
+    </message>
+    <message>
+        <source>%1 (processo %2)</source>
+        <translation>%1 (processo %2)</translation>
+    </message>
+    <message>
+        <source>%1 (processo %2 su %3)</source>
+        <translation>%1 (processo %2 su %3)</translation>
+    </message>
+    <message>
+        <source>Il catalogo<byte value="xd"/>
+%1<byte value="xd"/>
+è già aperto da %2.<byte value="xd"/>
+Chiudere l&apos;altro programma e riprovare.</source>
+        <translation>Il catalogo<byte value="xd"/>
+%1<byte value="xd"/>
+è già aperto da %2.<byte value="xd"/>
+Chiudere l&apos;altro programma e riprovare.</translation>
+    </message>
+    <message>
+        <source>CATALOGO</source>
+        <translation>CATALOGO</translation>
+    </message>
+    <message>
+        <source>FINESTRE</source>
+        <translation>FINESTRE</translation>
+    </message>
+    <message>
+        <source>PAGINE</source>
+        <translation>PAGINE</translation>
+    </message>
+    <message>
+        <source>ANAGRAFICA</source>
+        <translation>ANAGRAFICA</translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file di lavoro in %1</source>
+        <translation>Impossibile creare il file di lavoro in %1</translation>
+    </message>
+    <message>
+        <source>&amp;Lingua</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>La lingua scelta sarà usata dal prossimo avvio del programma.</source>
+        <translation>La lingua scelta sarà usata dal prossimo avvio del programma.</translation>
+    </message>
+    <message>
+        <source>La copia di ripristino<byte value="xd"/>
+%1<byte value="xd"/>
+non può essere letta: %2</source>
+        <translation>La copia di ripristino<byte value="xd"/>
+%1<byte value="xd"/>
+non può essere letta: %2</translation>
+    </message>
+    <message>
+        <source>Ripristina le modifiche non salvate di %1 del %2?</source>
+        <translation>Ripristina le modifiche non salvate di %1 del %2?</translation>
+    </message>
+    <message>
+        <source>Modifiche ripristinate</source>
+        <translation>Modifiche ripristinate</translation>
+    </message>
+    <message>
+        <source>Valore salvato</source>
+        <translation>Valore salvato</translation>
+    </message>
+    <message>
+        <source>Valore ripristinato</source>
+        <translation>Valore ripristinato</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::gui::startup::PasswordDialog</name>
+    <message>
+        <source>Immettere la password</source>
+        <translation>Immettere la password</translation>
+    </message>
+    <message>
+        <source>Cambia password</source>
+        <translation>Cambia password</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>La password può contenere al massimo %1 caratteri, senza simboli speciali oltre l&apos;alfabeto latino.</source>
+        <translation>La password può contenere al massimo %1 caratteri, senza simboli speciali oltre l&apos;alfabeto latino.</translation>
+    </message>
+    <message>
+        <source>Password errata</source>
+        <translation>Password errata</translation>
+    </message>
+    <message>
+        <source>Digitare la nuova password</source>
+        <translation>Digitare la nuova password</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::gui::startup::StartupWindow</name>
+    <message>
+        <source>Velmora Series</source>
+        <translation>Velmora Series</translation>
+    </message>
+    <message>
+        <source>MODEL TALVI A, TALVI B, TALVI C
+MODEL RUSKA A, RUSKA B, RUSKA C, RUSKA D</source>
+        <translation>MODELLI TALVI A, TALVI B, TALVI C
+MODELLI RUSKA A, RUSKA B, RUSKA C, RUSKA D</translation>
+    </message>
+    <message>
+        <source>Programmazione delle centrali antintrusione</source>
+        <translation>Programmazione delle centrali antintrusione</translation>
+    </message>
+    <message>
+        <source>Velmora - tutti i diritti riservati</source>
+        <translation>Velmora - tutti i diritti riservati</translation>
+    </message>
+    <message>
+        <source>ATTENDERE PREGO...</source>
+        <translation>ATTENDERE PREGO...</translation>
+    </message>
+    <message>
+        <source>ATTENDERE PREGO...  %1</source>
+        <translation>ATTENDERE PREGO...  %1</translation>
+    </message>
+</context>
 </TS>

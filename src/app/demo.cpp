@@ -7,6 +7,7 @@
 #include "model/models.h"
 #include "model/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace velmora::app {
@@ -14,7 +15,7 @@ namespace velmora::app {
 namespace fv = model::f::Velmora;
 
 QString demoPasswordHint() {
-  return QStringLiteral("Versione demo, password: %1")
+  return QCoreApplication::translate("Demo", "Versione demo, password: %1")
       .arg(QString::fromLatin1(gui::kDefaultPassword));
 }
 

@@ -1,6 +1,7 @@
 // Pictures of the main window and of the windows of a transfer, for anyone who wants to look
 // at them without a display (scripts/screenshots.sh).
 #include "editor_screenshots.h"
+#include "window_visit.h"
 
 #include "gui/editor/main_window.h"
 #include "gui/transfer/connection_dialog.h"
@@ -92,7 +93,7 @@ QStringList saveMainWindowScreenshots(const QString& dir, MainWindow& w) {
   QStringList written;
   auto save = [&](QWidget* w, const QString& name) {
     const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
-    if (w->grab().save(path)) written << path;
+    if (app::saveWindowPicture(*w, path)) written << path;
   };
 
   model::RecordingPrompter prompter; // questions answered Yes, messages kept

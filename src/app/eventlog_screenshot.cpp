@@ -1,5 +1,6 @@
 // The event-log page as pictures, over a sample log.
 #include "editor_screenshots.h"
+#include "window_visit.h"
 
 #include "engine/filter.h"
 #include "engine/localeformat.h"
@@ -39,7 +40,7 @@ bool saveEventLogScreenshot(const QString& dir, model::DataModule& dm) {
   QDir().mkpath(dir);
   auto save = [&](const QString& name) {
     QApplication::processEvents();
-    return window.grab().save(QDir(dir).filePath(name));
+    return app::saveWindowPicture(window, QDir(dir).filePath(name));
   };
   bool ok = save(QStringLiteral("15-event-log-all.png"));
   // Filter on the alarms through the context menu's own path.

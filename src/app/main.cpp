@@ -54,6 +54,30 @@ private:
   bool done_ = false;
 };
 
+// The value of a command-line option before the parser exists ("--name value" or "--name=value"),
+// or an empty text.
+QString optionValue(int argc, char** argv, const char* name) {
+  const QString option = QStringLiteral("--") + QLatin1String(name);
+  QString value;
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (arg.startsWith(option + QLatin1Char('=')))
+      value = arg.mid(option.size() + 1);
+    else if (arg == option && i + 1 < argc)
+      value = QString::fromLocal8Bit(argv[i + 1]);
+  }
+  return value;
+}
+
+bool hasOption(int argc, char** argv, const char* name) {
+  const QString option = QStringLiteral("--") + QLatin1String(name);
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (arg == option || arg.startsWith(option + QLatin1Char('='))) return true;
+  }
+  return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -64,37 +88,44 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(gui::versionText());
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setQuitOnLastWindowClosed(false);
-  // The language: --lang it|en, else the system's (Italian unless it is English). Chosen
-  // before the first text is made, the help of the options included.
-  QString language;
-  for (int i = 1; i < argc; ++i) {
-    const QString arg = QString::fromLocal8Bit(argv[i]);
-    if (arg.startsWith(QLatin1String("--lang=")))
-      language = arg.mid(7);
-    else if (arg == QLatin1String("--lang") && i + 1 < argc)
-      language = QString::fromLocal8Bit(argv[i + 1]);
-  }
-  model::useLanguage(model::chooseLanguage(language, QString()));
+  // The folder of the settings and working files; for a demo without --folder and for the
+  // screenshots, a throw-away one made later, with no settings of its own.
+  const bool ownFolder = !hasOption(argc, argv, "demo") && !hasOption(argc, argv, "screenshots");
+  QString workFolder = optionValue(argc, argv, "folder");
+  QString notice; // where the settings live, when the program's folder cannot hold them
+  if (workFolder.isEmpty() && ownFolder)
+    workFolder = model::settingsFolder(QCoreApplication::applicationDirPath(), &notice);
+  // The language: --lang it|en, else the settings file's (Programma > Lingua), else the
+  // system's (Italian unless it is English). Chosen before the first text is made, the help of
+  // the options included.
+  model::useLanguage(
+      model::chooseLanguage(optionValue(argc, argv, "lang"), app::languageSetting(workFolder)));
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Velmora: programmazione centrali"));
+  parser.setApplicationDescription(
+      QCoreApplication::translate("DesktopProgram", "Velmora: programmazione centrali"));
   parser.addHelpOption();
   parser.addVersionOption();
-  const QCommandLineOption demo(QStringLiteral("demo"),
-                                QStringLiteral("Demo mode: a temporary catalogue of every model "
-                                               "and the simulated panel."));
-  const QCommandLineOption folder(QStringLiteral("folder"),
-                                  QStringLiteral("Keep settings and working files in <dir>."),
-                                  QStringLiteral("dir"));
-  const QCommandLineOption shots(QStringLiteral("screenshots"),
-                                 QStringLiteral("Render every window into PNG files in <dir>."),
-                                 QStringLiteral("dir"));
+  const QCommandLineOption demo(
+      QStringLiteral("demo"),
+      QCoreApplication::translate("DesktopProgram", "Demo mode: a temporary catalogue of every "
+                                                    "model and the simulated panel."));
+  const QCommandLineOption folder(
+      QStringLiteral("folder"),
+      QCoreApplication::translate("DesktopProgram", "Keep settings and working files in <dir>."),
+      QStringLiteral("dir"));
+  const QCommandLineOption shots(
+      QStringLiteral("screenshots"),
+      QCoreApplication::translate("DesktopProgram", "Render every window into PNG files in <dir>."),
+      QStringLiteral("dir"));
   const QCommandLineOption timeStartup(
       QStringLiteral("time-startup"),
-      QStringLiteral("Leave once the password dialog is shown, printing how long it took."));
-  const QCommandLineOption lang(QStringLiteral("lang"),
-                                QStringLiteral("The language of the windows: it or en."),
-                                QStringLiteral("language"));
+      QCoreApplication::translate(
+          "DesktopProgram", "Leave once the password dialog is shown, printing how long it took."));
+  const QCommandLineOption lang(
+      QStringLiteral("lang"),
+      QCoreApplication::translate("DesktopProgram", "The language of the windows: it or en."),
+      QStringLiteral("language"));
   parser.addOptions({demo, folder, shots, timeStartup, lang});
   parser.process(app);
   PasswordShownProbe probe(sinceStart);
@@ -112,19 +143,17 @@ int main(int argc, char** argv) {
   gui::WidgetPrompter prompter;
   // --demo alone works in a throw-away folder; with --folder, in that one.
   options.demo = parser.isSet(demo);
-  if (parser.isSet(folder)) {
-    options.folder = parser.value(folder);
-  } else if (!options.demo) {
-    QString notice; // where the settings live, when the program's folder cannot hold them
-    options.folder = model::settingsFolder(QCoreApplication::applicationDirPath(), &notice);
-    if (!notice.isEmpty()) prompter.information(notice);
-  }
+  options.folder = parser.isSet(folder) ? parser.value(folder) : workFolder;
+  if (!notice.isEmpty()) prompter.information(notice);
   app::Program program(options, prompter);
   QObject::connect(&program, &app::Program::finished, &app,
                    [](int code) { QCoreApplication::exit(code); });
   QString error;
   if (!program.start(&error)) {
-    QTextStream(stderr) << "velmora: cannot prepare the demo folder: " << error << "\n";
+    QTextStream(stderr) << QCoreApplication::translate(
+                               "DesktopProgram", "velmora: cannot prepare the demo folder: %1")
+                               .arg(error)
+                        << "\n";
     return 1;
   }
   return app.exec();

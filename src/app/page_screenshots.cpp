@@ -1,5 +1,6 @@
 // Pictures of every page of the main window and of the cell rules at work.
 #include "editor_screenshots.h"
+#include "window_visit.h"
 
 #include "gui/editor/main_window.h"
 #include "gui/editor/page_builder.h"
@@ -43,7 +44,8 @@ int savePageScreenshots(const QString& dir, DataModule& dm, int model) {
   int written = 0;
   auto shoot = [&](const QString& name) {
     QApplication::processEvents();
-    if (window.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")))) ++written;
+    if (app::saveWindowPicture(window, QDir(dir).filePath(name + QStringLiteral(".png"))))
+      ++written;
   };
   // Every tab of a page control, and of the page controls inside it, in turn.
   std::function<void(QTabWidget*, const QString&)> walk = [&](QTabWidget* tabs,
@@ -110,7 +112,7 @@ int saveCellRuleScreenshots(const QString& dir, DataModule& dm) {
   };
   auto save = [&](MainWindow& window, const QString& name) {
     QApplication::processEvents();
-    if (window.grab().save(QDir(dir).filePath(name))) ++written;
+    if (app::saveWindowPicture(window, QDir(dir).filePath(name))) ++written;
   };
   // Paired zones: every board input given a doubled or tripled type, or none, in turn.
   const QStringList types = {QStringLiteral("2Z-4k7-8k2"), QStringLiteral("3Z-4k7-2k2-1k"),

@@ -8,9 +8,16 @@
 #include "model/settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace velmora::app {
+
+QString languageSetting(const QString& folder) {
+  const QString path = QDir(folder).filePath(model::settingsFileName());
+  if (folder.isEmpty() || !QFileInfo::exists(path)) return QString();
+  return model::SettingsFile(path).language();
+}
 
 Program::Program(ProgramOptions options, model::Prompter& prompter, QObject* parent)
     : QObject(parent), options_(std::move(options)), prompter_(prompter) {}
@@ -40,7 +47,7 @@ bool Program::start(QString* error) {
   startup_ = std::make_unique<gui::startup::StartupWindow>();
   // Making a demo folder takes a moment: the start-up window says so.
   if (options_.demo && options_.folder.isEmpty()) {
-    startup_->setSteps({QStringLiteral("CARTELLA DIMOSTRATIVA")});
+    startup_->setSteps({tr("CARTELLA DIMOSTRATIVA")});
     startup_->showStep(0);
   }
   const bool prepared = prepareFolder(error);

@@ -28,6 +28,10 @@ struct ProgramOptions {
   int recoveryMs = kRecoveryIntervalMs;
 };
 
+// The language the settings file in `folder` names ("it", "en", or empty: the system's). A
+// missing file is not created: the password dialog makes it on the first run.
+QString languageSetting(const QString& folder);
+
 class Program : public QObject {
   Q_OBJECT
 public:

@@ -17,6 +17,7 @@
 #include "model/prompter.h"
 #include "model/settings.h"
 #include "status_screenshots.h"
+#include "window_visit.h"
 #include "workspace.h"
 
 #include <QAbstractItemModel>
@@ -41,7 +42,7 @@ namespace {
 bool save(QWidget* w, const QString& dir, const QString& name, QStringList* written) {
   QApplication::processEvents();
   const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
-  if (!w->grab().save(path)) return false;
+  if (!saveWindowPicture(*w, path)) return false;
   *written << path;
   return true;
 }
@@ -112,6 +113,17 @@ bool saveRecoveryScreenshots(const QString& dir, QStringList* written) {
     ok &= save(menu, dir, QStringLiteral("08-menu-modifica"), written);
     menu->hide();
   }
+  // The Programma menu and its language choice.
+  auto* program = main.findChild<QMenu*>(QStringLiteral("MenuProgramma"));
+  auto* language = main.findChild<QMenu*>(QStringLiteral("MenuLingua"));
+  if (program && language) {
+    program->popup(main.mapToGlobal(QPoint(200, 20)));
+    ok &= save(program, dir, QStringLiteral("08-menu-programma"), written);
+    language->popup(program->geometry().topRight());
+    ok &= save(language, dir, QStringLiteral("08-menu-lingua"), written);
+    language->hide();
+    program->hide();
+  }
   ws.lock()->unlock();
   return ok;
 }
@@ -135,6 +147,8 @@ bool saveReportScreenshots(const QString& dir, model::DataModule& dm, QStringLis
     preview.hide();
   }
   dialog.hide();
+  // The report's pages are drawn from its PDF: no windows to visit.
+  if (WindowVisit::active()) return ok;
 
   QTemporaryDir temp;
   const QString pdf = QDir(temp.path()).filePath(QStringLiteral("report.pdf"));
@@ -154,8 +168,11 @@ bool saveReportScreenshots(const QString& dir, model::DataModule& dm, QStringLis
                   QDir(dir).filePath(name)});
     if (!render.waitForFinished(60000) || render.exitStatus() != QProcess::NormalExit ||
         render.exitCode() != 0) {
-      QTextStream(stderr) << "pdftoppm (poppler-utils) could not draw page " << page
-                          << " of the report\n";
+      QTextStream(stderr) << QCoreApplication::translate(
+                                 "Screenshots",
+                                 "pdftoppm (poppler-utils) could not draw page %1 of the report")
+                                 .arg(page)
+                          << "\n";
       return false;
     }
     written->append(QDir(dir).filePath(name + QStringLiteral(".png")));
@@ -171,7 +188,9 @@ int renderScreenshots(const QString& dir) {
   QTemporaryDir temp;
   QString error;
   if (!temp.isValid() || !app::prepareDemoFolder(temp.path(), &error)) {
-    err << "cannot prepare the demo folder: " << error << "\n";
+    err << QCoreApplication::translate("Screenshots", "cannot prepare the demo folder: %1")
+               .arg(error)
+        << "\n";
     return 1;
   }
   model::RecordingPrompter prompter;
@@ -191,15 +210,16 @@ int renderScreenshots(const QString& dir) {
   ok &= save(&password, dir, QStringLiteral("02-password"), &written);
   password.hide();
 
-  gui::startWaiting(QStringLiteral("ATTENDERE PREGO..."));
+  gui::startWaiting(QCoreApplication::translate("Screenshots", "ATTENDERE PREGO..."));
   ok &= save(gui::waitWindow(), dir, QStringLiteral("03-wait"), &written);
-  gui::setWaitMessage(QStringLiteral("ATTENDERE\nCONFIGURAZIONE IN CORSO..."));
+  gui::setWaitMessage(
+      QCoreApplication::translate("Screenshots", "ATTENDERE\nCONFIGURAZIONE IN CORSO..."));
   ok &= save(gui::waitWindow(), dir, QStringLiteral("04-wait-create"), &written);
   gui::endWaiting();
 
   app::Workspace session(app::WorkspaceOptions{temp.path()}, prompter);
   if (!session.start()) {
-    err << "the demo session did not start\n";
+    err << QCoreApplication::translate("Screenshots", "the demo session did not start") << "\n";
     return 1;
   }
   gui::catalogue::CatalogueWindow* cat = session.catalogueWindow();
@@ -257,7 +277,9 @@ int renderScreenshots(const QString& dir) {
 
   QTextStream out(stdout);
   for (const QString& p : written) out << p << "\n";
-  if (!ok) err << "some screenshots could not be written\n";
+  if (!ok)
+    err << QCoreApplication::translate("Screenshots", "some screenshots could not be written")
+        << "\n";
   session.lock()->unlock();
   return ok ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include "status_screenshots.h"
+#include "window_visit.h"
 
 #include "gui/status/status_view.h"
 
@@ -25,6 +26,7 @@ using gui::status::StatusView;
 namespace {
 
 bool save(QWidget& w, const QString& path, qreal dpr) {
+  if (visitWindow(w, path)) return true;
   QImage image((QSizeF(w.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(dpr);
   image.fill(w.palette().color(QPalette::Window));

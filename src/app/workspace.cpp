@@ -12,6 +12,7 @@
 #include "model/edit_history.h"
 #include "model/fields.h"
 #include "model/jsonimport.h"
+#include "model/language.h"
 #include "model/models.h"
 #include "model/rules.h"
 #include "model/settings.h"
@@ -20,12 +21,15 @@
 #include "sim/demo_link.h"
 #include "sim/demo_status.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLockFile>
+#include <QMenu>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -52,8 +56,17 @@ private:
 };
 
 QString saveFailedText(const QString& path, const QString& error) {
-  return QStringLiteral("Impossibile salvare il catalogo\r\n") + QDir::toNativeSeparators(path) +
-         QStringLiteral("\r\n") + error;
+  return Workspace::tr("Impossibile salvare il catalogo\r\n%1\r\n%2")
+      .arg(QDir::toNativeSeparators(path), error);
+}
+
+// A date and time for the eye: the short form of the language's locale, with the year in full
+// (31/12/2026 23:59 in Italian and British English).
+QString shownDateTime(const QDateTime& when) {
+  QString format = QLocale().dateTimeFormat(QLocale::ShortFormat);
+  if (!format.contains(QLatin1String("yyyy")))
+    format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+  return QLocale().toString(when, format);
 }
 
 } // namespace
@@ -63,14 +76,17 @@ QString catalogueInUseText(const QString& path) {
   QLockFile file(QFileInfo(path).absoluteFilePath() + QStringLiteral(".lock"));
   qint64 pid = 0;
   QString host, program;
-  QString who = QStringLiteral("un altro programma");
-  if (file.getLockInfo(&pid, &host, &program))
-    who = QStringLiteral("%1 (processo %2%3)")
-              .arg(program.isEmpty() ? QStringLiteral("un altro programma") : program)
-              .arg(pid)
-              .arg(host.isEmpty() ? QString() : QStringLiteral(" su ") + host);
-  return QStringLiteral("Il catalogo\r\n%1\r\nè già aperto da %2.\r\n"
-                        "Chiudere l'altro programma e riprovare.")
+  const QString another = Workspace::tr("un altro programma");
+  QString who = another;
+  if (file.getLockInfo(&pid, &host, &program)) {
+    // The process number as the system gives it, without digit grouping.
+    const QString name = program.isEmpty() ? another : program;
+    who = host.isEmpty()
+              ? Workspace::tr("%1 (processo %2)").arg(name, QString::number(pid))
+              : Workspace::tr("%1 (processo %2 su %3)").arg(name, QString::number(pid), host);
+  }
+  return Workspace::tr("Il catalogo\r\n%1\r\nè già aperto da %2.\r\n"
+                       "Chiudere l'altro programma e riprovare.")
       .arg(QDir::toNativeSeparators(path), who);
 }
 
@@ -138,8 +154,7 @@ bool Workspace::adoptImport(const QString& chosen) {
 }
 
 QStringList Workspace::loadingSteps() {
-  return {QStringLiteral("CATALOGO"), QStringLiteral("FINESTRE"), QStringLiteral("PAGINE"),
-          QStringLiteral("ANAGRAFICA")};
+  return {tr("CATALOGO"), tr("FINESTRE"), tr("PAGINE"), tr("ANAGRAFICA")};
 }
 
 void Workspace::step(int index) {
@@ -160,8 +175,8 @@ bool Workspace::start() {
   const bool opened = catalogue_->openAtStartup(&messages);
   for (const QString& m : messages) prompter_.information(m);
   if (!opened) {
-    prompter_.warning(QStringLiteral("Impossibile creare il file di lavoro in ") +
-                      QDir::toNativeSeparators(options_.folder));
+    prompter_.warning(tr("Impossibile creare il file di lavoro in %1")
+                          .arg(QDir::toNativeSeparators(options_.folder)));
     return false;
   }
   if (!lockCatalogue(catalogue_->workingPath())) return false;
@@ -226,6 +241,7 @@ bool Workspace::start() {
     if (ini.timeout() > 0) main_->connectionDialog()->setTimeoutMs(ini.timeout());
     main_->setVerifyTransfers(ini.verifyTransfers());
   }
+  addLanguageMenu();
   main_->installEventFilter(this);
   connect(main_.get(), &gui::editor::MainWindow::catalogueRequested, catalogueWindow_.get(),
           [this] {
@@ -248,6 +264,50 @@ bool Workspace::start() {
   offerRecovery();
   recoveryTimer_.start();
   return true;
+}
+
+// ---- Language
+
+void Workspace::addLanguageMenu() {
+  auto* programMenu = main_->findChild<QMenu*>(QStringLiteral("MenuProgramma"));
+  if (!programMenu) return;
+  programMenu->addSeparator();
+  QMenu* menu = programMenu->addMenu(tr("&Lingua"));
+  menu->setObjectName(QStringLiteral("MenuLingua"));
+  auto* choices = new QActionGroup(menu);
+  choices->setExclusive(true);
+  QString chosen;
+  {
+    model::SettingsFile ini(settingsPath());
+    chosen = ini.language();
+  }
+  // No setting: the language the program speaks now (the system's) is the one ticked.
+  if (!model::availableLanguages().contains(chosen)) chosen = model::currentLanguage();
+  // Each language named in itself, so it can be found whatever the program speaks.
+  const struct {
+    const char* code;
+    const char* objectName;
+    const char* name;
+  } languages[] = {{"it", "ActionLinguaItaliano", QT_TR_NOOP("Italiano")},
+                   {"en", "ActionLinguaEnglish", QT_TR_NOOP("English")}};
+  for (const auto& l : languages) {
+    const QString code = QString::fromLatin1(l.code);
+    QAction* action = menu->addAction(tr(l.name));
+    action->setObjectName(QString::fromLatin1(l.objectName));
+    action->setCheckable(true);
+    action->setChecked(code == chosen);
+    choices->addAction(action);
+    connect(action, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
+  }
+}
+
+void Workspace::chooseLanguage(const QString& language) {
+  model::SettingsFile ini(settingsPath());
+  if (!ini.setLanguage(language) && !ini.error().isEmpty()) {
+    prompter_.warning(ini.error());
+    return;
+  }
+  prompter_.information(tr("La lingua scelta sarà usata dal prossimo avvio del programma."));
 }
 
 // ---- The main window's document
@@ -330,16 +390,16 @@ void Workspace::offerRecovery() {
   model::DataModule copy;
   QString error;
   if (!model::loadCatalogueFile(copy, path, &error) || copy.master().isEmpty()) {
-    prompter_.warning(QStringLiteral("La copia di ripristino\r\n%1\r\nnon può essere letta: %2")
+    prompter_.warning(tr("La copia di ripristino\r\n%1\r\nnon può essere letta: %2")
                           .arg(QDir::toNativeSeparators(path), error));
     return;
   }
   copy.master().first();
   const engine::Row& recovered = *copy.master().currentRow();
   const QString customer = copy.master().asString(fv::NomeCliente);
-  const QString when = QFileInfo(path).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-  if (!prompter_.question(QStringLiteral("Ripristina le modifiche non salvate di %1 del %2?")
-                              .arg(customer, when))) {
+  const QString when = shownDateTime(QFileInfo(path).lastModified());
+  if (!prompter_.question(
+          tr("Ripristina le modifiche non salvate di %1 del %2?").arg(customer, when))) {
     QFile::remove(path);
     return;
   }
@@ -361,8 +421,7 @@ void Workspace::offerRecovery() {
   main_->history().reset();
   // What the copy brought back, against the catalogue as it was saved.
   gui::transfer::DifferenceWindow* list = main_->showDifferences(std::move(differences));
-  list->setSides(QStringLiteral("Modifiche ripristinate"), QStringLiteral("Valore salvato"),
-                 QStringLiteral("Valore ripristinato"));
+  list->setSides(tr("Modifiche ripristinate"), tr("Valore salvato"), tr("Valore ripristinato"));
   // Saved against restored: nothing here is the panel's.
   list->setPageTransfersShown(false);
 }

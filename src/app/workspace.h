@@ -104,6 +104,10 @@ private:
   void offerRecovery();
   void removeRecoveryCopy();
   void step(int index);
+  // Programma > Lingua: Italiano / English, the choice kept in the settings file for the next
+  // start.
+  void addLanguageMenu();
+  void chooseLanguage(const QString& language);
 
   WorkspaceOptions options_;
   model::Prompter& prompter_;

@@ -322,7 +322,7 @@ const QString kSect1 = QStringLiteral("SECT1"), kSect2 = QStringLiteral("SECT2")
               kSect3 = QStringLiteral("SECT3"), kSect4 = QStringLiteral("SECT4"),
               kSect5 = QStringLiteral("SECT5"), kSect6 = QStringLiteral("SECT6"),
               kSect7 = QStringLiteral("SECT7"), kSect8 = QStringLiteral("SECT8"),
-              kSect9 = QStringLiteral("SECT9");
+              kSect9 = QStringLiteral("SECT9"), kSect10 = QStringLiteral("SECT10");
 constexpr qint32 kDefaultTimeout = 180;
 } // namespace
 
@@ -361,6 +361,7 @@ SettingsFile::SettingsFile(const QString& iniFilePath) : filePath(iniFilePath) {
     values.timeout = readInteger(kSect8, QStringLiteral("value"), kDefaultTimeout);
     // Written first by a version that has it: a file without it keeps the default.
     values.verifyTransfers = readInteger(kSect9, QStringLiteral("VALUE"), 1) != 0;
+    values.language = readString(kSect10, QStringLiteral("VALUE"), false);
   } else {
     values = SettingsValues{
         fileVersion(), QString(), QStringLiteral("qorvu"), {0, 0, 1078, 710}, kDefaultTimeout};
@@ -428,6 +429,12 @@ bool SettingsFile::setTimeout(qint32 v) {
 bool SettingsFile::setVerifyTransfers(bool v) {
   const bool ok = writeInteger(kSect9, QStringLiteral("VALUE"), v ? 1 : 0);
   values.verifyTransfers = v;
+  return ok;
+}
+
+bool SettingsFile::setLanguage(const QString& v) {
+  const bool ok = writeString(kSect10, QStringLiteral("VALUE"), v);
+  values.language = v;
   return ok;
 }
 

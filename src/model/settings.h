@@ -111,7 +111,8 @@ struct SettingsValues {
   QString login;
   WindowPlacement placement;
   qint32 timeout = 0;
-  bool verifyTransfers = true; // "Verifica trasferimenti" in the desktop program
+  bool verifyTransfers = true;  // "Verifica trasferimenti" in the desktop program
+  QString language = QString(); // "it", "en", or empty: the system's
   friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };
 
@@ -142,6 +143,8 @@ public:
   qint32 timeout() const { return values.timeout; }
   // Whether the desktop program checks its transfers; on when the file does not say.
   bool verifyTransfers() const { return values.verifyTransfers; }
+  // The desktop program's language ("it", "en"; empty: the system's), used from the next start.
+  QString language() const { return values.language; }
   // The setters write to the file, then keep the value whether or not it was written. They
   // report false when the file has disappeared (nothing written) or cannot be written (error()).
   bool setDatabasePath(const QString& v);
@@ -149,6 +152,7 @@ public:
   bool setPlacement(const WindowPlacement& v);
   bool setTimeout(qint32 v);
   bool setVerifyTransfers(bool v);
+  bool setLanguage(const QString& v);
 
   // Writes one scrambled value, only if the file exists.
   bool writeString(const QString& section, const QString& key, const QString& value);

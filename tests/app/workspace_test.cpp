@@ -9,9 +9,14 @@
 
 #include "gui/catalogue/catalogue_model.h"
 #include "gui/transfer/connection_dialog.h"
+#include "model/language.h"
 
+#include <QAction>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -182,4 +187,65 @@ TEST_F(SessionTest, LeavingFromTheCatalogueRunsTheExitRoutine) {
   EXPECT_FALSE(cat().isVisible());
   EXPECT_EQ(model::SettingsFile(settings()).databasePath(), working);
   EXPECT_FALSE(QFile::exists(working + QStringLiteral(".lock")));
+}
+
+TEST_F(SessionTest, TheLanguageChosenInTheProgramMenuIsKeptForTheNextStart) {
+  prepare({{QStringLiteral("Rossi"), 1}});
+  EXPECT_EQ(app::languageSetting(folder()), QString()) << "no setting: the system's language";
+  EXPECT_EQ(app::languageSetting(QDir(folder()).filePath(QStringLiteral("none"))), QString());
+  EXPECT_FALSE(QFile::exists(QDir(folder()).filePath(QStringLiteral("none"))))
+      << "reading the setting creates no settings file";
+  startSession();
+  QAction* italiano = main().findChild<QAction*>(QStringLiteral("ActionLinguaItaliano"));
+  QAction* english = main().findChild<QAction*>(QStringLiteral("ActionLinguaEnglish"));
+  ASSERT_TRUE(italiano && english);
+  auto* menu = main().findChild<QMenu*>(QStringLiteral("MenuLingua"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->menuAction()->text(), QStringLiteral("&Lingua"));
+  EXPECT_TRUE(main()
+                  .findChild<QMenu*>(QStringLiteral("MenuProgramma"))
+                  ->actions()
+                  .contains(menu->menuAction()));
+  EXPECT_TRUE(italiano->isChecked()) << "the language spoken now";
+  EXPECT_FALSE(english->isChecked());
+
+  english->trigger();
+  EXPECT_TRUE(english->isChecked());
+  EXPECT_FALSE(italiano->isChecked()) << "one language at a time";
+  EXPECT_EQ(
+      prompter.informations,
+      QStringList{QStringLiteral("La lingua scelta sarà usata dal prossimo avvio del programma.")});
+  EXPECT_EQ(model::currentLanguage(), QStringLiteral("it")) << "not before the next start";
+  EXPECT_EQ(app::languageSetting(folder()), QStringLiteral("en"));
+  EXPECT_EQ(model::chooseLanguage(QString(), app::languageSetting(folder()), false),
+            QStringLiteral("en"));
+  EXPECT_EQ(model::chooseLanguage(QStringLiteral("it"), app::languageSetting(folder()), false),
+            QStringLiteral("it"))
+      << "--lang wins over the setting";
+
+  // The program reads it before its first text, and --lang wins over it.
+  const QString program = QStringLiteral(VELMORA_BIN_DIR "/src/app/velmora");
+  if (QFileInfo::exists(program)) {
+    auto help = [&](QStringList arguments) {
+      QProcess p;
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+      env.insert(QStringLiteral("LANG"), QStringLiteral("it_IT.UTF-8"));
+      p.setProcessEnvironment(env);
+      p.start(program, QStringList{QStringLiteral("--folder"), folder(), QStringLiteral("--help")} +
+                           arguments);
+      EXPECT_TRUE(p.waitForFinished(30000));
+      return QString::fromLocal8Bit(p.readAllStandardOutput());
+    };
+    EXPECT_TRUE(help({}).contains(QStringLiteral("Options:")));
+    EXPECT_TRUE(help({QStringLiteral("--lang"), QStringLiteral("it")})
+                    .contains(QStringLiteral("Opzioni:")));
+  }
+
+  // The next run ticks the setting's language.
+  session.reset();
+  startSession();
+  EXPECT_TRUE(main().findChild<QAction*>(QStringLiteral("ActionLinguaEnglish"))->isChecked());
+  main().findChild<QAction*>(QStringLiteral("ActionLinguaItaliano"))->trigger();
+  EXPECT_EQ(app::languageSetting(folder()), QStringLiteral("it"));
 }

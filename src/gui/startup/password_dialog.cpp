@@ -37,7 +37,7 @@ PasswordDialog::PasswordDialog(QString settingsPath, model::Prompter& prompter, 
   setWindowTitle(QString::fromLatin1(kProgramCaption));
   setFixedSize(300, 150);
 
-  label_ = new QLabel(QStringLiteral("Immettere la password"), this);
+  label_ = new QLabel(tr("Immettere la password"), this);
   label_->setObjectName(QStringLiteral("Label1"));
   QFont f = label_->font();
   f.setFamilies({QStringLiteral("Tahoma"), f.family()});
@@ -54,7 +54,7 @@ PasswordDialog::PasswordDialog(QString settingsPath, model::Prompter& prompter, 
   // Every character shows as "*", whatever the style's own mask character is.
   password_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
 
-  change_ = new QCheckBox(QStringLiteral("Cambia password"), this);
+  change_ = new QCheckBox(tr("Cambia password"), this);
   change_->setObjectName(QStringLiteral("CheckBox1"));
   change_->setGeometry(24, 62, 209, 17);
   change_->setChecked(false);
@@ -65,11 +65,11 @@ PasswordDialog::PasswordDialog(QString settingsPath, model::Prompter& prompter, 
   hint_->setWordWrap(true);
   hint_->hide();
 
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setObjectName(QStringLiteral("OKBtn"));
   ok_->setGeometry(213, 113, 75, 25);
   ok_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_ = new QPushButton(tr("Cancel"), this);
   cancel_->setObjectName(QStringLiteral("CancelBtn"));
   cancel_->setGeometry(8, 113, 75, 25);
   cancel_->setAutoDefault(false);
@@ -102,14 +102,14 @@ QString PasswordDialog::askNewPassword() {
   const QString placeholder = QString::fromLatin1(kNewPasswordPlaceholder);
   for (;;) {
     // Cancel gives the placeholder too, so it does not skip the change.
-    const QString v = prompter_
-                          .textInput(QString::fromLatin1(kProgramCaption),
-                                     QString::fromLatin1(kNewPasswordPrompt), placeholder)
-                          .value_or(placeholder);
+    const QString v =
+        prompter_
+            .textInput(QString::fromLatin1(kProgramCaption), tr(kNewPasswordPrompt), placeholder)
+            .value_or(placeholder);
     if (v == placeholder) continue;
     if (!canBeTypedBack(v)) {
-      prompter_.warning(QStringLiteral("La password può contenere al massimo %1 caratteri, "
-                                       "senza simboli speciali oltre l'alfabeto latino.")
+      prompter_.warning(tr("La password può contenere al massimo %1 caratteri, "
+                           "senza simboli speciali oltre l'alfabeto latino.")
                             .arg(kPasswordMaxLength));
       continue;
     }
@@ -130,7 +130,7 @@ bool PasswordDialog::tryAccept() {
     login = ini.login();
   }
   if (password_->text() != login) {
-    prompter_.information(QString::fromLatin1(kWrongPassword));
+    prompter_.information(tr(kWrongPassword));
     return false;
   }
   if (change_->isChecked()) {

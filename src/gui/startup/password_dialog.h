@@ -5,6 +5,7 @@
 
 #include "model/prompter.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QCheckBox;
@@ -14,8 +15,11 @@ class QPushButton;
 
 namespace velmora::gui::startup {
 
-inline constexpr char kWrongPassword[] = "Password errata";
-inline constexpr char kNewPasswordPrompt[] = "Digitare la nuova password";
+// Shown through PasswordDialog::tr().
+inline constexpr char kWrongPassword[] =
+    QT_TRANSLATE_NOOP("velmora::gui::startup::PasswordDialog", "Password errata");
+inline constexpr char kNewPasswordPrompt[] =
+    QT_TRANSLATE_NOOP("velmora::gui::startup::PasswordDialog", "Digitare la nuova password");
 inline constexpr char kNewPasswordPlaceholder[] = "********";
 inline constexpr int kPasswordMaxLength = 64;
 

@@ -138,22 +138,21 @@ StartupWindow::StartupWindow(QWidget* parent)
   pic2->setPixmap(emblem(QColor(178, 34, 34), QStringLiteral("R"), 40));
   pic2->setGeometry(36, 100, 40, 40);
 
-  label(this, QStringLiteral("ProductName"), QStringLiteral("Velmora Series"), 26, true,
+  label(this, QStringLiteral("ProductName"), tr("Velmora Series"), 26, true,
         QRect(110, 18, 330, 40));
   version_ = label(this, QStringLiteral("Version"), QString(), 13, false, QRect(112, 58, 330, 20));
   label(this, QStringLiteral("Models"),
-        QStringLiteral("MODEL TALVI A, TALVI B, TALVI C\n"
-                       "MODEL RUSKA A, RUSKA B, RUSKA C, RUSKA D"),
+        tr("MODEL TALVI A, TALVI B, TALVI C\n"
+           "MODEL RUSKA A, RUSKA B, RUSKA C, RUSKA D"),
         11, false, QRect(112, 82, 335, 34));
-  label(this, QStringLiteral("Comments"),
-        QStringLiteral("Programmazione delle centrali antintrusione"), 12, true,
-        QRect(112, 120, 330, 20));
+  label(this, QStringLiteral("Comments"), tr("Programmazione delle centrali antintrusione"), 12,
+        true, QRect(112, 120, 330, 20));
   status_ = label(this, QStringLiteral("Status"), QString(), 11, true, QRect(20, 148, 421, 16),
                   Qt::AlignCenter);
   picture_ = new LoadingPicture(this);
   picture_->setGeometry(20, 168, 421, 40);
-  label(this, QStringLiteral("Copyright"), QStringLiteral("Velmora - tutti i diritti riservati"),
-        11, false, QRect(20, 216, 421, 20), Qt::AlignCenter);
+  label(this, QStringLiteral("Copyright"), tr("Velmora - tutti i diritti riservati"), 11, false,
+        QRect(20, 216, 421, 20), Qt::AlignCenter);
 
   if (QScreen* s = QGuiApplication::primaryScreen())
     move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -185,8 +184,8 @@ QString StartupWindow::versionLabelText() const {
 void StartupWindow::showStep(int index) {
   picture_->current = index;
   const QString step = picture_->steps.value(index);
-  status_->setText(step.isEmpty() ? QStringLiteral("ATTENDERE PREGO...")
-                                  : QStringLiteral("ATTENDERE PREGO...  ") + step);
+  status_->setText(step.isEmpty() ? tr("ATTENDERE PREGO...")
+                                  : tr("ATTENDERE PREGO...  %1").arg(step));
   // The window thread goes on loading until the next step: the window is painted now (and
   // put on the screen the first time).
   if (!isVisible()) {
