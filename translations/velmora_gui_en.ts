@@ -5,295 +5,297 @@
     <name>CatalogueWindow</name>
     <message>
         <source>Eliminare la configurazione n. %1 (senza nome cliente)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete configuration no. %1 (no customer name)?</translation>
     </message>
     <message>
         <source>Eliminare la configurazione di &quot;%1&quot; (n. %2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the configuration of &quot;%1&quot; (no. %2)?</translation>
     </message>
     <message>
         <source>Non ci sono configurazioni attive</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no active configurations</translation>
     </message>
     <message>
         <source>Vuoi uscire da programma?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to exit the program?</translation>
     </message>
     <message>
         <source>ATTENDERE
 CONFIGURAZIONE IN CORSO...</source>
-        <translation type="unfinished"></translation>
+        <translation>PLEASE WAIT
+CONFIGURATION IN PROGRESS...</translation>
     </message>
     <message>
         <source>ATTENDERE
 Eliminazione della Configurazione in corso...</source>
-        <translation type="unfinished"></translation>
+        <translation>PLEASE WAIT
+Deleting the configuration...</translation>
     </message>
     <message>
         <source>Selezionare tipo centrale</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the panel type</translation>
     </message>
 </context>
 <context>
     <name>CellRules</name>
     <message>
         <source>Attenzione modificare questo campo in modo errato,<byte value="xd"/>può causare problemi di mal funzionamento relativi al collegamento di rete<byte value="xd"/>vuoi procedere comunque ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning: setting this field wrongly<byte value="xd"/>can cause network connection faults.<byte value="xd"/>Do you want to continue?</translation>
     </message>
     <message>
         <source>Attenzione</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Al massimo %1 caratteri; solo i caratteri ammessi dal campo</source>
-        <translation type="unfinished"></translation>
+        <translation>At most %1 characters; only the characters the field accepts</translation>
     </message>
     <message>
         <source>Carattere non ammesso in questo campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Character not allowed in this field</translation>
     </message>
 </context>
 <context>
     <name>ConnectionDialog</name>
     <message>
         <source>REMOTE MANAGEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>REMOTE MANAGEMENT</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting...</translation>
     </message>
 </context>
 <context>
     <name>DifferenceWindow</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Pagina</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>Tabella</source>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>N°</source>
-        <translation type="unfinished"></translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Field</translation>
     </message>
     <message>
         <source>Valore PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC value</translation>
     </message>
     <message>
         <source>Valore centrale</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel value</translation>
     </message>
     <message>
         <source>Sì</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>(record)</source>
-        <translation type="unfinished"></translation>
+        <translation>(record)</translation>
     </message>
 </context>
 <context>
     <name>PageBuilder</name>
     <message>
         <source>modifica di %1</source>
-        <translation type="unfinished"></translation>
+        <translation>change to %1</translation>
     </message>
     <message>
         <source>Nessun dato da modificare</source>
-        <translation type="unfinished"></translation>
+        <translation>No data to change</translation>
     </message>
     <message>
         <source>Aggiungi</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>SCHEMA DI COLLEGAMENTO: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>WIRING DIAGRAM: %1</translation>
     </message>
     <message>
         <source>ORA PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC TIME</translation>
     </message>
     <message>
         <source>Ora Corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Current time</translation>
     </message>
     <message>
         <source>PARZIALI</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTIAL SETS</translation>
     </message>
     <message>
         <source>TASTO T%1</source>
-        <translation type="unfinished"></translation>
+        <translation>KEY T%1</translation>
     </message>
     <message>
         <source>AREA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>AREA %1</translation>
     </message>
     <message>
         <source>SERVER</source>
-        <translation type="unfinished"></translation>
+        <translation>SERVER</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT</translation>
     </message>
 </context>
 <context>
     <name>TransferDisplay</name>
     <message>
         <source>CONNESSO</source>
-        <translation type="unfinished"></translation>
+        <translation>CONNECTED</translation>
     </message>
     <message>
         <source>DISCONNESSO</source>
-        <translation type="unfinished"></translation>
+        <translation>DISCONNECTED</translation>
     </message>
     <message>
         <source>ID:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:%1</translation>
     </message>
 </context>
 <context>
     <name>ViewProfile</name>
     <message>
         <source>ETICHETTA</source>
-        <translation type="unfinished"></translation>
+        <translation>LABEL</translation>
     </message>
     <message>
         <source>VOCABOLI (Primi 30 Messaggi Personalizzabili)</source>
-        <translation type="unfinished"></translation>
+        <translation>WORDS (First 30 Customisable Messages)</translation>
     </message>
 </context>
 <context>
     <name>velmora::gui::catalogue::CatalogueModel</name>
     <message>
         <source>Nome Cliente</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer name</translation>
     </message>
     <message>
         <source>Telefono Telegestione</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote management phone</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Modello</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
 </context>
 <context>
     <name>velmora::gui::catalogue::CatalogueWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Importa DB</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Import DB</translation>
     </message>
     <message>
         <source>&amp;Esporta DB</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Export DB</translation>
     </message>
     <message>
         <source>&amp;nuova config.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New config.</translation>
     </message>
     <message>
         <source>Nome Cliente</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer name</translation>
     </message>
     <message>
         <source>Password Telegestione</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote management password</translation>
     </message>
     <message>
         <source>Telefono Telegestione</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote management phone</translation>
     </message>
     <message>
         <source>Indirizzo Cliente</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer address</translation>
     </message>
     <message>
         <source>Nota</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>NUOVO</source>
-        <translation type="unfinished"></translation>
+        <translation>NEW</translation>
     </message>
     <message>
         <source>CANCELLA</source>
-        <translation type="unfinished"></translation>
+        <translation>DELETE</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ATTENZIONE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNING: %1</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
 </context>
 <context>
     <name>velmora::gui::catalogue::ModelPicker</name>
     <message>
         <source>Tipo centrale</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel type</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::gui::editor::DataSetTableModel</name>
     <message>
         <source>&apos;%1&apos; non è una scelta valida</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not a valid choice</translation>
     </message>
     <message>
         <source>modifica di %1</source>
-        <translation type="unfinished"></translation>
+        <translation>change to %1</translation>
     </message>
 </context>
 <context>
@@ -302,637 +304,644 @@ Eliminazione della Configurazione in corso...</source>
         <source>Nessuna immagine della centrale per questo impianto.<byte value="xd"/>
 Eseguire prima &quot;Ricevi tutto&quot;, oppure &quot;Invia tutto&quot; con &quot;Verifica trasferimenti&quot;.<byte value="xd"/>
 Nulla è stato inviato.</source>
-        <translation type="unfinished"></translation>
+        <translation>No panel image for this installation.<byte value="xd"/>
+Run &quot;Receive all&quot; first, or &quot;Send all&quot; with &quot;Verify transfers&quot;.<byte value="xd"/>
+Nothing was sent.</translation>
     </message>
     <message>
         <source>Trasferimento interrotto dall&apos;utente.<byte value="xd"/>
 Nessuna pagina è stata scritta nella configurazione.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer stopped by the user.<byte value="xd"/>
+No page was written into the configuration.</translation>
     </message>
     <message>
         <source>Ripristinare l&apos;ultimo salvataggio?<byte value="xd"/>
 Le modifiche non salvate andranno perse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revert to the last save?<byte value="xd"/>
+Unsaved changes will be lost.</translation>
     </message>
     <message>
         <source>Comunicazione con la centrale in corso: configurazione non modificabile</source>
-        <translation type="unfinished"></translation>
+        <translation>Communicating with the panel: the configuration cannot be changed</translation>
     </message>
     <message>
         <source>La centrale non contiene quanto letto l&apos;ultima volta: eseguire prima &quot;Ricevi tutto&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>The panel does not hold what was last read: run &quot;Receive all&quot; first.</translation>
     </message>
     <message>
         <source>Nessuna differenza dall&apos;immagine della centrale: nulla è stato inviato.</source>
-        <translation type="unfinished"></translation>
+        <translation>No difference from the panel image: nothing was sent.</translation>
     </message>
     <message>
         <source>&amp;ANAGRAFICA</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;INSTALLATIONS</translation>
     </message>
     <message>
         <source>Salva eventi in &amp;csv file</source>
-        <translation type="unfinished"></translation>
+        <translation>Save events to &amp;CSV file</translation>
     </message>
     <message>
         <source>&amp;Importa configurazione JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Import &amp;JSON configuration...</translation>
     </message>
     <message>
         <source>S&amp;tampa / Esporta PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print / Export PDF...</translation>
     </message>
     <message>
         <source>Rapporto dell&apos;impianto: anteprima, stampa, PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation report: preview, print, PDF</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIT</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Setup</translation>
     </message>
     <message>
         <source>&amp;Ricevi tutto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Receive all</translation>
     </message>
     <message>
         <source>Ricevi tutto</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive all</translation>
     </message>
     <message>
         <source>&amp;Invia tutto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Send all</translation>
     </message>
     <message>
         <source>Invia tutto</source>
-        <translation type="unfinished"></translation>
+        <translation>Send all</translation>
     </message>
     <message>
         <source>Ricevi &amp;Pagina</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive &amp;page</translation>
     </message>
     <message>
         <source>Ricevi Pagina</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive page</translation>
     </message>
     <message>
         <source>Invia P&amp;agina</source>
-        <translation type="unfinished"></translation>
+        <translation>Send p&amp;age</translation>
     </message>
     <message>
         <source>Invia Pagina</source>
-        <translation type="unfinished"></translation>
+        <translation>Send page</translation>
     </message>
     <message>
         <source>Invia &amp;modifiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Send &amp;changes</translation>
     </message>
     <message>
         <source>Invia modifiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Send changes</translation>
     </message>
     <message>
         <source>&amp;Verifica trasferimenti</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verify transfers</translation>
     </message>
     <message>
         <source>Verifica trasferimenti</source>
-        <translation type="unfinished"></translation>
+        <translation>Verify transfers</translation>
     </message>
     <message>
         <source>CONNETTI TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>CONNECT TEST</translation>
     </message>
     <message>
         <source>Aggiorna &amp;Eventi</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh &amp;events</translation>
     </message>
     <message>
         <source>Aggiorna Eventi</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh events</translation>
     </message>
     <message>
         <source>Vista eventi</source>
-        <translation type="unfinished"></translation>
+        <translation>Event view</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>&amp;Annulla</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Ripeti</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>Ri&amp;pristina ultimo salvataggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;vert to last save</translation>
     </message>
     <message>
         <source>Ripristina ultimo salvataggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Revert to last save</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>Test ricevi</source>
-        <translation type="unfinished"></translation>
+        <translation>Test receive</translation>
     </message>
     <message>
         <source>Test invia</source>
-        <translation type="unfinished"></translation>
+        <translation>Test send</translation>
     </message>
     <message>
         <source>&amp;Confronta con centrale</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ompare with panel</translation>
     </message>
     <message>
         <source>Confronta con centrale</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare with panel</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Comunicazione</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Communication</translation>
     </message>
     <message>
         <source>&amp;Programma</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Program</translation>
     </message>
     <message>
         <source>&amp;Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Debug</translation>
     </message>
     <message>
         <source>Strumenti</source>
-        <translation type="unfinished"></translation>
+        <translation>Tools</translation>
     </message>
     <message>
         <source>Importa configurazione JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Import JSON configuration</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON files (*.json)</translation>
     </message>
     <message>
         <source>Ricevi Pagina %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive page %1</translation>
     </message>
     <message>
         <source>%1 pagina %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 page %2</translation>
     </message>
     <message>
         <source>Letture discordanti della centrale: nulla è stato ricevuto.</source>
-        <translation type="unfinished"></translation>
+        <translation>The panel reads disagree: nothing was received.</translation>
     </message>
     <message>
         <source>Dati non validi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid data:</translation>
     </message>
     <message>
         <source>La centrale non contiene quanto inviato:</source>
-        <translation type="unfinished"></translation>
+        <translation>The panel does not hold what was sent:</translation>
     </message>
     <message>
         <source>Nulla è stato inviato.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing was sent.</translation>
     </message>
     <message>
         <source>Dati verificati: %1 pagine in %2 letture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data verified: %1 pages in %2 reads.</translation>
     </message>
     <message>
         <source>Dati verificati: 1 pagina riletta uguale a quella inviata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data verified: 1 page read back identical to the one sent.</translation>
     </message>
     <message>
         <source>Dati verificati: %1 pagine rilette uguali a quelle inviate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data verified: %1 pages read back identical to those sent.</translation>
     </message>
     <message>
         <source>Salvato alle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved at %1</translation>
     </message>
     <message>
         <source>Impossibile leggere il catalogo<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the catalogue<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Ripristinato l&apos;ultimo salvataggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverted to the last save</translation>
     </message>
     <message>
         <source>&amp;Annulla %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo %1</translation>
     </message>
     <message>
         <source>&amp;Ripeti %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo %1</translation>
     </message>
     <message>
         <source>Test program</source>
-        <translation type="unfinished"></translation>
+        <translation>Test program</translation>
     </message>
     <message>
         <source>Digita numero di comando</source>
-        <translation type="unfinished"></translation>
+        <translation>Type the command number</translation>
     </message>
     <message>
         <source>Salva eventi in csv file</source>
-        <translation type="unfinished"></translation>
+        <translation>Save events to CSV file</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <source>Impossibile importare<byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot import<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Non è un file di configurazione.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a configuration file.</translation>
     </message>
     <message>
         <source>La configurazione è di un altro modello di centrale.</source>
-        <translation type="unfinished"></translation>
+        <translation>The configuration is for another panel model.</translation>
     </message>
     <message>
         <source>Importa %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import %1</translation>
     </message>
 </context>
 <context>
     <name>velmora::gui::editor::ReportDialog</name>
     <message>
         <source>Stampa / Esporta PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Print / Export PDF</translation>
     </message>
     <message>
         <source>Includi codici</source>
-        <translation type="unfinished"></translation>
+        <translation>Include codes</translation>
     </message>
     <message>
         <source>Registro eventi</source>
-        <translation type="unfinished"></translation>
+        <translation>Event log</translation>
     </message>
     <message>
         <source>Dal</source>
-        <translation type="unfinished"></translation>
+        <translation>From</translation>
     </message>
     <message>
         <source>Al</source>
-        <translation type="unfinished"></translation>
+        <translation>To</translation>
     </message>
     <message>
         <source>&amp;Anteprima e stampa...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preview and print...</translation>
     </message>
     <message>
         <source>&amp;Esporta PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Export PDF...</translation>
     </message>
     <message>
         <source>&amp;Chiudi</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>Anteprima di stampa</source>
-        <translation type="unfinished"></translation>
+        <translation>Print preview</translation>
     </message>
     <message>
         <source>impianto</source>
-        <translation type="unfinished"></translation>
+        <translation>installation</translation>
     </message>
     <message>
         <source>Esporta PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Export PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>velmora::gui::eventlog::EventLogView</name>
     <message>
         <source>N°</source>
-        <translation type="unfinished"></translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>TIPOLOGIA EVENTO</source>
-        <translation type="unfinished"></translation>
+        <translation>EVENT TYPE</translation>
     </message>
     <message>
         <source>DESCRIZIONE EVENTO</source>
-        <translation type="unfinished"></translation>
+        <translation>EVENT DESCRIPTION</translation>
     </message>
     <message>
         <source>OGGETTO</source>
-        <translation type="unfinished"></translation>
+        <translation>OBJECT</translation>
     </message>
     <message>
         <source>DATA%1ORA</source>
-        <translation type="unfinished"></translation>
+        <translation>DATE%1TIME</translation>
     </message>
     <message>
         <source>LETTO</source>
-        <translation type="unfinished"></translation>
+        <translation>READ</translation>
     </message>
     <message>
         <source>Cerca negli eventi mostrati</source>
-        <translation type="unfinished"></translation>
+        <translation>Search the events shown</translation>
     </message>
     <message>
         <source>CERCA:</source>
-        <translation type="unfinished"></translation>
+        <translation>SEARCH:</translation>
     </message>
     <message>
         <source>FILTRI</source>
-        <translation type="unfinished"></translation>
+        <translation>FILTERS</translation>
     </message>
     <message>
         <source>FILTRA PER...</source>
-        <translation type="unfinished"></translation>
+        <translation>FILTER BY...</translation>
     </message>
     <message>
         <source>CANCELLA FILTRO</source>
-        <translation type="unfinished"></translation>
+        <translation>CLEAR FILTER</translation>
     </message>
     <message>
         <source>Attiva/Selezione</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable/Selection</translation>
     </message>
     <message>
         <source>Aggiorna Eventi</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh events</translation>
     </message>
     <message>
         <source>Salva eventi in csv file</source>
-        <translation type="unfinished"></translation>
+        <translation>Save events to CSV file</translation>
     </message>
     <message>
         <source>Disattiva/Selezione</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable/Selection</translation>
     </message>
     <message>
         <source>1 evento</source>
-        <translation type="unfinished"></translation>
+        <translation>1 event</translation>
     </message>
     <message>
         <source>%1 eventi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 events</translation>
     </message>
     <message>
         <source>FILTRA PER... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FILTER BY... %1</translation>
     </message>
     <message>
         <source>FILTRO: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FILTER: %1</translation>
     </message>
     <message>
         <source>FileCreateError error raised, with message : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the file: %1</translation>
     </message>
     <message>
         <source>csv file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV files (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>velmora::gui::status::StatusView</name>
     <message>
         <source>SENSORI</source>
-        <translation type="unfinished"></translation>
+        <translation>SENSORS</translation>
     </message>
     <message>
         <source>SIRENE</source>
-        <translation type="unfinished"></translation>
+        <translation>SIRENS</translation>
     </message>
     <message>
         <source>TELECOMANDI</source>
-        <translation type="unfinished"></translation>
+        <translation>REMOTE CONTROLS</translation>
     </message>
     <message>
         <source>TASTIERE RADIO</source>
-        <translation type="unfinished"></translation>
+        <translation>RADIO KEYPADS</translation>
     </message>
     <message>
         <source>STATO CENTRALE</source>
-        <translation type="unfinished"></translation>
+        <translation>PANEL STATUS</translation>
     </message>
     <message>
         <source>INGRESSI</source>
-        <translation type="unfinished"></translation>
+        <translation>INPUTS</translation>
     </message>
     <message>
         <source>USCITE</source>
-        <translation type="unfinished"></translation>
+        <translation>OUTPUTS</translation>
     </message>
     <message>
         <source>TAMPER CENTRALE</source>
-        <translation type="unfinished"></translation>
+        <translation>PANEL TAMPER</translation>
     </message>
     <message>
         <source>TAMPER LINEA</source>
-        <translation type="unfinished"></translation>
+        <translation>LINE TAMPER</translation>
     </message>
     <message>
         <source>TAMPER PERIFERICA</source>
-        <translation type="unfinished"></translation>
+        <translation>DEVICE TAMPER</translation>
     </message>
     <message>
         <source>MANCANZA 220Vac</source>
-        <translation type="unfinished"></translation>
+        <translation>220Vac FAILURE</translation>
     </message>
     <message>
         <source>Operatore:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator:</translation>
     </message>
     <message>
         <source>Credito:</source>
-        <translation type="unfinished"></translation>
+        <translation>Credit:</translation>
     </message>
     <message>
         <source>GSM Signal:</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM signal:</translation>
     </message>
     <message>
         <source>  BATTERIA  </source>
-        <translation type="unfinished"></translation>
+        <translation>  BATTERY  </translation>
     </message>
 </context>
 <context>
     <name>velmora::gui::transfer::ConnectionDialog</name>
     <message>
         <source>Connessione</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>slow</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>fast</translation>
     </message>
     <message>
         <source>CODICE TECNICO</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALLER CODE</translation>
     </message>
     <message>
         <source>CODICE TELEGESTIONE</source>
-        <translation type="unfinished"></translation>
+        <translation>REMOTE MANAGEMENT CODE</translation>
     </message>
     <message>
         <source>UID:</source>
-        <translation type="unfinished"></translation>
+        <translation>UID:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANC</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCEL</translation>
     </message>
     <message>
         <source>TIME OUT:  %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>TIME OUT:  %1 ms</translation>
     </message>
     <message>
         <source>INTERVAL TIME:  %1 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>INTERVAL TIME:  %1 sec.</translation>
     </message>
 </context>
 <context>
     <name>velmora::gui::transfer::DifferenceWindow</name>
     <message>
         <source>Confronta con centrale</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare with panel</translation>
     </message>
     <message>
         <source>&amp;Filtro:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filter:</translation>
     </message>
     <message>
         <source>&amp;Copia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>&amp;Invia pagine selezionate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Send selected pages</translation>
     </message>
     <message>
         <source>Invia alla centrale le pagine delle righe selezionate</source>
-        <translation type="unfinished"></translation>
+        <translation>Send the pages of the selected rows to the panel</translation>
     </message>
     <message>
         <source>&amp;Ricevi pagine selezionate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Receive selected pages</translation>
     </message>
     <message>
         <source>Ricevi dalla centrale le pagine delle righe selezionate</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive the pages of the selected rows from the panel</translation>
     </message>
     <message>
         <source>Chiudi</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Nessuna differenza</source>
-        <translation type="unfinished"></translation>
+        <translation>No differences</translation>
     </message>
     <message>
         <source>1 differenza</source>
-        <translation type="unfinished"></translation>
+        <translation>1 difference</translation>
     </message>
     <message>
         <source>%1 differenze</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 differences</translation>
     </message>
     <message>
         <source>%1 di 1 differenza</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of 1 difference</translation>
     </message>
     <message>
         <source>%1 di %2 differenze</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2 differences</translation>
     </message>
 </context>
 <context>
     <name>velmora::gui::transfer::ProgressDialog</name>
     <message>
         <source>Totale</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Sezione</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Sezione %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Section %1</translation>
     </message>
     <message>
         <source>%1: pagina %2 di %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: page %2 of %3</translation>
     </message>
     <message>
         <source>Totale: pagina %1 di %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Total: page %1 of %2</translation>
     </message>
     <message>
         <source>Totale: pagina %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total: page %1</translation>
     </message>
     <message>
         <source>Tempo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Time %1</translation>
     </message>
     <message>
         <source>restano circa %1</source>
-        <translation type="unfinished"></translation>
+        <translation>about %1 left</translation>
     </message>
 </context>
 <context>
     <name>velmora::gui::transfer::TraceWindow</name>
     <message>
         <source>Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Trace</translation>
     </message>
 </context>
 </TS>

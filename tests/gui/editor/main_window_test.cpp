@@ -70,7 +70,7 @@ TEST(MainWindow, PagesCaptionsAndActions) {
       {kSendAllAction, "&Invia tutto", "Invia tutto", QKeySequence("Ctrl+Alt+A")},
       {kReceivePageAction, "Ricevi &Pagina", "Ricevi Pagina", QKeySequence("Ctrl+Alt+W")},
       {kSendPageAction, "Invia P&agina", "Invia Pagina", QKeySequence("Ctrl+Alt+Q")},
-      {kExitAction, "E&xit", "EXIT", QKeySequence()},
+      {kExitAction, "&Esci", "ESCI", QKeySequence()},
   };
   for (const auto& row : rows) {
     QAction* a = r.act(row.a);
