@@ -563,7 +563,12 @@ QWidget* StatusView::buildRadio868() {
     setupGrid(grid);
     grid->horizontalHeader()->setVisible(true);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const int nameW = grid->fontMetrics().horizontalAdvance(tr("TASTIERE RADIO")) + 16;
+    // The name columns alike, as wide as the longest group title in the running language.
+    int nameW = 0;
+    for (Radio868 other :
+         {Radio868::Devices, Radio868::Remotes, Radio868::Sirens, Radio868::Keypads})
+      nameW = std::max(nameW,
+                       grid->fontMetrics().horizontalAdvance(columnsOf(other).front().header) + 16);
     const auto& cols = model->columns();
     for (int c = 0; c < int(cols.size()); ++c) {
       const Col k = cols[size_t(c)].kind;
