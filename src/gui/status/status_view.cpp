@@ -563,12 +563,12 @@ QWidget* StatusView::buildRadio868() {
     setupGrid(grid);
     grid->horizontalHeader()->setVisible(true);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // The name columns alike, as wide as the longest group title in the running language.
-    int nameW = 0;
-    for (Radio868 other :
-         {Radio868::Devices, Radio868::Remotes, Radio868::Sirens, Radio868::Keypads})
-      nameW = std::max(nameW,
-                       grid->fontMetrics().horizontalAdvance(columnsOf(other).front().header) + 16);
+    // The name column as wide as the keypads' title, or as its own where that is longer (a
+    // title in another language).
+    const QFontMetrics fm = grid->fontMetrics();
+    const int nameW = std::max(fm.horizontalAdvance(tr("TASTIERE RADIO")),
+                               fm.horizontalAdvance(model->columns().front().header)) +
+                      16;
     const auto& cols = model->columns();
     for (int c = 0; c < int(cols.size()); ++c) {
       const Col k = cols[size_t(c)].kind;
