@@ -181,7 +181,7 @@ TEST_F(SessionTest, LeavingFromTheCatalogueRunsTheExitRoutine) {
   QSignalSpy finished(session.get(), &app::Workspace::finished);
   prompter.answerYes = true;
   cat().close();
-  EXPECT_EQ(prompter.questions, QStringList{QStringLiteral("Vuoi uscire da programma?")});
+  EXPECT_EQ(prompter.questions, QStringList{QStringLiteral("Vuoi uscire dal programma?")});
   ASSERT_EQ(finished.count(), 1);
   EXPECT_EQ(finished[0][0].toInt(), 0);
   EXPECT_FALSE(cat().isVisible());

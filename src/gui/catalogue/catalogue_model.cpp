@@ -73,15 +73,15 @@ QVariant CatalogueModel::headerData(int section, Qt::Orientation orientation, in
   if (role != Qt::DisplayRole) return {};
   switch (section) {
   case NomeCliente:
-    return QStringLiteral("Nome Cliente");
+    return tr("Nome Cliente");
   case Telefono:
-    return QStringLiteral("Telefono Telegestione");
+    return tr("Telefono Telegestione");
   case Password:
-    return QStringLiteral("Password");
+    return tr("Password");
   case Sistema:
-    return QStringLiteral("Sistema");
+    return tr("Sistema");
   case Modello:
-    return QStringLiteral("Modello");
+    return tr("Modello");
   default:
     return {};
   }

@@ -46,10 +46,17 @@ namespace velmora::gui::catalogue {
 
 namespace fv = model::f::Velmora;
 
+QString shownMessage(const char* message) {
+  return QCoreApplication::translate("CatalogueWindow", message);
+}
+
 QString deleteQuestion(const QString& customer, int number) {
   if (customer.trimmed().isEmpty())
-    return QStringLiteral("Eliminare la configurazione n. %1 (senza nome cliente)?").arg(number);
-  return QStringLiteral("Eliminare la configurazione di \"%1\" (n. %2)?")
+    return QCoreApplication::translate("CatalogueWindow",
+                                       "Eliminare la configurazione n. %1 (senza nome cliente)?")
+        .arg(number);
+  return QCoreApplication::translate("CatalogueWindow",
+                                     "Eliminare la configurazione di \"%1\" (n. %2)?")
       .arg(customer.trimmed())
       .arg(number);
 }
@@ -126,12 +133,12 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
   setObjectName(QStringLiteral("Form_Anagrafica"));
   setMinimumHeight(240);
 
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  import_ = file->addAction(QStringLiteral("&Importa DB"));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  import_ = file->addAction(tr("&Importa DB"));
   import_->setObjectName(QStringLiteral("ImportaDB"));
-  export_ = file->addAction(QStringLiteral("&Esporta DB"));
+  export_ = file->addAction(tr("&Esporta DB"));
   export_->setObjectName(QStringLiteral("EsportaDB"));
-  newCatalogue_ = file->addAction(QStringLiteral("&nuova config."));
+  newCatalogue_ = file->addAction(tr("&nuova config."));
   newCatalogue_->setObjectName(QStringLiteral("NuovaConfig"));
   connect(import_, &QAction::triggered, this, &CatalogueWindow::importCatalogue);
   connect(export_, &QAction::triggered, this, &CatalogueWindow::exportCatalogue);
@@ -181,9 +188,9 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
     const QFontMetrics fm(grid_->font());
     const int widths[CatalogueModel::ColumnCount] = {
         fm.horizontalAdvance(QStringLiteral("Ferrari Costruzioni Srl")) + 16,
-        fm.horizontalAdvance(QStringLiteral("Telefono Telegestione")) + 16,
+        fm.horizontalAdvance(CatalogueModel::tr("Telefono Telegestione")) + 16,
         fm.horizontalAdvance(QStringLiteral("000000")) + 24,
-        fm.horizontalAdvance(QStringLiteral("Sistema")) + 16,
+        fm.horizontalAdvance(CatalogueModel::tr("Sistema")) + 16,
         fm.horizontalAdvance(QStringLiteral("MODEL RUSKA D")) + 16};
     QList<int> preferred, minimum;
     for (int c = 0; c < CatalogueModel::ColumnCount; ++c) {
@@ -218,13 +225,13 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
     QStyle::StandardPixmap icon;
     const char* text;
     QLineEdit* box;
-  } boxes[] = {{QStyle::SP_FileDialogInfoView, "Nome Cliente", name_},
-               {QStyle::SP_DialogApplyButton, "Password Telegestione", password_},
-               {QStyle::SP_DriveNetIcon, "Telefono Telegestione", phone_}};
+  } boxes[] = {{QStyle::SP_FileDialogInfoView, QT_TR_NOOP("Nome Cliente"), name_},
+               {QStyle::SP_DialogApplyButton, QT_TR_NOOP("Password Telegestione"), password_},
+               {QStyle::SP_DriveNetIcon, QT_TR_NOOP("Telefono Telegestione"), phone_}};
   int row = 0;
   for (const auto& b : boxes) {
     form->addWidget(picture(b.icon, editGroup_), row, 0, 2, 1, Qt::AlignBottom);
-    form->addWidget(caption(QString::fromLatin1(b.text), editGroup_), row, 1);
+    form->addWidget(caption(tr(b.text), editGroup_), row, 1);
     form->addWidget(b.box, row + 1, 1);
     row += 2;
   }
@@ -251,8 +258,8 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
     memoSplitter_->addWidget(pane);
     return memo;
   };
-  address_ = memoPane(QStringLiteral("Indirizzo Cliente"), QStringLiteral("MemoIndirizzoCliente"));
-  note_ = memoPane(QStringLiteral("Nota"), QStringLiteral("MemoNota"));
+  address_ = memoPane(tr("Indirizzo Cliente"), QStringLiteral("MemoIndirizzoCliente"));
+  note_ = memoPane(tr("Nota"), QStringLiteral("MemoNota"));
   memoLayout->addWidget(memoSplitter_);
   lowerLayout->addWidget(memoGroup_, 1);
   gridSplitter_->addWidget(lower);
@@ -261,11 +268,11 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
   outer->addWidget(gridSplitter_, 1);
 
   auto* buttons = new QHBoxLayout;
-  new_ = new QPushButton(QStringLiteral("NUOVO"), central);
+  new_ = new QPushButton(tr("NUOVO"), central);
   new_->setObjectName(QStringLiteral("BtnNuovo"));
-  delete_ = new QPushButton(QStringLiteral("CANCELLA"), central);
+  delete_ = new QPushButton(tr("CANCELLA"), central);
   delete_->setObjectName(QStringLiteral("BtnCancella"));
-  ok_ = new QPushButton(QStringLiteral("OK"), central);
+  ok_ = new QPushButton(tr("OK"), central);
   ok_->setObjectName(QStringLiteral("OKBtn"));
   for (QPushButton* b : {new_, delete_, ok_}) {
     b->setMinimumWidth(90);
@@ -496,14 +503,14 @@ void CatalogueWindow::newInstallation() {
   const int chosen = picker_.selectedModel();
   if (chosen >= 1 && chosen < model::kModelCount) {
     repaint();
-    gui::startWaiting(QString::fromLatin1(kWaitCreate), this, this);
+    gui::startWaiting(shownMessage(kWaitCreate), this, this);
     QString failure;
     try {
       model::addDataSet(dm_, chosen);
       // A number used before may have a panel image kept under it: not this installation's.
       if (!programming::forgetStoredImage(catalogue_.workingPath(),
                                           dm_.master().asInt(model::f::Velmora::ID), &failure))
-        failure.prepend(QStringLiteral("ATTENZIONE: "));
+        failure = tr("ATTENZIONE: %1").arg(failure);
     } catch (const engine::DataError& e) {
       failure = e.message();
     }
@@ -525,7 +532,7 @@ void CatalogueWindow::newInstallation() {
 void CatalogueWindow::pickerOk() {
   const int chosen = picker_.selectedModel();
   if (chosen < 1) {
-    prompter_.information(QString::fromLatin1(kSelectModel));
+    prompter_.information(shownMessage(kSelectModel));
     return;
   }
   picker_.hide();
@@ -551,7 +558,7 @@ void CatalogueWindow::pickerCancel() {
 void CatalogueWindow::deleteInstallation() {
   setStage(CatalogueStage::Deleting);
   if (!hasInstallations()) {
-    prompter_.information(QString::fromLatin1(kNoInstallations));
+    prompter_.information(shownMessage(kNoInstallations));
     // Nothing left to delete: a new installation is the only way on.
     setStage(CatalogueStage::Browsing);
     return;
@@ -560,7 +567,7 @@ void CatalogueWindow::deleteInstallation() {
   if (prompter_.ask(deleteQuestion(m.asString(fv::NomeCliente), m.asInt(fv::ID)),
                     model::Answer::No)) {
     main_.hide();
-    gui::startWaiting(QString::fromLatin1(kWaitDelete), this, this);
+    gui::startWaiting(shownMessage(kWaitDelete), this, this);
     const int id = dm_.master().asInt(model::f::Velmora::ID);
     model::deleteMasterRecord(dm_);
     gui::endWaiting();
@@ -627,7 +634,7 @@ void CatalogueWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   event->ignore();
-  if (prompter_.question(QString::fromLatin1(kConfirmExit))) emit exitRequested();
+  if (prompter_.question(shownMessage(kConfirmExit))) emit exitRequested();
 }
 
 // ---- File menu
@@ -639,7 +646,7 @@ void CatalogueWindow::importCatalogue() {
     chosen = chooseImportFile();
   } else {
     chosen = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Import"), QDir(catalogue_.folder()).filePath(QStringLiteral("*.cds")),
+        this, tr("Import"), QDir(catalogue_.folder()).filePath(QStringLiteral("*.cds")),
         QStringLiteral("*.cds"));
   }
   if (!chosen.isEmpty() && (!beforeImport || beforeImport(chosen))) {
@@ -663,7 +670,7 @@ void CatalogueWindow::exportCatalogue() {
     target = chooseExportFile();
   } else {
     target = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export"),
+        this, tr("Export"),
         QDir(catalogue_.folder()).filePath(QFileInfo(catalogue_.workingPath()).fileName()),
         QStringLiteral("*.cds"));
   }
@@ -677,7 +684,7 @@ void CatalogueWindow::newCatalogue() {
     target = chooseExportFile();
   } else {
     target = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export"), QDir(catalogue_.folder()).filePath(QStringLiteral("*.cds")),
+        this, tr("Export"), QDir(catalogue_.folder()).filePath(QStringLiteral("*.cds")),
         QStringLiteral("*.cds"));
   }
   if (target.isEmpty()) return;

@@ -32,13 +32,20 @@ namespace velmora::gui::catalogue {
 class CatalogueModel;
 class ModelPicker;
 
-inline constexpr char kNoInstallations[] = "Non ci sono configurazioni attive";
+// Messages of the window, shown through their translations (context "CatalogueWindow").
+inline constexpr char kNoInstallations[] =
+    QT_TRANSLATE_NOOP("CatalogueWindow", "Non ci sono configurazioni attive");
 // The question before "CANCELLA" deletes installation number `number`: it names the customer,
 // so the installer sees which installation goes (No is its default answer).
 QString deleteQuestion(const QString& customer, int number);
-inline constexpr char kConfirmExit[] = "Vuoi uscire da programma?";
-inline constexpr char kWaitCreate[] = "ATTENDERE\nCONFIGURAZIONE IN CORSO...";
-inline constexpr char kWaitDelete[] = "ATTENDERE\nEliminazione della Configurazione in corso...";
+inline constexpr char kConfirmExit[] =
+    QT_TRANSLATE_NOOP("CatalogueWindow", "Vuoi uscire da programma?");
+inline constexpr char kWaitCreate[] =
+    QT_TRANSLATE_NOOP("CatalogueWindow", "ATTENDERE\nCONFIGURAZIONE IN CORSO...");
+inline constexpr char kWaitDelete[] = QT_TRANSLATE_NOOP(
+    "CatalogueWindow", "ATTENDERE\nEliminazione della Configurazione in corso...");
+// One of the messages above in the running language.
+QString shownMessage(const char* message);
 
 // The main window's title for the current installation.
 QString mainWindowTitle(const QString& customer, const QString& model);

@@ -19,7 +19,7 @@ ModelPicker::ModelPicker(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("TypeCentral"));
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel(QStringLiteral("Tipo centrale"), this);
+  auto* label = new QLabel(tr("Tipo centrale"), this);
   label->setObjectName(QStringLiteral("Label1"));
   layout->addWidget(label);
   list_ = new QListWidget(this);
@@ -31,9 +31,9 @@ ModelPicker::ModelPicker(QWidget* parent)
   list_->setMinimumWidth(list_->sizeHintForColumn(0) + 40);
   layout->addWidget(list_);
   auto* buttons = new QHBoxLayout;
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_ = new QPushButton(tr("Cancel"), this);
   cancel_->setObjectName(QStringLiteral("CancelBtn"));
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setObjectName(QStringLiteral("OKBtn"));
   ok_->setDefault(true);
   buttons->addWidget(cancel_);

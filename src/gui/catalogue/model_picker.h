@@ -9,7 +9,9 @@ class QPushButton;
 
 namespace velmora::gui::catalogue {
 
-inline constexpr char kSelectModel[] = "Selezionare tipo centrale";
+// Shown through its translation (context "CatalogueWindow").
+inline constexpr char kSelectModel[] =
+    QT_TRANSLATE_NOOP("CatalogueWindow", "Selezionare tipo centrale");
 
 class ModelPicker : public QWidget {
   Q_OBJECT

@@ -2,6 +2,8 @@
 
 #include "cell_rules.h"
 
+#include "model/valuelists.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -255,11 +257,15 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     if (CellRules* rules = model_->rules())
       own = rules->items(*model_, index.row(), index.column());
     const QStringList items = own ? *own : c.items ? c.items() : QStringList();
-    combo->addItems(items);
+    // Each item shown in the running language, the item itself kept as the entry's data: that
+    // is what is written.
+    int wide = 0; // the list is as wide as its longest item
+    for (const QString& s : items) {
+      const QString text = model::shownItem(s);
+      combo->addItem(text, s);
+      wide = std::max(wide, combo->fontMetrics().horizontalAdvance(text));
+    }
     combo->setMaxVisibleItems(20);
-    // The list is as wide as its longest item.
-    int wide = 0;
-    for (const QString& s : items) wide = std::max(wide, combo->fontMetrics().horizontalAdvance(s));
     combo->view()->setMinimumWidth(wide + 40);
     auto* self = const_cast<CellDelegate*>(this);
     // Only an item the installer picks is written: closing the editor otherwise (a click on
@@ -310,7 +316,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 
 void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-    combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString()));
+    combo->setCurrentIndex(combo->findData(index.data(Qt::EditRole).toString()));
     return;
   }
   // An empty date or time starts the picker at today and now; the value it starts with is
@@ -341,9 +347,9 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                           model_->stepName(index.column(), spreadRows(index)));
     if (view_) view_->setUpdatesEnabled(false);
     CellRules* rules = model_->rules();
-    if (!rules || !rules->choose(*model_, index.row(), index.column(), combo->currentText(),
-                                 spreadRows(index)))
-      model_->spread(index.column(), combo->currentText(), spreadRows(index));
+    const QString item = combo->currentData().toString();
+    if (!rules || !rules->choose(*model_, index.row(), index.column(), item, spreadRows(index)))
+      model_->spread(index.column(), item, spreadRows(index));
     if (view_) view_->setUpdatesEnabled(true);
     return;
   }

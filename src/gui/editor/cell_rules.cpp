@@ -7,6 +7,7 @@
 #include "model/panel_rules.h"
 #include "model/valuecheck.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <array>
@@ -64,9 +65,10 @@ QString dayBandTitle(const QStringList& dayNames) {
 // ---- Network fields
 
 QString networkFieldWarning() {
-  return QStringLiteral("Attenzione modificare questo campo in modo errato,\r"
-                        "può causare problemi di mal funzionamento relativi al collegamento di "
-                        "rete\rvuoi procedere comunque ?");
+  return QCoreApplication::translate(
+      "CellRules", "Attenzione modificare questo campo in modo errato,\r"
+                   "può causare problemi di mal funzionamento relativi al collegamento di "
+                   "rete\rvuoi procedere comunque ?");
 }
 
 bool confirmNetworkFieldEdit(const std::function<bool(const QString&)>& ask) {
@@ -84,8 +86,8 @@ std::function<bool(const QString&)> networkFieldAsker(QWidget* parent) {
   return [parent](const QString& text) {
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n')); // the box breaks lines on line feeds
-    return QMessageBox::question(parent, QStringLiteral("Attenzione"), shown,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(parent, QCoreApplication::translate("CellRules", "Attenzione"),
+                                 shown, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   };
 }
 
@@ -240,9 +242,10 @@ QString CellRules::typingRule(const DataSetTableModel& m, int column) const {
   if (fd.mask && QByteArray(fd.mask).startsWith("999999;"))
     return model::codeRule(0, model::Wording::Window);
   if (fd.size > 0)
-    return QStringLiteral("Al massimo %1 caratteri; solo i caratteri ammessi dal campo")
+    return QCoreApplication::translate(
+               "CellRules", "Al massimo %1 caratteri; solo i caratteri ammessi dal campo")
         .arg(fd.size);
-  return QStringLiteral("Carattere non ammesso in questo campo");
+  return QCoreApplication::translate("CellRules", "Carattere non ammesso in questo campo");
 }
 
 namespace {

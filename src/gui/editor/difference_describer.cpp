@@ -8,6 +8,9 @@
 #include "engine/printable.h"
 #include "model/datamodule.h"
 #include "model/schema_data.h"
+#include "model/valuelists.h"
+
+#include <QCoreApplication>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -83,7 +86,8 @@ const ControlDesc* controlDesc(model::Ds table, const char* field) {
 // A number that stands for the item at its position (less the first value) of `items`.
 QString itemAt(const QJsonValue& v, const QStringList& items, int firstValue) {
   const int pos = v.toInt() - firstValue;
-  return pos >= 0 && pos < items.size() ? items[pos] : gui::transfer::differenceValueText(v);
+  return pos >= 0 && pos < items.size() ? model::shownItem(items[pos])
+                                        : gui::transfer::differenceValueText(v);
 }
 
 } // namespace
@@ -149,7 +153,8 @@ PageDifferenceDescriber::describe(const FieldDifference& d) const {
   const bool check = place.model ? place.model->column(place.column).kind == CellKind::Check
                                  : qobject_cast<QCheckBox*>(place.control) != nullptr;
   auto value = [&](const QJsonValue& v) {
-    if (check && (v.isNull() || v.isUndefined())) return QStringLiteral("No");
+    if (check && (v.isNull() || v.isUndefined()))
+      return QCoreApplication::translate("DifferenceWindow", "No");
     if (!v.isDouble()) return gui::transfer::differenceValueText(v);
     if (place.model) {
       const GridColumn& c = place.model->column(place.column);

@@ -64,26 +64,33 @@ namespace {
 // The tab captions are programming::mainPageName, which the comparison also names pages by.
 static_assert(MainWindow::kPageCount == programming::kMainPageCount);
 
-const QString kNoPanelImage =
-    QStringLiteral("Nessuna immagine della centrale per questo impianto.\r\nEseguire prima "
-                   "\"Ricevi tutto\", oppure \"Invia tutto\" con \"Verifica trasferimenti\".\r\n"
-                   "Nulla è stato inviato.");
+QString noPanelImage() {
+  return MainWindow::tr("Nessuna immagine della centrale per questo impianto.\r\nEseguire prima "
+                        "\"Ricevi tutto\", oppure \"Invia tutto\" con \"Verifica "
+                        "trasferimenti\".\r\nNulla è stato inviato.");
+}
 // A verified receive stopped by the installer: its pages go into the configuration only once
 // every page has been agreed, so none did.
-const QString kVerifiedReceiveCancelled =
-    QStringLiteral("Trasferimento interrotto dall'utente.\r\n"
-                   "Nessuna pagina è stata scritta nella configurazione.");
-const QString kRevertQuestion = QStringLiteral(
-    "Ripristinare l'ultimo salvataggio?\r\nLe modifiche non salvate andranno perse.");
-const QString kEditLockedNotice =
-    QStringLiteral("Comunicazione con la centrale in corso: configurazione non modificabile");
+QString verifiedReceiveCancelled() {
+  return MainWindow::tr("Trasferimento interrotto dall'utente.\r\n"
+                        "Nessuna pagina è stata scritta nella configurazione.");
+}
+QString revertQuestion() {
+  return MainWindow::tr(
+      "Ripristinare l'ultimo salvataggio?\r\nLe modifiche non salvate andranno perse.");
+}
+QString editLockedNotice() {
+  return MainWindow::tr("Comunicazione con la centrale in corso: configurazione non modificabile");
+}
 // A changed send that found the panel holding something else than the image of the last
 // transfer: the image cannot tell what differs.
-const QString kPanelNotAsRead =
-    QStringLiteral("La centrale non contiene quanto letto l'ultima volta: eseguire prima "
-                   "\"Ricevi tutto\".");
-const QString kNothingChanged =
-    QStringLiteral("Nessuna differenza dall'immagine della centrale: nulla è stato inviato.");
+QString panelNotAsRead() {
+  return MainWindow::tr("La centrale non contiene quanto letto l'ultima volta: eseguire prima "
+                        "\"Ricevi tutto\".");
+}
+QString nothingChanged() {
+  return MainWindow::tr("Nessuna differenza dall'immagine della centrale: nulla è stato inviato.");
+}
 const QColor kActiveTab(0, 70, 160);
 
 // Small status-bar images drawn here: the connection animation frames and the model marks.
@@ -188,7 +195,7 @@ public:
     if (success && checked && w_.checkedQuiet_) return;
     if (outcome == link::TransferOutcome::Cancelled && checked && w_.checkedQuiet_ &&
         checked->direction() == programming::kRead) {
-      w_.prompter().warning(kVerifiedReceiveCancelled);
+      w_.prompter().warning(verifiedReceiveCancelled());
       return;
     }
     if (success) {
@@ -472,65 +479,53 @@ void MainWindow::buildActions() {
     addAction(a); // shortcuts work wherever the focus is in the window
     return a;
   };
-  QAction* anagrafica = catalogueAction_ = make("Action1", QStringLiteral("&ANAGRAFICA"));
-  QAction* csv = make("ActionCsv", QStringLiteral("Salva eventi in &csv file"));
-  QAction* importJson =
-      make("ActionImportaJson", QStringLiteral("&Importa configurazione JSON..."));
-  QAction* printReport = make("ActionStampaPdf", QStringLiteral("S&tampa / Esporta PDF..."),
-                              QStringLiteral("Rapporto dell'impianto: anteprima, stampa, PDF"));
-  QAction* exit = exitAction_ = make("Action7", QStringLiteral("E&xit"), QStringLiteral("EXIT"));
-  QAction* setup = make("ActionSetup", QStringLiteral("&Setup"));
-  QAction* rxAll = receiveAllAction_ =
-      make("Action5", QStringLiteral("&Ricevi tutto"), QStringLiteral("Ricevi tutto"),
-           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-  QAction* txAll = sendAllAction_ =
-      make("Action6", QStringLiteral("&Invia tutto"), QStringLiteral("Invia tutto"),
-           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
-  QAction* rxPage = receivePageAction_ =
-      make("Action18", QStringLiteral("Ricevi &Pagina"), QStringLiteral("Ricevi Pagina"),
-           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W));
-  QAction* txPage = sendPageAction_ =
-      make("Action8", QStringLiteral("Invia P&agina"), QStringLiteral("Invia Pagina"),
-           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q));
+  QAction* anagrafica = catalogueAction_ = make("Action1", tr("&ANAGRAFICA"));
+  QAction* csv = make("ActionCsv", tr("Salva eventi in &csv file"));
+  QAction* importJson = make("ActionImportaJson", tr("&Importa configurazione JSON..."));
+  QAction* printReport = make("ActionStampaPdf", tr("S&tampa / Esporta PDF..."),
+                              tr("Rapporto dell'impianto: anteprima, stampa, PDF"));
+  QAction* exit = exitAction_ = make("Action7", tr("E&xit"), tr("EXIT"));
+  QAction* setup = make("ActionSetup", tr("&Setup"));
+  QAction* rxAll = receiveAllAction_ = make("Action5", tr("&Ricevi tutto"), tr("Ricevi tutto"),
+                                            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+  QAction* txAll = sendAllAction_ = make("Action6", tr("&Invia tutto"), tr("Invia tutto"),
+                                         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+  QAction* rxPage = receivePageAction_ = make("Action18", tr("Ricevi &Pagina"), tr("Ricevi Pagina"),
+                                              QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W));
+  QAction* txPage = sendPageAction_ = make("Action8", tr("Invia P&agina"), tr("Invia Pagina"),
+                                           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q));
   QAction* txChanged = sendChangedAction_ =
-      make("ActionInviaModifiche", QStringLiteral("Invia &modifiche"),
-           QStringLiteral("Invia modifiche"));
+      make("ActionInviaModifiche", tr("Invia &modifiche"), tr("Invia modifiche"));
   QAction* verify = verifyAction_ =
-      make("ActionVerifica", QStringLiteral("&Verifica trasferimenti"),
-           QStringLiteral("Verifica trasferimenti"));
+      make("ActionVerifica", tr("&Verifica trasferimenti"), tr("Verifica trasferimenti"));
   verify->setCheckable(true);
   // On unless the installer turned it off (the workspace restores the choice from the
   // settings): one read of a page proves little, the answers' checksum misses most damage.
   verify->setChecked(true);
-  QAction* live = liveStatusAction_ =
-      make("Action4", QStringLiteral("CONNETTI TEST"), QStringLiteral("CONNETTI TEST"));
+  QAction* live = liveStatusAction_ = make("Action4", tr("CONNETTI TEST"), tr("CONNETTI TEST"));
   live->setCheckable(true);
   QAction* events = eventLogAction_ =
-      make("Action13", QStringLiteral("Aggiorna &Eventi"), QStringLiteral("Aggiorna Eventi"));
-  eventViewAction_ =
-      make("Action19", QStringLiteral("Vista eventi"), QStringLiteral("Vista eventi"));
-  QAction* saveAct = saveAction_ =
-      make("ActionSave", QStringLiteral("&Save"), QStringLiteral("Save"), QKeySequence::Save);
+      make("Action13", tr("Aggiorna &Eventi"), tr("Aggiorna Eventi"));
+  eventViewAction_ = make("Action19", tr("Vista eventi"), tr("Vista eventi"));
+  QAction* saveAct = saveAction_ = make("ActionSave", tr("&Save"), tr("Save"), QKeySequence::Save);
   QAction* undoAct = undoAction_ =
-      make("ActionAnnulla", QStringLiteral("&Annulla"), QString(), QKeySequence::Undo);
-  QAction* redoAct = redoAction_ = make("ActionRipeti", QStringLiteral("&Ripeti"));
+      make("ActionAnnulla", tr("&Annulla"), QString(), QKeySequence::Undo);
+  QAction* redoAct = redoAction_ = make("ActionRipeti", tr("&Ripeti"));
   redoAct->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  QAction* revert = revertAction_ =
-      make("ActionRipristina", QStringLiteral("Ri&pristina ultimo salvataggio"),
-           QStringLiteral("Ripristina ultimo salvataggio"));
-  QAction* debug = debugAction_ = make("ActionDebug", QStringLiteral("Debug"));
+  QAction* revert = revertAction_ = make("ActionRipristina", tr("Ri&pristina ultimo salvataggio"),
+                                         tr("Ripristina ultimo salvataggio"));
+  QAction* debug = debugAction_ = make("ActionDebug", tr("Debug"));
   debug->setCheckable(true);
   QAction* testRx = testReceiveAction_ =
-      make("ActionTestRicevi", QStringLiteral("Test ricevi"), QStringLiteral("Test ricevi"));
-  QAction* testTx = testSendAction_ =
-      make("ActionTestInvia", QStringLiteral("Test invia"), QStringLiteral("Test invia"));
+      make("ActionTestRicevi", tr("Test ricevi"), tr("Test ricevi"));
+  QAction* testTx = testSendAction_ = make("ActionTestInvia", tr("Test invia"), tr("Test invia"));
   testRx->setVisible(false);
   testTx->setVisible(false);
-  QAction* compare = make("ActionConfronta", QStringLiteral("&Confronta con centrale"),
-                          QStringLiteral("Confronta con centrale"));
+  QAction* compare =
+      make("ActionConfronta", tr("&Confronta con centrale"), tr("Confronta con centrale"));
 
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("MenuFile"));
   file->addAction(anagrafica);
   file->addAction(saveAct);
@@ -539,16 +534,16 @@ void MainWindow::buildActions() {
   file->addAction(printReport);
   file->addSeparator();
   file->addAction(exit);
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Modifica"));
+  QMenu* edit = menuBar()->addMenu(tr("&Modifica"));
   edit->setObjectName(QStringLiteral("MenuModifica"));
   edit->addAction(undoAct);
   edit->addAction(redoAct);
   edit->addSeparator();
   edit->addAction(revert);
-  QMenu* com = menuBar()->addMenu(QStringLiteral("&Comunicazione"));
+  QMenu* com = menuBar()->addMenu(tr("&Comunicazione"));
   com->setObjectName(QStringLiteral("MenuComunicazione"));
   com->addAction(setup);
-  QMenu* prog = menuBar()->addMenu(QStringLiteral("&Programma"));
+  QMenu* prog = menuBar()->addMenu(tr("&Programma"));
   prog->setObjectName(QStringLiteral("MenuProgramma"));
   prog->addAction(rxAll);
   prog->addAction(txAll);
@@ -560,12 +555,12 @@ void MainWindow::buildActions() {
   prog->addAction(verify);
   prog->addSeparator();
   prog->addAction(events);
-  debugMenu_ = menuBar()->addMenu(QStringLiteral("&Debug"));
+  debugMenu_ = menuBar()->addMenu(tr("&Debug"));
   debugMenu_->setObjectName(QStringLiteral("MenuDebug"));
   debugMenu_->addAction(debug);
   debugMenu_->menuAction()->setVisible(false);
 
-  toolBar_ = addToolBar(QStringLiteral("Strumenti"));
+  toolBar_ = addToolBar(tr("Strumenti"));
   toolBar_->setObjectName(QStringLiteral("ToolBar1"));
   toolBar_->setMovable(false);
   toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -586,9 +581,8 @@ void MainWindow::buildActions() {
   connect(csv, &QAction::triggered, this, &MainWindow::exportEventLog);
   connect(printReport, &QAction::triggered, this, &MainWindow::openReportDialog);
   connect(importJson, &QAction::triggered, this, [this] {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Importa configurazione JSON"), QString(),
-                                     QStringLiteral("JSON (*.json)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Importa configurazione JSON"),
+                                                      QString(), tr("JSON (*.json)"));
     if (!path.isEmpty()) importConfiguration(path);
   });
   connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -712,8 +706,8 @@ bool MainWindow::startChecked(int code, int direction, bool changed) {
   if (direction == programming::kRead) {
     receiving_ = true;
     history_->begin(code == programming::kReceiveAll
-                        ? QStringLiteral("Ricevi tutto")
-                        : QStringLiteral("Ricevi Pagina ") + programming::mainPageName(code));
+                        ? tr("Ricevi tutto")
+                        : tr("Ricevi Pagina %1").arg(programming::mainPageName(code)));
   }
   // Several passes (a verified transfer; a changed send reads before it writes) say their
   // success once, at the end.
@@ -750,34 +744,35 @@ void MainWindow::endChecked() {
   auto pages = [](const std::set<programming::PageKey>& keys) {
     QStringList out;
     for (const programming::PageKey& k : keys)
-      out << QStringLiteral("  %1 pagina %2").arg(programming::sectionName(k.first)).arg(k.second);
+      out << QStringLiteral("  ") +
+                 tr("%1 pagina %2").arg(programming::sectionName(k.first)).arg(k.second);
     return out.join(QStringLiteral("\r\n"));
   };
   switch (t->problem()) {
   case Problem::None:
     break;
   case Problem::NoImage:
-    prompter().warning(kNoPanelImage);
+    prompter().warning(noPanelImage());
     break;
   case Problem::NotAgreed:
-    prompter().warning(QStringLiteral("Letture discordanti della centrale: nulla è stato "
-                                      "ricevuto.\r\n") +
-                       pages(t->problemPages()));
+    prompter().warning(tr("Letture discordanti della centrale: nulla è stato "
+                          "ricevuto.") +
+                       QStringLiteral("\r\n") + pages(t->problemPages()));
     break;
   case Problem::NotDecoded:
-    prompter().warning(QStringLiteral("Dati non validi:\r\n") + pages(t->problemPages()));
+    prompter().warning(tr("Dati non validi:") + QStringLiteral("\r\n") + pages(t->problemPages()));
     break;
   case Problem::Differs:
-    prompter().warning(QStringLiteral("La centrale non contiene quanto inviato:\r\n") +
+    prompter().warning(tr("La centrale non contiene quanto inviato:") + QStringLiteral("\r\n") +
                        pages(t->problemPages()));
     break;
   case Problem::Stale:
-    prompter().warning(kPanelNotAsRead + QStringLiteral("\r\nNulla è stato inviato.\r\n") +
-                       pages(t->problemPages()));
+    prompter().warning(panelNotAsRead() + QStringLiteral("\r\n") + tr("Nulla è stato inviato.") +
+                       QStringLiteral("\r\n") + pages(t->problemPages()));
     break;
   }
   if (t->problem() == Problem::None && (!t->ran() || t->nothingToSend())) {
-    prompter().information(kNothingChanged);
+    prompter().information(nothingChanged());
   } else if (t->problem() == Problem::None && checkedQuiet_ && t->succeeded() &&
              !t->pagesVerified()) {
     update();
@@ -786,13 +781,12 @@ void MainWindow::endChecked() {
     update();
     prompter().information(
         programming::endStateMessage(programming::kEndMarker, false) + QStringLiteral("\r\n") +
-        (t->direction() == programming::kRead
-             ? QStringLiteral("Dati verificati: %1 pagine in %2 letture.")
-                   .arg(t->pagesVerified())
-                   .arg(t->reads())
+        (t->direction() == programming::kRead ? tr("Dati verificati: %1 pagine in %2 letture.")
+                                                    .arg(t->pagesVerified())
+                                                    .arg(t->reads())
          : t->pagesVerified() == 1
-             ? QStringLiteral("Dati verificati: 1 pagina riletta uguale a quella inviata.")
-             : QStringLiteral("Dati verificati: %1 pagine rilette uguali a quelle inviate.")
+             ? tr("Dati verificati: 1 pagina riletta uguale a quella inviata.")
+             : tr("Dati verificati: %1 pagine rilette uguali a quelle inviate.")
                    .arg(t->pagesVerified())));
   }
   checkedQuiet_ = false;
@@ -821,7 +815,7 @@ void MainWindow::readEventLog() {
 
 bool MainWindow::save() {
   if (editLocked_) {
-    notice_->setText(kEditLockedNotice);
+    notice_->setText(editLockedNotice());
     return false;
   }
   commitFocusedEdit(this);
@@ -837,8 +831,8 @@ bool MainWindow::save() {
     return false;
   }
   markSaved();
-  notice_->setText(QStringLiteral("Salvato alle ") +
-                   QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+  notice_->setText(
+      tr("Salvato alle %1").arg(QLocale().toString(QTime::currentTime(), QLocale::LongFormat)));
   emit saved();
   return true;
 }
@@ -877,17 +871,16 @@ void MainWindow::redo() {
 
 bool MainWindow::revertToSaved() {
   if (editLocked_ || !document_) return false;
-  if (!prompter().ask(kRevertQuestion, model::Answer::No)) return false;
+  if (!prompter().ask(revertQuestion(), model::Answer::No)) return false;
   QString error;
   if (!document_->revert(&error)) {
-    prompter().warning(QStringLiteral("Impossibile leggere il catalogo\r\n") +
-                       QDir::toNativeSeparators(document_->path()) + QStringLiteral("\r\n") +
-                       error);
+    prompter().warning(tr("Impossibile leggere il catalogo\r\n%1\r\n%2")
+                           .arg(QDir::toNativeSeparators(document_->path()), error));
     return false;
   }
   markSaved();
   history_->reset();
-  notice_->setText(QStringLiteral("Ripristinato l'ultimo salvataggio"));
+  notice_->setText(tr("Ripristinato l'ultimo salvataggio"));
   return true;
 }
 
@@ -900,10 +893,8 @@ void MainWindow::updateEditActions() {
   const QString redoName = history_->redoName();
   // "&": the menu's keyboard letters; a step's name may hold "&" of its own.
   auto escaped = [](QString name) { return name.replace(u'&', QStringLiteral("&&")); };
-  undoAct->setText(undoName.isEmpty() ? QStringLiteral("&Annulla")
-                                      : QStringLiteral("&Annulla ") + escaped(undoName));
-  redoAct->setText(redoName.isEmpty() ? QStringLiteral("&Ripeti")
-                                      : QStringLiteral("&Ripeti ") + escaped(redoName));
+  undoAct->setText(undoName.isEmpty() ? tr("&Annulla") : tr("&Annulla %1").arg(escaped(undoName)));
+  redoAct->setText(redoName.isEmpty() ? tr("&Ripeti") : tr("&Ripeti %1").arg(escaped(redoName)));
   // A change not yet recorded as a step can be undone as well.
   undoAct->setEnabled(!editLocked_ && (history_->canUndo() || modified()));
   redoAct->setEnabled(!editLocked_ && history_->canRedo());
@@ -926,15 +917,15 @@ void MainWindow::updateEditLock() {
     if (window) window->setTransfersAllowed(!locked);
   // Another installation is not opened under a transfer either.
   applyWindowState();
-  notice_->setText(locked ? kEditLockedNotice : QString());
+  notice_->setText(locked ? editLockedNotice() : QString());
   updateEditActions();
 }
 
 void MainWindow::testTransfer(bool write) {
   std::optional<QString> typed;
   do {
-    typed = prompter().textInput(QStringLiteral("Test program"),
-                                 QStringLiteral("Digita numero di comando"), QStringLiteral("-"));
+    typed = prompter().textInput(tr("Test program"), tr("Digita numero di comando"),
+                                 QStringLiteral("-"));
     if (!typed) return;
   } while (typed->trimmed().isEmpty());
   if (typed->trimmed() == u"-") return;
@@ -944,8 +935,8 @@ void MainWindow::testTransfer(bool write) {
 }
 
 void MainWindow::exportEventLog() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Salva eventi in csv file"), QString(), QStringLiteral("CSV (*.csv)"));
+  const QString path = QFileDialog::getSaveFileName(this, tr("Salva eventi in csv file"), QString(),
+                                                    tr("CSV (*.csv)"));
   if (path.isEmpty()) return;
   QString error;
   if (!programming::writeEventLogCsv(dm_[model::Ds::Log], path, &error)) prompter().warning(error);
@@ -953,14 +944,14 @@ void MainWindow::exportEventLog() {
 
 bool MainWindow::importConfiguration(const QString& path) {
   if (editLocked_ || !dm_.master().currentRow()) return false;
-  const QString failed = QStringLiteral("Impossibile importare\r\n") +
-                         QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
+  const QString failed = tr("Impossibile importare\r\n%1").arg(QDir::toNativeSeparators(path)) +
+                         QStringLiteral("\r\n");
   QFile file(path);
   // A configuration file is a few megabytes at most; anything else (a device, a pipe, a huge
   // file) is not read.
   constexpr qint64 kLargest = 64 << 20;
   if (!QFileInfo(path).isFile() || QFileInfo(path).size() > kLargest) {
-    prompter().warning(failed + QStringLiteral("Non è un file di configurazione."));
+    prompter().warning(failed + tr("Non è un file di configurazione."));
     return false;
   }
   if (!file.open(QIODevice::ReadOnly)) {
@@ -975,8 +966,7 @@ bool MainWindow::importConfiguration(const QString& path) {
   }
   const engine::Row& open = *dm_.master().currentRow();
   if (read->get(fv::TipoCentrale) != open.get(fv::TipoCentrale)) {
-    prompter().warning(failed +
-                       QStringLiteral("La configurazione è di un altro modello di centrale."));
+    prompter().warning(failed + tr("La configurazione è di un altro modello di centrale."));
     return false;
   }
   // The installation stays the customer's: its number and identification are kept.
@@ -985,7 +975,7 @@ bool MainWindow::importConfiguration(const QString& path) {
     read->set(f, open.get(f));
   commitFocusedEdit(this);
   const model::EditHistory::Action step(history_.get(),
-                                        QStringLiteral("Importa ") + QFileInfo(path).fileName());
+                                        tr("Importa %1").arg(QFileInfo(path).fileName()));
   dm_.replaceCurrentInstallation(*read);
   onPageChanged(pageControl_->currentIndex());
   return true;
@@ -1078,8 +1068,9 @@ void MainWindow::prepareGrids() {
 }
 
 QGroupBox* MainWindow::cloudGroup() const {
+  // By its object name: the title is a caption in the running language.
   for (QGroupBox* g : pages_[kPageNetwork]->findChildren<QGroupBox*>())
-    if (g->title() == u"CLOUD MANAGEMENT") return g;
+    if (g->objectName() == u"GroupCLOUD MANAGEMENT") return g;
   return nullptr;
 }
 

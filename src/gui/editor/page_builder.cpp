@@ -16,6 +16,7 @@
 #include "model/panel_rules.h"
 #include "model/schema_data.h"
 #include "model/valuecheck.h"
+#include "model/valuelists.h"
 #include "programming/config_diff.h"
 #include "programming/dispatcher.h"
 
@@ -34,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -58,6 +60,12 @@ using model::DataModule;
 using model::Ds;
 
 namespace {
+
+// A caption of the page descriptions as shown. The widgets' object names and the registry's
+// element names (which the view profiles use) keep the caption as written in the descriptions.
+QString shownCaption(const char* caption) {
+  return QCoreApplication::translate("PageCaption", caption);
+}
 
 // Keeps the single-field controls of one table in step with its current row, and writes
 // their edits into it (running the field's rule) and posts them.
@@ -86,8 +94,9 @@ public:
       return false;
     }
     const model::EditHistory::Action step(
-        &window_.history(), QStringLiteral("modifica di ") +
-                                fieldCaption(QString::fromLatin1(table_.def().fields[field].name)));
+        &window_.history(),
+        QCoreApplication::translate("PageBuilder", "modifica di %1")
+            .arg(fieldCaption(QString::fromLatin1(table_.def().fields[field].name))));
     // Typed text the panel cannot hold is refused with its rule, never cut to fit.
     if (const QString* text = std::get_if<QString>(&v)) {
       const QString why =
@@ -102,7 +111,8 @@ public:
     bool ok = true;
     writing_ = true;
     try {
-      if (table_.isEmpty()) throw DataError(QStringLiteral("Nessun dato da modificare"));
+      if (table_.isEmpty())
+        throw DataError(QCoreApplication::translate("PageBuilder", "Nessun dato da modificare"));
       table_.setValue(field, v);
       table_.post();
     } catch (const DataError& e) {
@@ -501,11 +511,13 @@ private:
     }
     case ControlKind::Choice: {
       auto* combo = new QComboBox(parent);
+      // Each item shown as the installer reads it; the item itself is what is written.
       const QStringList items = c.items(*dm);
-      combo->addItems(items);
       int wide = 0;
-      for (const QString& s : items)
-        wide = std::max(wide, combo->fontMetrics().horizontalAdvance(s));
+      for (const QString& s : items) {
+        combo->addItem(model::shownItem(s), s);
+        wide = std::max(wide, combo->fontMetrics().horizontalAdvance(model::shownItem(s)));
+      }
       combo->view()->setMinimumWidth(wide + 40);
       const bool byPos = c.byPosition;
       const int first = c.firstValue;
@@ -513,13 +525,13 @@ private:
         if (byPos)
           b->write(field, static_cast<qint32>(i + first), combo);
         else
-          b->write(field, combo->itemText(i), combo);
+          b->write(field, combo->itemData(i).toString(), combo);
       });
       b->add([b, field, combo, byPos, first] {
         const QSignalBlocker block(combo);
         if (b->table().isEmpty()) return combo->setCurrentIndex(-1);
         combo->setCurrentIndex(byPos ? b->table().asInt(field) - first
-                                     : combo->findText(b->table().asString(field)));
+                                     : combo->findData(b->table().asString(field)));
       });
       widget = combo;
       break;
@@ -531,7 +543,7 @@ private:
       auto* group = new QButtonGroup(box);
       const QStringList items = c.items(*dm);
       for (int i = 0; i < items.size(); ++i) {
-        auto* rb = new QRadioButton(items[i], box);
+        auto* rb = new QRadioButton(model::shownItem(items[i]), box);
         group->addButton(rb, i);
         h->addWidget(rb);
       }
@@ -672,8 +684,8 @@ private:
     QTableView* cand = makeGrid(l.candidates, box);
     QTableView* linked = makeGrid(l.links, box);
     auto* buttons = new QVBoxLayout;
-    auto* add = new QPushButton(QStringLiteral("Aggiungi"), box);
-    auto* remove = new QPushButton(QStringLiteral("Remove"), box);
+    auto* add = new QPushButton(QCoreApplication::translate("PageBuilder", "Aggiungi"), box);
+    auto* remove = new QPushButton(QCoreApplication::translate("PageBuilder", "Remove"), box);
     add->setProperty(kEditsProperty, true);
     remove->setProperty(kEditsProperty, true);
     add->setObjectName(QStringLiteral("Aggiungi") + linked->objectName());
@@ -705,7 +717,8 @@ private:
     // "Aggiungi": every selected candidate not yet linked gets a link row with its number and
     // name; then the candidate selection is cleared.
     MainWindow* w = &w_;
-    const QString stepCaption = QStringLiteral("modifica di ") + box->title();
+    const QString stepCaption =
+        QCoreApplication::translate("PageBuilder", "modifica di %1").arg(box->title());
     QObject::connect(add, &QPushButton::clicked, box, [w, stepCaption, cand, candModel, linkModel] {
       if (w->editingLocked()) return;
       const model::EditHistory::Action step(&w->history(), stepCaption);
@@ -770,8 +783,9 @@ private:
       const int type = inputs.field(u"_TipoIngresso");
       FieldBinding* b = binding(Ds::Ingressi);
       b->add([panel, &inputs, type] {
-        panel->setText(QStringLiteral("SCHEMA DI COLLEGAMENTO: ") +
-                       (inputs.isEmpty() ? QString() : inputs.asString(type)));
+        panel->setText(
+            QCoreApplication::translate("PageBuilder", "SCHEMA DI COLLEGAMENTO: %1")
+                .arg(inputs.isEmpty() ? QString() : model::shownItem(inputs.asString(type))));
       });
       v->addWidget(splitter);
       v->addWidget(panel);
@@ -784,11 +798,12 @@ private:
       // clock from the computer's, and the date and time beside it show the PC's without being
       // written into the tables (a write every second would mark the catalogue modified and
       // fill the undo history). Unticked: a send carries the date and time set there.
-      auto* box = new QGroupBox(QStringLiteral("ORA PC"), parent);
+      auto* box = new QGroupBox(QCoreApplication::translate("PageBuilder", "ORA PC"), parent);
       auto* v = new QVBoxLayout(box);
-      auto* label = new QLabel(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), box);
+      auto* label =
+          new QLabel(QLocale().toString(QTime::currentTime(), QStringLiteral("HH:mm:ss")), box);
       label->setObjectName(QStringLiteral("LabelOraPC"));
-      auto* now = new QCheckBox(QStringLiteral("Ora Corrente"), box);
+      auto* now = new QCheckBox(QCoreApplication::translate("PageBuilder", "Ora Corrente"), box);
       now->setObjectName(QStringLiteral("CheckOraCorrente"));
       v->addWidget(label);
       v->addWidget(now);
@@ -797,7 +812,7 @@ private:
       FieldBinding* b = binding(Ds::ParVari);
       auto show = [box, label, now, date, time] {
         const QDateTime t = QDateTime::currentDateTime();
-        label->setText(t.time().toString(QStringLiteral("HH:mm:ss")));
+        label->setText(QLocale().toString(t.time(), QStringLiteral("HH:mm:ss")));
         if (!now->isChecked()) return;
         if (date) {
           const QSignalBlocker block(date);
@@ -829,11 +844,12 @@ private:
       return box;
     }
     if (kind == QLatin1String("Parziali868")) {
-      auto* box = new QGroupBox(QStringLiteral("PARZIALI"), parent);
+      auto* box = new QGroupBox(QCoreApplication::translate("PageBuilder", "PARZIALI"), parent);
       box->setObjectName(QStringLiteral("GroupParziali868"));
       auto* h = new QHBoxLayout(box);
       for (int key = 1; key <= 4; ++key) {
-        auto* keyBox = new QGroupBox(QStringLiteral("TASTO T%1").arg(key), box);
+        auto* keyBox =
+            new QGroupBox(QCoreApplication::translate("PageBuilder", "TASTO T%1").arg(key), box);
         auto* kv = new QGridLayout(keyBox);
         auto* upper = new QWidget(keyBox); // areas 5 to 8, shown on eight-area models
         upper->setObjectName(QStringLiteral("GroupParziali868_%1").arg(key));
@@ -845,7 +861,8 @@ private:
           ControlDesc c{Ds::DeviceRadio800, f.constData(), ControlKind::Check, {}};
           QLabel* label = nullptr;
           QWidget* w = makeControl(c, area <= 4 ? keyBox : upper, &label);
-          static_cast<QCheckBox*>(w)->setText(QStringLiteral("AREA %1").arg(area));
+          static_cast<QCheckBox*>(w)->setText(
+              QCoreApplication::translate("PageBuilder", "AREA %1").arg(area));
           if (area <= 4)
             kv->addWidget(w, (area - 1) / 2, (area - 1) % 2);
           else
@@ -869,7 +886,7 @@ private:
     }
     if (kind == QLatin1String("CloudEndpoint")) {
       // The relay the connection dialog connects to; shown with the cloud group.
-      auto* box = new QGroupBox(QStringLiteral("SERVER"), parent);
+      auto* box = new QGroupBox(QCoreApplication::translate("PageBuilder", "SERVER"), parent);
       box->setObjectName(QStringLiteral("GroupServerCloud"));
       auto* form = new QFormLayout(box);
       auto* url = new QLineEdit(QString::fromLatin1(model::kCloudRelayHost), box);
@@ -877,8 +894,8 @@ private:
       auto* port = new QLineEdit(QString::number(model::kCloudRelayPort), box);
       port->setObjectName(QStringLiteral("EditPORT"));
       port->setValidator(new QIntValidator(1, 65535, port));
-      form->addRow(QStringLiteral("URL"), url);
-      form->addRow(QStringLiteral("PORT"), port);
+      form->addRow(QCoreApplication::translate("PageBuilder", "URL"), url);
+      form->addRow(QCoreApplication::translate("PageBuilder", "PORT"), port);
       reg_.addWidget(QStringLiteral("edit:URL"), url);
       reg_.addWidget(QStringLiteral("edit:PORT"), port);
       if (cloudGroup_) {

@@ -22,13 +22,13 @@ ReportDialog::ReportDialog(model::DataModule& dm, QString firmware, QString hard
                            QWidget* parent)
     : QDialog(parent), dm_(dm), firmware_(std::move(firmware)), hardware_(std::move(hardware)) {
   setObjectName(QStringLiteral("ReportDialog"));
-  setWindowTitle(QStringLiteral("Stampa / Esporta PDF"));
+  setWindowTitle(tr("Stampa / Esporta PDF"));
   auto* layout = new QVBoxLayout(this);
   changedOnly_ = new QCheckBox(report::changedOnlyTitle(), this);
   changedOnly_->setObjectName(QStringLiteral("CheckSoloDiversi"));
-  withCodes_ = new QCheckBox(QStringLiteral("Includi codici"), this);
+  withCodes_ = new QCheckBox(tr("Includi codici"), this);
   withCodes_->setObjectName(QStringLiteral("CheckIncludiCodici"));
-  withLog_ = new QCheckBox(QStringLiteral("Registro eventi"), this);
+  withLog_ = new QCheckBox(tr("Registro eventi"), this);
   withLog_->setObjectName(QStringLiteral("CheckRegistroEventi"));
   layout->addWidget(changedOnly_);
   layout->addWidget(withCodes_);
@@ -57,18 +57,17 @@ ReportDialog::ReportDialog(model::DataModule& dm, QString firmware, QString hard
     e->setEnabled(false);
     connect(withLog_, &QCheckBox::toggled, e, &QWidget::setEnabled);
   }
-  days->addRow(QStringLiteral("Dal"), from_);
-  days->addRow(QStringLiteral("Al"), to_);
+  days->addRow(tr("Dal"), from_);
+  days->addRow(tr("Al"), to_);
   layout->addLayout(days);
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* previewButton =
-      buttons->addButton(QStringLiteral("&Anteprima e stampa..."), QDialogButtonBox::ActionRole);
+      buttons->addButton(tr("&Anteprima e stampa..."), QDialogButtonBox::ActionRole);
   previewButton->setObjectName(QStringLiteral("ButtonAnteprima"));
-  QPushButton* pdfButton =
-      buttons->addButton(QStringLiteral("&Esporta PDF..."), QDialogButtonBox::ActionRole);
+  QPushButton* pdfButton = buttons->addButton(tr("&Esporta PDF..."), QDialogButtonBox::ActionRole);
   pdfButton->setObjectName(QStringLiteral("ButtonEsportaPdf"));
-  QPushButton* close = buttons->addButton(QStringLiteral("&Chiudi"), QDialogButtonBox::RejectRole);
+  QPushButton* close = buttons->addButton(tr("&Chiudi"), QDialogButtonBox::RejectRole);
   close->setObjectName(QStringLiteral("ButtonChiudi"));
   layout->addWidget(buttons);
   connect(previewButton, &QPushButton::clicked, this, &ReportDialog::preview);
@@ -94,7 +93,7 @@ void ReportDialog::preview() {
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog dialog(&printer, this);
   dialog.setObjectName(QStringLiteral("ReportPreview"));
-  dialog.setWindowTitle(QStringLiteral("Anteprima di stampa"));
+  dialog.setWindowTitle(tr("Anteprima di stampa"));
   const report::ReportOptions o = options();
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
           [this, o](QPrinter* p) { report::printReport(dm_, o, *p); });
@@ -110,13 +109,12 @@ void ReportDialog::chooseFileAndExport() {
   const engine::Row* row = dm_.master().currentRow();
   QString name =
       row ? dm_.master().asString(model::f::Velmora::NomeCliente).simplified() : QString();
-  if (name.isEmpty()) name = QStringLiteral("impianto");
-  const QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Esporta PDF"),
-                                   name + QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"));
+  if (name.isEmpty()) name = tr("impianto");
+  const QString path = QFileDialog::getSaveFileName(
+      this, tr("Esporta PDF"), name + QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
   if (path.isEmpty()) return;
   QString error;
-  if (!exportPdf(path, &error)) QMessageBox::warning(this, QStringLiteral("Esporta PDF"), error);
+  if (!exportPdf(path, &error)) QMessageBox::warning(this, tr("Esporta PDF"), error);
 }
 
 } // namespace velmora::gui::editor

@@ -3,6 +3,7 @@
 #include "cell_rules.h"
 
 #include "engine/filter.h"
+#include "model/valuelists.h"
 
 #include <QBrush>
 #include <QColor>
@@ -103,13 +104,19 @@ QVariant DataSetTableModel::display(int column, const Value& v) const {
   return engine::valueText(fd.type, v);
 }
 
+QVariant DataSetTableModel::shown(int column, const Value& v) const {
+  const QVariant item = display(column, v);
+  if (columns_[column].kind != CellKind::Choice) return item;
+  return model::shownItem(item.toString());
+}
+
 QVariant DataSetTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.column() >= static_cast<int>(columns_.size())) return {};
   const GridColumn& c = columns_[index.column()];
   switch (role) {
   case Qt::DisplayRole: {
     if (c.kind == CellKind::Check) return {};
-    return display(index.column(), value(index.row(), c.field));
+    return shown(index.column(), value(index.row(), c.field));
   }
   case Qt::EditRole: {
     const Value v = value(index.row(), c.field);
@@ -135,7 +142,7 @@ QVariant DataSetTableModel::data(const QModelIndex& index, int role) const {
   }
   case Qt::ToolTipRole: // the whole text of a cell too narrow for it
     if (c.kind == CellKind::Check) return {};
-    return display(index.column(), value(index.row(), c.field));
+    return shown(index.column(), value(index.row(), c.field));
   case Qt::TextAlignmentRole:
     if (c.kind == CellKind::Number || c.field == table_.info().keyField)
       return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -194,7 +201,8 @@ Value DataSetTableModel::toValue(int column, const QVariant& v) const {
   if (c.byPosition) {
     const QStringList items = c.items ? c.items() : QStringList();
     const int pos = items.indexOf(v.toString());
-    if (pos < 0) throw DataError(QStringLiteral("'%1' non è una scelta valida").arg(v.toString()));
+    if (pos < 0)
+      throw DataError(tr("'%1' non è una scelta valida").arg(model::shownItem(v.toString())));
     return static_cast<qint32>(pos + c.firstValue);
   }
   switch (v.typeId()) {
@@ -303,7 +311,7 @@ void DataSetTableModel::setEditHistory(model::EditHistory* history, const QStrin
 
 QString DataSetTableModel::stepName(int column, const QList<int>& rows) const {
   // The record by its number (its place when it has none), then how many more rows.
-  QStringList parts{QStringLiteral("modifica di")};
+  QStringList parts;
   if (!caption_.isEmpty()) parts << caption_;
   if (!rows.isEmpty()) {
     const engine::Value id = value(rows.front(), table_.info().keyField);
@@ -314,7 +322,7 @@ QString DataSetTableModel::stepName(int column, const QList<int>& rows) const {
   }
   if (column >= 0 && column < columnCount() && !columns_[size_t(column)].caption.isEmpty())
     parts << columns_[size_t(column)].caption;
-  return parts.join(u' ');
+  return tr("modifica di %1").arg(parts.join(u' '));
 }
 
 Bookmark DataSetTableModel::bookmarkAt(int row) const {

@@ -142,7 +142,10 @@ private:
   std::vector<const engine::Row*> readRows() const;
   bool gotoRow(int row);
   engine::Value toValue(int column, const QVariant& v) const;
+  // The text of a cell: a value-list item as stored (the editors' and the sort's value).
   QVariant display(int column, const engine::Value& v) const;
+  // The text of a cell as shown: a drop-down column's item in the running language.
+  QVariant shown(int column, const engine::Value& v) const;
   void checkStale() const;
 
   engine::DataSet& table_;

@@ -1,5 +1,7 @@
 #include "transfer_display.h"
 
+#include <QCoreApplication>
+
 namespace velmora::gui::editor {
 
 TransferDisplay transferDisplay(const WindowFacts& f) {
@@ -19,12 +21,13 @@ TransferDisplay transferDisplay(const WindowFacts& f) {
   s.busyPicture = !idle;
 
   const bool connected = f.link == link::LinkState::Connected;
-  s.connection = connected ? QStringLiteral("CONNESSO") : QStringLiteral("DISCONNESSO");
+  s.connection = connected ? QCoreApplication::translate("TransferDisplay", "CONNESSO")
+                           : QCoreApplication::translate("TransferDisplay", "DISCONNESSO");
   s.animating = connected;
   if (f.panel) {
     s.firmware = f.panel->firmware;
     s.modelName = f.panel->modelName;
-    s.identifier = QStringLiteral("ID:") + QString::number(f.panel->model);
+    s.identifier = QCoreApplication::translate("TransferDisplay", "ID:%1").arg(f.panel->model);
     switch (f.panel->match) {
     case link::ModelMatch::Unknown:
       break;

@@ -1,6 +1,7 @@
 #include "view_profile.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -50,9 +51,10 @@ void applyViewProfile(ElementRegistry& registry, int model) {
   int column = 0;
   if (QTableView* grid = registry.columnGrid(columnElement(kGridMessaggi, "_Messaggio"), &column);
       grid && grid->model() && model != 0) {
-    const QString title = model <= 3
-                              ? QStringLiteral("ETICHETTA")
-                              : QStringLiteral("VOCABOLI (Primi 30 Messaggi Personalizzabili)");
+    const QString title =
+        model <= 3 ? QCoreApplication::translate("ViewProfile", "ETICHETTA")
+                   : QCoreApplication::translate("ViewProfile",
+                                                 "VOCABOLI (Primi 30 Messaggi Personalizzabili)");
     grid->model()->setHeaderData(column, Qt::Horizontal, title);
   }
 }

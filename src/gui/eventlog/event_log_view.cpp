@@ -69,13 +69,13 @@ GridColumn logColumn(engine::DataSet& log, int field, const QString& caption, in
 std::vector<GridColumn> logColumns(engine::DataSet& log) {
   return {
       logColumn(log, fl::ColorEvent, QStringLiteral(" "), 15, CellKind::Number),
-      logColumn(log, fl::ID, QStringLiteral("N°"), 45, CellKind::Number),
-      logColumn(log, fl::Categoria1, QStringLiteral("TIPOLOGIA EVENTO"), 215),
-      logColumn(log, fl::IDEvento1, QStringLiteral("DESCRIZIONE EVENTO"), 245),
-      logColumn(log, fl::Arg1, QStringLiteral("OGGETTO"), 215),
-      logColumn(log, fl::DataOra1,
-                QStringLiteral("DATA") + engine::separators().date + QStringLiteral("ORA"), 140),
-      logColumn(log, fl::Reading1, QStringLiteral("LETTO"), 85),
+      logColumn(log, fl::ID, EventLogView::tr("N°"), 45, CellKind::Number),
+      logColumn(log, fl::Categoria1, EventLogView::tr("TIPOLOGIA EVENTO"), 215),
+      logColumn(log, fl::IDEvento1, EventLogView::tr("DESCRIZIONE EVENTO"), 245),
+      logColumn(log, fl::Arg1, EventLogView::tr("OGGETTO"), 215),
+      logColumn(log, fl::DataOra1, EventLogView::tr("DATA%1ORA").arg(engine::separators().date),
+                140),
+      logColumn(log, fl::Reading1, EventLogView::tr("LETTO"), 85),
   };
 }
 
@@ -162,6 +162,15 @@ QVariant EventLogModel::data(const QModelIndex& index, int role) const {
     return std::holds_alternative<bool>(shade) && std::get<bool>(shade) ? kDayShade
                                                                         : QColor(Qt::white);
   }
+  case Qt::DisplayRole:
+  case Qt::ToolTipRole:
+    // The log keeps the texts the panel's codes stand for (the CSV file writes them); the grid
+    // shows them in the running language.
+    if (index.column() == kCategoryColumn || index.column() == kEventColumn) {
+      const QByteArray text = DataSetTableModel::data(index, role).toString().toUtf8();
+      return QCoreApplication::translate("EventText", text.constData());
+    }
+    return DataSetTableModel::data(index, role);
   case Qt::ForegroundRole: // the backgrounds are light whatever the desktop's colours
     return QColor(Qt::black);
   case Qt::FontRole:
@@ -219,7 +228,7 @@ EventLogView::EventLogView(model::DataModule& dm, model::Prompter& prompter, Eve
 
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("EventLogSearch"));
-  search_->setPlaceholderText(QStringLiteral("Cerca negli eventi mostrati"));
+  search_->setPlaceholderText(tr("Cerca negli eventi mostrati"));
   search_->setClearButtonEnabled(true);
   count_ = new QLabel(this);
   count_->setObjectName(QStringLiteral("EventLogCount"));
@@ -231,7 +240,7 @@ EventLogView::EventLogView(model::DataModule& dm, model::Prompter& prompter, Eve
   filterLabel_->setFont(bold);
   filterLabel_->hide();
   auto* bar = new QHBoxLayout;
-  auto* searchLabel = new QLabel(QStringLiteral("CERCA:"), this);
+  auto* searchLabel = new QLabel(tr("CERCA:"), this);
   searchLabel->setBuddy(search_);
   bar->addWidget(searchLabel);
   bar->addWidget(search_, 1);
@@ -267,25 +276,24 @@ EventLogView::EventLogView(model::DataModule& dm, model::Prompter& prompter, Eve
 
   menu_ = new QMenu(this);
   menu_->setObjectName(QStringLiteral("PopupMenuLog"));
-  QMenu* filters = menu_->addMenu(QStringLiteral("FILTRI"));
+  QMenu* filters = menu_->addMenu(tr("FILTRI"));
   filters->setObjectName(QStringLiteral("FILTRI"));
-  filterBy_ = filters->addAction(QStringLiteral("FILTRA PER..."));
+  filterBy_ = filters->addAction(tr("FILTRA PER..."));
   filterBy_->setObjectName(QStringLiteral("FiltraPer"));
-  clearFilter_ = filters->addAction(QStringLiteral("CANCELLA FILTRO"));
+  clearFilter_ = filters->addAction(tr("CANCELLA FILTRO"));
   clearFilter_->setObjectName(QStringLiteral("CancellaFiltro"));
-  selection_ = menu_->addAction(QStringLiteral("Attiva/Selezione"));
+  selection_ = menu_->addAction(tr("Attiva/Selezione"));
   selection_->setObjectName(QStringLiteral("AttivaSelezione"));
   selection_->setCheckable(true);
-  refresh_ = menu_->addAction(QStringLiteral("Aggiorna Eventi"));
+  refresh_ = menu_->addAction(tr("Aggiorna Eventi"));
   refresh_->setObjectName(QStringLiteral("AggiornaEventi"));
-  saveCsv_ = new QAction(QStringLiteral("Salva eventi in csv file"), this);
+  saveCsv_ = new QAction(tr("Salva eventi in csv file"), this);
   saveCsv_->setObjectName(QStringLiteral("SalvaEventiCsv"));
 
   connect(filterBy_, &QAction::triggered, this, [this] { filterByCurrentCell(); });
   connect(clearFilter_, &QAction::triggered, this, &EventLogView::clearFilter);
   connect(selection_, &QAction::toggled, this, [this](bool on) {
-    selection_->setText(on ? QStringLiteral("Disattiva/Selezione")
-                           : QStringLiteral("Attiva/Selezione"));
+    selection_->setText(on ? tr("Disattiva/Selezione") : tr("Attiva/Selezione"));
   });
   connect(refresh_, &QAction::triggered, this, &EventLogView::refreshRequested);
   connect(saveCsv_, &QAction::triggered, this, &EventLogView::exportCsv);
@@ -329,7 +337,7 @@ int EventLogView::sourceRow(int shownRow) const {
 
 void EventLogView::updateCount() {
   const int n = proxy_->rowCount();
-  count_->setText(n == 1 ? QStringLiteral("1 evento") : QStringLiteral("%1 eventi").arg(n));
+  count_->setText(n == 1 ? tr("1 evento") : tr("%1 eventi").arg(n));
   if (!log().filtered()) filterLabel_->hide(); // a new read switches the filter off
 }
 
@@ -337,8 +345,8 @@ void EventLogView::prepareContextMenu(const QModelIndex& index) {
   const bool usable =
       !log().isEmpty() && index.isValid() && index.column() > EventLogModel::kNumberColumn;
   filterBy_->setEnabled(usable);
-  filterBy_->setText(usable ? QStringLiteral("FILTRA PER... ") + index.data().toString()
-                            : QStringLiteral("FILTRA PER..."));
+  filterBy_->setText(usable ? tr("FILTRA PER... %1").arg(index.data().toString())
+                            : tr("FILTRA PER..."));
 }
 
 bool EventLogView::filterByCurrentCell() {
@@ -374,7 +382,7 @@ bool EventLogView::filterByCurrentCell() {
     prompter_.warning(e.message());
     return false;
   }
-  filterLabel_->setText(QStringLiteral("FILTRO: ") + cellText);
+  filterLabel_->setText(tr("FILTRO: %1").arg(cellText));
   filterLabel_->show();
   updateCount();
   return true;
@@ -421,8 +429,7 @@ bool EventLogView::exportCsvTo(const QString& path) {
     error = e.message();
   }
   grid_->setUpdatesEnabled(true);
-  if (!ok)
-    prompter_.warning(QStringLiteral("FileCreateError error raised, with message : ") + error);
+  if (!ok) prompter_.warning(tr("FileCreateError error raised, with message : %1").arg(error));
   return ok;
 }
 
@@ -446,8 +453,7 @@ QString suggestedCsvFileName(const QString& customer, const QDate& day) {
 }
 
 QString EventLogView::askFileName() {
-  QFileDialog dialog(this, saveCsv_->text(), QDir::currentPath(),
-                     QStringLiteral("csv file (*.csv)"));
+  QFileDialog dialog(this, saveCsv_->text(), QDir::currentPath(), tr("csv file (*.csv)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("csv"));
   dialog.selectFile(suggestedCsvFileName(

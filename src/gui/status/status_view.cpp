@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
@@ -160,13 +161,13 @@ std::vector<Column868> columnsOf(Radio868 g) {
   };
   switch (g) {
   case Radio868::Devices:
-    return flags({}, QStringLiteral("SENSORI"), 5);
+    return flags({}, StatusView::tr("SENSORI"), 5);
   case Radio868::Sirens:
-    return flags({}, QStringLiteral("SIRENE"), 2);
+    return flags({}, StatusView::tr("SIRENE"), 2);
   case Radio868::Remotes:
-    return flags({}, QStringLiteral("TELECOMANDI"), 0);
+    return flags({}, StatusView::tr("TELECOMANDI"), 0);
   case Radio868::Keypads:
-    return flags({}, QStringLiteral("TASTIERE RADIO"), 2);
+    return flags({}, StatusView::tr("TASTIERE RADIO"), 2);
   }
   return {};
 }
@@ -286,7 +287,7 @@ public:
 
 QString levelText(int percent) {
   return percent < 0 ? QStringLiteral("--")
-                     : QString::number(double(percent), 'f', 1) + QStringLiteral(" %");
+                     : QLocale().toString(double(percent), 'f', 1) + QStringLiteral(" %");
 }
 
 bool deviceSlot(int record, DeviceSlot* slot) {
@@ -343,7 +344,7 @@ void drawPercentBar(QPainter& p, const QRect& cell, double percent, const QStrin
 
 void StatusView::drawPercentCell(QPainter& p, const QRect& cell, double percent,
                                  const QString& suffix, const QFont& font) {
-  drawPercentBar(p, cell, percent, QString::number(percent, 'f', 1) + QLatin1Char(' ') + suffix,
+  drawPercentBar(p, cell, percent, QLocale().toString(percent, 'f', 1) + QLatin1Char(' ') + suffix,
                  font);
 }
 
@@ -353,15 +354,15 @@ StatusView::StatusView(QWidget* parent) : QWidget(parent) {
 
   auto* top = new QHBoxLayout;
   top->setContentsMargins(0, 0, 0, 0);
-  auto* statusBox = new QGroupBox(QStringLiteral("STATO CENTRALE"));
+  auto* statusBox = new QGroupBox(tr("STATO CENTRALE"));
   statusBox->setObjectName(QStringLiteral("GroupBoxStato"));
   buildStatusGroup(statusBox);
   top->addWidget(statusBox, 0, Qt::AlignTop);
 
-  auto* inputsBox = new QGroupBox(QStringLiteral("INGRESSI"));
+  auto* inputsBox = new QGroupBox(tr("INGRESSI"));
   (new QVBoxLayout(inputsBox))->addWidget(buildInputs());
   top->addWidget(inputsBox, 0, Qt::AlignTop);
-  auto* outputsBox = new QGroupBox(QStringLiteral("USCITE"));
+  auto* outputsBox = new QGroupBox(tr("USCITE"));
   (new QVBoxLayout(outputsBox))->addWidget(buildOutputs());
   top->addWidget(outputsBox, 0, Qt::AlignTop);
 
@@ -406,28 +407,28 @@ StatusView::~StatusView() = default;
 void StatusView::buildStatusGroup(QWidget* host) {
   auto* g = new QGridLayout(host);
   g->setHorizontalSpacing(8);
-  const char* captions[] = {"TAMPER CENTRALE", "TAMPER LINEA", "TAMPER PERIFERICA",
-                            "MANCANZA 220Vac"};
+  const char* captions[] = {QT_TR_NOOP("TAMPER CENTRALE"), QT_TR_NOOP("TAMPER LINEA"),
+                            QT_TR_NOOP("TAMPER PERIFERICA"), QT_TR_NOOP("MANCANZA 220Vac")};
   for (int i = 0; i < 4; ++i) {
-    g->addWidget(new QLabel(QString::fromLatin1(captions[i])), i, 0);
+    g->addWidget(new QLabel(tr(captions[i])), i, 0);
     LEDStato[size_t(i)] = makeLed(LedStyle::LEDSmall, kRed, kGreen, i);
     LEDStato[size_t(i)]->setObjectName(QStringLiteral("LEDStato%1").arg(i));
     g->addWidget(LEDStato[size_t(i)], i, 1, Qt::AlignLeft);
   }
   int row = 4;
-  g->addWidget(new QLabel(QStringLiteral("Operatore:")), row, 0);
+  g->addWidget(new QLabel(tr("Operatore:")), row, 0);
   Label_NomeOperatore = new QLabel;
   Label_NomeOperatore->setObjectName(QStringLiteral("Label_NomeOperatore"));
   g->addWidget(Label_NomeOperatore, row++, 1);
-  g->addWidget(new QLabel(QStringLiteral("Credito:")), row, 0);
+  g->addWidget(new QLabel(tr("Credito:")), row, 0);
   Label_Credito = new QLabel;
   Label_Credito->setObjectName(QStringLiteral("Label_Credito"));
   g->addWidget(Label_Credito, row++, 1);
-  g->addWidget(new QLabel(QStringLiteral("GSM Signal:")), row, 0);
+  g->addWidget(new QLabel(tr("GSM Signal:")), row, 0);
   Image_GSM_SIGNAL = new PercentBar;
   Image_GSM_SIGNAL->setObjectName(QStringLiteral("Image_GSM_SIGNAL"));
   g->addWidget(Image_GSM_SIGNAL, row++, 1);
-  auto* batteryBox = new QGroupBox(QStringLiteral("  BATTERIA  "));
+  auto* batteryBox = new QGroupBox(tr("  BATTERIA  "));
   auto* bl = new QVBoxLayout(batteryBox);
   Image_BATTERY = new PercentBar;
   Image_BATTERY->setObjectName(QStringLiteral("Image_BATTERY"));
@@ -562,7 +563,12 @@ QWidget* StatusView::buildRadio868() {
     setupGrid(grid);
     grid->horizontalHeader()->setVisible(true);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const int nameW = grid->fontMetrics().horizontalAdvance(QStringLiteral("TASTIERE RADIO")) + 16;
+    // The name column as wide as the keypads' title, or as its own where that is longer (a
+    // title in another language).
+    const QFontMetrics fm = grid->fontMetrics();
+    const int nameW = std::max(fm.horizontalAdvance(tr("TASTIERE RADIO")),
+                               fm.horizontalAdvance(model->columns().front().header)) +
+                      16;
     const auto& cols = model->columns();
     for (int c = 0; c < int(cols.size()); ++c) {
       const Col k = cols[size_t(c)].kind;

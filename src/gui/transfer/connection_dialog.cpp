@@ -49,6 +49,16 @@ public:
   }
 };
 
+// A link choice as shown: the port names as they are, the named choices translated.
+QString shownChoice(const QString& choice) {
+  if (choice == QLatin1String(kRemoteManagement))
+    return QCoreApplication::translate("ConnectionDialog", kRemoteManagement);
+  if (choice == QLatin1String(kSimulatorChoice))
+    return QCoreApplication::translate("ConnectionDialog",
+                                       QT_TRANSLATE_NOOP("ConnectionDialog", "SIMULATORE"));
+  return choice;
+}
+
 } // namespace
 
 ConnectionDialog::ConnectionDialog(model::DataModule& dm, session::PanelSession& session,
@@ -64,7 +74,7 @@ ConnectionDialog::ConnectionDialog(model::DataModule& dm, session::PanelSession&
   linkGroup_ = new QGroupBox(this);
   linkGroup_->setObjectName(QStringLiteral("GroupBox1"));
   auto* g1 = new QHBoxLayout(linkGroup_);
-  linkLabel_ = new QLabel(QStringLiteral("Connessione"), linkGroup_);
+  linkLabel_ = new QLabel(tr("Connessione"), linkGroup_);
   linkLabel_->setObjectName(QStringLiteral("Label1"));
   linkList_ = new QComboBox(linkGroup_);
   linkList_->setObjectName(QStringLiteral("ComboBox1"));
@@ -81,9 +91,9 @@ ConnectionDialog::ConnectionDialog(model::DataModule& dm, session::PanelSession&
   speedGroup_ = new QGroupBox(serialGroup_);
   speedGroup_->setObjectName(QStringLiteral("RadioGroup1"));
   auto* rg = new QHBoxLayout(speedGroup_);
-  slow_ = new QRadioButton(QStringLiteral("slow"), speedGroup_);
+  slow_ = new QRadioButton(tr("slow"), speedGroup_);
   slow_->setObjectName(QStringLiteral("RadioSlow"));
-  fast_ = new QRadioButton(QStringLiteral("fast"), speedGroup_);
+  fast_ = new QRadioButton(tr("fast"), speedGroup_);
   fast_->setObjectName(QStringLiteral("RadioFast"));
   slow_->setChecked(true);
   rg->addWidget(slow_);
@@ -124,7 +134,7 @@ ConnectionDialog::ConnectionDialog(model::DataModule& dm, session::PanelSession&
   cloudCodesGroup_->setObjectName(QStringLiteral("GroupBox2"));
   auto* g2 = new QGridLayout(cloudCodesGroup_);
   auto addEdit = [&](int row, const char* labelName, const char* caption, const char* editName) {
-    auto* label = new QLabel(QString::fromLatin1(caption), cloudCodesGroup_);
+    auto* label = new QLabel(tr(caption), cloudCodesGroup_);
     label->setObjectName(QString::fromLatin1(labelName));
     auto* edit = new QLineEdit(cloudCodesGroup_);
     edit->setObjectName(QString::fromLatin1(editName));
@@ -133,19 +143,19 @@ ConnectionDialog::ConnectionDialog(model::DataModule& dm, session::PanelSession&
     g2->addWidget(edit, row, 1);
     return edit;
   };
-  editInstaller_ = addEdit(0, "Label4", "CODICE TECNICO", "DBEditPswInstallatore");
-  editRemote_ = addEdit(1, "Label3", "CODICE TELEGESTIONE", "DBEditPswTeleGestione");
-  editUid_ = addEdit(2, "Label5", "UID:", "DBEditNet_IDCode");
+  editInstaller_ = addEdit(0, "Label4", QT_TR_NOOP("CODICE TECNICO"), "DBEditPswInstallatore");
+  editRemote_ = addEdit(1, "Label3", QT_TR_NOOP("CODICE TELEGESTIONE"), "DBEditPswTeleGestione");
+  editUid_ = addEdit(2, "Label5", QT_TR_NOOP("UID:"), "DBEditNet_IDCode");
   editUid_->setMaxLength(link::kPanelIdLength);
   editUid_->setMinimumWidth(editUid_->fontMetrics().horizontalAdvance(QString(34, u'W')));
   top->addWidget(cloudCodesGroup_);
 
   auto* buttons = new QHBoxLayout;
-  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_ = new QPushButton(tr("OK"), this);
   okButton_->setObjectName(QStringLiteral("Connect"));
   okButton_->setDefault(true);
   okButton_->setAutoDefault(true);
-  cancelButton_ = new QPushButton(QStringLiteral("CANC"), this);
+  cancelButton_ = new QPushButton(tr("CANC"), this);
   cancelButton_->setObjectName(QStringLiteral("Button1"));
   buttons->addStretch(1);
   buttons->addWidget(okButton_);
@@ -202,7 +212,7 @@ void ConnectionDialog::addPortName(const QString& name) {
 }
 
 void ConnectionDialog::rebuildLinkList() {
-  const QString before = linkList_->currentText();
+  const QString before = linkChoice();
   QStringList names{QString()};
   names << link::SerialLink::availablePorts();
 #ifdef Q_OS_LINUX
@@ -217,21 +227,23 @@ void ConnectionDialog::rebuildLinkList() {
   if (simulator_) names << QString::fromLatin1(kSimulatorChoice);
   const QSignalBlocker block(linkList_);
   linkList_->clear();
-  linkList_->addItems(names);
-  const int at = linkList_->findText(before);
+  // The choice as stored is the entry's data; the cloud and simulator choices read in the
+  // running language.
+  for (const QString& name : names) linkList_->addItem(shownChoice(name), name);
+  const int at = linkList_->findData(before);
   linkList_->setCurrentIndex(at >= 0 ? at : 0);
   onChoiceChanged();
 }
 
 QString ConnectionDialog::linkChoice() const {
-  return linkList_->currentText();
+  return linkList_->currentData().toString();
 }
 
 void ConnectionDialog::setLinkChoice(const QString& text) {
-  int at = linkList_->findText(text);
+  int at = linkList_->findData(text);
   if (at < 0 && !text.isEmpty()) {
     addPortName(text);
-    at = linkList_->findText(text);
+    at = linkList_->findData(text);
   }
   linkList_->setCurrentIndex(std::max(at, 0));
 }
@@ -247,8 +259,8 @@ void ConnectionDialog::setTimeoutMs(int ms) {
 }
 
 void ConnectionDialog::updateLabels() {
-  timeoutLabel_->setText(QStringLiteral("TIME OUT:  %1 ms").arg(timeoutBar_->value()));
-  intervalLabel_->setText(QStringLiteral("INTERVAL TIME:  %1 sec.").arg(intervalBar_->value()));
+  timeoutLabel_->setText(tr("TIME OUT:  %1 ms").arg(timeoutBar_->value()));
+  intervalLabel_->setText(tr("INTERVAL TIME:  %1 sec.").arg(intervalBar_->value()));
 }
 
 void ConnectionDialog::onChoiceChanged() {
@@ -376,7 +388,8 @@ void ConnectionDialog::connectCloud() {
   }
   const link::CloudEndpoint endpoint = link::cloudEndpoint(settings);
   // The relay is waited for on the session's link thread; the wait window says so meanwhile.
-  auto* wait = new WaitWindow(QString::fromLatin1(kConnectingText), this);
+  auto* wait =
+      new WaitWindow(QCoreApplication::translate("ConnectionDialog", kConnectingText), this);
   session_.connectCloud(endpoint, settings.intervalSeconds, this, [this, wait](bool connected) {
     delete wait;
     if (connected) {

@@ -27,9 +27,12 @@ class DataModule;
 
 namespace velmora::gui::transfer {
 
-inline constexpr char kRemoteManagement[] = "REMOTE MANAGEMENT";
+// The link list's cloud choice as stored in the settings; shown through its translation.
+inline constexpr char kRemoteManagement[] =
+    QT_TRANSLATE_NOOP("ConnectionDialog", "REMOTE MANAGEMENT");
+// The program's name: the same in every language.
 inline constexpr char kConnectionCaption[] = "VMR for (R-T-SERIES) ";
-inline constexpr char kConnectingText[] = "Connecting...";
+inline constexpr char kConnectingText[] = QT_TRANSLATE_NOOP("ConnectionDialog", "Connecting...");
 
 class ConnectionDialog final : public QDialog {
   Q_OBJECT

@@ -3,6 +3,7 @@
 #include "engine/printable.h"
 #include "gui/common/placement.h"
 #include "model/schema_data.h"
+#include "model/valuelists.h"
 #include "programming/eventlog_csv.h"
 
 #include <QApplication>
@@ -25,21 +26,33 @@ namespace {
 
 enum Column { kPage, kGrid, kRecord, kField, kLeft, kRight, kColumnCount };
 
-const QStringList kColumns = {QStringLiteral("Pagina"),    QStringLiteral("Tabella"),
-                              QStringLiteral("N°"),        QStringLiteral("Campo"),
-                              QStringLiteral("Valore PC"), QStringLiteral("Valore centrale")};
+const char* const kColumns[kColumnCount] = {
+    QT_TRANSLATE_NOOP("DifferenceWindow", "Pagina"),
+    QT_TRANSLATE_NOOP("DifferenceWindow", "Tabella"),
+    QT_TRANSLATE_NOOP("DifferenceWindow", "N°"),
+    QT_TRANSLATE_NOOP("DifferenceWindow", "Campo"),
+    QT_TRANSLATE_NOOP("DifferenceWindow", "Valore PC"),
+    QT_TRANSLATE_NOOP("DifferenceWindow", "Valore centrale")};
+
+QString trDifference(const char* text) {
+  return QCoreApplication::translate("DifferenceWindow", text);
+}
 
 } // namespace
 
 QString differenceValueText(const QJsonValue& v) {
-  return programming::differenceValueText(v, QStringLiteral("Sì"), QStringLiteral("No"));
+  const QString text =
+      programming::differenceValueText(v, trDifference(QT_TRANSLATE_NOOP("DifferenceWindow", "Sì")),
+                                       trDifference(QT_TRANSLATE_NOOP("DifferenceWindow", "No")));
+  // A text value is a value-list item or typed text: an item is shown in the running language.
+  return v.isString() ? model::shownItem(text) : text;
 }
 
 DifferenceDescriber::Texts plainDifferenceTexts(const FieldDifference& d) {
   return {programming::mainPageName(d.page),
           QString::fromLatin1(model::datasetDef(d.table).name),
           engine::printableLine(d.record),
-          d.field < 0 ? QStringLiteral("(record)")
+          d.field < 0 ? trDifference(QT_TRANSLATE_NOOP("DifferenceWindow", "(record)"))
                       : QString::fromLatin1(model::datasetDef(d.table).fields[d.field].name),
           differenceValueText(d.left),
           differenceValueText(d.right)};
@@ -49,11 +62,11 @@ DifferenceWindow::DifferenceWindow(std::vector<FieldDifference> list,
                                    const DifferenceDescriber* describer, QWidget* parent)
     : QDialog(parent), list_(std::move(list)) {
   setObjectName(QStringLiteral("DifferenceWindow"));
-  setWindowTitle(QStringLiteral("Confronta con centrale"));
+  setWindowTitle(tr("Confronta con centrale"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  auto* filterLabel = new QLabel(QStringLiteral("&Filtro:"), this);
+  auto* filterLabel = new QLabel(tr("&Filtro:"), this);
   top->addWidget(filterLabel);
   filter_ = new QLineEdit(this);
   filter_->setObjectName(QStringLiteral("EditFiltro"));
@@ -63,7 +76,7 @@ DifferenceWindow::DifferenceWindow(std::vector<FieldDifference> list,
   count_ = new QLabel(this);
   count_->setObjectName(QStringLiteral("LabelDifferenze"));
   top->addWidget(count_);
-  auto* copy = new QPushButton(QStringLiteral("&Copia"), this);
+  auto* copy = new QPushButton(tr("&Copia"), this);
   copy->setObjectName(QStringLiteral("BtnCopia"));
   copy->setAutoDefault(false);
   top->addWidget(copy);
@@ -71,7 +84,9 @@ DifferenceWindow::DifferenceWindow(std::vector<FieldDifference> list,
 
   grid_ = new QTableWidget(int(list_.size()), kColumnCount, this);
   grid_->setObjectName(QStringLiteral("GridDifferenze"));
-  grid_->setHorizontalHeaderLabels(kColumns);
+  QStringList headers;
+  for (const char* c : kColumns) headers << trDifference(c);
+  grid_->setHorizontalHeaderLabels(headers);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -93,15 +108,15 @@ DifferenceWindow::DifferenceWindow(std::vector<FieldDifference> list,
   layout->addWidget(grid_, 1);
 
   auto* bottom = new QHBoxLayout;
-  send_ = new QPushButton(QStringLiteral("&Invia pagine selezionate"), this);
+  send_ = new QPushButton(tr("&Invia pagine selezionate"), this);
   send_->setObjectName(QStringLiteral("BtnInviaPagine"));
-  send_->setToolTip(QStringLiteral("Invia alla centrale le pagine delle righe selezionate"));
+  send_->setToolTip(tr("Invia alla centrale le pagine delle righe selezionate"));
   send_->setAutoDefault(false);
-  receive_ = new QPushButton(QStringLiteral("&Ricevi pagine selezionate"), this);
+  receive_ = new QPushButton(tr("&Ricevi pagine selezionate"), this);
   receive_->setObjectName(QStringLiteral("BtnRiceviPagine"));
-  receive_->setToolTip(QStringLiteral("Ricevi dalla centrale le pagine delle righe selezionate"));
+  receive_->setToolTip(tr("Ricevi dalla centrale le pagine delle righe selezionate"));
   receive_->setAutoDefault(false);
-  auto* close = new QPushButton(QStringLiteral("Chiudi"), this);
+  auto* close = new QPushButton(tr("Chiudi"), this);
   close->setObjectName(QStringLiteral("BtnChiudi"));
   close->setAutoDefault(false);
   bottom->addWidget(send_);
@@ -145,10 +160,10 @@ void DifferenceWindow::applyFilter(const QString& text) {
     shown += match;
   }
   const int all = grid_->rowCount();
-  const QString noun = all == 1 ? QStringLiteral("differenza") : QStringLiteral("differenze");
-  count_->setText(list_.empty()  ? QStringLiteral("Nessuna differenza")
-                  : shown == all ? QStringLiteral("%1 %2").arg(all).arg(noun)
-                                 : QStringLiteral("%1 di %2 %3").arg(shown).arg(all).arg(noun));
+  count_->setText(list_.empty()  ? tr("Nessuna differenza")
+                  : shown == all ? (all == 1 ? tr("1 differenza") : tr("%1 differenze").arg(all))
+                  : all == 1     ? tr("%1 di 1 differenza").arg(shown)
+                                 : tr("%1 di %2 differenze").arg(shown).arg(all));
   updateButtons();
 }
 

@@ -41,7 +41,7 @@ ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent) {
   top->addWidget(pages_label_);
   overallBar_ = new QProgressBar(this);
   overallBar_->setObjectName(QStringLiteral("ProgressBar1"));
-  overallBar_->setAccessibleName(QStringLiteral("Totale"));
+  overallBar_->setAccessibleName(tr("Totale"));
   overallBar_->setRange(0, 62);
   overallBar_->setValue(0);
   pages_label_->setBuddy(overallBar_);
@@ -51,7 +51,7 @@ ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent) {
   top->addWidget(section_label_);
   stepBar_ = new QProgressBar(this);
   stepBar_->setObjectName(QStringLiteral("ProgressBar2"));
-  stepBar_->setAccessibleName(QStringLiteral("Sezione"));
+  stepBar_->setAccessibleName(tr("Sezione"));
   stepBar_->setRange(0, 1);
   stepBar_->setValue(0);
   section_label_->setBuddy(stepBar_);
@@ -59,7 +59,7 @@ ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent) {
   auto* row = new QHBoxLayout;
   time_label_ = new QLabel(this);
   time_label_->setObjectName(QStringLiteral("LabelTempo"));
-  cancel_ = new QPushButton(QStringLiteral("Annulla"), this);
+  cancel_ = new QPushButton(tr("Annulla"), this);
   cancel_->setObjectName(QStringLiteral("AnnullaBtn"));
   cancel_->setAutoDefault(false);
   row->addWidget(time_label_);
@@ -159,19 +159,21 @@ void ProgressDialog::flushPending() {
 
 void ProgressDialog::updateSection() {
   const int sectionMax = bars_[2], sectionPos = bars_[3];
-  QString text =
-      section_.isEmpty() ? QStringLiteral("Sezione") : QStringLiteral("Sezione %1").arg(section_);
-  if (sectionMax > 0)
-    text += QStringLiteral(": pagina %1 di %2")
-                .arg(std::clamp(sectionPos, 0, sectionMax))
-                .arg(sectionMax);
+  const QString section = section_.isEmpty() ? tr("Sezione") : tr("Sezione %1").arg(section_);
+  const QString text = sectionMax <= 0 ? section
+                                       : tr("%1: pagina %2 di %3")
+                                             .arg(section)
+                                             .arg(std::clamp(sectionPos, 0, sectionMax))
+                                             .arg(sectionMax);
   section_label_->setText(text);
 }
 
 QString ProgressDialog::sectionOfLine(const QString& line) {
-  // "<what>: <name> part:  <page>", with "  ........Ok" after the last page of a section.
+  // "<what>: <name> part:  <page>", with "  ........Ok" after the last page of a section; the
+  // page word as the lines read in either language ("part", "parte", "page", "pagina").
   static const QRegularExpression form(
-      QStringLiteral("^(?:[^:]*:\\s*)?(.*?)\\s+[Pp]art\\s*:+\\s*\\d+(?:\\s*\\.+\\s*Ok)?\\s*$"));
+      QStringLiteral("^(?:[^:]*:\\s*)?(.*?)\\s+(?:[Pp]arte?|[Pp]age|[Pp]agina)\\s*:+\\s*\\d+(?:\\s*"
+                     "\\.+\\s*Ok)?\\s*$"));
   const QRegularExpressionMatch m = form.match(line);
   return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
@@ -191,12 +193,12 @@ QString ProgressDialog::timeText() const {
 
 void ProgressDialog::updateFigures() {
   const auto [done, total] = pages_ ? pages_() : std::pair<int, int>{0, 0};
-  pages_label_->setText(total > 0 ? QStringLiteral("Totale: pagina %1 di %2").arg(done).arg(total)
-                                  : QStringLiteral("Totale: pagina %1").arg(done));
+  pages_label_->setText(total > 0 ? tr("Totale: pagina %1 di %2").arg(done).arg(total)
+                                  : tr("Totale: pagina %1").arg(done));
   const qint64 ms = elapsed_.isValid() ? elapsed_.elapsed() : 0;
-  QString text = QStringLiteral("Tempo %1").arg(clock(ms));
+  QString text = tr("Tempo %1").arg(clock(ms));
   if (done > 0 && total > done)
-    text += QStringLiteral("  -  restano circa %1").arg(clock(ms * (total - done) / done));
+    text += QStringLiteral("  -  ") + tr("restano circa %1").arg(clock(ms * (total - done) / done));
   time_label_->setText(text);
 }
 

@@ -10,7 +10,7 @@ namespace velmora::gui::transfer {
 
 TraceWindow::TraceWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Trace"));
+  setWindowTitle(tr("Trace"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   list_ = new QListWidget(this);

@@ -142,7 +142,7 @@ TEST_F(SessionTest, AnInstallationWithoutACustomerNameCannotBeOpened) {
   // The closing box opens nothing either: it asks whether to leave the program.
   prompter.answerYes = false;
   cat().close();
-  EXPECT_EQ(prompter.questions, QStringList{QStringLiteral("Vuoi uscire da programma?")});
+  EXPECT_EQ(prompter.questions, QStringList{QStringLiteral("Vuoi uscire dal programma?")});
   EXPECT_TRUE(cat().isVisible());
 
   QTest::keyClicks(cat().nameBox(), QStringLiteral("Verdi"));

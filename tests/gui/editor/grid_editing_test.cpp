@@ -5,6 +5,7 @@
 #include "app/fixture.h"
 
 #include "gui/editor/table_model.h"
+#include "gui/marking_translator.h"
 #include "model/valuecheck.h"
 
 #include <QAbstractItemView>
@@ -163,6 +164,36 @@ TEST_F(GridEditing, AnItemPickedInTheListIsWritten) {
   EXPECT_EQ(kind.data().toString(), QStringLiteral("Codice vacanza"));
   EXPECT_EQ(cell(users, 1, "_TipolUtenti").data().toString(), QStringLiteral("Non Configurato"));
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Value-list items read in the running language, in the cells and in the drop-down list; the
+// item picked is stored as the item itself, whatever it reads as.
+TEST_F(GridEditing, ValueListItemsAreShownTranslatedAndStoredAsTheyAre) {
+  const velmora::test::MarkingTranslator marking({"ValueList"});
+  QTableView* users = grid("DBGridUtenti");
+  show(users);
+  const QModelIndex other = cell(users, 1, "_TipolUtenti");
+  EXPECT_EQ(other.data().toString(), QStringLiteral("[Non Configurato]"));
+  EXPECT_EQ(other.data(Qt::EditRole).toString(), QStringLiteral("Non Configurato"));
+  const QModelIndex kind = cell(users, 2, "_TipolUtenti");
+  QTest::mouseClick(window(), Qt::LeftButton, {}, at(users, kind));
+  QTest::qWait(QApplication::doubleClickInterval() + 100);
+  auto* combo = qobject_cast<QComboBox*>(users->indexWidget(kind));
+  ASSERT_NE(combo, nullptr);
+  const int pick = combo->findText(QStringLiteral("[Codice vacanza]"));
+  ASSERT_GE(pick, 0);
+  EXPECT_EQ(combo->findData(QStringLiteral("Codice vacanza")), pick);
+  QAbstractItemView* list = combo->view();
+  list->scrollTo(list->model()->index(pick, 0));
+  const QRect item = list->visualRect(list->model()->index(pick, 0));
+  QWindow* popup = list->window()->windowHandle();
+  ASSERT_NE(popup, nullptr);
+  QTest::mouseClick(popup, Qt::LeftButton, {},
+                    popup->mapFromGlobal(list->viewport()->mapToGlobal(item.center())));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return users->indexWidget(kind) == nullptr; }, 5000));
+  EXPECT_EQ(kind.data(Qt::EditRole).toString(), QStringLiteral("Codice vacanza"));
+  EXPECT_EQ(kind.data().toString(), QStringLiteral("[Codice vacanza]"));
+  EXPECT_EQ(other.data(Qt::EditRole).toString(), QStringLiteral("Non Configurato"));
 }
 
 // Clicks and double clicks on cells that open no editor, or that another editor holds, leave

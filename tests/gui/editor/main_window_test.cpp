@@ -70,7 +70,7 @@ TEST(MainWindow, PagesCaptionsAndActions) {
       {kSendAllAction, "&Invia tutto", "Invia tutto", QKeySequence("Ctrl+Alt+A")},
       {kReceivePageAction, "Ricevi &Pagina", "Ricevi Pagina", QKeySequence("Ctrl+Alt+W")},
       {kSendPageAction, "Invia P&agina", "Invia Pagina", QKeySequence("Ctrl+Alt+Q")},
-      {kExitAction, "E&xit", "EXIT", QKeySequence()},
+      {kExitAction, "&Esci", "ESCI", QKeySequence()},
   };
   for (const auto& row : rows) {
     QAction* a = r.act(row.a);
@@ -251,7 +251,7 @@ TEST(MainWindow, TestReceiveAsksForTheCommandAndRefusesBadNumbers) {
   r.useSimulator();
   r.prompter.textAnswer = QStringLiteral("63");
   r.w->testTransfer(false);
-  EXPECT_EQ(r.prompter.inputs, QStringList{"Test program|Digita numero di comando"});
+  EXPECT_EQ(r.prompter.inputs, QStringList{"Programma di test|Digita numero di comando"});
   EXPECT_EQ(r.prompter.warnings.value(0), programming::kBadTestCommand);
   EXPECT_FALSE(r.com().session().driver().busy());
   r.prompter.clear();

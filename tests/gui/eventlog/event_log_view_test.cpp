@@ -5,6 +5,7 @@
 #include "gui/editor/main_window.h"
 #include "gui/editor/page_builder.h"
 #include "gui/eventlog/event_log_view.h"
+#include "gui/marking_translator.h"
 #include "sim/event_log_sample.h"
 
 #include "engine/localeformat.h"
@@ -191,6 +192,25 @@ TEST_F(LogPage, ColumnsCaptionsAndColours) {
   const QModelIndex marker = shown()->index(0, EventLogModel::kMarkerColumn);
   EXPECT_TRUE(marker.data(Qt::FontRole).value<QFont>().bold());
   EXPECT_EQ(marker.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+}
+
+// The grid shows the category and event texts in the running language; the log keeps the texts
+// as read (the CSV file writes them), and the search box finds what is shown.
+TEST_F(LogPage, EventTextsAreShownTranslatedAndKeptAsRead) {
+  using velmora::test::MarkingTranslator;
+  const MarkingTranslator marking({"EventText"});
+  for (int r = 0; r < shown()->rowCount(); ++r)
+    for (int column : {EventLogModel::kCategoryColumn, EventLogModel::kEventColumn}) {
+      const QModelIndex i = shown()->index(r, column);
+      const QString kept = i.data(Qt::EditRole).toString();
+      EXPECT_FALSE(kept.isEmpty() || kept.startsWith(u'[')) << r;
+      EXPECT_EQ(i.data().toString(), MarkingTranslator::marked(kept)) << r << " " << column;
+    }
+  EXPECT_EQ(tableTexts(fl::IDEvento1).count(QStringLiteral("Allarme")), 2);
+  EXPECT_EQ(cell(3, EventLogModel::kObjectColumn), QStringLiteral("Porta d'ingresso (- - - -)"));
+  // The two zone alarms, not "[Allarme Panico]".
+  view->searchBox()->setText(QStringLiteral("[allarme]"));
+  EXPECT_EQ(columnTexts(EventLogModel::kNumberColumn), (QStringList{"3", "11"}));
 }
 
 TEST_F(LogPage, ContextMenuFiltersByTheCellAndClearsTheFilter) {
@@ -408,8 +428,7 @@ TEST_F(LogPage, CsvFileHoldsTheRowsShownInTheirOrder) {
   csvName = dir.filePath("missing/folder/log.csv");
   view->saveCsvAction()->trigger();
   ASSERT_EQ(prompter.warnings.size(), 1);
-  EXPECT_TRUE(prompter.warnings[0].startsWith(
-      QStringLiteral("FileCreateError error raised, with message : ")))
+  EXPECT_TRUE(prompter.warnings[0].startsWith(QStringLiteral("Impossibile creare il file: ")))
       << prompter.warnings[0].toStdString();
   EXPECT_FALSE(QFile::exists(csvName));
 

@@ -20,7 +20,7 @@ TEST(StatusTexts, LevelsReadWithTheirUnitOrAsDashes) {
   const struct {
     int percent;
     const char* text;
-  } cases[] = {{gui::status::kNoReading, "--"}, {0, "0.0 %"}, {80, "80.0 %"}, {100, "100.0 %"}};
+  } cases[] = {{gui::status::kNoReading, "--"}, {0, "0,0 %"}, {80, "80,0 %"}, {100, "100,0 %"}};
   for (const auto& c : cases)
     EXPECT_EQ(gui::status::levelText(c.percent), QString::fromUtf8(c.text)) << c.percent;
 }
@@ -60,7 +60,7 @@ TEST_F(StatusPageTest, UnlearntDevicesBatteryUnitAndUnprintableVersions) {
   w.setLiveStatus(false);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !w.session().driver().busy(); }, 30000));
 
-  EXPECT_EQ(view->Image_BATTERY->toolTip(), QStringLiteral("80.0 %"));
+  EXPECT_EQ(view->Image_BATTERY->toolTip(), QStringLiteral("80,0 %"));
   EXPECT_EQ(view->LABELBAT[0]->text(), QStringLiteral("--"));
   EXPECT_EQ(view->LABELSIG[0]->text(), QStringLiteral("--"));
   const gui::status::Group868View& devices = view->group868(Radio868::Devices);

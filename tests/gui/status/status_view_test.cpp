@@ -227,7 +227,7 @@ TEST(StatusView, StatusGroupTextsAndCaptions) {
   QStringList captions;
   for (QLabel* l : b.view->findChildren<QLabel*>()) captions << l->text();
   for (const char* c : {"TAMPER CENTRALE", "TAMPER LINEA", "TAMPER PERIFERICA", "MANCANZA 220Vac",
-                        "Operatore:", "Credito:", "GSM Signal:"})
+                        "Operatore:", "Credito:", "Segnale GSM:"})
     EXPECT_TRUE(captions.contains(QString::fromUtf8(c))) << c;
   // The grids' headers and the 433 MHz legends.
   auto header = [&](Radio868 g, int c) {
@@ -260,15 +260,15 @@ TEST(StatusView, StatusGroupTextsAndCaptions) {
 }
 
 TEST(StatusView, PercentBars) {
-  // 0 %: an empty track and the text "0.0 %".
+  // 0 %: an empty track and the text "0,0 %".
   const QImage zero = barImage(0, QStringLiteral("%"), true);
-  EXPECT_EQ(zero, barImage(0, QStringLiteral("0.0 %"), false));
+  EXPECT_EQ(zero, barImage(0, QStringLiteral("0,0 %"), false));
   EXPECT_NE(zero, barImage(0, QStringLiteral("0.0"), false)) << "the text is drawn";
   for (int y = 0; y < zero.height(); ++y)
     for (int x = 0; x < zero.width(); ++x) ASSERT_NE(zero.pixelColor(x, y), kFill) << x << "," << y;
   EXPECT_EQ(zero.pixelColor(4, 17), kTrack);
 
-  EXPECT_EQ(barImage(75, QStringLiteral("%"), true), barImage(75, QStringLiteral("75.0 %"), false));
+  EXPECT_EQ(barImage(75, QStringLiteral("%"), true), barImage(75, QStringLiteral("75,0 %"), false));
   const struct {
     double percent;
     int fillEnd; // inner width 118 from x = 1

@@ -33,7 +33,9 @@ TEST(ConnectionDialog, EachChoiceShowsItsGroups) {
   auto* combo = child<QComboBox>(&d, "ComboBox1");
   EXPECT_EQ(combo->itemText(0), QString());
   EXPECT_GE(combo->findText(QStringLiteral("/dev/ttyVELMORA0")), 1);
-  EXPECT_EQ(combo->itemText(combo->count() - 2), QStringLiteral("REMOTE MANAGEMENT"));
+  // The cloud choice reads in Italian; the choice kept in the settings stays as it is.
+  EXPECT_EQ(combo->itemText(combo->count() - 2), QStringLiteral("TELEGESTIONE"));
+  EXPECT_EQ(combo->itemData(combo->count() - 2).toString(), QStringLiteral("REMOTE MANAGEMENT"));
   EXPECT_EQ(combo->itemText(combo->count() - 1), QStringLiteral("SIMULATORE"));
   const struct {
     const char* choice;
@@ -44,6 +46,7 @@ TEST(ConnectionDialog, EachChoiceShowsItsGroups) {
               {"", false, false}};
   for (const auto& row : rows) {
     d.setLinkChoice(QString::fromLatin1(row.choice));
+    EXPECT_EQ(d.linkChoice(), QString::fromLatin1(row.choice));
     EXPECT_EQ(child<QGroupBox>(&d, "GroupBox3")->isVisible(), row.serial) << row.choice;
     EXPECT_EQ(child<QGroupBox>(&d, "GroupBox2")->isVisible(), row.cloud) << row.choice;
     EXPECT_EQ(child<QGroupBox>(&d, "GroupBox4")->isVisible(), row.cloud) << row.choice;
@@ -57,16 +60,16 @@ TEST(ConnectionDialog, ScrollBarsRewriteTheirLabelsAndSettings) {
   ConnectionDialog& d = r.com();
   auto* bar1 = child<QScrollBar>(&d, "ScrollBar1");
   auto* bar2 = child<QScrollBar>(&d, "ScrollBar2");
-  EXPECT_EQ(child<QLabel>(&d, "Label2")->text(), QStringLiteral("TIME OUT:  180 ms"));
-  EXPECT_EQ(child<QLabel>(&d, "Label6")->text(), QStringLiteral("INTERVAL TIME:  5 sec."));
+  EXPECT_EQ(child<QLabel>(&d, "Label2")->text(), QStringLiteral("TEMPO DI ATTESA:  180 ms"));
+  EXPECT_EQ(child<QLabel>(&d, "Label6")->text(), QStringLiteral("INTERVALLO:  5 sec."));
   EXPECT_EQ(bar1->minimum(), 50);
   EXPECT_EQ(bar1->maximum(), 600);
   EXPECT_EQ(bar1->singleStep(), 10);
   bar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  EXPECT_EQ(child<QLabel>(&d, "Label2")->text(), QStringLiteral("TIME OUT:  190 ms"));
+  EXPECT_EQ(child<QLabel>(&d, "Label2")->text(), QStringLiteral("TEMPO DI ATTESA:  190 ms"));
   EXPECT_EQ(d.session().exchange().timeoutMs(), 190);
   bar2->setValue(10);
-  EXPECT_EQ(child<QLabel>(&d, "Label6")->text(), QStringLiteral("INTERVAL TIME:  10 sec."));
+  EXPECT_EQ(child<QLabel>(&d, "Label6")->text(), QStringLiteral("INTERVALLO:  10 sec."));
   EXPECT_EQ(d.session().exchange().intervalSeconds(), 10);
 }
 

@@ -3,6 +3,7 @@
 // double click opens the page on the record.
 #include "gui/editor/window_rig.h"
 
+#include "gui/marking_translator.h"
 #include "gui/transfer/difference_window.h"
 #include "model/jsondump.h"
 #include "model/schema_data.h"
@@ -10,6 +11,7 @@
 #include "sim/demo_link.h"
 
 #include <QClipboard>
+#include <QJsonValue>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -119,6 +121,26 @@ TEST(CompareWindow, ARefusedReadShowsNoListAndLeavesTheWindowsTransfersWorking) 
   r.w->receivePage();
   ASSERT_TRUE(r.waitIdle());
   EXPECT_EQ(r.prompter.warnings, QStringList{refusal});
+}
+
+} // namespace velmora::gui::transfer::test
+
+namespace velmora::gui::transfer::test {
+
+// The value words and the value-list items of the list read in the running language; numbers
+// and empty values as they are.
+TEST(DifferenceTexts, ValueWordsAndListItemsReadInTheRunningLanguage) {
+  const velmora::test::MarkingTranslator marking({"ValueList", "DifferenceWindow"});
+  const struct {
+    QJsonValue value;
+    const char* text;
+  } cases[] = {{QJsonValue(QStringLiteral("Interna")), "[Interna]"},
+               {QJsonValue(true), "[Sì]"},
+               {QJsonValue(false), "[No]"},
+               {QJsonValue(12), "12"},
+               {QJsonValue(), ""}};
+  for (const auto& c : cases)
+    EXPECT_EQ(differenceValueText(c.value), QString::fromUtf8(c.text)) << c.text;
 }
 
 } // namespace velmora::gui::transfer::test
