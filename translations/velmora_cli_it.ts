@@ -1051,7 +1051,7 @@ d&apos;ambiente VELMORA_PASSWORD, o chiesta senza eco).
     </message>
     <message>
         <source>%1 of %2 requests got no answer in time</source>
-        <translation>%1 richieste su %2 senza risposta in tempo</translation>
+        <translation>%1 di %2 richieste senza risposta in tempo</translation>
     </message>
     <message>
         <source>%1 answer with a wrong checksum</source>
@@ -1115,7 +1115,7 @@ d&apos;ambiente VELMORA_PASSWORD, o chiesta senza eco).
     </message>
     <message>
         <source>%1: interrupted after %2 of %3 pages</source>
-        <translation>%1: interrotto dopo %2 pagine su %3</translation>
+        <translation>%1: interrotto dopo %2 di %3 pagine</translation>
     </message>
     <message>
         <source>%1; nothing saved, the catalogue is as it was</source>
@@ -1135,7 +1135,7 @@ d&apos;ambiente VELMORA_PASSWORD, o chiesta senza eco).
     </message>
     <message>
         <source>partly written: %1, %2 of %3 pages</source>
-        <translation>scritta in parte: %1, %2 pagine su %3</translation>
+        <translation>scritta in parte: %1, %2 di %3 pagine</translation>
     </message>
     <message>
         <source>model mismatch: %1 (not accepted)</source>

@@ -74,7 +74,7 @@ TEST_F(WorkingCatalogue, PasswordSources) {
        "1\tUno\tMODEL TALVI B\n2\tDue\tMODEL TALVI A\n",
        ""},
       {{"list"}, "wrong", 2, "", "Password errata"},
-      {{"list"}, {}, 2, "", "give --password TEXT or set VELMORA_PASSWORD"},
+      {{"list"}, {}, 2, "", "indicare --password TEXT o impostare VELMORA_PASSWORD"},
       {{"list", "--password", "qorvu", "--catalogue", "x.cds"}, {}, 2, "", "--password opens"},
   };
   for (const Case& c : cases) {
