@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <cstdio>
@@ -216,7 +217,7 @@ int CatalogueAccess::gotoSelected(Io& io) {
       io.err << QCoreApplication::translate("CliCatalogue",
                                             "no record %1 (the catalogue holds %2 installations)")
                     .arg(record_)
-                    .arg(m.recordCount())
+                    .arg(QLocale().toString(m.recordCount()))
              << "\n";
       return kExitFailed;
     }

@@ -32,6 +32,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <optional>
@@ -183,8 +184,8 @@ public:
     const int total = std::max(total_, done_);
     QString text = QCoreApplication::translate("CliTransfer", "%1: page %2 of %3, %4 elapsed")
                        .arg(sectionName(command))
-                       .arg(done_)
-                       .arg(total)
+                       .arg(QLocale().toString(done_))
+                       .arg(QLocale().toString(total))
                        .arg(clock(ms));
     if (done_ > 0 && total > done_)
       text += QCoreApplication::translate("CliTransfer", ", %1 left")
@@ -435,8 +436,8 @@ struct Session {
     const QString interrupted =
         QCoreApplication::translate("CliTransfer", "%1: interrupted after %2 of %3 pages")
             .arg(QLatin1String(name))
-            .arg(view->pagesDone())
-            .arg(std::max(view->totalPages(), view->pagesDone()));
+            .arg(QLocale().toString(view->pagesDone()))
+            .arg(QLocale().toString(std::max(view->totalPages(), view->pagesDone())));
     if (direction == kRead) {
       io.err << QCoreApplication::translate("CliTransfer",
                                             "%1; nothing saved, the catalogue is as it was")
@@ -461,8 +462,8 @@ struct Session {
     if (view->partial() >= 0)
       io.err << QCoreApplication::translate("CliTransfer", "partly written: %1, %2 of %3 pages")
                     .arg(sectionName(view->partial()))
-                    .arg(view->partialPages())
-                    .arg(view->partialOf())
+                    .arg(QLocale().toString(view->partialPages()))
+                    .arg(QLocale().toString(view->partialOf()))
              << "\n";
   }
 

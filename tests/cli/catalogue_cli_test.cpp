@@ -391,7 +391,9 @@ TEST(CatalogueCli, UsageAndFileErrors) {
   const Case cases[] = {
       {{"frobnicate"}, 2, "comando sconosciuto \"frobnicate\""},
       {{"list", "--bogus", "--catalogue", file}, 2, "opzione sconosciuta --bogus"},
-      {{"new", "--model", "1", "--model", "2", "--catalogue", file}, 2, "--model indicata due volte"},
+      {{"new", "--model", "1", "--model", "2", "--catalogue", file},
+       2,
+       "--model indicata due volte"},
       {{"list", "--catalogue", file, "--catalogue", file}, 2, "--catalogue indicata due volte"},
       {{"new", "--model", "x", "--catalogue", file}, 2, "--model richiede un numero"},
       {{"new", "--catalogue", file}, 2, "--model accetta un modello di centrale da 1 a 7"},

@@ -61,7 +61,7 @@ const Shown kItalian{"uso: velmora-cli COMANDO [opzioni]",
 QStringList summaries(const QStringList& help) {
   QStringList lines;
   for (const QString& line : help)
-    if (line.startsWith(QLatin1String("      "))) lines << line;
+    if (line.startsWith(QLatin1String("      ")) && line[6] != u' ') lines << line;
   return lines;
 }
 

@@ -627,7 +627,8 @@ TEST_F(TransferCli, SendChangedWritesOnlyWhatChanged) {
   simWrites(sim);
   const CliRun reborn = transfer(sim.pty, {"send", "--all", "--changed"});
   EXPECT_EQ(reborn.code, 1);
-  EXPECT_TRUE(reborn.err.contains("nessuna immagine nota della centrale")) << reborn.err.toStdString();
+  EXPECT_TRUE(reborn.err.contains("nessuna immagine nota della centrale"))
+      << reborn.err.toStdString();
   EXPECT_TRUE(simWrites(sim).isEmpty());
 }
 
