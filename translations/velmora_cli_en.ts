@@ -981,6 +981,10 @@ environment variable, or asked without echo).
         <source>[s/n] </source>
         <translation>[y/n] </translation>
     </message>
+    <message>
+        <source>%1: s</source>
+        <translation>%1: y</translation>
+    </message>
 </context>
 <context>
     <name>CliTransfer</name>

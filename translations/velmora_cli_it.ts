@@ -986,6 +986,10 @@ d&apos;ambiente VELMORA_PASSWORD, o chiesta senza eco).
         <source>[s/n] </source>
         <translation>[s/n] </translation>
     </message>
+    <message>
+        <source>%1: s</source>
+        <translation>%1: s</translation>
+    </message>
 </context>
 <context>
     <name>CliTransfer</name>

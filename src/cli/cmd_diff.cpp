@@ -42,7 +42,10 @@ public:
   bool question(const QString& text) override {
     const bool model = text == kModelQuestion;
     if (model && accept_) {
-      io_.err << terminalText(text) << "\n--accept-other-model: s\n";
+      io_.err << terminalText(text) << "\n"
+              << QCoreApplication::translate("CliPrompt", "%1: s")
+                     .arg(QStringLiteral("--accept-other-model"))
+              << "\n";
       return true;
     }
     return cli::ask(io_, text, QString(),

@@ -292,7 +292,12 @@ public:
   }
   bool question(const QString& text) override {
     if (preset_ != 0) {
-      io_.err << terminalText(text) << "\n" << (preset_ > 0 ? "--yes: s" : "--no: n") << "\n";
+      io_.err
+          << terminalText(text) << "\n"
+          << (preset_ > 0
+                  ? QCoreApplication::translate("CliPrompt", "%1: s").arg(QStringLiteral("--yes"))
+                  : QStringLiteral("--no: n"))
+          << "\n";
       return preset_ > 0;
     }
     return cli::ask(io_, text, QString(), QStringLiteral("--yes or --no")) == Answer::Yes;

@@ -62,7 +62,10 @@ public:
     const QString detail = modelQuestion ? modelDetail_() : QString();
     if (modelQuestion) mismatch_ = detail;
     if (modelQuestion && acceptOtherModel_) {
-      io_.err << terminalText(text) << "\n  " << detail << "\n--accept-other-model: s\n";
+      io_.err << terminalText(text) << "\n  " << detail << "\n"
+              << QCoreApplication::translate("CliPrompt", "%1: s")
+                     .arg(QStringLiteral("--accept-other-model"))
+              << "\n";
       io_.err.flush();
       return true;
     }
@@ -643,7 +646,9 @@ int receive(const QStringList& args, Io& io) {
       return kExitFailed;
     }
     if (yes) {
-      io.err << terminalText(kOverwriteQuestion) << "\n  " << what << "\n--yes: s\n";
+      io.err << terminalText(kOverwriteQuestion) << "\n  " << what << "\n"
+             << QCoreApplication::translate("CliPrompt", "%1: s").arg(QStringLiteral("--yes"))
+             << "\n";
     } else {
       switch (ask(io, kOverwriteQuestion, what, QStringLiteral("--yes"))) {
       case Answer::Yes:

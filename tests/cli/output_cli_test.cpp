@@ -136,7 +136,8 @@ TEST_F(OutputCli, ResultsThatCannotBeWrittenWholeFail) {
   for (const QStringList& args : toStdout) {
     const Ran r = run(args, "/dev/full");
     EXPECT_EQ(r.code, 3) << args.join(' ').toStdString() << "\n" << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("No space left on device")) << r.err.toStdString();
+    // Qt's own text of the system error, in Italian as the toolkit's translation gives it.
+    EXPECT_TRUE(r.err.contains("Spazio esaurito sul dispositivo")) << r.err.toStdString();
   }
 
   SmallMount small(QStringLiteral("16k"));

@@ -75,7 +75,7 @@ TEST_F(WorkingCatalogue, PasswordSources) {
        ""},
       {{"list"}, "wrong", 2, "", "Password errata"},
       {{"list"}, {}, 2, "", "indicare --password TEXT o impostare VELMORA_PASSWORD"},
-      {{"list", "--password", "qorvu", "--catalogue", "x.cds"}, {}, 2, "", "--password opens"},
+      {{"list", "--password", "qorvu", "--catalogue", "x.cds"}, {}, 2, "", "--password apre"},
   };
   for (const Case& c : cases) {
     const CliResult r = run(c.args, c.env);

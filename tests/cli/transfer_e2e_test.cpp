@@ -294,7 +294,7 @@ TEST_F(TransferCli, SecondCtrlCEndsAtOnce) {
   err += p.readAllStandardError();
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p.exitCode(), 130);
-  EXPECT_TRUE(err.endsWith("\nvelmora-cli: interrupted\n")) << err.toStdString();
+  EXPECT_TRUE(err.endsWith("\nvelmora-cli: interrotto\n")) << err.toStdString();
   EXPECT_FALSE(err.contains("receive: interrotto dopo")) << "it ended at the page boundary";
   EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
   EXPECT_EQ(digest(catalogue), before);
