@@ -1,5 +1,7 @@
 #include "answer_watch.h"
 
+#include <QCoreApplication>
+
 #include "link/exchange.h"
 #include "link/frame.h"
 
@@ -70,53 +72,85 @@ QString describeSeen(const AnswerWatch::Seen& s) {
     const QString byte = QStringLiteral("0x%1").arg(s.logInAnswer, 2, 16, QLatin1Char('0'));
     switch (s.logInAnswer) {
     case 0x80:
-      parts << QStringLiteral("the panel refused the remote-management code (answer %1)").arg(byte);
+      parts << QCoreApplication::translate(
+                   "CliTransfer", "the panel refused the remote-management code (answer %1)")
+                   .arg(byte);
       break;
     case 0x01:
-      parts << QStringLiteral("the panel granted limited access only (answer %1)").arg(byte);
+      parts << QCoreApplication::translate("CliTransfer",
+                                           "the panel granted limited access only (answer %1)")
+                   .arg(byte);
       break;
     case 0x81:
-      parts << QStringLiteral("a user is at the panel's keypad (answer %1)").arg(byte);
+      parts << QCoreApplication::translate("CliTransfer",
+                                           "a user is at the panel's keypad (answer %1)")
+                   .arg(byte);
       break;
     case 0x82:
-      parts
-          << QStringLiteral("remote management is not enabled on the panel (answer %1)").arg(byte);
+      parts << QCoreApplication::translate(
+                   "CliTransfer", "remote management is not enabled on the panel (answer %1)")
+                   .arg(byte);
       break;
     case 0x83:
-      parts << QStringLiteral("the panel found the log-in data invalid (answer %1)").arg(byte);
+      parts << QCoreApplication::translate("CliTransfer",
+                                           "the panel found the log-in data invalid (answer %1)")
+                   .arg(byte);
       break;
     default:
-      parts << QStringLiteral("the panel refused the log-in (answer %1)").arg(byte);
+      parts << QCoreApplication::translate("CliTransfer",
+                                           "the panel refused the log-in (answer %1)")
+                   .arg(byte);
       break;
     }
   }
   if (s.refused > 0)
-    parts << QStringLiteral("the panel refused %1 (answer 0x%2%3)%4")
-                 .arg(s.refusedCommand >= 0 ? QStringLiteral("command %1").arg(s.refusedCommand)
-                                            : QStringLiteral("a request"))
+    parts << QCoreApplication::translate("CliTransfer", "the panel refused %1 (answer 0x%2%3)%4")
+                 .arg(s.refusedCommand >= 0
+                          ? QCoreApplication::translate("CliTransfer", "command %1")
+                                .arg(s.refusedCommand)
+                          : QCoreApplication::translate("CliTransfer", "a request"))
                  .arg(s.refusedStatus, 2, 16, QLatin1Char('0'))
                  .arg(s.refusedStatus == 1 || s.refusedStatus == 128
-                          ? QStringLiteral(": busy or access denied")
+                          ? QCoreApplication::translate("CliTransfer", ": busy or access denied")
                           : QString())
-                 .arg(s.refused > 1 ? QStringLiteral(", %1 times").arg(s.refused) : QString());
-  if (s.requests > 0 && s.silent == s.requests)
-    parts << (s.cloud ? QStringLiteral("no answer at all came through the relay within the "
-                                       "interval (%1 %2)")
-                      : QStringLiteral("no byte at all came from the panel within the time-out "
-                                       "(%1 %2)"))
-                 .arg(s.requests)
-                 .arg(s.requests == 1 ? QStringLiteral("request") : QStringLiteral("requests"));
-  else if (s.silent > 0)
-    parts
-        << QStringLiteral("%1 of %2 requests got no answer in time").arg(s.silent).arg(s.requests);
+                 .arg(s.refused > 1
+                          ? QCoreApplication::translate("CliTransfer", ", %1 times").arg(s.refused)
+                          : QString());
+  if (s.requests > 0 && s.silent == s.requests) {
+    if (s.cloud)
+      parts << (s.requests == 1
+                    ? QCoreApplication::translate("CliTransfer",
+                                                  "no answer at all came through the relay within "
+                                                  "the interval (%1 request)")
+                    : QCoreApplication::translate("CliTransfer",
+                                                  "no answer at all came through the relay within "
+                                                  "the interval (%1 requests)"))
+                   .arg(s.requests);
+    else
+      parts << (s.requests == 1
+                    ? QCoreApplication::translate("CliTransfer",
+                                                  "no byte at all came from the panel within the "
+                                                  "time-out (%1 request)")
+                    : QCoreApplication::translate("CliTransfer",
+                                                  "no byte at all came from the panel within the "
+                                                  "time-out (%1 requests)"))
+                   .arg(s.requests);
+  } else if (s.silent > 0) {
+    parts << QCoreApplication::translate("CliTransfer", "%1 of %2 requests got no answer in time")
+                 .arg(s.silent)
+                 .arg(s.requests);
+  }
   if (s.badChecksum > 0)
-    parts << QStringLiteral("%1 %2 with a wrong checksum")
-                 .arg(s.badChecksum)
-                 .arg(s.badChecksum == 1 ? QStringLiteral("answer") : QStringLiteral("answers"));
+    parts << (s.badChecksum == 1
+                  ? QCoreApplication::translate("CliTransfer", "%1 answer with a wrong checksum")
+                  : QCoreApplication::translate("CliTransfer", "%1 answers with a wrong checksum"))
+                 .arg(s.badChecksum);
   if (s.malformed > 0)
-    parts << QStringLiteral("%1 incomplete or malformed %2")
-                 .arg(s.malformed)
-                 .arg(s.malformed == 1 ? QStringLiteral("answer") : QStringLiteral("answers"));
+    parts << (s.malformed == 1
+                  ? QCoreApplication::translate("CliTransfer", "%1 incomplete or malformed answer")
+                  : QCoreApplication::translate("CliTransfer",
+                                                "%1 incomplete or malformed answers"))
+                 .arg(s.malformed);
   return parts.join(QStringLiteral("; "));
 }
 

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <cstdio>
@@ -46,16 +47,20 @@ bool CatalogueAccess::parse(Args& args, bool writes, bool withInstallation) {
     record_ = args.integer(QStringLiteral("--record"), -1);
     if (args.error().isEmpty()) {
       if (byNumber && byPosition)
-        error_ = QStringLiteral("give --installation K or --record N, not both");
+        error_ = QCoreApplication::translate("CliUsage",
+                                             "give --installation K or --record N, not both");
       else if (!byNumber && !byPosition)
-        error_ = QStringLiteral("give --installation K (the number list prints)");
+        error_ = QCoreApplication::translate("CliUsage",
+                                             "give --installation K (the number list prints)");
     }
   }
   if (error_.isEmpty()) error_ = args.error();
   if (error_.isEmpty() && (waitSeconds_ < 0 || waitSeconds_ > 24 * 3600))
-    error_ = QStringLiteral("--wait takes 0 to 86400 seconds, not %1").arg(waitSeconds_);
+    error_ = QCoreApplication::translate("CliUsage", "--wait takes 0 to 86400 seconds, not %1")
+                 .arg(waitSeconds_);
   if (error_.isEmpty() && !file_.isEmpty() && hasPassword_)
-    error_ = QStringLiteral("--password opens the working catalogue: give it or --catalogue");
+    error_ = QCoreApplication::translate(
+        "CliUsage", "--password opens the working catalogue: give it or --catalogue");
   return error_.isEmpty();
 }
 
@@ -83,7 +88,10 @@ int CatalogueAccess::lock(const QString& path, Io& io) {
     return kExitOk;
   }
   io.err << lock_->error() << "\n";
-  if (lock_->inUse() && waitSeconds_ == 0) io.err << "(--wait SECONDS waits for it to be free)\n";
+  if (lock_->inUse() && waitSeconds_ == 0)
+    io.err << QCoreApplication::translate("CliCatalogue",
+                                          "(--wait SECONDS waits for it to be free)")
+           << "\n";
   lock_.reset();
   return kExitFile;
 }
@@ -98,8 +106,11 @@ bool CatalogueAccess::readPassword(Io& io, QString* password) {
     return true;
   }
   if (!io.inTerminal) {
-    io.err << "the working catalogue needs the program password: give --password TEXT or set "
-           << kPasswordVariable << " (no terminal to ask it on)\n";
+    io.err << QCoreApplication::translate("CliCatalogue",
+                                          "the working catalogue needs the program password: give "
+                                          "--password TEXT or set %1 (no terminal to ask it on)")
+                  .arg(QLatin1String(kPasswordVariable))
+           << "\n";
     return false;
   }
   interrupt::ImmediateInterrupts ctrlCEndsNow;
@@ -112,7 +123,7 @@ bool CatalogueAccess::readPassword(Io& io, QString* password) {
     interrupt::rememberTerminal(STDIN_FILENO, saved);
     ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
   }
-  io.err << "Immettere la password: ";
+  io.err << QCoreApplication::translate("CliCatalogue", "Immettere la password: ");
   io.err.flush();
   *password = io.in.readLine();
   if (hide) {
@@ -136,7 +147,8 @@ int CatalogueAccess::open(Io& io, Mode mode) {
     }
     if (!QFileInfo::exists(file_)) {
       if (mode == Mode::Create) return kExitOk;
-      io.err << file_ << ": no such catalogue file\n";
+      io.err << QCoreApplication::translate("CliCatalogue", "%1: no such catalogue file").arg(file_)
+             << "\n";
       return kExitFile;
     }
     QString error;
@@ -161,7 +173,7 @@ int CatalogueAccess::open(Io& io, Mode mode) {
     QString password;
     if (!readPassword(io, &password)) return kExitUsage;
     if (password != ini.login()) {
-      io.err << "Password errata\n";
+      io.err << QCoreApplication::translate("CliCatalogue", "Password errata") << "\n";
       return kExitUsage;
     }
     stored = ini.databasePath();
@@ -177,7 +189,10 @@ int CatalogueAccess::open(Io& io, Mode mode) {
   for (const QString& m : messages) io.err << engine::printable(m) << "\n";
   if (!ok) {
     if (messages.isEmpty())
-      io.err << "cannot write a new working catalogue in " << engine::printable(folder) << "\n";
+      io.err << QCoreApplication::translate("CliCatalogue",
+                                            "cannot write a new working catalogue in %1")
+                    .arg(engine::printable(folder))
+             << "\n";
     return kExitFile;
   }
   // A fresh working file (none was named, or the named one could not be read).
@@ -199,8 +214,11 @@ int CatalogueAccess::gotoSelected(Io& io) {
   engine::DataSet& m = dm_.master();
   if (record_ >= 0) {
     if (record_ < 1 || record_ > m.recordCount()) {
-      io.err << "no record " << record_ << " (the catalogue holds " << m.recordCount()
-             << " installations)\n";
+      io.err << QCoreApplication::translate("CliCatalogue",
+                                            "no record %1 (the catalogue holds %2 installations)")
+                    .arg(record_)
+                    .arg(QLocale().toString(m.recordCount()))
+             << "\n";
       return kExitFailed;
     }
     m.setRecNo(int(record_));
@@ -208,7 +226,10 @@ int CatalogueAccess::gotoSelected(Io& io) {
   }
   const QList<int> at = model::installationPositions(dm_, int(installation_));
   if (installation_ > INT_MAX || at.isEmpty()) {
-    io.err << "no installation " << installation_ << " (velmora-cli list shows the numbers)\n";
+    io.err << QCoreApplication::translate("CliCatalogue",
+                                          "no installation %1 (velmora-cli list shows the numbers)")
+                  .arg(installation_)
+           << "\n";
     return kExitFailed;
   }
   if (at.size() > 1) {
@@ -219,11 +240,20 @@ int CatalogueAccess::gotoSelected(Io& io) {
                       ? QStringLiteral("--record %1").arg(p)
                       : QStringLiteral("--record %1/%2").arg(p).arg(tableRecordHint_));
     }
-    io.err << "installation number " << installation_
-           << " is not unique in this catalogue: the installations at positions "
-           << positions.join(QStringLiteral(", ")) << " all have it; choose one with "
-           << options.join(QStringLiteral(" or "))
-           << (recordPathHint_ ? " in place of --installation" : "") << "\n";
+    // One option or another: "--record 1 or --record 2".
+    const QString choice = options.join(QCoreApplication::translate("CliCatalogue", " or "));
+    io.err << (recordPathHint_
+                   ? QCoreApplication::translate(
+                         "CliCatalogue", "installation number %1 is not unique in this catalogue: "
+                                         "the installations at positions %2 all have it; "
+                                         "choose one with %3 in place of --installation")
+                   : QCoreApplication::translate(
+                         "CliCatalogue", "installation number %1 is not unique in this catalogue: "
+                                         "the installations at positions %2 all have it; "
+                                         "choose one with %3"))
+                  .arg(installation_)
+                  .arg(positions.join(QStringLiteral(", ")), choice)
+           << "\n";
     return kExitFailed;
   }
   m.setRecNo(at.first());
@@ -233,9 +263,10 @@ int CatalogueAccess::gotoSelected(Io& io) {
 QString CatalogueAccess::describeCurrent() {
   engine::DataSet& m = dm_.master();
   const QString customer = engine::printableLine(m.asString(model::f::Velmora::NomeCliente));
-  return QStringLiteral("installation %1 (%2, %3)")
+  return QCoreApplication::translate("CliCatalogue", "installation %1 (%2, %3)")
       .arg(m.asInt(model::f::Velmora::ID))
-      .arg(customer.isEmpty() ? QStringLiteral("no customer name") : customer,
+      .arg(customer.isEmpty() ? QCoreApplication::translate("CliCatalogue", "no customer name")
+                              : customer,
            engine::printableLine(m.asString(model::f::Velmora::TipoCentrale)));
 }
 

@@ -11,6 +11,7 @@
 #include "model/rules.h"
 #include "model/schema_data.h"
 #include "programming/image_store.h"
+#include <QCoreApplication>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,7 +25,8 @@ namespace {
 
 namespace F = model::f::Velmora;
 
-const QString kDeleteQuestion = QStringLiteral("Eliminare la configurazione selezionata?");
+const char* const kDeleteQuestion =
+    QT_TRANSLATE_NOOP("CliCatalogue", "Eliminare la configurazione selezionata?");
 
 // Usage mistakes end the command before the catalogue is opened or a password asked.
 bool usageOk(const QString& error, Io& io, const char* cmd) {
@@ -41,12 +43,14 @@ int cmdNew(const QStringList& args, Io& io) {
   cat.parse(a, true);
   QString error = cat.error().isEmpty() ? a.firstError() : cat.error();
   if (error.isEmpty() && (!haveModel || modelNo < 1 || modelNo > 7))
-    error = QStringLiteral("--model takes a panel model from 1 to 7");
+    error = QCoreApplication::translate("CliUsage", "--model takes a panel model from 1 to 7");
   // A longer name would be cut to the field's size when stored.
   const int nameSize =
       model::datasetDef(model::Ds::Velmora).fields[model::f::Velmora::NomeCliente].size;
   if (error.isEmpty() && customer.size() > nameSize)
-    error = QStringLiteral("the customer name is longer than %1 characters").arg(nameSize);
+    error =
+        QCoreApplication::translate("CliUsage", "the customer name is longer than %1 characters")
+            .arg(nameSize);
   if (!usageOk(error, io, "new")) return kExitUsage;
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Create); rc != kExitOk) return rc;
   model::RecordingPrompter prompter;
@@ -97,8 +101,11 @@ int cmdList(const QStringList& args, Io& io) {
     if (at.size() < 2) continue;
     QStringList options;
     for (int p : at) options << QStringLiteral("--record %1").arg(p);
-    io.err << "warning: installation number " << id << " is repeated; reach each with "
-           << options.join(QStringLiteral(" or ")) << "\n";
+    io.err << QCoreApplication::translate(
+                  "CliCatalogue", "warning: installation number %1 is repeated; reach each with %2")
+                  .arg(id)
+                  .arg(options.join(QCoreApplication::translate("CliCatalogue", " or ")))
+           << "\n";
   }
   return kExitOk;
 }
@@ -114,11 +121,12 @@ int cmdDelete(const QStringList& args, Io& io) {
   if (const int rc = cat.gotoSelected(io); rc != kExitOk) return rc;
   const QString what = cat.describeCurrent();
   if (!yes) {
-    switch (ask(io, kDeleteQuestion, what, QStringLiteral("--yes"))) {
+    switch (ask(io, QCoreApplication::translate("CliCatalogue", kDeleteQuestion), what,
+                QStringLiteral("--yes"))) {
     case Answer::Yes:
       break;
     case Answer::No:
-      io.err << "nothing deleted\n";
+      io.err << QCoreApplication::translate("CliCatalogue", "nothing deleted") << "\n";
       return kExitFailed;
     case Answer::Unanswered:
       return kExitUsage;
@@ -133,14 +141,16 @@ int cmdDelete(const QStringList& args, Io& io) {
   QString imageError;
   if (!programming::forgetStoredImage(cat.path(), id, &imageError))
     io.err << "delete: " << engine::printable(imageError) << "\n";
-  io.out << "deleted " << what << "\n";
+  io.out << QCoreApplication::translate("CliCatalogue", "deleted %1").arg(what) << "\n";
   return kExitOk;
 }
 
 int cmdImport(const QStringList& args, Io& io) {
   Args a(args);
   if (a.has(QStringLiteral("--catalogue"))) {
-    io.err << "import: works on the working catalogue (no --catalogue)\n";
+    io.err << QCoreApplication::translate("CliCatalogue",
+                                          "import: works on the working catalogue (no --catalogue)")
+           << "\n";
     return kExitUsage;
   }
   CatalogueAccess cat;
@@ -163,7 +173,9 @@ int cmdImport(const QStringList& args, Io& io) {
 int cmdExport(const QStringList& args, Io& io) {
   Args a(args);
   if (a.has(QStringLiteral("--catalogue"))) {
-    io.err << "export: works on the working catalogue (no --catalogue)\n";
+    io.err << QCoreApplication::translate("CliCatalogue",
+                                          "export: works on the working catalogue (no --catalogue)")
+           << "\n";
     return kExitUsage;
   }
   CatalogueAccess cat;
@@ -172,8 +184,10 @@ int cmdExport(const QStringList& args, Io& io) {
     return kExitUsage;
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Read); rc != kExitOk) return rc;
   if (!cat.working()->exportTo(a.positional().first())) {
-    io.err << "export: cannot copy " << cat.working()->workingPath() << " to "
-           << model::withCdsExtension(a.positional().first()) << "\n";
+    io.err << QCoreApplication::translate("CliCatalogue", "export: cannot copy %1 to %2")
+                  .arg(cat.working()->workingPath(),
+                       model::withCdsExtension(a.positional().first()))
+           << "\n";
     return kExitFile;
   }
   return kExitOk;
@@ -183,61 +197,80 @@ int cmdExport(const QStringList& args, Io& io) {
 
 VELMORA_CLI_COMMAND(
     "new", "--model N [--customer NAME] " + CatalogueAccess::usage(false, true),
-    "append an installation of panel model N to the catalogue and save; prints its number",
-    "options:\n"
-    "  --model N          panel model: 1-3 MODEL TALVI A-C, 4-7 MODEL RUSKA A-D\n"
-    "  --customer NAME    the customer name (_NomeCliente)\n"
-    "  --catalogue FILE   a catalogue file (made when missing) instead of the working catalogue\n"
-    "  --password TEXT    the program password, for the working catalogue (or VELMORA_PASSWORD)\n"
-    "  --wait SECONDS     wait up to SECONDS for a catalogue another program holds (default 0)\n"
-    "The new installation's number is one no other installation of the catalogue has; it is\n"
-    "what --installation takes in every command.\n\n"
-    "example:\n"
-    "  velmora-cli new --model 3 --customer \"Rossi Mario\" --catalogue impianti.cds",
+    QCoreApplication::translate(
+        "CliHelp",
+        "append an installation of panel model N to the catalogue and save; prints its number"),
+    QCoreApplication::translate(
+        "CliHelp",
+        "options:\n"
+        "  --model N          panel model: 1-3 MODEL TALVI A-C, 4-7 MODEL RUSKA A-D\n"
+        "  --customer NAME    the customer name (_NomeCliente)\n"
+        "  --catalogue FILE   a catalogue file (made when missing) instead of the working "
+        "catalogue\n"
+        "  --password TEXT    the program password, for the working catalogue (or "
+        "VELMORA_PASSWORD)\n"
+        "  --wait SECONDS     wait up to SECONDS for a catalogue another program holds (default "
+        "0)\n"
+        "The new installation's number is one no other installation of the catalogue has; it is\n"
+        "what --installation takes in every command.\n\n"
+        "example:\n"
+        "  velmora-cli new --model 3 --customer \"Rossi Mario\" --catalogue impianti.cds"),
     cmdNew);
-VELMORA_CLI_COMMAND("list", "[--json] " + CatalogueAccess::usage(false, false),
-                    "one line per installation: number, customer name, panel model",
-                    "options:\n"
-                    "  --json             a JSON array of {_ID, record, _NomeCliente, "
-                    "_TipoCentrale}\n"
-                    "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
-                    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
-                    "record is the installation's position in the file (--record N).\n\n"
-                    "example:\n"
-                    "  velmora-cli list --json --catalogue impianti.cds",
-                    cmdList);
+VELMORA_CLI_COMMAND(
+    "list", "[--json] " + CatalogueAccess::usage(false, false),
+    QCoreApplication::translate("CliHelp",
+                                "one line per installation: number, customer name, panel model"),
+    QCoreApplication::translate(
+        "CliHelp", "options:\n"
+                   "  --json             a JSON array of {_ID, record, _NomeCliente, "
+                   "_TipoCentrale}\n"
+                   "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
+                   "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+                   "record is the installation's position in the file (--record N).\n\n"
+                   "example:\n"
+                   "  velmora-cli list --json --catalogue impianti.cds"),
+    cmdList);
 VELMORA_CLI_COMMAND(
     "delete", "[--yes] " + CatalogueAccess::usage(true, true),
-    "delete an installation with all its tables, after asking",
-    "options:\n"
-    "  --installation K   the installation numbered K (as list prints it)\n"
-    "  --record N         the installation at position N of the file, for a catalogue whose\n"
-    "                     numbers repeat\n"
-    "  --yes              delete without asking (needed when there is no terminal)\n"
-    "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
-    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
-    "  --wait SECONDS     wait up to SECONDS for a catalogue another program holds (default 0)\n"
-    "Prints the installation it deleted. The other installations keep their numbers.\n\n"
-    "example:\n"
-    "  velmora-cli delete --installation 2 --yes --catalogue impianti.cds",
+    QCoreApplication::translate("CliHelp",
+                                "delete an installation with all its tables, after asking"),
+    QCoreApplication::translate(
+        "CliHelp",
+        "options:\n"
+        "  --installation K   the installation numbered K (as list prints it)\n"
+        "  --record N         the installation at position N of the file, for a catalogue whose\n"
+        "                     numbers repeat\n"
+        "  --yes              delete without asking (needed when there is no terminal)\n"
+        "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
+        "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+        "  --wait SECONDS     wait up to SECONDS for a catalogue another program holds (default "
+        "0)\n"
+        "Prints the installation it deleted. The other installations keep their numbers.\n\n"
+        "example:\n"
+        "  velmora-cli delete --installation 2 --yes --catalogue impianti.cds"),
     cmdDelete);
-VELMORA_CLI_COMMAND("import", "FILE [--password TEXT] [--wait SECONDS]",
-                    "make FILE the working catalogue (copied into the program folder)",
-                    "options:\n"
-                    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
-                    "  --wait SECONDS     wait up to SECONDS for a catalogue another program "
-                    "holds\n"
-                    "Prints the path of the working catalogue afterwards.\n\n"
-                    "example:\n"
-                    "  velmora-cli import /media/usb/clienti.cds",
-                    cmdImport);
-VELMORA_CLI_COMMAND("export", "FILE [--password TEXT]",
-                    "copy the working catalogue file to FILE(.cds)",
-                    "options:\n"
-                    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
-                    "The copy is of the file as last saved.\n\n"
-                    "example:\n"
-                    "  velmora-cli export /media/usb/clienti",
-                    cmdExport);
+VELMORA_CLI_COMMAND(
+    "import", "FILE [--password TEXT] [--wait SECONDS]",
+    QCoreApplication::translate("CliHelp",
+                                "make FILE the working catalogue (copied into the program folder)"),
+    QCoreApplication::translate(
+        "CliHelp", "options:\n"
+                   "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+                   "  --wait SECONDS     wait up to SECONDS for a catalogue another program "
+                   "holds\n"
+                   "Prints the path of the working catalogue afterwards.\n\n"
+                   "example:\n"
+                   "  velmora-cli import /media/usb/clienti.cds"),
+    cmdImport);
+VELMORA_CLI_COMMAND(
+    "export", "FILE [--password TEXT]",
+    QCoreApplication::translate("CliHelp", "copy the working catalogue file to FILE(.cds)"),
+    QCoreApplication::translate("CliHelp",
+                                "options:\n"
+                                "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+                                "The copy is of the file as last saved.\n\n"
+                                "example:\n"
+                                "  velmora-cli export /media/usb/clienti"),
+    cmdExport);
 
 } // namespace velmora::cli

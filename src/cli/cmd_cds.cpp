@@ -21,7 +21,11 @@ int cdsDump(const QStringList& args, Io& io) {
     return kExitUsage;
   }
   if (files.size() != 1) {
-    io.err << "usage: velmora-cli cds-dump FILE [--merge] [--compact]\n";
+    io.err << QCoreApplication::translate("CliHelp", "usage: velmora-cli %1 %2\n\n%3\n")
+                  .arg(QStringLiteral("cds-dump"), QStringLiteral("FILE [--merge] [--compact]"),
+                       QString())
+                  .trimmed()
+           << "\n";
     return kExitUsage;
   }
   QString error;
@@ -40,11 +44,15 @@ int cdsDump(const QStringList& args, Io& io) {
 } // namespace
 
 VELMORA_CLI_COMMAND("cds-dump", "FILE [--merge] [--compact]",
-                    "print any data packet (.cds or its XML form) as JSON; --merge resolves a "
-                    "change log to the current rows",
-                    "options:\n"
-                    "  --merge     apply the packet's change log and print the current rows\n"
-                    "  --compact   one line of JSON instead of indented JSON\n\n"
-                    "example:\n"
-                    "  velmora-cli cds-dump --merge impianti.cds",
+                    QCoreApplication::translate(
+                        "CliHelp",
+                        "print any data packet (.cds or its XML form) as JSON; --merge resolves a "
+                        "change log to the current rows"),
+                    QCoreApplication::translate(
+                        "CliHelp",
+                        "options:\n"
+                        "  --merge     apply the packet's change log and print the current rows\n"
+                        "  --compact   one line of JSON instead of indented JSON\n\n"
+                        "example:\n"
+                        "  velmora-cli cds-dump --merge impianti.cds"),
                     cdsDump);

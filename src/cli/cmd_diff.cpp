@@ -42,7 +42,10 @@ public:
   bool question(const QString& text) override {
     const bool model = text == kModelQuestion;
     if (model && accept_) {
-      io_.err << terminalText(text) << "\n--accept-other-model: s\n";
+      io_.err << terminalText(text) << "\n"
+              << QCoreApplication::translate("CliPrompt", "%1: s")
+                     .arg(QStringLiteral("--accept-other-model"))
+              << "\n";
       return true;
     }
     return cli::ask(io_, text, QString(),
@@ -84,11 +87,13 @@ const engine::Row* installationRow(model::DataModule& dm, long long number, long
   const auto cursor = dm.master().cloneCursor();
   if (at.size() != 1 || at.first() < 1 || at.first() > cursor->recordCount()) {
     io.err << "diff: " << side << ": "
-           << (at.size() > 1 ? QStringLiteral("installation number %1 is not unique in the "
+           << (at.size() > 1 ? QCoreApplication::translate(
+                                   "CliData", "installation number %1 is not unique in the "
                                               "catalogue")
                                    .arg(number)
-               : record >= 0 ? QStringLiteral("no record %1").arg(record)
-                             : QStringLiteral("no installation %1").arg(number))
+               : record >= 0
+                   ? QCoreApplication::translate("CliData", "no record %1").arg(record)
+                   : QCoreApplication::translate("CliData", "no installation %1").arg(number))
            << "\n";
     return nullptr;
   }
@@ -137,20 +142,25 @@ int diff(const QStringList& args, Io& io) {
   LinkOptions link;
   QString error = cat.error();
   if (error.isEmpty() && withPanel == withInstallation)
-    error = QStringLiteral("give --with-installation J or --with-panel");
+    error = QCoreApplication::translate("CliUsage", "give --with-installation J or --with-panel");
   if (error.isEmpty() && withInstallation &&
       (onePage || a.has(QStringLiteral("--serial")) || a.has(QStringLiteral("--cloud"))))
-    error = QStringLiteral("--page and the link options go with --with-panel");
+    error =
+        QCoreApplication::translate("CliUsage", "--page and the link options go with --with-panel");
   if (error.isEmpty() && withPanel && !otherFile.isEmpty())
-    error = QStringLiteral("--with-catalogue goes with --with-installation");
+    error =
+        QCoreApplication::translate("CliUsage", "--with-catalogue goes with --with-installation");
   if (error.isEmpty() && withPanel && !link.parse(a)) error = link.error();
   if (error.isEmpty() && onePage && !PanelCompare::readable(int(page)))
-    error = QStringLiteral("page %1 has no transfer").arg(page);
+    error = QCoreApplication::translate("CliUsage", "page %1 has no transfer").arg(page);
   if (error.isEmpty()) error = a.firstError();
   if (error.isEmpty() && withInstallation && other < 0)
-    error = QStringLiteral("--with-installation needs an installation number");
+    error =
+        QCoreApplication::translate("CliUsage", "--with-installation needs an installation number");
   if (!error.isEmpty()) {
-    io.err << "diff: " << error << " (velmora-cli diff --help)\n";
+    io.err
+        << QCoreApplication::translate("CliData", "diff: %1 (velmora-cli diff --help)").arg(error)
+        << "\n";
     return kExitUsage;
   }
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Read); rc != kExitOk) return rc;
@@ -190,8 +200,10 @@ int diff(const QStringList& args, Io& io) {
   const int code = onePage ? int(page) : kReceiveAll;
   // The PC side as a read gives it back, from a panel in memory of the installation's model.
   if (!panel.preparePcSide(code)) {
-    io.err << "diff: the installation could not be put in the form a read gives: "
-           << terminalText(compare.error()) << "\n";
+    io.err << QCoreApplication::translate(
+                  "CliData", "diff: the installation could not be put in the form a read gives: %1")
+                  .arg(terminalText(compare.error()))
+           << "\n";
     return kExitNotCompared;
   }
   if (!link.attach(panel.exchange(), compare.scratch().master(), &prompter)) {
@@ -209,7 +221,7 @@ int diff(const QStringList& args, Io& io) {
     for (; shown < read.lines().size(); ++shown)
       if (verbose) io.err << engine::printable(read.lines()[shown]) << "\n";
     if (!scheduler.resendCommand(pass->code, pass->direction)) {
-      io.err << "diff: the read could not start\n";
+      io.err << QCoreApplication::translate("CliData", "diff: the read could not start") << "\n";
       return kExitNotCompared;
     }
     interrupt::Deferred firstCtrlCWaitsForThePage;
@@ -219,16 +231,21 @@ int diff(const QStringList& args, Io& io) {
       if (interrupt::requested()) {
         read.abandon();
         if (panel.exchange().link()) panel.exchange().link()->close();
-        io.err << "diff: interrupted; nothing was compared, the catalogue is as it was\n";
+        io.err << QCoreApplication::translate(
+                      "CliData",
+                      "diff: interrupted; nothing was compared, the catalogue is as it was")
+               << "\n";
         return kExitInterrupted;
       }
     }
   }
   if (!read.succeeded()) {
     if (const QString seen = describeSeen(link.watch().seen()); !seen.isEmpty())
-      io.err << "seen: " << seen << "\n";
+      io.err << QCoreApplication::translate("CliTransfer", "seen: %1").arg(seen) << "\n";
     if (!read.failure().isEmpty()) io.err << "diff: " << engine::printable(read.failure()) << "\n";
-    io.err << "diff: the panel was not read to the end; nothing was compared\n";
+    io.err << QCoreApplication::translate(
+                  "CliData", "diff: the panel was not read to the end; nothing was compared")
+           << "\n";
     return kExitNotCompared;
   }
   const auto list = compare.differences(*left, options);
@@ -244,8 +261,11 @@ VELMORA_CLI_COMMAND(
         QStringLiteral(" (--with-installation J [--with-catalogue FILE] | --with-panel (") +
         LinkOptions::usage() +
         QStringLiteral(") [--page N] [--accept-other-model] [--verbose]) [--json] [--all-fields]"),
-    "list the fields in which an installation differs from another one or from the panel",
-    QStringLiteral(
+    QCoreApplication::translate(
+        "CliHelp",
+        "list the fields in which an installation differs from another one or from the panel"),
+    QCoreApplication::translate(
+        "CliHelp",
         "options:\n"
         "  --installation K     the installation numbered K (the left side, \"PC\")\n"
         "  --record N           the installation at position N of the file instead\n"
@@ -267,15 +287,17 @@ VELMORA_CLI_COMMAND(
         "                       notes, event log) and what the panel sets itself (enrolled\n"
         "                       radio device types, signal and battery levels)\n") +
         LinkOptions::help() +
-        QStringLiteral(
+        QCoreApplication::translate(
+            "CliHelp",
             "One line per difference: page, table, record (_ID, nested records after their\n"
             "parents: 3/2; \"-\" for the installation's own fields), field, left value, right\n"
             "value, in page and table order. A record present on one side only has \"-\" for its\n"
             "field and the values presente/assente.\n"
             "Exit status 0: no difference; 1: differences listed; 4: nothing was compared (no\n"
-            "such installation, or the panel could not be read to the end).\n"
-            "\nexample:\n  velmora-cli diff --installation 1 --catalogue impianti.cds --with-panel "
-            "--serial /dev/ttyUSB0 --baud 115200"),
+            "such installation, or the panel could not be read to the end).\n") +
+        QCoreApplication::translate("CliHelp", "\nexample:\n  ") +
+        QStringLiteral("velmora-cli diff --installation 1 --catalogue impianti.cds --with-panel "
+                       "--serial /dev/ttyUSB0 --baud 115200"),
     diff);
 
 } // namespace velmora::cli

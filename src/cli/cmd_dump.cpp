@@ -22,16 +22,18 @@ int dump(const QStringList& args, Io& io) {
   QString error = cat.error();
   if (error.isEmpty()) error = a.firstError();
   if (error.isEmpty() && !fromCatalogue && !a.has(QStringLiteral("--new-model")))
-    error = QStringLiteral("give --new-model N or --installation K");
+    error = QCoreApplication::translate("CliUsage", "give --new-model N or --installation K");
   if (error.isEmpty() && (model < 1 || model > 7))
-    error = QStringLiteral("--new-model takes a panel model from 1 to 7, not %1").arg(model);
+    error = QCoreApplication::translate("CliUsage",
+                                        "--new-model takes a panel model from 1 to 7, not %1")
+                .arg(model);
   int table = 0;
   if (error.isEmpty() && !tableName.isEmpty()) {
     table = model::findDataset(tableName);
     for (int d = 0; d < model::kDatasetCount && table < 0; ++d)
       if (tableName.compare(QLatin1String(model::kDatasets[d].name), Qt::CaseInsensitive) == 0)
         table = d;
-    if (table < 0) error = QStringLiteral("no table %1").arg(tableName);
+    if (table < 0) error = QCoreApplication::translate("CliUsage", "no table %1").arg(tableName);
   }
   if (!error.isEmpty()) {
     io.err << "dump: " << error << "\n";
@@ -49,7 +51,8 @@ int dump(const QStringList& args, Io& io) {
     model::RecordingPrompter prompter;
     model::installRules(dm, prompter);
     model::addDataSet(dm, static_cast<int>(model));
-    for (const QString& w : prompter.warnings) io.err << "warning: " << w << "\n";
+    for (const QString& w : prompter.warnings)
+      io.err << QCoreApplication::translate("CliData", "warning: %1").arg(w) << "\n";
   }
 
   const std::vector<const engine::Row*> installation{dm.master().currentRow()};
@@ -67,17 +70,22 @@ int dump(const QStringList& args, Io& io) {
 
 VELMORA_CLI_COMMAND(
     "dump", "--new-model N | " + CatalogueAccess::usage(true, false) + " [--table NAME]",
-    "print a new installation of panel model N (1-7), or an installation of the catalogue, as "
-    "JSON, or the rows of one of its tables",
-    "options:\n"
-    "  --new-model N      a new installation of panel model N, with every default\n"
-    "  --installation K   the installation numbered K (as list prints it)\n"
-    "  --record N         the installation at position N of the file\n"
-    "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
-    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
-    "  --table NAME       only the rows of one table (CDSet_Ingressi, or its field _Ingressi)\n\n"
-    "example:\n"
-    "  velmora-cli dump --installation 1 --catalogue impianti.cds --table CDSet_Ingressi",
+    QCoreApplication::translate(
+        "CliHelp",
+        "print a new installation of panel model N (1-7), or an installation of the catalogue, as "
+        "JSON, or the rows of one of its tables"),
+    QCoreApplication::translate(
+        "CliHelp",
+        "options:\n"
+        "  --new-model N      a new installation of panel model N, with every default\n"
+        "  --installation K   the installation numbered K (as list prints it)\n"
+        "  --record N         the installation at position N of the file\n"
+        "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
+        "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+        "  --table NAME       only the rows of one table (CDSet_Ingressi, or its field "
+        "_Ingressi)\n\n"
+        "example:\n"
+        "  velmora-cli dump --installation 1 --catalogue impianti.cds --table CDSet_Ingressi"),
     dump);
 
 } // namespace velmora::cli

@@ -49,32 +49,41 @@ int runFrame(const QStringList& argv, Io& io) {
     io.err << "frame: "
            << (args.error().isEmpty()
                    ? args.leftoverError().isEmpty()
-                         ? QStringLiteral("unexpected argument %1").arg(args.positional().value(0))
+                         ? QCoreApplication::translate("CliUsage", "unexpected argument %1")
+                               .arg(args.positional().value(0))
                          : args.leftoverError()
                    : args.error())
            << "\n";
     return 2;
   }
   if (command < 0 || command > 0xFFFF) {
-    io.err << "frame: --command needs a command number (0..62)\n";
+    io.err << QCoreApplication::translate("CliData",
+                                          "frame: --command needs a command number (0..62)")
+           << "\n";
     return 2;
   }
   if (page < 0 || page > 127) {
-    io.err << "frame: --page needs a page number from 0 to 127\n";
+    io.err << QCoreApplication::translate("CliData",
+                                          "frame: --page needs a page number from 0 to 127")
+           << "\n";
     return 2;
   }
   if (write && args.has("--data")) {
-    io.err << "frame: give either --write or --data\n";
+    io.err << QCoreApplication::translate("CliData", "frame: give either --write or --data")
+           << "\n";
     return 2;
   }
   QByteArray payload;
   if (!parseHex(write ? writeHex : dataHex, &payload)) {
-    io.err << "frame: the payload must be hex bytes\n";
+    io.err << QCoreApplication::translate("CliData", "frame: the payload must be hex bytes")
+           << "\n";
     return 2;
   }
   const int limit = cloud ? link::kMaxEnvelopePayload : link::kMaxFramePayload;
   if (payload.size() > limit) {
-    io.err << "frame: at most " << limit << " payload bytes fit\n";
+    io.err
+        << QCoreApplication::translate("CliData", "frame: at most %1 payload bytes fit").arg(limit)
+        << "\n";
     return 2;
   }
   const QByteArray frame = link::buildFrame(int(command), int(page), write, payload);
@@ -118,7 +127,8 @@ void verdict(QTextStream& out, const QByteArray& f) {
 int runTrace(const QStringList& argv, Io& io) {
   QByteArray bytes;
   if (argv.isEmpty() || !parseHex(argv.join(u' '), &bytes)) {
-    io.err << "trace: give the captured bytes as hex\n";
+    io.err << QCoreApplication::translate("CliData", "trace: give the captured bytes as hex")
+           << "\n";
     return 2;
   }
   const bool envelope =
@@ -139,22 +149,28 @@ int runTrace(const QStringList& argv, Io& io) {
 
 } // namespace
 
-VELMORA_CLI_COMMAND("frame", "--command C --page P [--write HEX | --data HEX] [--cloud]",
-                    "print a request frame in hex (--cloud: its envelope)",
-                    "options:\n"
-                    "  --command C   the command number\n"
-                    "  --page P      the page number, 0 to 127\n"
-                    "  --write HEX   a write request carrying these bytes\n"
-                    "  --data HEX    a read request carrying these bytes (default 00)\n"
-                    "  --cloud       the 263-byte cloud envelope and its sum\n\n"
-                    "example:\n"
-                    "  velmora-cli frame --command 2 --page 1",
-                    runFrame);
-VELMORA_CLI_COMMAND("trace", "HEX", "trace a captured frame or envelope and check it",
-                    "HEX is the captured bytes, with blanks, commas or colons between them "
-                    "if wished.\n\n"
-                    "example:\n"
-                    "  velmora-cli trace 02 00 01 00 00 00 03 03",
+VELMORA_CLI_COMMAND(
+    "frame", "--command C --page P [--write HEX | --data HEX] [--cloud]",
+    QCoreApplication::translate("CliHelp", "print a request frame in hex (--cloud: its envelope)"),
+    QCoreApplication::translate("CliHelp",
+                                "options:\n"
+                                "  --command C   the command number\n"
+                                "  --page P      the page number, 0 to 127\n"
+                                "  --write HEX   a write request carrying these bytes\n"
+                                "  --data HEX    a read request carrying these bytes (default 00)\n"
+                                "  --cloud       the 263-byte cloud envelope and its sum\n\n"
+                                "example:\n"
+                                "  velmora-cli frame --command 2 --page 1"),
+    runFrame);
+VELMORA_CLI_COMMAND("trace", "HEX",
+                    QCoreApplication::translate("CliHelp",
+                                                "trace a captured frame or envelope and check it"),
+                    QCoreApplication::translate(
+                        "CliHelp",
+                        "HEX is the captured bytes, with blanks, commas or colons between them "
+                        "if wished.\n\n"
+                        "example:\n"
+                        "  velmora-cli trace 02 00 01 00 00 00 03 03"),
                     runTrace);
 
 } // namespace velmora::cli

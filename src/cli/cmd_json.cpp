@@ -16,6 +16,7 @@
 #include "model/schema_data.h"
 #include "model/valuecheck.h"
 #include "programming/image_store.h"
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QSaveFile>
@@ -44,7 +45,8 @@ int exportJson(const QStringList& args, Io& io) {
   CatalogueAccess cat;
   cat.parse(a, false, true);
   QString error = cat.error().isEmpty() ? a.firstError() : cat.error();
-  if (error.isEmpty() && !cat.hasInstallation()) error = QStringLiteral("give --installation K");
+  if (error.isEmpty() && !cat.hasInstallation())
+    error = QCoreApplication::translate("CliUsage", "give --installation K");
   if (!usageOk(error, io, "export-json")) return kExitUsage;
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Read); rc != kExitOk) return rc;
   if (const int rc = cat.gotoSelected(io); rc != kExitOk) return rc;
@@ -85,7 +87,8 @@ int importJson(const QStringList& args, Io& io) {
   CatalogueAccess cat;
   cat.parse(a, true);
   QString error = cat.error().isEmpty() ? a.firstError(1) : cat.error();
-  if (error.isEmpty() && a.positional().size() != 1) error = QStringLiteral("needs a file name");
+  if (error.isEmpty() && a.positional().size() != 1)
+    error = QCoreApplication::translate("CliUsage", "needs a file name");
   if (!usageOk(error, io, "import-json")) return kExitUsage;
   const QString path = a.positional().first();
   if (const QString why = notPlainFile(path); !why.isEmpty()) {
@@ -109,7 +112,10 @@ int importJson(const QStringList& args, Io& io) {
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Create); rc != kExitOk) return rc;
   // Said before the number is printed, so a script reading the number alone is not disturbed.
   for (const QString& line : filled)
-    io.err << "import-json: taken from a new installation: " << engine::printable(line) << "\n";
+    io.err << QCoreApplication::translate("CliData",
+                                          "import-json: taken from a new installation: %1")
+                  .arg(engine::printable(line))
+           << "\n";
   return addAndSave(cat, std::move(installation), io);
 }
 
@@ -120,10 +126,13 @@ int copy(const QStringList& args, Io& io) {
   CatalogueAccess cat;
   cat.parse(a, true, true);
   QString error = cat.error().isEmpty() ? a.firstError() : cat.error();
-  if (error.isEmpty() && !cat.hasInstallation()) error = QStringLiteral("give --installation K");
+  if (error.isEmpty() && !cat.hasInstallation())
+    error = QCoreApplication::translate("CliUsage", "give --installation K");
   const int nameSize = model::datasetDef(model::Ds::Velmora).fields[F::NomeCliente].size;
   if (error.isEmpty() && rename && customer.size() > nameSize)
-    error = QStringLiteral("the customer name is longer than %1 characters").arg(nameSize);
+    error =
+        QCoreApplication::translate("CliUsage", "the customer name is longer than %1 characters")
+            .arg(nameSize);
   if (!usageOk(error, io, "copy")) return kExitUsage;
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Write); rc != kExitOk) return rc;
   if (const int rc = cat.gotoSelected(io); rc != kExitOk) return rc;
@@ -165,8 +174,10 @@ bool gotoRecord(model::DataModule& dm, int table, const QString& record, Io& io)
   const std::vector<int> path = tablePath(table);
   const QStringList ids = record.split(QLatin1Char('/'));
   if (ids.size() != static_cast<qsizetype>(path.size())) {
-    io.err << model::kDatasets[table].name << " is reached with --record "
-           << QStringList(QList<QString>(path.size(), QStringLiteral("ID"))).join(u'/') << "\n";
+    io.err << QCoreApplication::translate("CliData", "%1 is reached with --record %2")
+                  .arg(QLatin1String(model::kDatasets[table].name),
+                       QStringList(QList<QString>(path.size(), QStringLiteral("ID"))).join(u'/'))
+           << "\n";
     return false;
   }
   for (size_t i = 0; i < path.size(); ++i) {
@@ -174,7 +185,9 @@ bool gotoRecord(model::DataModule& dm, int table, const QString& record, Io& io)
     const int id = ids[i].toInt(&ok);
     engine::DataSet& t = dm[static_cast<model::Ds>(path[i])];
     if (!ok || !t.locate(t.field(QStringLiteral("_ID")), engine::Value(qint32(id)))) {
-      io.err << "no record " << ids[i] << " in " << model::kDatasets[path[i]].name << "\n";
+      io.err << QCoreApplication::translate("CliData", "no record %1 in %2")
+                    .arg(ids[i], QLatin1String(model::kDatasets[path[i]].name))
+             << "\n";
       return false;
     }
   }
@@ -195,7 +208,8 @@ QStringList takeRecord(const QStringList& args, QString* record, QString* error)
     QString value;
     if (args[i] == u"--record") {
       if (i + 1 >= args.size()) {
-        *error = QStringLiteral("option --record needs a value");
+        *error = QCoreApplication::translate("CliUsage", "option %1 needs a value")
+                     .arg(QStringLiteral("--record"));
         return rest;
       }
       value = args[++i];
@@ -205,7 +219,9 @@ QStringList takeRecord(const QStringList& args, QString* record, QString* error)
       rest << args[i];
       continue;
     }
-    if (!record->isNull()) *error = QStringLiteral("option --record given twice");
+    if (!record->isNull())
+      *error = QCoreApplication::translate("CliUsage", "option %1 given twice")
+                   .arg(QStringLiteral("--record"));
     *record = value;
   }
   return rest;
@@ -214,10 +230,11 @@ QStringList takeRecord(const QStringList& args, QString* record, QString* error)
 // Reads --table and checks what the command needs; the error, or empty.
 QString readTarget(Args& a, Target& t, bool needRecord) {
   const QString name = a.value(QStringLiteral("--table"));
-  if (name.isEmpty()) return QStringLiteral("give --table NAME");
-  if ((t.table = tableNamed(name)) < 0) return QStringLiteral("no table %1").arg(name);
+  if (name.isEmpty()) return QCoreApplication::translate("CliUsage", "give --table NAME");
+  if ((t.table = tableNamed(name)) < 0)
+    return QCoreApplication::translate("CliUsage", "no table %1").arg(name);
   if (needRecord && t.table != 0 && t.record.isEmpty())
-    return QStringLiteral("give --record ID (the record's _ID)");
+    return QCoreApplication::translate("CliUsage", "give --record ID (the record's _ID)");
   return QString();
 }
 
@@ -251,7 +268,9 @@ int get(const QStringList& args, Io& io) {
   }
   const int f = ds.fieldIndex(field);
   if (f < 0 || info.def->fields[f].type == engine::FieldType::Nested) {
-    io.err << "get: no field " << field << " in " << info.def->name << "\n";
+    io.err << QCoreApplication::translate("CliData", "get: no field %1 in %2")
+                  .arg(field, QLatin1String(info.def->name))
+           << "\n";
     return kExitUsage;
   }
   io.out << QString::fromUtf8(model::valueJson(info.def->fields[f].type, ds.value(f))) << "\n";
@@ -267,11 +286,18 @@ public:
     io_.err << engine::printable(terminalText(text)) << "\n";
   }
   void warning(const QString& text) override {
-    io_.err << "warning: " << engine::printable(terminalText(text)) << "\n";
+    io_.err << QCoreApplication::translate("CliData", "warning: %1")
+                   .arg(engine::printable(terminalText(text)))
+            << "\n";
   }
   bool question(const QString& text) override {
     if (preset_ != 0) {
-      io_.err << terminalText(text) << "\n" << (preset_ > 0 ? "--yes: s" : "--no: n") << "\n";
+      io_.err
+          << terminalText(text) << "\n"
+          << (preset_ > 0
+                  ? QCoreApplication::translate("CliPrompt", "%1: s").arg(QStringLiteral("--yes"))
+                  : QStringLiteral("--no: n"))
+          << "\n";
       return preset_ > 0;
     }
     return cli::ask(io_, text, QString(), QStringLiteral("--yes or --no")) == Answer::Yes;
@@ -299,7 +325,9 @@ int set(const QStringList& args, Io& io) {
       edits.append({withoutRecord[i + 1], withoutRecord[i + 3]});
       i += 3;
     } else if (arg == u"--field" || arg == u"--value") {
-      if (error.isEmpty()) error = QStringLiteral("every --field F must be followed by --value V");
+      if (error.isEmpty())
+        error = QCoreApplication::translate("CliUsage",
+                                            "every --field F must be followed by --value V");
     } else {
       rest << arg;
     }
@@ -311,8 +339,10 @@ int set(const QStringList& args, Io& io) {
   cat.setTableRecordHint(t.record);
   if (error.isEmpty()) error = readTarget(a, t, true);
   if (error.isEmpty()) error = cat.error().isEmpty() ? a.firstError() : cat.error();
-  if (error.isEmpty() && edits.isEmpty()) error = QStringLiteral("give --field F --value V");
-  if (error.isEmpty() && yes && no) error = QStringLiteral("give --yes or --no, not both");
+  if (error.isEmpty() && edits.isEmpty())
+    error = QCoreApplication::translate("CliUsage", "give --field F --value V");
+  if (error.isEmpty() && yes && no)
+    error = QCoreApplication::translate("CliUsage", "give --yes or --no, not both");
   if (!usageOk(error, io, "set")) return kExitUsage;
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Write); rc != kExitOk) return rc;
   model::DataModule& dm = cat.dm();
@@ -328,13 +358,17 @@ int set(const QStringList& args, Io& io) {
     const model::ValueContext rules = model::valueContextOf(dm);
     const int f = ds.fieldIndex(name);
     if (f < 0 || ds.def().fields[f].type == engine::FieldType::Nested) {
-      io.err << "set: no field " << name << " in " << ds.name() << "\n";
+      io.err
+          << QCoreApplication::translate("CliData", "set: no field %1 in %2").arg(name, ds.name())
+          << "\n";
       return kExitUsage;
     }
     // A record's number ties it to the panel (and an installation's to its panel image): two
     // records sharing one would be one to the panel.
     if (f == ds.fieldIndex(u"_ID")) {
-      io.err << "set: " << ds.name() << "._ID cannot be changed\n";
+      io.err
+          << QCoreApplication::translate("CliData", "set: %1._ID cannot be changed").arg(ds.name())
+          << "\n";
       return kExitUsage;
     }
     // The value is checked as the window's editor of the field checks it; nothing is saved
@@ -375,86 +409,104 @@ int set(const QStringList& args, Io& io) {
 
 VELMORA_CLI_COMMAND(
     "export-json", CatalogueAccess::usage(true, false) + " [-o FILE]",
-    "write an installation with every table as JSON (to FILE, or standard output)",
-    "options:\n"
-    "  --installation K   the installation numbered K (as list prints it)\n"
-    "  --record N         the installation at position N of the file\n"
-    "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
-    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
-    "  -o, --output FILE  write the JSON to FILE\n\n"
-    "example:\n"
-    "  velmora-cli export-json --installation 3 --catalogue impianti.cds -o rossi.json",
+    QCoreApplication::translate(
+        "CliHelp", "write an installation with every table as JSON (to FILE, or standard output)"),
+    QCoreApplication::translate(
+        "CliHelp",
+        "options:\n"
+        "  --installation K   the installation numbered K (as list prints it)\n"
+        "  --record N         the installation at position N of the file\n"
+        "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
+        "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+        "  -o, --output FILE  write the JSON to FILE\n\n"
+        "example:\n"
+        "  velmora-cli export-json --installation 3 --catalogue impianti.cds -o rossi.json"),
     exportJson);
 VELMORA_CLI_COMMAND(
     "import-json", "FILE [--partial] " + CatalogueAccess::usage(false, true),
-    "add the installation of a JSON file (as export-json writes it) with the next number; the "
-    "file is checked whole before anything changes",
-    "options:\n"
-    "  --catalogue FILE   a catalogue file (made when missing) instead of the working catalogue\n"
-    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
-    "  --wait SECONDS     wait that long for a catalogue another program is writing\n"
-    "  --partial          take the tables and rows the file lacks from a new installation\n\n"
-    "A file that is not a whole installation is refused with the JSON path of its first fault,\n"
-    "for example CDSet_Ingressi[12]._TipoIngresso (rows count from 0). Values are checked as\n"
-    "the window's editors check them; the file must name its panel model (_TipoCentrale).\n\n"
-    "example:\n"
-    "  velmora-cli import-json rossi.json --catalogue impianti.cds",
+    QCoreApplication::translate(
+        "CliHelp",
+        "add the installation of a JSON file (as export-json writes it) with the next number; the "
+        "file is checked whole before anything changes"),
+    QCoreApplication::translate(
+        "CliHelp",
+        "options:\n"
+        "  --catalogue FILE   a catalogue file (made when missing) instead of the working "
+        "catalogue\n"
+        "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+        "  --wait SECONDS     wait that long for a catalogue another program is writing\n"
+        "  --partial          take the tables and rows the file lacks from a new installation\n\n"
+        "A file that is not a whole installation is refused with the JSON path of its first "
+        "fault,\n"
+        "for example CDSet_Ingressi[12]._TipoIngresso (rows count from 0). Values are checked as\n"
+        "the window's editors check them; the file must name its panel model (_TipoCentrale).\n\n"
+        "example:\n"
+        "  velmora-cli import-json rossi.json --catalogue impianti.cds"),
     importJson);
 VELMORA_CLI_COMMAND(
     "copy", CatalogueAccess::usage(true, true) + " [--customer NAME]",
-    "duplicate an installation as a new one with the next number",
-    "options:\n"
-    "  --installation K   the installation numbered K (as list prints it)\n"
-    "  --record N         the installation at position N of the file\n"
-    "  --customer NAME    the customer name of the copy (else the original's)\n"
-    "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
-    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
-    "  --wait SECONDS     wait that long for a catalogue another program is writing\n\n"
-    "example:\n"
-    "  velmora-cli copy --installation 3 --customer \"Bianchi Srl\" --catalogue impianti.cds",
+    QCoreApplication::translate("CliHelp",
+                                "duplicate an installation as a new one with the next number"),
+    QCoreApplication::translate(
+        "CliHelp",
+        "options:\n"
+        "  --installation K   the installation numbered K (as list prints it)\n"
+        "  --record N         the installation at position N of the file\n"
+        "  --customer NAME    the customer name of the copy (else the original's)\n"
+        "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
+        "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+        "  --wait SECONDS     wait that long for a catalogue another program is writing\n\n"
+        "example:\n"
+        "  velmora-cli copy --installation 3 --customer \"Bianchi Srl\" --catalogue impianti.cds"),
     copy);
 VELMORA_CLI_COMMAND(
     "get",
     "--installation K --table NAME [--record ID[/ID...]] [--field NAME] "
     "[--catalogue FILE | --password TEXT]",
-    "print a table, a record or a field of an installation as JSON",
-    "options:\n"
-    "  --installation K   the installation numbered K (as list prints it)\n"
-    "  --table NAME       the table (CDSet_Utenti, or CDSet_Velmora for the installation)\n"
-    "  --record ID        the record with that _ID; for a nested table the _IDs from the top,\n"
-    "                     for example 2/5 for output 2's input link 5; without\n"
-    "                     --installation the path starts with the installation's position\n"
-    "                     in the file (record in list --json): --record 3/2, or --record 3\n"
-    "                     for CDSet_Velmora\n"
-    "  --field NAME       only that field of the record\n"
-    "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
-    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n\n"
-    "example:\n"
-    "  velmora-cli get --installation 1 --table CDSet_Utenti --record 2 --field _Nome",
+    QCoreApplication::translate("CliHelp",
+                                "print a table, a record or a field of an installation as JSON"),
+    QCoreApplication::translate(
+        "CliHelp",
+        "options:\n"
+        "  --installation K   the installation numbered K (as list prints it)\n"
+        "  --table NAME       the table (CDSet_Utenti, or CDSet_Velmora for the installation)\n"
+        "  --record ID        the record with that _ID; for a nested table the _IDs from the top,\n"
+        "                     for example 2/5 for output 2's input link 5; without\n"
+        "                     --installation the path starts with the installation's position\n"
+        "                     in the file (record in list --json): --record 3/2, or --record 3\n"
+        "                     for CDSet_Velmora\n"
+        "  --field NAME       only that field of the record\n"
+        "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
+        "  --password TEXT    the program password (or VELMORA_PASSWORD)\n\n"
+        "example:\n"
+        "  velmora-cli get --installation 1 --table CDSet_Utenti --record 2 --field _Nome"),
     get);
 VELMORA_CLI_COMMAND(
     "set",
     "--installation K --table NAME --record ID[/ID...] --field NAME --value TEXT "
     "[--field NAME --value TEXT ...] [--yes | --no] [--catalogue FILE | --password TEXT]",
-    "change fields of a record through the editor's field rules, then save once",
-    "options:\n"
-    "  --installation K   the installation numbered K (as list prints it)\n"
-    "  --table NAME       the table (CDSet_Velmora for the installation's own fields)\n"
-    "  --record ID        the record with that _ID (for nested tables the _IDs from the top);\n"
-    "                     without --installation, the installation's position first (3/2)\n"
-    "  --field F --value V  a change; several pairs apply in order\n"
-    "  --yes, --no        the answer to the field rules' questions\n"
-    "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
-    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
-    "  --wait SECONDS     wait that long for a catalogue another program is writing\n\n"
-    "A value the field refuses (size, mask, range, list of choices) ends the command with\n"
-    "nothing saved; _ID cannot be changed. The panel rules of the window's grids apply: a\n"
-    "cell the window keeps closed for the record is refused, an input type that pairs zones\n"
-    "sets the paired inputs too, a device model or a radio input association fills the\n"
-    "fields that go with it, keypad and key reader flags enable or clear their row.\n\n"
-    "example:\n"
-    "  velmora-cli set --installation 1 --table CDSet_Utenti --record 2 --field _Nome \\\n"
-    "      --value \"MARIO ROSSI\"",
+    QCoreApplication::translate(
+        "CliHelp", "change fields of a record through the editor's field rules, then save once"),
+    QCoreApplication::translate(
+        "CliHelp",
+        "options:\n"
+        "  --installation K   the installation numbered K (as list prints it)\n"
+        "  --table NAME       the table (CDSet_Velmora for the installation's own fields)\n"
+        "  --record ID        the record with that _ID (for nested tables the _IDs from the top);\n"
+        "                     without --installation, the installation's position first (3/2)\n"
+        "  --field F --value V  a change; several pairs apply in order\n"
+        "  --yes, --no        the answer to the field rules' questions\n"
+        "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
+        "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+        "  --wait SECONDS     wait that long for a catalogue another program is writing\n\n"
+        "A value the field refuses (size, mask, range, list of choices) ends the command with\n"
+        "nothing saved; _ID cannot be changed. The panel rules of the window's grids apply: a\n"
+        "cell the window keeps closed for the record is refused, an input type that pairs zones\n"
+        "sets the paired inputs too, a device model or a radio input association fills the\n"
+        "fields that go with it, keypad and key reader flags enable or clear their row.\n\n"
+        "example:\n"
+        "  velmora-cli set --installation 1 --table CDSet_Utenti --record 2 --field _Nome \\\n"
+        "      --value \"MARIO ROSSI\""),
     set);
 
 } // namespace velmora::cli

@@ -27,16 +27,18 @@ int writeReport(const QStringList& given, Io& io) {
   std::optional<QDate> from, to;
   if (const qsizetype at = args.indexOf(QStringLiteral("--log")); at >= 0) {
     if (at + 2 >= args.size()) {
-      error = QStringLiteral("--log needs two days, FROM and TO");
+      error = QCoreApplication::translate("CliUsage", "--log needs two days, FROM and TO");
       args.remove(at, args.size() - at);
     } else {
       from = parseDay(args[at + 1]);
       to = parseDay(args[at + 2]);
       if (!from->isValid() || !to->isValid())
-        error = QStringLiteral("--log: %1 %2: days are YYYY-MM-DD or DD/MM/YYYY")
+        error = QCoreApplication::translate("CliUsage",
+                                            "--log: %1 %2: days are YYYY-MM-DD or DD/MM/YYYY")
                     .arg(engine::printable(args[at + 1]), engine::printable(args[at + 2]));
       else if (*to < *from)
-        error = QStringLiteral("--log: the first day comes after the second");
+        error =
+            QCoreApplication::translate("CliUsage", "--log: the first day comes after the second");
       args.remove(at, 3);
     }
   }
@@ -50,10 +52,14 @@ int writeReport(const QStringList& given, Io& io) {
   CatalogueAccess cat;
   cat.parse(a, false, true);
   if (error.isEmpty()) error = cat.error().isEmpty() ? a.firstError() : cat.error();
-  if (error.isEmpty() && !cat.hasInstallation()) error = QStringLiteral("give --installation K");
-  if (error.isEmpty() && output.isEmpty()) error = QStringLiteral("give -o FILE.pdf");
+  if (error.isEmpty() && !cat.hasInstallation())
+    error = QCoreApplication::translate("CliUsage", "give --installation K");
+  if (error.isEmpty() && output.isEmpty())
+    error = QCoreApplication::translate("CliUsage", "give -o FILE.pdf");
   if (!error.isEmpty()) {
-    io.err << "report: " << error << " (velmora-cli report --help)\n";
+    io.err << QCoreApplication::translate("CliData", "report: %1 (velmora-cli report --help)")
+                  .arg(error)
+           << "\n";
     return kExitUsage;
   }
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Read); rc != kExitOk) return rc;
@@ -75,19 +81,23 @@ VELMORA_CLI_COMMAND(
     "report",
     CatalogueAccess::usage(true, false) +
         " [--changed-only] [--with-codes] [--log FROM TO] -o FILE.pdf",
-    "write the installation report (cover, every page, signatures) as a PDF file",
-    "options:\n"
-    "  --installation K   the installation numbered K (as list prints it)\n"
-    "  --record N         the installation at position N of the file\n"
-    "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
-    "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
-    "  --changed-only     only what differs from a new installation of the same model\n"
-    "  --with-codes       print the user, installer and remote-management codes (otherwise\n"
-    "                     \u2022\u2022\u2022\u2022); every page then says so\n"
-    "  --log FROM TO      the event log of these days (YYYY-MM-DD), with a chart per day\n"
-    "  -o, --output FILE  the PDF file to write\n\n"
-    "example:\n"
-    "  velmora-cli report --installation 3 --catalogue impianti.cds --changed-only -o rossi.pdf",
+    QCoreApplication::translate(
+        "CliHelp", "write the installation report (cover, every page, signatures) as a PDF file"),
+    QCoreApplication::translate(
+        "CliHelp",
+        "options:\n"
+        "  --installation K   the installation numbered K (as list prints it)\n"
+        "  --record N         the installation at position N of the file\n"
+        "  --catalogue FILE   a catalogue file instead of the working catalogue\n"
+        "  --password TEXT    the program password (or VELMORA_PASSWORD)\n"
+        "  --changed-only     only what differs from a new installation of the same model\n"
+        "  --with-codes       print the user, installer and remote-management codes (otherwise\n"
+        "                     \u2022\u2022\u2022\u2022); every page then says so\n"
+        "  --log FROM TO      the event log of these days (YYYY-MM-DD), with a chart per day\n"
+        "  -o, --output FILE  the PDF file to write\n\n"
+        "example:\n"
+        "  velmora-cli report --installation 3 --catalogue impianti.cds --changed-only -o "
+        "rossi.pdf"),
     writeReport);
 
 } // namespace velmora::cli

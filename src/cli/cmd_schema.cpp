@@ -29,7 +29,8 @@ QString fieldJson(const FieldDef& fd) {
 int runSchema(const QStringList& args, velmora::cli::Io& io) {
   velmora::cli::Args a(args);
   if (QString e = a.leftoverError(); !e.isEmpty() || !a.positional().isEmpty()) {
-    io.err << "velmora-cli schema: " << (e.isEmpty() ? QStringLiteral("takes no arguments") : e)
+    io.err << "velmora-cli schema: "
+           << (e.isEmpty() ? QCoreApplication::translate("CliUsage", "takes no arguments") : e)
            << "\n";
     return 2;
   }
@@ -55,6 +56,9 @@ int runSchema(const QStringList& args, velmora::cli::Io& io) {
 
 } // namespace
 
-VELMORA_CLI_COMMAND("schema", "",
-                    "print the configuration schema as JSON (datasets and fields in stored order)",
-                    "example:\n  velmora-cli schema > schema.json", runSchema);
+VELMORA_CLI_COMMAND(
+    "schema", "",
+    QCoreApplication::translate(
+        "CliHelp", "print the configuration schema as JSON (datasets and fields in stored order)"),
+    QCoreApplication::translate("CliHelp", "example:\n  velmora-cli schema > schema.json"),
+    runSchema);

@@ -32,6 +32,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <optional>
@@ -45,7 +46,8 @@ using namespace programming;
 
 QString modelText(int type) {
   const QString name = model::modelName(type);
-  return name.isEmpty() ? QStringLiteral("panel type %1").arg(type) : name;
+  return name.isEmpty() ? QCoreApplication::translate("CliTransfer", "panel type %1").arg(type)
+                        : name;
 }
 
 // The model question is answered by --accept-other-model or on the terminal, never by --yes.
@@ -60,7 +62,10 @@ public:
     const QString detail = modelQuestion ? modelDetail_() : QString();
     if (modelQuestion) mismatch_ = detail;
     if (modelQuestion && acceptOtherModel_) {
-      io_.err << terminalText(text) << "\n  " << detail << "\n--accept-other-model: s\n";
+      io_.err << terminalText(text) << "\n  " << detail << "\n"
+              << QCoreApplication::translate("CliPrompt", "%1: s")
+                     .arg(QStringLiteral("--accept-other-model"))
+              << "\n";
       io_.err.flush();
       return true;
     }
@@ -180,13 +185,14 @@ public:
     drawnCommand_ = command;
     drawnAt_ = ms;
     const int total = std::max(total_, done_);
-    QString text = QStringLiteral("%1: page %2 of %3, %4 elapsed")
+    QString text = QCoreApplication::translate("CliTransfer", "%1: page %2 of %3, %4 elapsed")
                        .arg(sectionName(command))
-                       .arg(done_)
-                       .arg(total)
+                       .arg(QLocale().toString(done_))
+                       .arg(QLocale().toString(total))
                        .arg(clock(ms));
     if (done_ > 0 && total > done_)
-      text += QStringLiteral(", %1 left").arg(clock(ms * (total - done_) / done_));
+      text += QCoreApplication::translate("CliTransfer", ", %1 left")
+                  .arg(clock(ms * (total - done_) / done_));
     io_.err << "\r\033[K" << text;
     io_.err.flush();
     drawn_ = true;
@@ -283,7 +289,9 @@ struct Session {
       error = a.firstError();
     }
     if (!error.isEmpty()) {
-      io.err << name << ": " << error << " (velmora-cli " << name << " --help)\n";
+      io.err << QCoreApplication::translate("CliTransfer", "%1: %2 (velmora-cli %1 --help)")
+                    .arg(QLatin1String(name), error)
+             << "\n";
       return kExitUsage;
     }
     if (const int rc =
@@ -294,7 +302,7 @@ struct Session {
 
     model::DataModule& dm = cat.dm();
     prompter = std::make_unique<TerminalPrompter>(io, acceptOtherModel, [this] {
-      return QStringLiteral("the panel is %1, the installation is %2")
+      return QCoreApplication::translate("CliTransfer", "the panel is %1, the installation is %2")
           .arg(modelText(panel->dispatcher().panelType()),
                modelText(model::getSystemType(cat.dm())));
     });
@@ -337,7 +345,10 @@ struct Session {
     if (direction == kWrite && plannedOverride < 0) noteUnsendable(code);
     view->start(plannedOverride >= 0 ? plannedOverride : plannedPages(code, direction));
     if (!panel->scheduler().resendCommand(code, direction)) {
-      io.err << name << ": no transfer for request " << code << "\n";
+      io.err << QCoreApplication::translate("CliTransfer", "%1: no transfer for request %2")
+                    .arg(QLatin1String(name))
+                    .arg(code)
+             << "\n";
       return kExitUsage;
     }
     io.err.flush();
@@ -383,14 +394,25 @@ struct Session {
     const AnswerWatch::Seen seen = linkOptions.watch().seen();
     const int bad = seen.badChecksum + seen.malformed;
     if (verifying || bad == 0) return;
-    io.err << "noisy line: " << bad << (bad == 1 ? " damaged answer" : " damaged answers")
-           << " refused, and the checksum lets most damage through; --verify checks the data\n";
+    io.err << (bad == 1
+                   ? QCoreApplication::translate("CliTransfer",
+                                                 "noisy line: %1 damaged answer refused, and the "
+                                                 "checksum lets most damage through; "
+                                                 "--verify checks the data")
+                   : QCoreApplication::translate("CliTransfer",
+                                                 "noisy line: %1 damaged answers refused, and the "
+                                                 "checksum lets most damage through; "
+                                                 "--verify checks the data"))
+                  .arg(bad)
+           << "\n";
   }
 
   // A store of panel images that cannot be read is taken as holding none; say so.
   void noteStoreError(const QString& error) {
     if (!error.isEmpty())
-      io.err << name << ": " << engine::printable(error) << "; taken as no image\n";
+      io.err << QCoreApplication::translate("CliTransfer", "%1: %2; taken as no image")
+                    .arg(QLatin1String(name), engine::printable(error))
+             << "\n";
   }
 
   // The image of the panel kept from an earlier transfer of this installation, if any.
@@ -406,41 +428,63 @@ struct Session {
   void keepImage(const CheckedTransfer& t) {
     QString error;
     if (!panel->keepSeen(t, &error))
-      io.err << name << ": " << engine::printable(error)
-             << "; the stored image may be out of date: send --all before the next --changed\n";
+      io.err << QCoreApplication::translate(
+                    "CliTransfer", "%1: %2; the stored image may be out of date: send --all "
+                                   "before the next --changed")
+                    .arg(QLatin1String(name), engine::printable(error))
+             << "\n";
   }
 
   void reportInterrupted(int direction) {
-    io.err << name << ": interrupted after " << view->pagesDone() << " of "
-           << std::max(view->totalPages(), view->pagesDone()) << " pages";
+    const QString interrupted =
+        QCoreApplication::translate("CliTransfer", "%1: interrupted after %2 of %3 pages")
+            .arg(QLatin1String(name))
+            .arg(QLocale().toString(view->pagesDone()))
+            .arg(QLocale().toString(std::max(view->totalPages(), view->pagesDone())));
     if (direction == kRead) {
-      io.err << "; nothing saved, the catalogue is as it was\n";
+      io.err << QCoreApplication::translate("CliTransfer",
+                                            "%1; nothing saved, the catalogue is as it was")
+                    .arg(interrupted)
+             << "\n";
       return;
     }
     QStringList written;
     for (int c : view->completed()) written << sectionName(c);
     if (written.isEmpty() && view->partial() < 0) {
-      io.err << "; nothing was written to the panel\n";
+      io.err << QCoreApplication::translate("CliTransfer", "%1; nothing was written to the panel")
+                    .arg(interrupted)
+             << "\n";
       return;
     }
-    io.err << "\nsections already written to the panel: "
-           << (written.isEmpty() ? QStringLiteral("none") : written.join(QStringLiteral(", ")))
+    io.err << interrupted << "\n"
+           << QCoreApplication::translate("CliTransfer",
+                                          "sections already written to the panel: %1")
+                  .arg(written.isEmpty() ? QCoreApplication::translate("CliTransfer", "none")
+                                         : written.join(QStringLiteral(", ")))
            << "\n";
     if (view->partial() >= 0)
-      io.err << "partly written: " << sectionName(view->partial()) << ", " << view->partialPages()
-             << " of " << view->partialOf() << " pages\n";
+      io.err << QCoreApplication::translate("CliTransfer", "partly written: %1, %2 of %3 pages")
+                    .arg(sectionName(view->partial()))
+                    .arg(QLocale().toString(view->partialPages()))
+                    .arg(QLocale().toString(view->partialOf()))
+             << "\n";
   }
 
   // One line on what was seen, besides the end message.
   void reportSeen() {
     QStringList parts;
     if (!prompter->mismatch().isEmpty())
-      parts << QStringLiteral("model mismatch: %1%2")
-                   .arg(prompter->mismatch(),
-                        prompter->refused() ? QStringLiteral(" (not accepted)") : QString());
+      parts << (prompter->refused()
+                    ? QCoreApplication::translate("CliTransfer",
+                                                  "model mismatch: %1 (not accepted)")
+                    : QCoreApplication::translate("CliTransfer", "model mismatch: %1"))
+                   .arg(prompter->mismatch());
     if (const QString seen = describeSeen(linkOptions.watch().seen()); !seen.isEmpty())
       parts << seen;
-    if (!parts.isEmpty()) io.err << "seen: " << parts.join(QStringLiteral("; ")) << "\n";
+    if (!parts.isEmpty())
+      io.err << QCoreApplication::translate("CliTransfer", "seen: %1")
+                    .arg(parts.join(QStringLiteral("; ")))
+             << "\n";
   }
 
   // Sections a send cannot build from the tables yet are left out; say which.
@@ -452,7 +496,9 @@ struct Session {
         skipped << QString::number(c);
     }
     if (!skipped.isEmpty())
-      io.err << "not sent, no section codec yet: commands " << skipped.join(QStringLiteral(", "))
+      io.err << QCoreApplication::translate("CliTransfer",
+                                            "not sent, no section codec yet: commands %1")
+                    .arg(skipped.join(QStringLiteral(", ")))
              << "\n";
   }
 
@@ -502,7 +548,9 @@ struct Session {
     }
     if (t.endState() != kEndMarker) return rc;
     if (t.nothingToSend()) {
-      io.out << "nothing differs from the panel's image; nothing sent\n";
+      io.out << QCoreApplication::translate("CliTransfer",
+                                            "nothing differs from the panel's image; nothing sent")
+             << "\n";
       return kExitOk;
     }
     if (quiet) view->successLine(endStateMessage(kEndMarker, false));
@@ -511,7 +559,8 @@ struct Session {
 
   bool save() {
     if (!cat.save(io)) return false;
-    io.err << "catalogue saved: " << cat.path() << "\n";
+    io.err << QCoreApplication::translate("CliTransfer", "catalogue saved: %1").arg(cat.path())
+           << "\n";
     return true;
   }
 
@@ -519,7 +568,9 @@ struct Session {
   // written to `output` or, without one, to a file made new in the user's own data folder (the
   // catalogue's folder when that cannot be had), readable by the user alone: it holds the codes.
   void keepReceived(const QString& output) {
-    io.err << "the panel's configuration was received but not saved\n";
+    io.err << QCoreApplication::translate("CliTransfer",
+                                          "the panel's configuration was received but not saved")
+           << "\n";
     QString copy = output, error;
     if (copy.isEmpty()) {
       const QString stem =
@@ -534,9 +585,14 @@ struct Session {
           break;
     }
     if (!copy.isEmpty() && model::saveCatalogueFile(cat.dm(), copy, &error))
-      io.err << "a copy of the catalogue with it was written to " << copy << "\n";
+      io.err << QCoreApplication::translate("CliTransfer",
+                                            "a copy of the catalogue with it was written to %1")
+                    .arg(copy)
+             << "\n";
     else
-      io.err << "no copy could be written either: " << engine::printable(error) << "\n";
+      io.err << QCoreApplication::translate("CliTransfer", "no copy could be written either: %1")
+                    .arg(engine::printable(error))
+             << "\n";
   }
 };
 
@@ -546,10 +602,12 @@ bool readTarget(Args& a, QString* error, int* code) {
   const bool page = a.has(QStringLiteral("--page"));
   const long long n = a.integer(QStringLiteral("--page"), -1);
   if (!a.error().isEmpty()) return *error = a.error(), false;
-  if (all == page) return *error = QStringLiteral("give --all or --page N"), false;
+  if (all == page)
+    return *error = QCoreApplication::translate("CliTransfer", "give --all or --page N"), false;
   *code = all ? -1 : int(n);
   if (page && (n < 0 || n > 18 || n == 13 || n == 15))
-    return *error = QStringLiteral("page %1 has no transfer").arg(n), false;
+    return *error = QCoreApplication::translate("CliTransfer", "page %1 has no transfer").arg(n),
+           false;
   return true;
 }
 
@@ -565,27 +623,32 @@ int receive(const QStringList& args, Io& io) {
                               const bool on = a.flag(QStringLiteral("--verify"));
                               const bool off = a.flag(QStringLiteral("--no-verify"));
                               if (on && off)
-                                return *e = QStringLiteral("give --verify or --no-verify, not "
-                                                           "both"),
+                                return *e = QCoreApplication::translate(
+                                           "CliTransfer", "give --verify or --no-verify, not both"),
                                        false;
                               verify = !off;
                               yes = a.flag(QStringLiteral("--yes"));
                               no = a.flag(QStringLiteral("--no"));
                               if (yes && no)
-                                return *e = QStringLiteral("give --yes or --no, not both"), false;
+                                return *e = QCoreApplication::translate(
+                                           "CliTransfer", "give --yes or --no, not both"),
+                                       false;
                               return readTarget(a, e, &code);
                             });
       rc != kExitOk)
     return rc;
   if (code < 0) {
     code = kReceiveAll;
-    const QString what = QStringLiteral("overwrites ") + s.cat.describeCurrent();
+    const QString what =
+        QCoreApplication::translate("CliTransfer", "overwrites %1").arg(s.cat.describeCurrent());
     if (no) {
       io.err << terminalText(kOverwriteQuestion) << "\n  " << what << "\n--no: n\n";
       return kExitFailed;
     }
     if (yes) {
-      io.err << terminalText(kOverwriteQuestion) << "\n  " << what << "\n--yes: s\n";
+      io.err << terminalText(kOverwriteQuestion) << "\n  " << what << "\n"
+             << QCoreApplication::translate("CliPrompt", "%1: s").arg(QStringLiteral("--yes"))
+             << "\n";
     } else {
       switch (ask(io, kOverwriteQuestion, what, QStringLiteral("--yes"))) {
       case Answer::Yes:
@@ -623,16 +686,21 @@ int send(const QStringList& args, Io& io) {
                               verify = a.flag(QStringLiteral("--verify"));
                               changed = a.flag(QStringLiteral("--changed"));
                               if (changed && a.has(QStringLiteral("--page")))
-                                return *e = QStringLiteral("--changed goes with --all"), false;
+                                return *e = QCoreApplication::translate(
+                                           "CliTransfer", "--changed goes with --all"),
+                                       false;
                               return readTarget(a, e, &code);
                             });
       rc != kExitOk)
     return rc;
   code = code < 0 ? kSendAll : code;
   if (changed && !s.knownImage()) {
-    io.err << "send: no image of the panel of " << s.cat.describeCurrent()
-           << " is known; receive everything (receive --all) or send with --all --verify "
-              "first. Nothing sent\n";
+    io.err << QCoreApplication::translate("CliTransfer",
+                                          "send: no image of the panel of %1 is known; receive "
+                                          "everything (receive --all) or send with --all "
+                                          "--verify first. Nothing sent")
+                  .arg(s.cat.describeCurrent())
+           << "\n";
     return kExitFailed;
   }
   CheckedTransfer::Options options;
@@ -681,7 +749,9 @@ int status(const QStringList& args, Io& io) {
             count = a.integer(QStringLiteral("--count"), 0);
             if (!a.error().isEmpty()) return *e = a.error(), false;
             if (haveCount && (!watch || count < 1))
-              return *e = QStringLiteral("--count N (1 or more) goes with --watch"), false;
+              return *e = QCoreApplication::translate("CliTransfer",
+                                                      "--count N (1 or more) goes with --watch"),
+                     false;
             return true;
           },
           args.contains(QStringLiteral("--json")));
@@ -696,7 +766,9 @@ int testCommand(const QStringList& args, Io& io) {
   // The command number comes first.
   const QString number = args.value(0);
   if (number.startsWith(QStringLiteral("--")) || number.isEmpty()) {
-    io.err << "test-command: give the command number first\n";
+    io.err << QCoreApplication::translate("CliTransfer",
+                                          "test-command: give the command number first")
+           << "\n";
     return kExitUsage;
   }
   Session s("test-command", args.mid(1), io);
@@ -706,7 +778,9 @@ int testCommand(const QStringList& args, Io& io) {
                               const bool read = a.flag(QStringLiteral("--receive"));
                               write = a.flag(QStringLiteral("--send"));
                               if (read == write)
-                                return *e = QStringLiteral("give --receive or --send"), false;
+                                return *e = QCoreApplication::translate("CliTransfer",
+                                                                        "give --receive or --send"),
+                                       false;
                               return true;
                             });
       rc != kExitOk)
@@ -715,94 +789,126 @@ int testCommand(const QStringList& args, Io& io) {
   return s.run(write ? kTestSend : kTestReceive, write ? kWrite : kRead);
 }
 
-const QString kCommon = QStringLiteral(
-    "  --installation K     the installation numbered K (as list prints it)\n"
-    "  --record N           the installation at position N of the file, for a catalogue whose\n"
-    "                       numbers repeat\n"
-    "  --catalogue FILE     a catalogue file instead of the working catalogue\n"
-    "  --password TEXT      the program password (or VELMORA_PASSWORD; asked when missing)\n"
-    "  --accept-other-model go on when the panel is another model than the installation's\n"
-    "                       (without a terminal the question is otherwise refused)\n"
-    "  --verbose            one progress line per page even on a terminal\n");
-const QString kWait =
-    QStringLiteral("  --wait SECONDS       wait up to SECONDS for a catalogue another program "
-                   "holds (default 0)\n");
-const QString kCtrlC =
-    QStringLiteral("Ctrl-C ends the transfer after the current page (status 130); a second "
-                   "Ctrl-C ends at once.\n");
+QString commonOptions() {
+  return QCoreApplication::translate(
+      "CliHelp",
+      "  --installation K     the installation numbered K (as list prints it)\n"
+      "  --record N           the installation at position N of the file, for a catalogue whose\n"
+      "                       numbers repeat\n"
+      "  --catalogue FILE     a catalogue file instead of the working catalogue\n"
+      "  --password TEXT      the program password (or VELMORA_PASSWORD; asked when missing)\n"
+      "  --accept-other-model go on when the panel is another model than the installation's\n"
+      "                       (without a terminal the question is otherwise refused)\n"
+      "  --verbose            one progress line per page even on a terminal\n");
+}
+QString waitOption() {
+  return QCoreApplication::translate(
+      "CliHelp", "  --wait SECONDS       wait up to SECONDS for a catalogue another program "
+                 "holds (default 0)\n");
+}
+QString ctrlCNote() {
+  return QCoreApplication::translate(
+      "CliHelp", "Ctrl-C ends the transfer after the current page (status 130); a second "
+                 "Ctrl-C ends at once.\n");
+}
 
 QString usage(const char* own, bool writes) {
   return QString::fromLatin1(own) + CatalogueAccess::usage(true, writes) +
          QStringLiteral(" [--accept-other-model] [--verbose] ") + LinkOptions::usage();
 }
 
-QString help(const char* own, bool writes, const char* note, const char* example) {
-  return QStringLiteral("options:\n") + QString::fromUtf8(own) + kCommon + (writes ? kWait : "") +
-         LinkOptions::help() + QString::fromUtf8(note) + kCtrlC + QStringLiteral("\nexample:\n  ") +
-         QString::fromUtf8(example);
+// The options of the command (`own`, translated), the common ones, a note and an example
+// command line (not translated).
+QString help(const QString& own, bool writes, const QString& note, const char* example) {
+  return QCoreApplication::translate("CliHelp", "options:\n") + own + commonOptions() +
+         (writes ? waitOption() : QString()) + LinkOptions::help() + note + ctrlCNote() +
+         QCoreApplication::translate("CliHelp", "\nexample:\n  ") + QString::fromUtf8(example);
 }
 
 } // namespace
 
 VELMORA_CLI_COMMAND(
     "receive", usage("--all | --page N [--no-verify] [--yes | --no] [--output FILE] ", true),
-    "receive everything (asking first) or one main-window page from the panel, then save",
-    help("  --all                everything (asks before overwriting the installation)\n"
-         "  --page N             one main-window page (0-18 but 13 and 15)\n"
-         "  --no-verify          read every page once (the checksum lets most damage through);\n"
-         "                       by default every page is read until two reads agree (or a read\n"
-         "                       equals the panel's image from the last transfer) and only agreed\n"
-         "                       pages are written into the installation (--verify: the same)\n"
-         "  --yes | --no         answer the overwrite question\n"
-         "  --output FILE        where to write a copy if the catalogue cannot be saved\n",
-         true,
-         "Nothing is saved unless the transfer succeeds; the catalogue stays locked meanwhile.\n"
-         "When the save fails (a full disk), the catalogue with what was received is written to\n"
-         "the --output file, or else to the system's temporary folder.\n",
-         "velmora-cli receive --all --yes --installation 1 --catalogue impianti.cds "
-         "--serial /dev/ttyUSB0 --baud 115200"),
+    QCoreApplication::translate(
+        "CliHelp",
+        "receive everything (asking first) or one main-window page from the panel, then save"),
+    help(
+        QCoreApplication::translate(
+            "CliHelp",
+            "  --all                everything (asks before overwriting the installation)\n"
+            "  --page N             one main-window page (0-18 but 13 and 15)\n"
+            "  --no-verify          read every page once (the checksum lets most damage through);\n"
+            "                       by default every page is read until two reads agree (or a "
+            "read\n"
+            "                       equals the panel's image from the last transfer) and only "
+            "agreed\n"
+            "                       pages are written into the installation (--verify: the same)\n"
+            "  --yes | --no         answer the overwrite question\n"
+            "  --output FILE        where to write a copy if the catalogue cannot be saved\n"),
+        true,
+        QCoreApplication::translate(
+            "CliHelp",
+            "Nothing is saved unless the transfer succeeds; the catalogue stays locked meanwhile.\n"
+            "When the save fails (a full disk), the catalogue with what was received is written "
+            "to\n"
+            "the --output file, or else to the system's temporary folder.\n"),
+        "velmora-cli receive --all --yes --installation 1 --catalogue impianti.cds "
+        "--serial /dev/ttyUSB0 --baud 115200"),
     receive);
-VELMORA_CLI_COMMAND("send", usage("--all | --page N [--verify] [--changed] ", true),
-                    "send everything or one main-window page to the panel",
-                    help("  --all                everything\n"
-                         "  --page N             one main-window page (0-18 but 13 and 15)\n"
-                         "  --verify             read back every page written and compare; a\n"
-                         "                       page that differs is named and the status is 1\n"
-                         "  --changed            with --all: send only the pages that differ\n"
-                         "                       from the panel's image kept from the last\n"
-                         "                       full receive or verified send, after reading a\n"
-                         "                       few pages to check the panel still holds it\n",
-                         true,
-                         "An interrupted send lists the sections already written. The panel's\n"
-                         "image is kept in the file beside the catalogue (CATALOGUE.pages); a\n"
-                         "send holds the catalogue meanwhile.\n",
-                         "velmora-cli send --all --installation 1 --catalogue impianti.cds "
-                         "--serial /dev/ttyUSB0"),
-                    send);
-VELMORA_CLI_COMMAND("log", usage("[--csv FILE] ", true),
-                    "read the panel's event log into the installation (and a CSV file)",
-                    help("  --csv FILE           also write the log as a CSV file\n", true,
-                         "Prints the log as a table; saves the catalogue.\n",
-                         "velmora-cli log --csv eventi.csv --installation 1 --catalogue "
-                         "impianti.cds --serial /dev/ttyUSB0"),
-                    log);
+VELMORA_CLI_COMMAND(
+    "send", usage("--all | --page N [--verify] [--changed] ", true),
+    QCoreApplication::translate("CliHelp", "send everything or one main-window page to the panel"),
+    help(QCoreApplication::translate(
+             "CliHelp", "  --all                everything\n"
+                        "  --page N             one main-window page (0-18 but 13 and 15)\n"
+                        "  --verify             read back every page written and compare; a\n"
+                        "                       page that differs is named and the status is 1\n"
+                        "  --changed            with --all: send only the pages that differ\n"
+                        "                       from the panel's image kept from the last\n"
+                        "                       full receive or verified send, after reading a\n"
+                        "                       few pages to check the panel still holds it\n"),
+         true,
+         QCoreApplication::translate(
+             "CliHelp", "An interrupted send lists the sections already written. The panel's\n"
+                        "image is kept in the file beside the catalogue (CATALOGUE.pages); a\n"
+                        "send holds the catalogue meanwhile.\n"),
+         "velmora-cli send --all --installation 1 --catalogue impianti.cds "
+         "--serial /dev/ttyUSB0"),
+    send);
+VELMORA_CLI_COMMAND(
+    "log", usage("[--csv FILE] ", true),
+    QCoreApplication::translate(
+        "CliHelp", "read the panel's event log into the installation (and a CSV file)"),
+    help(QCoreApplication::translate("CliHelp",
+                                     "  --csv FILE           also write the log as a CSV file\n"),
+         true,
+         QCoreApplication::translate("CliHelp",
+                                     "Prints the log as a table; saves the catalogue.\n"),
+         "velmora-cli log --csv eventi.csv --installation 1 --catalogue "
+         "impianti.cds --serial /dev/ttyUSB0"),
+    log);
 VELMORA_CLI_COMMAND(
     "status", usage("[--watch [--count N]] [--json] ", false),
-    "print the panel's live status, repeatedly with --watch until Ctrl-C",
-    help("  --watch              read the status again and again; Ctrl-C ends it (status 0)\n"
-         "  --count N            with --watch: stop after N reads\n"
-         "  --json               the decoded status as one JSON object per read\n",
+    QCoreApplication::translate(
+        "CliHelp", "print the panel's live status, repeatedly with --watch until Ctrl-C"),
+    help(QCoreApplication::translate(
+             "CliHelp",
+             "  --watch              read the status again and again; Ctrl-C ends it (status 0)\n"
+             "  --count N            with --watch: stop after N reads\n"
+             "  --json               the decoded status as one JSON object per read\n"),
          false, "",
          "velmora-cli status --json --installation 1 --catalogue impianti.cds "
          "--serial /dev/ttyUSB0"),
     status);
-VELMORA_CLI_COMMAND("test-command", usage("N --receive | --send ", false),
-                    "run command N (0-62) alone after the log-in, reading or writing",
-                    help("  N                    the command number, first\n"
-                         "  --receive | --send   the direction\n",
-                         false, "",
-                         "velmora-cli test-command 29 --receive --installation 1 --catalogue "
-                         "impianti.cds --serial /dev/ttyUSB0"),
-                    testCommand);
+VELMORA_CLI_COMMAND(
+    "test-command", usage("N --receive | --send ", false),
+    QCoreApplication::translate("CliHelp",
+                                "run command N (0-62) alone after the log-in, reading or writing"),
+    help(QCoreApplication::translate("CliHelp", "  N                    the command number, first\n"
+                                                "  --receive | --send   the direction\n"),
+         false, "",
+         "velmora-cli test-command 29 --receive --installation 1 --catalogue "
+         "impianti.cds --serial /dev/ttyUSB0"),
+    testCommand);
 
 } // namespace velmora::cli

@@ -2,6 +2,7 @@
 // with VELMORA_CLI_COMMAND, so adding a command never touches the others.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -28,11 +29,15 @@ struct Io {
 
 using CommandFn = std::function<int(const QStringList& args, Io& io)>;
 
+// The summary and the help are made when shown, not when the command registers (before main()):
+// by then the language has been chosen and its translation installed.
+using TextFn = std::function<QString()>;
+
 struct Command {
   QString name;
-  QString usage;   // one line: arguments
-  QString summary; // one line: what it does
-  QString help;    // the options, one per line, then an example
+  QString usage;  // one line: arguments (option names, not translated)
+  TextFn summary; // one line: what it does
+  TextFn help;    // the options, one per line, then an example
   CommandFn run;
 };
 
@@ -42,7 +47,7 @@ const Command* findCommand(const QString& name);
 QString commandHelp(const Command& c);
 
 struct Registrar {
-  Registrar(QString name, QString usage, QString summary, QString help, CommandFn fn) {
+  Registrar(QString name, QString usage, TextFn summary, TextFn help, CommandFn fn) {
     commands().push_back(
         {std::move(name), std::move(usage), std::move(summary), std::move(help), std::move(fn)});
   }
@@ -81,6 +86,8 @@ private:
 
 #define VELMORA_CLI_CONCAT2(a, b) a##b
 #define VELMORA_CLI_CONCAT(a, b) VELMORA_CLI_CONCAT2(a, b)
+// `summary` and `help` are expressions evaluated each time they are shown (through
+// QCoreApplication::translate, so in the chosen language).
 #define VELMORA_CLI_COMMAND(name, usage, summary, help, fn)                                        \
-  static ::velmora::cli::Registrar VELMORA_CLI_CONCAT(velmoraCliReg_, __LINE__)(name, usage,       \
-                                                                                summary, help, fn)
+  static ::velmora::cli::Registrar VELMORA_CLI_CONCAT(velmoraCliReg_, __LINE__)(                   \
+      name, usage, []() -> QString { return summary; }, []() -> QString { return help; }, fn)

@@ -2,6 +2,9 @@
 
 #include "command.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
+
 #include <csignal>
 #include <termios.h>
 #include <unistd.h>
@@ -14,6 +17,9 @@ volatile std::sig_atomic_t deferred = 0;
 volatile std::sig_atomic_t pressed = 0;
 volatile std::sig_atomic_t terminalFd = -1;
 termios terminalSettings{};
+// The two notes in the chosen language, made by install() so that the handler only writes them.
+QByteArray noteDeferred;
+QByteArray noteNow;
 
 void say(const char* text, size_t size) {
   // Only async-signal-safe calls here.
@@ -23,20 +29,23 @@ void say(const char* text, size_t size) {
 extern "C" void onInterrupt(int) {
   if (deferred && !pressed) {
     pressed = 1;
-    static const char kNote[] =
-        "\nvelmora-cli: interrupting after the current page (Ctrl-C again ends at once)\n";
-    say(kNote, sizeof kNote - 1);
+    say(noteDeferred.constData(), size_t(noteDeferred.size()));
     return;
   }
   if (terminalFd >= 0) ::tcsetattr(terminalFd, TCSANOW, &terminalSettings);
-  static const char kNow[] = "\nvelmora-cli: interrupted\n";
-  say(kNow, sizeof kNow - 1);
+  say(noteNow.constData(), size_t(noteNow.size()));
   ::_exit(kExitInterrupted);
 }
 
 } // namespace
 
 void install() {
+  noteDeferred = QCoreApplication::translate("CliTransfer",
+                                             "\nvelmora-cli: interrupting after the current page "
+                                             "(Ctrl-C again ends at once)\n")
+                     .toLocal8Bit();
+  noteNow =
+      QCoreApplication::translate("CliTransfer", "\nvelmora-cli: interrupted\n").toLocal8Bit();
   struct sigaction sa {};
   sa.sa_handler = onInterrupt;
   sigemptyset(&sa.sa_mask);

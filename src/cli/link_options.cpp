@@ -1,5 +1,7 @@
 #include "link_options.h"
 
+#include <QCoreApplication>
+
 namespace velmora::cli {
 
 QString LinkOptions::usage() {
@@ -8,7 +10,8 @@ QString LinkOptions::usage() {
 }
 
 QString LinkOptions::help() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "CliHelp",
       "  --serial PORT       the serial device the panel is on (/dev/ttyUSB0, a pseudo-terminal)\n"
       "  --baud N            line speed, 19200 (the default) or 115200\n"
       "  --fast              the same as --baud 115200\n"
@@ -23,7 +26,7 @@ QString LinkOptions::help() {
 bool LinkOptions::parse(Args& args) {
   if (args.has(QStringLiteral("--cloud"))) {
     if (args.has(QStringLiteral("--serial"))) {
-      error_ = QStringLiteral("give --serial or --cloud, not both");
+      error_ = QCoreApplication::translate("CliUsage", "give --serial or --cloud, not both");
       return false;
     }
     cloud_ = true;
@@ -38,7 +41,8 @@ bool LinkOptions::parse(Args& args) {
       return false;
     }
     if (interval < 1 || interval > 10) {
-      error_ = QStringLiteral("--interval takes 1 to 10 seconds, not %1").arg(interval);
+      error_ = QCoreApplication::translate("CliUsage", "--interval takes 1 to 10 seconds, not %1")
+                   .arg(interval);
       return false;
     }
     cloudSettings_.intervalSeconds = int(interval);
@@ -50,11 +54,11 @@ bool LinkOptions::parse(Args& args) {
   const long long baud = args.integer(QStringLiteral("--baud"), link::kBaudSlow);
   if (args.error().isEmpty()) {
     if (fast && haveBaud) {
-      error_ = QStringLiteral("give --baud or --fast, not both");
+      error_ = QCoreApplication::translate("CliUsage", "give --baud or --fast, not both");
       return false;
     }
     if (baud != link::kBaudSlow && baud != link::kBaudFast) {
-      error_ = QStringLiteral("--baud takes %1 or %2, not %3")
+      error_ = QCoreApplication::translate("CliUsage", "--baud takes %1 or %2, not %3")
                    .arg(link::kBaudSlow)
                    .arg(link::kBaudFast)
                    .arg(baud);
@@ -70,7 +74,7 @@ bool LinkOptions::parse(Args& args) {
     return false;
   }
   if (timeout < link::kTimeoutMinMs || timeout > link::kTimeoutMaxMs) {
-    error_ = QStringLiteral("--timeout takes %1 to %2 ms, not %3")
+    error_ = QCoreApplication::translate("CliUsage", "--timeout takes %1 to %2 ms, not %3")
                  .arg(link::kTimeoutMinMs)
                  .arg(link::kTimeoutMaxMs)
                  .arg(timeout);
@@ -78,7 +82,7 @@ bool LinkOptions::parse(Args& args) {
   }
   timeoutMs_ = int(timeout);
   if (port_.isEmpty()) {
-    error_ = QStringLiteral("give the link: ") + usage();
+    error_ = QCoreApplication::translate("CliUsage", "give the link: %1").arg(usage());
     return false;
   }
   return true;

@@ -38,29 +38,42 @@ const Command* findCommand(const QString& name) {
   return nullptr;
 }
 
-// Every user of the machine can read a program's arguments while it runs.
-const char kPasswordNote[] =
-    "--password TEXT stays readable by every user of this machine in the process list for as\n"
-    "long as the command runs: prefer the VELMORA_PASSWORD environment variable or the prompt.\n";
+namespace {
 
-const char kExitStatuses[] =
-    "exit status (the same for every command):\n"
-    "  0    success\n"
-    "  1    the operation ran and failed (the panel did not answer or refused, no such\n"
-    "       installation, a question was answered no)\n"
-    "  2    usage error: unknown command or option, missing or bad value; nothing was done\n"
-    "  3    file or lock error: missing, unreadable or unwritable file, catalogue in use,\n"
-    "       serial port that cannot be opened\n"
-    "  4    diff only (where 1 means \"different\"): nothing was compared\n"
-    "  130  interrupted with Ctrl-C\n"
-    "Results go to standard output; progress, questions, warnings and errors to standard "
-    "error.\n";
+// Every user of the machine can read a program's arguments while it runs.
+QString passwordNote() {
+  return QCoreApplication::translate(
+      "CliHelp",
+      "--password TEXT stays readable by every user of this machine in the process list for as\n"
+      "long as the command runs: prefer the VELMORA_PASSWORD environment variable or the "
+      "prompt.\n");
+}
+
+QString exitStatuses() {
+  return QCoreApplication::translate(
+      "CliHelp",
+      "exit status (the same for every command):\n"
+      "  0    success\n"
+      "  1    the operation ran and failed (the panel did not answer or refused, no such\n"
+      "       installation, a question was answered no)\n"
+      "  2    usage error: unknown command or option, missing or bad value; nothing was done\n"
+      "  3    file or lock error: missing, unreadable or unwritable file, catalogue in use,\n"
+      "       serial port that cannot be opened\n"
+      "  4    diff only (where 1 means \"different\"): nothing was compared\n"
+      "  130  interrupted with Ctrl-C\n"
+      "Results go to standard output; progress, questions, warnings and errors to standard "
+      "error.\n");
+}
+
+} // namespace
 
 QString commandHelp(const Command& c) {
-  QString text = QStringLiteral("usage: velmora-cli %1 %2\n\n%3\n").arg(c.name, c.usage, c.summary);
-  if (!c.help.isEmpty()) text += u'\n' + c.help + (c.help.endsWith(u'\n') ? "" : "\n");
-  if (c.usage.contains(QLatin1String("--password"))) text += u'\n' + QLatin1String(kPasswordNote);
-  return text + u'\n' + QLatin1String(kExitStatuses);
+  QString text = QCoreApplication::translate("CliHelp", "usage: velmora-cli %1 %2\n\n%3\n")
+                     .arg(c.name, c.usage, c.summary());
+  const QString help = c.help();
+  if (!help.isEmpty()) text += u'\n' + help + (help.endsWith(u'\n') ? "" : "\n");
+  if (c.usage.contains(QLatin1String("--password"))) text += u'\n' + passwordNote();
+  return text + u'\n' + exitStatuses();
 }
 
 bool Args::has(const QString& name) const {
@@ -76,7 +89,8 @@ bool Args::flag(const QString& name) {
       used_[i] = true;
       ++found;
     }
-  if (found > 1) setError(QStringLiteral("option %1 given twice").arg(name));
+  if (found > 1)
+    setError(QCoreApplication::translate("CliUsage", "option %1 given twice").arg(name));
   return found > 0;
 }
 
@@ -87,13 +101,13 @@ QString Args::value(const QString& name, const QString& def) {
     if (used_[i] || !matches(args_[i], name)) continue;
     used_[i] = true;
     if (++found > 1) {
-      setError(QStringLiteral("option %1 given twice").arg(name));
+      setError(QCoreApplication::translate("CliUsage", "option %1 given twice").arg(name));
       continue;
     }
     if (args_[i] != name) {
       result = args_[i].mid(name.size() + 1);
     } else if (i + 1 >= args_.size()) {
-      setError(QStringLiteral("option %1 needs a value").arg(name));
+      setError(QCoreApplication::translate("CliUsage", "option %1 needs a value").arg(name));
     } else {
       used_[++i] = true;
       result = args_[i];
@@ -109,7 +123,8 @@ long long Args::integer(const QString& name, long long def, bool* ok) {
   bool good = false;
   const long long v = text.toLongLong(&good, 0);
   if (!good) {
-    setError(QStringLiteral("option %1 needs a number, not \"%2\"").arg(name, text));
+    setError(QCoreApplication::translate("CliUsage", "option %1 needs a number, not \"%2\"")
+                 .arg(name, text));
     if (ok) *ok = false;
     return def;
   }
@@ -126,7 +141,8 @@ QStringList Args::positional() const {
 QString Args::leftoverError() const {
   for (qsizetype i = 0; i < args_.size(); ++i)
     if (!used_[i] && args_[i].startsWith("--"))
-      return QStringLiteral("unknown option %1").arg(args_[i].section(u'=', 0, 0));
+      return QCoreApplication::translate("CliUsage", "unknown option %1")
+          .arg(args_[i].section(u'=', 0, 0));
   return QString();
 }
 
@@ -135,8 +151,10 @@ QString Args::firstError(int positional) const {
   if (QString e = leftoverError(); !e.isEmpty()) return e;
   const QStringList rest = this->positional();
   if (positional >= 0 && rest.size() > positional)
-    return QStringLiteral("unexpected argument %1").arg(rest.value(positional));
-  if (positional >= 0 && rest.size() < positional) return QStringLiteral("missing argument");
+    return QCoreApplication::translate("CliUsage", "unexpected argument %1")
+        .arg(rest.value(positional));
+  if (positional >= 0 && rest.size() < positional)
+    return QCoreApplication::translate("CliUsage", "missing argument");
   return QString();
 }
 
@@ -145,20 +163,29 @@ QString Args::firstError(int positional) const {
 using namespace velmora::cli;
 
 static void printHelp(QTextStream& out) {
-  out << "usage: velmora-cli COMMAND [options]\n"
-         "       velmora-cli help COMMAND | COMMAND --help   the usage of one command\n"
-         "       velmora-cli --version\n\n"
-         "Options take their value as --name VALUE or --name=VALUE.\n\ncommands:\n";
+  out << QCoreApplication::translate(
+      "CliHelp", "usage: velmora-cli COMMAND [options]\n"
+                 "       velmora-cli help COMMAND | COMMAND --help   the usage of one command\n"
+                 "       velmora-cli --version\n\n"
+                 "Options take their value as --name VALUE or --name=VALUE.\n");
+  out << QCoreApplication::translate("CliHelp",
+                                     "  --lang it|en   the language of the messages (otherwise "
+                                     "LANG; Italian unless it names English)\n");
+  out << QCoreApplication::translate("CliHelp", "\ncommands:\n");
   auto list = commands();
   std::sort(list.begin(), list.end(),
             [](const Command& a, const Command& b) { return a.name < b.name; });
   for (const Command& c : list)
-    out << "  " << c.name << " " << c.usage << "\n      " << c.summary << "\n";
-  out << "\nThe catalogue is a file given with --catalogue FILE, or the working catalogue of the\n"
-         "desktop program, opened with the program password (--password, the VELMORA_PASSWORD\n"
-         "environment variable, or asked without echo).\n"
-      << kPasswordNote << "\n"
-      << kExitStatuses;
+    out << "  " << c.name << " " << c.usage << "\n      " << c.summary() << "\n";
+  out << QCoreApplication::translate(
+             "CliHelp",
+             "\nThe catalogue is a file given with --catalogue FILE, or the working catalogue of "
+             "the\n"
+             "desktop program, opened with the program password (--password, the "
+             "VELMORA_PASSWORD\n"
+             "environment variable, or asked without echo).\n")
+      << passwordNote() << "\n"
+      << exitStatuses();
 }
 
 int main(int argc, char** argv) {
@@ -189,14 +216,14 @@ int main(int argc, char** argv) {
   QCoreApplication& app = *application;
   // Names the holder of the catalogue lock.
   QCoreApplication::setApplicationName("velmora-cli");
-  interrupt::install();
   QTextStream out(stdout), err(stderr), in(stdin);
   Io io{out, err, in, ::isatty(STDIN_FILENO) == 1, ::isatty(STDERR_FILENO) == 1};
   QStringList args = app.arguments().mid(1);
   // Results cut short by a full disk or a closed pipe are a failure, not a success.
   auto finish = [&](int rc) {
     if (const QString why = flushStandardOutput(out); !why.isEmpty()) {
-      err << "velmora-cli: standard output: " << why << "\n";
+      err << QCoreApplication::translate("CliHelp", "velmora-cli: standard output: %1").arg(why)
+          << "\n";
       if (rc == kExitOk) rc = kExitFile;
     }
     err.flush();
@@ -215,12 +242,16 @@ int main(int argc, char** argv) {
       continue;
     }
     if (!velmora::model::availableLanguages().contains(language)) {
-      err << "velmora-cli: --lang: it or en, not \"" << language << "\"\n";
+      err << QCoreApplication::translate("CliHelp", "velmora-cli: --lang: it or en, not \"%1\"")
+                 .arg(language)
+          << "\n";
       return finish(kExitUsage);
     }
     break;
   }
   velmora::model::useLanguage(velmora::model::chooseLanguage(language, QString()));
+  // After the language: the notes Ctrl-C prints are made here in it.
+  interrupt::install();
   if (args.isEmpty()) {
     printHelp(err);
     return finish(kExitUsage);
@@ -236,8 +267,10 @@ int main(int argc, char** argv) {
   if (args[0] == "help") {
     const Command* c = findCommand(args[1]);
     if (!c || args.size() > 2) {
-      err << "velmora-cli: no command \"" << args.mid(1).join(u' ')
-          << "\" (see velmora-cli --help)\n";
+      err << QCoreApplication::translate("CliHelp",
+                                         "velmora-cli: no command \"%1\" (see velmora-cli --help)")
+                 .arg(args.mid(1).join(u' '))
+          << "\n";
       return finish(kExitUsage);
     }
     out << commandHelp(*c);
@@ -246,7 +279,10 @@ int main(int argc, char** argv) {
   const QString name = args.takeFirst();
   const Command* c = findCommand(name);
   if (!c) {
-    err << "velmora-cli: unknown command \"" << name << "\" (see velmora-cli --help)\n";
+    err << QCoreApplication::translate(
+               "CliHelp", "velmora-cli: unknown command \"%1\" (see velmora-cli --help)")
+               .arg(name)
+        << "\n";
     return finish(kExitUsage);
   }
   // Help comes before anything is opened or asked.
@@ -260,7 +296,9 @@ int main(int argc, char** argv) {
     // A file larger than this machine's memory allows: say so instead of aborting. Nothing
     // has been written (every save goes through a temporary file renamed at the end).
     out.flush();
-    err << "velmora-cli " << name << ": not enough memory to finish\n";
+    err << QCoreApplication::translate("CliHelp", "velmora-cli %1: not enough memory to finish")
+               .arg(name)
+        << "\n";
     return finish(kExitFile);
   }
 }

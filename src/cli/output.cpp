@@ -1,5 +1,6 @@
 #include "output.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -47,16 +48,16 @@ QString outputClash(const QString& output, const QString& catalogue) {
     const char* suffix;
     const char* what;
   } kept[] = {
-      {"", "the catalogue"},
-      {".lock", "the catalogue's lock"},
-      {".pages", "the catalogue's panel image file"},
-      {".recovery", "the catalogue's recovery copy"},
+      {"", QT_TRANSLATE_NOOP("CliFiles", "the catalogue")},
+      {".lock", QT_TRANSLATE_NOOP("CliFiles", "the catalogue's lock")},
+      {".pages", QT_TRANSLATE_NOOP("CliFiles", "the catalogue's panel image file")},
+      {".recovery", QT_TRANSLATE_NOOP("CliFiles", "the catalogue's recovery copy")},
   };
   for (const auto& k : kept) {
     const QString file = catalogue + QLatin1String(k.suffix);
     if (sameFile(output, file))
-      return QStringLiteral("%1 is %2 (%3): give another output file")
-          .arg(output, QLatin1String(k.what), file);
+      return QCoreApplication::translate("CliFiles", "%1 is %2 (%3): give another output file")
+          .arg(output, QCoreApplication::translate("CliFiles", k.what), file);
   }
   return QString();
 }
@@ -88,8 +89,9 @@ bool writePrivateFile(const QString& path, const QByteArray& bytes, QString* err
     const int systemError = errno;
     if (error)
       *error = systemError ? systemReason(systemError)
-                           : (file.errorString().isEmpty() ? QStringLiteral("write failed")
-                                                           : file.errorString());
+                           : (file.errorString().isEmpty()
+                                  ? QCoreApplication::translate("CliFiles", "write failed")
+                                  : file.errorString());
     file.cancelWriting();
   }
   return ok;
@@ -113,7 +115,9 @@ QString createPrivateFile(const QString& folder, const QString& stem, const QStr
       return QString();
     }
   }
-  if (error) *error = QStringLiteral("%1: no free name for %2").arg(folder, stem + suffix);
+  if (error)
+    *error = QCoreApplication::translate("CliFiles", "%1: no free name for %2")
+                 .arg(folder, stem + suffix);
   return QString();
 }
 
@@ -121,9 +125,12 @@ QString notPlainFile(const QString& path) {
   struct stat st {};
   if (::stat(QFile::encodeName(path).constData(), &st) != 0) return QString();
   if (S_ISREG(st.st_mode)) return QString();
-  if (S_ISDIR(st.st_mode)) return QStringLiteral("%1: is a folder, not a file").arg(path);
-  if (S_ISFIFO(st.st_mode)) return QStringLiteral("%1: is a pipe, not a file").arg(path);
-  return QStringLiteral("%1: is a device or a socket, not a file").arg(path);
+  if (S_ISDIR(st.st_mode))
+    return QCoreApplication::translate("CliFiles", "%1: is a folder, not a file").arg(path);
+  if (S_ISFIFO(st.st_mode))
+    return QCoreApplication::translate("CliFiles", "%1: is a pipe, not a file").arg(path);
+  return QCoreApplication::translate("CliFiles", "%1: is a device or a socket, not a file")
+      .arg(path);
 }
 
 QString flushStandardOutput(QTextStream& out) {
@@ -131,12 +138,13 @@ QString flushStandardOutput(QTextStream& out) {
   QString reason;
   if (out.status() == QTextStream::WriteFailed) {
     auto* device = qobject_cast<QFileDevice*>(out.device());
-    reason = device && device->error() != QFileDevice::NoError ? device->errorString()
-                                                               : QStringLiteral("write failed");
+    reason = device && device->error() != QFileDevice::NoError
+                 ? device->errorString()
+                 : QCoreApplication::translate("CliFiles", "write failed");
   }
   errno = 0;
   if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && reason.isEmpty())
-    reason = errno ? systemReason(errno) : QStringLiteral("write failed");
+    reason = errno ? systemReason(errno) : QCoreApplication::translate("CliFiles", "write failed");
   return reason;
 }
 

@@ -2,6 +2,7 @@
 
 #include "interrupt.h"
 
+#include <QCoreApplication>
 namespace velmora::cli {
 
 QString terminalText(QString text) {
@@ -13,13 +14,19 @@ Answer ask(Io& io, const QString& question, const QString& detail, const QString
   if (!detail.isEmpty()) io.err << "  " << detail << "\n";
   if (!io.inTerminal) {
     if (option.isEmpty())
-      io.err << "no terminal to answer this question: taken as no\n";
+      io.err << QCoreApplication::translate("CliPrompt",
+                                            "no terminal to answer this question: taken as no")
+             << "\n";
     else
-      io.err << "no terminal to answer this question: " << option << " answers it\n";
+      io.err << QCoreApplication::translate("CliPrompt",
+                                            "no terminal to answer this question: %1 answers it")
+                    .arg(option)
+             << "\n";
     io.err.flush();
     return Answer::Unanswered;
   }
-  io.err << "[s/n] ";
+  // The answers taken are s/si/y/yes in either language; the prompt shows the language's own.
+  io.err << QCoreApplication::translate("CliPrompt", "[s/n] ");
   io.err.flush();
   interrupt::ImmediateInterrupts ctrlCEndsNow;
   const QString answer = io.in.readLine().trimmed().toLower();

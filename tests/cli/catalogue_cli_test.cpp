@@ -145,14 +145,14 @@ TEST(CatalogueCli, NewListDumpDelete) {
   const CliResult unanswered = cli(QStringList{"delete", "--installation", "1"} + cat);
   EXPECT_EQ(unanswered.code, 2);
   EXPECT_TRUE(unanswered.err.contains("Eliminare la configurazione selezionata?"));
-  EXPECT_TRUE(unanswered.err.contains("installation 1 (Rossi Mario, MODEL RUSKA D)"));
-  EXPECT_TRUE(unanswered.err.contains("--yes answers it"));
+  EXPECT_TRUE(unanswered.err.contains("impianto 1 (Rossi Mario, MODEL RUSKA D)"));
+  EXPECT_TRUE(unanswered.err.contains("risponde --yes"));
   EXPECT_EQ(cli(QStringList{"list"} + cat).out,
             "1\tRossi Mario\tMODEL RUSKA D\n2\t\tMODEL TALVI A\n");
 
   const CliResult deleted = cli(QStringList{"delete", "--installation", "1", "--yes"} + cat);
   EXPECT_EQ(deleted.code, 0);
-  EXPECT_EQ(deleted.out, "deleted installation 1 (Rossi Mario, MODEL RUSKA D)\n");
+  EXPECT_EQ(deleted.out, "eliminato impianto 1 (Rossi Mario, MODEL RUSKA D)\n");
   EXPECT_EQ(cli(QStringList{"list"} + cat).out, "2\t\tMODEL TALVI A\n");
 
   // Mistakes are reported, never acted on.
@@ -173,7 +173,7 @@ TEST(CatalogueCli, DeleteAsksOnATerminal) {
   const Case cases[] = {
       {"n\n", 1, "", 1},
       {"\n", 1, "", 1},
-      {"s\n", 0, "deleted installation 1 (Rossi, MODEL TALVI C)\n", 0},
+      {"s\n", 0, "eliminato impianto 1 (Rossi, MODEL TALVI C)\n", 0},
   };
   for (const Case& c : cases) {
     QTemporaryDir dir;
@@ -188,7 +188,7 @@ TEST(CatalogueCli, DeleteAsksOnATerminal) {
     QByteArray err;
     readUntil(p, err, "[s/n] ");
     EXPECT_TRUE(err.contains("Eliminare la configurazione selezionata?\n"
-                             "  installation 1 (Rossi, MODEL TALVI C)\n[s/n] "))
+                             "  impianto 1 (Rossi, MODEL TALVI C)\n[s/n] "))
         << err.toStdString();
     [[maybe_unused]] const ssize_t n = ::write(master, c.typed.constData(), size_t(c.typed.size()));
     EXPECT_TRUE(p.waitForFinished(kCeilingMs));
@@ -285,13 +285,13 @@ TEST(CatalogueCli, RepeatedNumberIsRefusedAndRecordReachesEach) {
   for (const QStringList& cmd : {QStringList{"dump"}, QStringList{"delete", "--yes"}}) {
     const CliResult r = cli(cmd + QStringList{"--installation", "1", "--catalogue", file});
     EXPECT_EQ(r.code, 1) << cmd.first().toStdString();
-    EXPECT_TRUE(r.err.contains("positions 1, 2")) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("--record 1 or --record 2")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("posizioni 1, 2")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("--record 1 o --record 2")) << r.err.toStdString();
   }
   EXPECT_EQ(customerOf({"--record", "1"}, file), "Primo");
   EXPECT_EQ(customerOf({"--record", "2"}, file), "Secondo");
   EXPECT_EQ(customerOf({"--installation", "2"}, file), "Terzo");
-  EXPECT_TRUE(cli({"list", "--catalogue", file}).err.contains("--record 1 or --record 2"));
+  EXPECT_TRUE(cli({"list", "--catalogue", file}).err.contains("--record 1 o --record 2"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), before) << "nothing was deleted";
   f.close();
@@ -299,7 +299,7 @@ TEST(CatalogueCli, RepeatedNumberIsRefusedAndRecordReachesEach) {
   // A new installation gets a number none has.
   EXPECT_EQ(cli({"new", "--model", "1", "--catalogue", file}).out, "4\n");
   const CliResult second = cli({"delete", "--record", "2", "--yes", "--catalogue", file});
-  EXPECT_EQ(second.out, "deleted installation 1 (Secondo, MODEL TALVI C)\n");
+  EXPECT_EQ(second.out, "eliminato impianto 1 (Secondo, MODEL TALVI C)\n");
   EXPECT_EQ(customerOf({"--installation", "1"}, file), "Primo");
 }
 
@@ -389,20 +389,22 @@ TEST(CatalogueCli, UsageAndFileErrors) {
     QString err; // part of standard error
   };
   const Case cases[] = {
-      {{"frobnicate"}, 2, "unknown command \"frobnicate\""},
-      {{"list", "--bogus", "--catalogue", file}, 2, "unknown option --bogus"},
-      {{"new", "--model", "1", "--model", "2", "--catalogue", file}, 2, "--model given twice"},
-      {{"list", "--catalogue", file, "--catalogue", file}, 2, "--catalogue given twice"},
-      {{"new", "--model", "x", "--catalogue", file}, 2, "--model needs a number"},
-      {{"new", "--catalogue", file}, 2, "--model takes a panel model from 1 to 7"},
-      {{"dump", "--installation", "1", "--record", "1", "--catalogue", file}, 2, "not both"},
-      {{"delete", "--yes", "--catalogue", file}, 2, "give --installation K"},
-      {{"list", "--catalogue", dir.filePath("none.cds")}, 3, "no such catalogue file"},
+      {{"frobnicate"}, 2, "comando sconosciuto \"frobnicate\""},
+      {{"list", "--bogus", "--catalogue", file}, 2, "opzione sconosciuta --bogus"},
+      {{"new", "--model", "1", "--model", "2", "--catalogue", file},
+       2,
+       "--model indicata due volte"},
+      {{"list", "--catalogue", file, "--catalogue", file}, 2, "--catalogue indicata due volte"},
+      {{"new", "--model", "x", "--catalogue", file}, 2, "--model richiede un numero"},
+      {{"new", "--catalogue", file}, 2, "--model accetta un modello di centrale da 1 a 7"},
+      {{"dump", "--installation", "1", "--record", "1", "--catalogue", file}, 2, "non entrambi"},
+      {{"delete", "--yes", "--catalogue", file}, 2, "indicare --installation K"},
+      {{"list", "--catalogue", dir.filePath("none.cds")}, 3, "file di catalogo inesistente"},
       {{"list", "--catalogue", garbage}, 3, "Il catalogo non corrisponde alle tabelle presenti"},
       {{"delete", "--installation", "1", "--yes", "--catalogue", garbage}, 3, "Il catalogo"},
       {{"cds-dump", dir.filePath("none.cds")}, 3, "cds-dump: "},
-      {{"dump", "--installation", "7", "--catalogue", file}, 1, "no installation 7"},
-      {{"dump", "--record", "2", "--catalogue", file}, 1, "no record 2"},
+      {{"dump", "--installation", "7", "--catalogue", file}, 1, "nessun impianto 7"},
+      {{"dump", "--record", "2", "--catalogue", file}, 1, "nessun record 2"},
   };
   for (const Case& c : cases) {
     const CliResult r = cli(c.args);
@@ -419,9 +421,9 @@ TEST(CatalogueCli, UsageAndFileErrors) {
 TEST(CatalogueCli, HelpForEveryCommandWithoutAPrompt) {
   const CliResult all = cli({"--help"});
   ASSERT_EQ(all.code, 0);
-  EXPECT_TRUE(all.out.contains("130  interrupted"));
-  QStringList names; // "  NAME usage" lines between "commands:" and the next blank line
-  const QString list = all.out.section("commands:\n", 1).section("\n\n", 0, 0);
+  EXPECT_TRUE(all.out.contains("130  interrotto"));
+  QStringList names; // "  NAME usage" lines between "comandi:" and the next blank line
+  const QString list = all.out.section("comandi:\n", 1).section("\n\n", 0, 0);
   for (const QString& line : list.split('\n'))
     if (line.startsWith("  ") && line.size() > 2 && line[2] != ' ')
       names << line.mid(2).section(' ', 0, 0);
@@ -434,15 +436,15 @@ TEST(CatalogueCli, HelpForEveryCommandWithoutAPrompt) {
     // Without --catalogue these would ask for the program password: help comes first.
     const CliResult r = cli({name, "--installation", "1", "--help"});
     EXPECT_EQ(r.code, 0) << name.toStdString();
-    EXPECT_TRUE(r.out.startsWith("usage: velmora-cli " + name + " ")) << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains("example:\n  velmora-cli " + name)) << name.toStdString();
-    EXPECT_TRUE(r.out.contains("exit status")) << name.toStdString();
+    EXPECT_TRUE(r.out.startsWith("uso: velmora-cli " + name + " ")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("esempio:\n  velmora-cli " + name)) << name.toStdString();
+    EXPECT_TRUE(r.out.contains("stato d'uscita")) << name.toStdString();
     EXPECT_TRUE(r.err.isEmpty()) << name.toStdString() << ": " << r.err.toStdString();
     EXPECT_EQ(cli({"help", name}).out, r.out) << name.toStdString();
   }
   EXPECT_TRUE(cli({"help", "receive"}).out.contains("--baud N"));
   EXPECT_TRUE(
-      cli({"help", "receive"}).out.contains("--fast              the same as --baud 115200"));
+      cli({"help", "receive"}).out.contains("--fast              lo stesso di --baud 115200"));
 
   const CliResult version = cli({"--version"});
   EXPECT_EQ(version.code, 0);
@@ -650,7 +652,7 @@ TEST(CatalogueCli, UnreadableSettingsAreNamed) {
     program.env.insert("VELMORA_PASSWORD", password);
     const CliResult r = runAs("nobody", program.exe, {"list"}, program.env);
     EXPECT_EQ(r.code, 3) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("Unable to read " + program.settings + ": Permission denied"))
+    EXPECT_TRUE(r.err.contains("Unable to read " + program.settings + ": Permesso negato"))
         << r.err.toStdString();
     EXPECT_EQ(program.workingFiles(), QStringList());
   }

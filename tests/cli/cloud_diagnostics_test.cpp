@@ -50,10 +50,10 @@ TEST(CloudDiagnostics, RefusedLogInAndSilentPanel) {
   const Case cases[] = {
       {{"--code", "999999"},
        "Comunicazione interrotta\nper Timeout!!!",
-       "seen: the panel refused the remote-management code (answer 0x80)"},
+       "rilevato: la centrale ha rifiutato il codice di teleassistenza (risposta 0x80)"},
       {{"--code", remote, "--drop", "1"},
        "La centrale non risponde!!!\nRiprova...",
-       "seen: no answer at all came through the relay within the interval (1 request)"},
+       "rilevato: nessuna risposta è giunta dal relay entro l'intervallo (1 richiesta)"},
   };
   for (const Case& c : cases) {
     QProcess sim;

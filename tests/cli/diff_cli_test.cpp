@@ -162,7 +162,7 @@ TEST_F(DiffCli, ReadFailingHalfWayLeavesTheCatalogueByteIdentical) {
   EXPECT_EQ(d.code, 4) << d.err.toStdString();
   EXPECT_TRUE(d.out.isEmpty());
   EXPECT_TRUE(d.err.contains("Configuration: Outputs linked part:")) << "the read went half-way";
-  EXPECT_TRUE(d.err.contains("nothing was compared")) << d.err.toStdString();
+  EXPECT_TRUE(d.err.contains("nulla è stato confrontato")) << d.err.toStdString();
   EXPECT_EQ(digest(catalogue), before);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), files) << "no file left beside it";
 }

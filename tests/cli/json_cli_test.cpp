@@ -288,10 +288,10 @@ TEST(JsonCli, SetRefusesValuesThePanelCannotHold) {
        "text longer than 16 characters"},
       {{"--table", "CDSet_Velmora", "--field", "_ID", "--value", "7"},
        2,
-       "CDSet_Velmora._ID cannot be changed"},
+       "CDSet_Velmora._ID non si può modificare"},
       {{"--table", "CDSet_Utenti", "--record", "2", "--field", "_ID", "--value", "3"},
        2,
-       "CDSet_Utenti._ID cannot be changed"},
+       "CDSet_Utenti._ID non si può modificare"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.edit.join(' ').toStdString());
@@ -338,7 +338,7 @@ TEST(JsonCli, LongCustomerNamesAreRefused) {
         QStringList{"copy", "--installation", "1", "--customer", name31, "--catalogue", cat}}) {
     const CliRun r = cli(args);
     EXPECT_EQ(r.code, 2) << args.first().toStdString();
-    EXPECT_TRUE(r.err.contains("longer than 30 characters")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("supera 30 caratteri")) << r.err.toStdString();
     EXPECT_EQ(fileHash(cat), hash);
   }
   const CliRun copied =
@@ -399,7 +399,7 @@ TEST(JsonCli, ImportTakesOnlyWhatThePanelModelHolds) {
   const CliRun filled = cli({"import-json", part, "--partial", "--catalogue", cat});
   ASSERT_EQ(filled.code, 0) << filled.err.toStdString();
   EXPECT_EQ(filled.out.trimmed(), "2");
-  EXPECT_TRUE(filled.err.contains("taken from a new installation: CDSet_Uscite:"))
+  EXPECT_TRUE(filled.err.contains("preso da un nuovo impianto: CDSet_Uscite:"))
       << filled.err.toStdString();
   const CliRun listed = cli({"list", "--catalogue", cat});
   EXPECT_EQ(listed.code, 0) << listed.err.toStdString();

@@ -109,7 +109,7 @@ TEST_F(OutputCli, OutputThatIsTheCatalogueOrBesideItIsRefused) {
     for (const QStringList& command : commands) {
       const Ran r = run(command);
       EXPECT_EQ(r.code, 3) << command.join(' ').toStdString() << "\n" << r.err.toStdString();
-      EXPECT_TRUE(r.err.contains("give another output file")) << r.err.toStdString();
+      EXPECT_TRUE(r.err.contains("indicare un altro file di uscita")) << r.err.toStdString();
       EXPECT_EQ(digest(catalogue), before) << command.join(' ').toStdString();
     }
   }
@@ -136,7 +136,8 @@ TEST_F(OutputCli, ResultsThatCannotBeWrittenWholeFail) {
   for (const QStringList& args : toStdout) {
     const Ran r = run(args, "/dev/full");
     EXPECT_EQ(r.code, 3) << args.join(' ').toStdString() << "\n" << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("No space left on device")) << r.err.toStdString();
+    // Qt's own text of the system error, in Italian as the toolkit's translation gives it.
+    EXPECT_TRUE(r.err.contains("Spazio esaurito sul dispositivo")) << r.err.toStdString();
   }
 
   SmallMount small(QStringLiteral("16k"));
@@ -229,7 +230,7 @@ TEST_F(OutputCli, CopyOfAnUnsavedReceiveIsMadeNewAndPrivate) {
   ASSERT_TRUE(p.waitForFinished(kCeilingMs * 4));
   err += p.readAllStandardError();
   EXPECT_EQ(p.exitCode(), 3) << err.data();
-  EXPECT_TRUE(err.contains("received but not saved")) << err.data();
+  EXPECT_TRUE(err.contains("ricevuta ma non salvata")) << err.data();
 
   QFile v(victim);
   ASSERT_TRUE(v.open(QIODevice::ReadOnly));
@@ -258,7 +259,7 @@ TEST_F(OutputCli, PipeAsInputIsRefused) {
   for (const QStringList& args : commands) {
     const Ran r = run(args);
     EXPECT_EQ(r.code, 3) << args.join(' ').toStdString() << "\n" << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("not a file")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("non un file")) << r.err.toStdString();
   }
 }
 
@@ -280,7 +281,7 @@ TEST_F(OutputCli, NamesCannotAddLinesOrTurnThemRound) {
     const Ran listed = run({"list", "--catalogue", cat});
     EXPECT_EQ(listed.out, "1\t" + c.shown + "\tMODEL TALVI A\n") << c.shown.toStdString();
     const Ran deleted = run({"delete", "--yes", "--installation", "1", "--catalogue", cat});
-    EXPECT_EQ(deleted.out, "deleted installation 1 (" + c.shown + ", MODEL TALVI A)\n");
+    EXPECT_EQ(deleted.out, "eliminato impianto 1 (" + c.shown + ", MODEL TALVI A)\n");
   }
 }
 
@@ -292,8 +293,8 @@ TEST_F(OutputCli, RefusedWriteIsNamed) {
                       "--serial", sim.pty, "--baud", "115200"});
   EXPECT_EQ(tx.code, 1) << tx.err.toStdString();
   EXPECT_TRUE(tx.err.contains(
-      QRegularExpression("seen: the panel refused command 24 \\(answer 0x01: busy or access "
-                         "denied\\)")))
+      QRegularExpression("rilevato: la centrale ha rifiutato il comando 24 \\(risposta 0x01: "
+                         "occupata o accesso negato\\)")))
       << tx.err.toStdString();
 }
 
@@ -316,7 +317,7 @@ TEST(OutputCliRecord, GetAndSetReachSharedNumbersByPosition) {
   const Ran shared = run(
       QStringList{"get", "--installation", "1", "--table", "CDSet_Utenti", "--record", "2"} + cat);
   EXPECT_EQ(shared.code, 1);
-  EXPECT_TRUE(shared.err.contains("--record 1/2 or --record 2/2 in place of --installation"))
+  EXPECT_TRUE(shared.err.contains("--record 1/2 o --record 2/2 al posto di --installation"))
       << shared.err.toStdString();
 
   const Ran name = run(
@@ -342,9 +343,9 @@ TEST(OutputCliRecord, GetAndSetReachSharedNumbersByPosition) {
 // The help names every exit status and says where --password can be read.
 TEST(OutputCliHelp, HelpNamesStatusFourAndThePasswordRisk) {
   const Ran all = run({"--help"});
-  EXPECT_TRUE(all.out.contains(QRegularExpression("\\n  4 +diff only"))) << all.out.toStdString();
-  EXPECT_TRUE(all.out.contains("process list"));
+  EXPECT_TRUE(all.out.contains(QRegularExpression("\\n  4 +solo diff"))) << all.out.toStdString();
+  EXPECT_TRUE(all.out.contains("elenco dei processi"));
   const Ran one = run({"help", "export-json"});
-  EXPECT_TRUE(one.out.contains(QRegularExpression("\\n  4 +diff only")));
-  EXPECT_TRUE(one.out.contains("prefer the VELMORA_PASSWORD environment variable"));
+  EXPECT_TRUE(one.out.contains(QRegularExpression("\\n  4 +solo diff")));
+  EXPECT_TRUE(one.out.contains("preferire la variabile d'ambiente VELMORA_PASSWORD"));
 }

@@ -74,8 +74,8 @@ TEST_F(WorkingCatalogue, PasswordSources) {
        "1\tUno\tMODEL TALVI B\n2\tDue\tMODEL TALVI A\n",
        ""},
       {{"list"}, "wrong", 2, "", "Password errata"},
-      {{"list"}, {}, 2, "", "give --password TEXT or set VELMORA_PASSWORD"},
-      {{"list", "--password", "qorvu", "--catalogue", "x.cds"}, {}, 2, "", "--password opens"},
+      {{"list"}, {}, 2, "", "indicare --password TEXT o impostare VELMORA_PASSWORD"},
+      {{"list", "--password", "qorvu", "--catalogue", "x.cds"}, {}, 2, "", "--password apre"},
   };
   for (const Case& c : cases) {
     const CliResult r = run(c.args, c.env);

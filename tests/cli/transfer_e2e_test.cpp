@@ -57,10 +57,10 @@ TEST_F(TransferCli, ReceiveAndSendEverything) {
   EXPECT_TRUE(rx.errLines().contains(QStringLiteral("verified: 481 pages in 962 reads")))
       << rx.err.toStdString();
   EXPECT_TRUE(rx.err.contains(QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?\n"
-                                             "  overwrites installation 1 (no customer name, "
+                                             "  sovrascrive impianto 1 (senza nome cliente, "
                                              "MODEL TALVI C)")));
   EXPECT_TRUE(rx.errLines().contains(QStringLiteral("Configuration: Periferal part:  1")));
-  EXPECT_EQ(rx.errLines().last(), QStringLiteral("catalogue saved: ") + catalogue);
+  EXPECT_EQ(rx.errLines().last(), QStringLiteral("catalogo salvato: ") + catalogue);
 
   const CliRun tx = transfer(sim.pty, {"send", "--all"});
   ASSERT_EQ(tx.code, 0) << tx.err.toStdString();
@@ -78,7 +78,7 @@ TEST_F(TransferCli, ReceiveAndSendEverything) {
   const QByteArray before = digest(catalogue);
   const CliRun unanswered = transfer(sim.pty, {"receive", "--all"});
   EXPECT_EQ(unanswered.code, 2);
-  EXPECT_TRUE(unanswered.err.contains("--yes answers it"));
+  EXPECT_TRUE(unanswered.err.contains("risponde --yes"));
   EXPECT_EQ(digest(catalogue), before);
 }
 
@@ -118,8 +118,8 @@ TEST_F(TransferCli, SilentPanelEndsWithoutTouchingTheCatalogue) {
                            "2) Aumentare il valore di timeout se necessario.",
                            "3) Abilitare la telegestione sulla centrale.",
                            "4) Assicurarsi di essere uscito dal menù della centrale.",
-                           "seen: no byte at all came from the panel within the time-out "
-                           "(1 request)"}))
+                           "rilevato: nessun byte è giunto dalla centrale entro il tempo "
+                           "massimo (1 richiesta)"}))
         << name;
     EXPECT_EQ(digest(catalogue), before) << name;
   }
@@ -139,20 +139,20 @@ TEST_F(TransferCli, FailuresSayWhatWasSeen) {
        "3",
        {},
        1,
-       "seen: the panel refused the remote-management code (answer 0x80)"},
+       "rilevato: la centrale ha rifiutato il codice di teleassistenza (risposta 0x80)"},
       {{"--code", "111111", "--refusal", "130"},
        "3",
        {},
        1,
-       "seen: remote management is not enabled on the panel (answer 0x82)"},
+       "rilevato: la teleassistenza non è abilitata sulla centrale (risposta 0x82)"},
       {{},
        "1",
        {},
        1,
-       "seen: model mismatch: the panel is MODEL TALVI A, the installation is MODEL TALVI C "
-       "(not accepted)"},
+       "rilevato: modello diverso: la centrale è MODEL TALVI A, l'impianto è MODEL TALVI C "
+       "(non accettato)"},
       {{}, "1", {"--accept-other-model"}, 0, ""},
-      {{"--corrupt", "1", "--seed", "4"}, "3", {}, 1, "seen: 1 answer with a wrong checksum"},
+      {{"--corrupt", "1", "--seed", "4"}, "3", {}, 1, "rilevato: 1 risposta con checksum errato"},
   };
   for (const Case& c : cases) {
     SimProgram sim(c.sim, "115200", c.model);
@@ -178,10 +178,10 @@ TEST_F(TransferCli, LinkMistakes) {
   };
   const Case cases[] = {
       {{"--serial", dir.filePath("no-such-port")}, 3, "no-such-port"},
-      {{"--serial", "/dev/null", "--baud", "9600"}, 2, "--baud takes 19200 or 115200, not 9600"},
-      {{"--serial", "/dev/null", "--baud", "19200", "--fast"}, 2, "give --baud or --fast"},
-      {{"--serial", "/dev/null", "--serial", "/dev/null"}, 2, "--serial given twice"},
-      {{"--serial", "/dev/null", "--yes"}, 2, "unknown option --yes"},
+      {{"--serial", "/dev/null", "--baud", "9600"}, 2, "--baud accetta 19200 o 115200, non 9600"},
+      {{"--serial", "/dev/null", "--baud", "19200", "--fast"}, 2, "indicare --baud o --fast"},
+      {{"--serial", "/dev/null", "--serial", "/dev/null"}, 2, "--serial indicata due volte"},
+      {{"--serial", "/dev/null", "--yes"}, 2, "opzione sconosciuta --yes"},
   };
   for (const Case& c : cases) {
     const CliRun r =
@@ -195,7 +195,7 @@ TEST_F(TransferCli, LinkMistakes) {
 // Ctrl-C: the page in flight is finished, the transfer ends as interrupted with status 130 and
 // the catalogue is byte for byte as it was.
 TEST_F(TransferCli, CtrlCEndsAtThePageBoundary) {
-  const QByteArray note = "velmora-cli: interrupting after the current page";
+  const QByteArray note = "velmora-cli: interruzione dopo la pagina in corso";
   struct Case {
     QStringList what;
     int answerDelayMs;     // the panel's extra delay before each answer
@@ -203,16 +203,16 @@ TEST_F(TransferCli, CtrlCEndsAtThePageBoundary) {
     QString says;          // in standard error after the note on the Ctrl-C
   };
   const Case cases[] = {
-      {{"receive", "--all", "--yes"}, 0, "", "nothing saved, the catalogue is as it was"},
-      {{"send", "--all"}, 0, "", "sections already written to the panel: 2 (Periferal part)"},
+      {{"receive", "--all", "--yes"}, 0, "", "nulla salvato, il catalogo è com'era"},
+      {{"send", "--all"}, 0, "", "sezioni già scritte nella centrale: 2 (Periferal part)"},
       // The empty event log is one page, asked for last: the Ctrl-C comes once its request is
       // out, a second before its answer. The page is finished and counted after the note.
       {{"log"},
        1000,
        "command 50, page 0, read",
        "Log Events Part:  143  ........Ok\n"
-       "log: interrupted after 1 of 143 pages; nothing saved"},
-      {{"test-command", "62", "--receive"}, 0, "", "interrupted after "},
+       "log: interrotto dopo 1 di 143 pagine; nulla salvato"},
+      {{"test-command", "62", "--receive"}, 0, "", "interrotto dopo "},
   };
   for (const Case& c : cases) {
     SimProgram sim({"--log", "--delay-ms", QString::number(c.answerDelayMs)}, "19200");
@@ -283,7 +283,7 @@ TEST_F(TransferCli, SecondCtrlCEndsAtOnce) {
   ::kill(pid_t(p.processId()), SIGINT);
   ASSERT_TRUE(
       readUntil(p, QProcess::StandardError, err,
-                seenTimes("interrupting after the current page (Ctrl-C again ends at once)")))
+                seenTimes("interruzione dopo la pagina in corso (un altro Ctrl-C termina subito)")))
       << err.toStdString();
   EXPECT_EQ(p.state(), QProcess::Running) << "the first Ctrl-C waits for the page";
   QElapsedTimer clock;
@@ -294,8 +294,8 @@ TEST_F(TransferCli, SecondCtrlCEndsAtOnce) {
   err += p.readAllStandardError();
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p.exitCode(), 130);
-  EXPECT_TRUE(err.endsWith("\nvelmora-cli: interrupted\n")) << err.toStdString();
-  EXPECT_FALSE(err.contains("receive: interrupted after")) << "it ended at the page boundary";
+  EXPECT_TRUE(err.endsWith("\nvelmora-cli: interrotto\n")) << err.toStdString();
+  EXPECT_FALSE(err.contains("receive: interrotto dopo")) << "it ended at the page boundary";
   EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
   EXPECT_EQ(digest(catalogue), before);
 }
@@ -439,11 +439,11 @@ TEST_F(TransferCli, ProgressOnATerminal) {
     ::close(master);
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_EQ(p.readAllStandardOutput(), "Operazione conclusa con successo\n");
-    EXPECT_EQ(shown.contains("\r\x1b[K2 (Periferal part): page 2 of 2, 0:00 elapsed"), !verbose)
+    EXPECT_EQ(shown.contains("\r\x1b[K2 (Periferal part): pagina 2 di 2, trascorso 0:00"), !verbose)
         << shown.toStdString();
     EXPECT_EQ(shown.contains("Configuration: Periferal part:  1\r\n"), verbose)
         << shown.toStdString();
-    EXPECT_TRUE(shown.contains("catalogue saved: ")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("catalogo salvato: ")) << shown.toStdString();
   }
 }
 
@@ -469,8 +469,8 @@ TEST_F(TransferCli, ReceiveWhoseSaveFailsKeepsACopy) {
                          "--catalogue", onDisk, "--serial", sim.pty, "--baud", "115200"});
   EXPECT_EQ(rx.code, 3);
   EXPECT_TRUE(rx.err.contains("No space left on device")) << rx.err.toStdString();
-  EXPECT_TRUE(rx.err.contains("the panel's configuration was received but not saved"));
-  EXPECT_TRUE(rx.err.contains("written to " + copy));
+  EXPECT_TRUE(rx.err.contains("la configurazione della centrale è stata ricevuta ma non salvata"));
+  EXPECT_TRUE(rx.err.contains("scritta in " + copy));
   EXPECT_EQ(digest(onDisk), before);
   EXPECT_EQ(cli({"list", "--catalogue", copy}).code, 0);
 }
@@ -570,11 +570,11 @@ TEST_F(TransferCli, VerifiedReceiveOverANoisyLineEqualsACleanReceive) {
     EXPECT_EQ(dump, clean) << "seed " << n.seed;
     EXPECT_EQ(r.out, QStringList{"Operazione conclusa con successo"});
     EXPECT_TRUE(r.err.contains("because their reads differ")) << r.err.toStdString();
-    EXPECT_FALSE(r.err.contains("noisy line"));
+    EXPECT_FALSE(r.err.contains("linea disturbata"));
   }
   const auto [plain, plainDump] =
       receiveInto("plain.cds", {"--corrupt", "0.05", "--seed", "1"}, {"--no-verify"});
-  EXPECT_TRUE(plain.err.contains("noisy line")) << plain.err.toStdString();
+  EXPECT_TRUE(plain.err.contains("linea disturbata")) << plain.err.toStdString();
   EXPECT_FALSE(plain.err.contains("because their reads differ")) << "one read of every page";
   std::printf("[ figures  ] plain receive over the noisy line, seed 1: %s\n",
               plainDump == clean ? "tables right" : "tables WRONG");
@@ -591,7 +591,7 @@ TEST_F(TransferCli, SendChangedWritesOnlyWhatChanged) {
   ASSERT_FALSE(sim.pty.isEmpty());
   const CliRun none = transfer(sim.pty, {"send", "--all", "--changed"});
   EXPECT_EQ(none.code, 1);
-  EXPECT_TRUE(none.err.contains("no image of the panel of installation 1"))
+  EXPECT_TRUE(none.err.contains("nessuna immagine nota della centrale di impianto 1"))
       << none.err.toStdString();
   // A panel programmed by the tool (a blank memory holds bytes no installation encodes to).
   ASSERT_EQ(transfer(sim.pty, {"send", "--all"}).code, 0);
@@ -600,7 +600,7 @@ TEST_F(TransferCli, SendChangedWritesOnlyWhatChanged) {
   EXPECT_TRUE(QFile::exists(catalogue + ".pages"));
   const CliRun same = transfer(sim.pty, {"send", "--all", "--changed"});
   EXPECT_EQ(same.code, 0);
-  EXPECT_EQ(same.out, QStringList{"nothing differs from the panel's image; nothing sent"})
+  EXPECT_EQ(same.out, QStringList{"nulla differisce dall'immagine della centrale; nulla inviato"})
       << same.err.toStdString();
   ASSERT_EQ(cli({"set", "--installation", "1", "--table", "CDSet_Utenti", "--record", "5",
                  "--field", "_Nome", "--value", "MARIO ROSSI", "--catalogue", catalogue})
@@ -616,7 +616,7 @@ TEST_F(TransferCli, SendChangedWritesOnlyWhatChanged) {
   EXPECT_EQ(again.code, 0) << again.err.toStdString();
   EXPECT_EQ(simWrites(sim), QStringList{"command 24, page 1, write"});
   EXPECT_EQ(transfer(sim.pty, {"send", "--all", "--changed"}).out,
-            QStringList{"nothing differs from the panel's image; nothing sent"});
+            QStringList{"nulla differisce dall'immagine della centrale; nulla inviato"});
   EXPECT_TRUE(simWrites(sim).isEmpty());
   // The panel holds what the installation holds.
   EXPECT_EQ(transfer(sim.pty, {"send", "--all", "--verify"}).code, 0);
@@ -627,7 +627,8 @@ TEST_F(TransferCli, SendChangedWritesOnlyWhatChanged) {
   simWrites(sim);
   const CliRun reborn = transfer(sim.pty, {"send", "--all", "--changed"});
   EXPECT_EQ(reborn.code, 1);
-  EXPECT_TRUE(reborn.err.contains("no image of the panel")) << reborn.err.toStdString();
+  EXPECT_TRUE(reborn.err.contains("nessuna immagine nota della centrale"))
+      << reborn.err.toStdString();
   EXPECT_TRUE(simWrites(sim).isEmpty());
 }
 
@@ -683,7 +684,7 @@ TEST_F(TransferCli, ChangedSendNeverHidesADifference) {
     simWrites(sim);
     const CliRun tx = cli(QStringList{"send", "--all", "--changed", "--verify"} + at + link);
     EXPECT_EQ(tx.code, 1) << tx.err.toStdString();
-    EXPECT_FALSE(tx.out.join('\n').contains("nothing differs")) << tx.out.join('\n').toStdString();
+    EXPECT_FALSE(tx.out.join('\n').contains("nulla differisce")) << tx.out.join('\n').toStdString();
     EXPECT_TRUE(tx.err.contains(c.says)) << tx.err.toStdString();
     EXPECT_EQ(simWrites(sim).isEmpty(), !c.writes);
     EXPECT_EQ(cli(QStringList{"diff", "--with-panel"} + at + link).code, 1) << "the panel differs";
