@@ -61,12 +61,6 @@ using model::Ds;
 
 namespace {
 
-// A caption of the page descriptions as shown. The widgets' object names and the registry's
-// element names (which the view profiles use) keep the caption as written in the descriptions.
-QString shownCaption(const char* caption) {
-  return QCoreApplication::translate("PageCaption", caption);
-}
-
 // Keeps the single-field controls of one table in step with its current row, and writes
 // their edits into it (running the field's rule) and posts them.
 class FieldBinding : public QObject, private engine::DataSetObserver {
