@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSet>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -59,9 +60,11 @@ QString elementText(QXmlStreamReader& xml) {
 }
 
 // Every source text of translations/velmora_<part>_en.ts that reads otherwise in English, as a
-// person reads it, with the part it belongs to.
+// person reads it, with the part it belongs to. A text that is itself the English of another
+// ("DEVICE" for "DISPOSITIVO", while the caption "DEVICE" reads "DEVICES") is not one of them.
 QHash<QString, QString> textsEnglishChanges() {
   QHash<QString, QString> out;
+  QSet<QString> english;
   const QDir dir(QStringLiteral(VELMORA_TEST_DATA "/../../translations"));
   const QStringList files = dir.entryList({QStringLiteral("velmora_*_en.ts")}, QDir::Files);
   EXPECT_FALSE(files.isEmpty()) << qPrintable(dir.absolutePath());
@@ -80,6 +83,7 @@ QHash<QString, QString> textsEnglishChanges() {
           for (const QString& t : translations)
             if (!t.isEmpty() && withoutMnemonics(t) != shown && !shown.isEmpty())
               out.insert(shown, part);
+          for (const QString& t : translations) english.insert(withoutMnemonics(t));
           source.clear();
           translations.clear();
         }
@@ -105,6 +109,7 @@ QHash<QString, QString> textsEnglishChanges() {
     }
     EXPECT_FALSE(xml.hasError()) << qPrintable(name) << ": " << qPrintable(xml.errorString());
   }
+  for (const QString& t : english) out.remove(t);
   return out;
 }
 
