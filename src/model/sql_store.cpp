@@ -84,12 +84,14 @@ InstallationSummary summaryFrom(const QSqlQuery& q) {
 }
 
 void bindSummary(QSqlQuery& q, const InstallationSummary& s) {
+  // A blank field is an empty text in the summary (a null QString would bind as NULL).
+  const auto text = [](const QString& t) { return t.isNull() ? QStringLiteral("") : t; };
   q.bindValue(QStringLiteral(":number"), s.number);
-  q.bindValue(QStringLiteral(":customer"), s.customer);
-  q.bindValue(QStringLiteral(":phone"), s.phone);
-  q.bindValue(QStringLiteral(":address"), s.address);
-  q.bindValue(QStringLiteral(":model"), s.model);
-  q.bindValue(QStringLiteral(":remote_code"), s.remoteCode);
+  q.bindValue(QStringLiteral(":customer"), text(s.customer));
+  q.bindValue(QStringLiteral(":phone"), text(s.phone));
+  q.bindValue(QStringLiteral(":address"), text(s.address));
+  q.bindValue(QStringLiteral(":model"), text(s.model));
+  q.bindValue(QStringLiteral(":remote_code"), text(s.remoteCode));
 }
 
 std::atomic<int> connectionCount{0};
@@ -114,6 +116,13 @@ bool SqlCatalogueStore::connect() {
     return fail(StoreFailure::Kind::Refused,
                 tr("Il driver %1 di Qt SQL non è installato: l'archivio %2 non può essere aperto")
                     .arg(driver, address()));
+  if (db_.isValid()) {
+    // Opened again (after a conflict, to see the store as it is now): a connection afresh.
+    unlock();
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connection_);
+  }
   db_ = QSqlDatabase::addDatabase(driver, connection_);
   if (postgres) {
     db_.setHostName(address_.host);
@@ -138,6 +147,7 @@ bool SqlCatalogueStore::connect() {
                                              .arg(QCoreApplication::applicationPid())
                                              .left(63));
     q.exec();
+    q.exec(QStringLiteral("SET client_min_messages = warning"));
   } else {
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
