@@ -98,6 +98,20 @@ std::atomic<int> connectionCount{0};
 
 } // namespace
 
+QByteArray packInstallation(const QByteArray& packet) {
+  return qCompress(packet);
+}
+
+QByteArray unpackInstallation(const QByteArray& packed) {
+  // qCompress puts the size it was given in front, big-endian: a row that claims more than any
+  // installation takes is not trusted with the memory.
+  if (packed.size() < 4) return QByteArray();
+  const quint32 claimed = (quint32(uchar(packed[0])) << 24) | (quint32(uchar(packed[1])) << 16) |
+                          (quint32(uchar(packed[2])) << 8) | quint32(uchar(packed[3]));
+  if (claimed == 0 || claimed > kMaxPacketBytes) return QByteArray();
+  return qUncompress(packed);
+}
+
 SqlCatalogueStore::SqlCatalogueStore(StoreAddress address)
     : address_(std::move(address)),
       connection_(QStringLiteral("velmora-store-%1").arg(++connectionCount)) {}
@@ -276,14 +290,7 @@ std::optional<StoredInstallation> SqlCatalogueStore::read(qint64 key) {
   }
   StoredInstallation out;
   out.summary = summaryFrom(q);
-  const QByteArray packed = q.value(10).toByteArray();
-  // qCompress puts the size it was given in front, big-endian: a row that claims more than any
-  // installation takes is not trusted with the memory.
-  const quint32 claimed =
-      packed.size() >= 4 ? (quint32(uchar(packed[0])) << 24) | (quint32(uchar(packed[1])) << 16) |
-                               (quint32(uchar(packed[2])) << 8) | quint32(uchar(packed[3]))
-                         : 0;
-  if (claimed > 0 && claimed <= kMaxPacketBytes) out.packet = qUncompress(packed);
+  out.packet = unpackInstallation(q.value(10).toByteArray());
   if (out.packet.isEmpty()) {
     fail(StoreFailure::Kind::Damaged,
          tr("L'installazione %1 dell'archivio %2 non è leggibile: dati compressi non validi")
@@ -322,7 +329,7 @@ bool SqlCatalogueStore::write(qint64 key, const QByteArray& packet, qint64 loade
       "version = version + 1, changed_at = :at, changed_by = :by "
       "WHERE id = :id AND version = :loaded"));
   bindSummary(q, s);
-  q.bindValue(QStringLiteral(":packet"), qCompress(packet));
+  q.bindValue(QStringLiteral(":packet"), packInstallation(packet));
   q.bindValue(QStringLiteral(":at"), stamp(QDateTime::currentDateTimeUtc()));
   q.bindValue(QStringLiteral(":by"), identity());
   q.bindValue(QStringLiteral(":id"), key);
@@ -358,7 +365,7 @@ bool SqlCatalogueStore::add(const QByteArray& packet, qint64* key, qint64* versi
       "version, changed_at, changed_by) VALUES (:number, :customer, :phone, :address, :model, "
       ":remote_code, :packet, 1, :at, :by) RETURNING id"));
   bindSummary(q, s);
-  q.bindValue(QStringLiteral(":packet"), qCompress(packet));
+  q.bindValue(QStringLiteral(":packet"), packInstallation(packet));
   q.bindValue(QStringLiteral(":at"), stamp(QDateTime::currentDateTimeUtc()));
   q.bindValue(QStringLiteral(":by"), identity());
   if (!q.exec() || !q.next()) return sqlFailed(q.lastError(), QStringLiteral("INSERT"), true);

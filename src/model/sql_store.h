@@ -15,6 +15,11 @@
 
 namespace velmora::model {
 
+// An installation's packet as a row holds it (qCompress), and back; unpacking gives an empty
+// array for bytes that are not such a packet, or claim more than any installation takes.
+QByteArray packInstallation(const QByteArray& packet);
+QByteArray unpackInstallation(const QByteArray& packed);
+
 class SqlCatalogueStore : public CatalogueStore {
 public:
   // The schema version this program writes and the newest it can read.
