@@ -11,14 +11,6 @@
 
 namespace velmora::cli {
 
-namespace {
-
-QString tr(const char* text) {
-  return QCoreApplication::translate("CliStore", text);
-}
-
-} // namespace
-
 int CatalogueAccess::openStore(Io& io, Mode mode) {
   QString why;
   store_ = model::makeCatalogueStore(file_, &why);
@@ -41,7 +33,8 @@ int CatalogueAccess::openStore(Io& io, Mode mode) {
       if (s.number == installation_) chosen << s;
   } else if (record_ >= 0) {
     if (record_ < 1 || record_ > rows->size()) {
-      io.err << tr("nessuna installazione in posizione %1 (l'archivio ne contiene %2)")
+      io.err << QCoreApplication::translate(
+                    "CliStore", "nessuna installazione in posizione %1 (l'archivio ne contiene %2)")
                     .arg(record_)
                     .arg(rows->size())
              << "\n";

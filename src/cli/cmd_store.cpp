@@ -11,10 +11,6 @@ namespace velmora::cli {
 
 namespace {
 
-QString tr(const char* text) {
-  return QCoreApplication::translate("CliStore", text);
-}
-
 int storeCopy(Args& a, Io& io) {
   const QString from = a.value(QStringLiteral("--from"));
   const QString to = a.value(QStringLiteral("--to"));
@@ -24,7 +20,10 @@ int storeCopy(Args& a, Io& io) {
     return kExitUsage;
   }
   if (from.isEmpty() || to.isEmpty()) {
-    io.err << tr("indicare l'archivio di partenza con --from e quello di arrivo con --to") << "\n";
+    io.err << QCoreApplication::translate(
+                  "CliStore",
+                  "indicare l'archivio di partenza con --from e quello di arrivo con --to")
+           << "\n";
     return kExitUsage;
   }
   QString why;
@@ -50,8 +49,10 @@ int storeCopy(Args& a, Io& io) {
     return kExitFile;
   }
   if (!there->isEmpty()) {
-    io.err << tr("l'archivio %1 contiene già %2 installazioni: la copia va fatta in un archivio "
-                 "vuoto")
+    io.err << QCoreApplication::translate(
+                  "CliStore",
+                  "l'archivio %1 contiene già %2 installazioni: la copia va fatta in un archivio "
+                  "vuoto")
                   .arg(target->address())
                   .arg(there->size())
            << "\n";
@@ -82,7 +83,9 @@ int storeCopy(Args& a, Io& io) {
     return kExitFile;
   }
   const double seconds = timer.nsecsElapsed() / 1e9;
-  io.out << tr("%1 installazioni copiate da %2 a %3 in %4 s (%5 installazioni al secondo)")
+  io.out << QCoreApplication::translate(
+                "CliStore",
+                "%1 installazioni copiate da %2 a %3 in %4 s (%5 installazioni al secondo)")
                 .arg(rows->size())
                 .arg(source->address(), target->address())
                 .arg(seconds, 0, 'f', 2)
@@ -95,7 +98,9 @@ int store(const QStringList& args, Io& io) {
   Args a(args);
   const QStringList positional = a.positional();
   if (positional.value(0) == QLatin1String("copy")) return storeCopy(a, io);
-  io.err << tr("velmora-cli store copy --from ARCHIVIO --to ARCHIVIO") << "\n";
+  io.err << QCoreApplication::translate("CliStore",
+                                        "velmora-cli store copy --from ARCHIVIO --to ARCHIVIO")
+         << "\n";
   return kExitUsage;
 }
 

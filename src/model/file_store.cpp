@@ -10,14 +10,6 @@
 
 namespace velmora::model {
 
-namespace {
-
-QString tr(const char* text) {
-  return QCoreApplication::translate("CatalogueStore", text);
-}
-
-} // namespace
-
 FileCatalogueStore::FileCatalogueStore(QString path) : path_(std::move(path)) {}
 
 FileCatalogueStore::~FileCatalogueStore() = default;
@@ -30,7 +22,9 @@ FileCatalogueStore::Stamp FileCatalogueStore::stampOnDisk() const {
 }
 
 bool FileCatalogueStore::notOpen() {
-  return fail(StoreFailure::Kind::Refused, tr("Il catalogo %1 non è aperto").arg(path_));
+  return fail(
+      StoreFailure::Kind::Refused,
+      QCoreApplication::translate("CatalogueStore", "Il catalogo %1 non è aperto").arg(path_));
 }
 
 bool FileCatalogueStore::open(bool create) {
@@ -39,18 +33,23 @@ bool FileCatalogueStore::open(bool create) {
   versions_.clear();
   if (!QFileInfo::exists(path_)) {
     if (!create)
-      return fail(StoreFailure::Kind::NotFound, tr("Il catalogo %1 non esiste").arg(path_));
+      return fail(
+          StoreFailure::Kind::NotFound,
+          QCoreApplication::translate("CatalogueStore", "Il catalogo %1 non esiste").arg(path_));
     DataModule empty;
     QString why;
     if (!saveCatalogueFile(empty, path_, &why))
-      return fail(StoreFailure::Kind::Unreachable,
-                  tr("Il catalogo %1 non può essere creato: %2").arg(path_, why));
+      return fail(
+          StoreFailure::Kind::Unreachable,
+          QCoreApplication::translate("CatalogueStore", "Il catalogo %1 non può essere creato: %2")
+              .arg(path_, why));
   }
   QString why;
   if (!loadCatalogueFile(dm_, path_, &why))
     return fail(QFileInfo(path_).isReadable() ? StoreFailure::Kind::Damaged
                                               : StoreFailure::Kind::Unreachable,
-                tr("Il catalogo %1 non è leggibile: %2").arg(path_, why));
+                QCoreApplication::translate("CatalogueStore", "Il catalogo %1 non è leggibile: %2")
+                    .arg(path_, why));
   stamp_ = stampOnDisk();
   const RowSet& set = dm_.masterRows();
   for (size_t i = 0; i < set.size(); ++i) {
@@ -99,7 +98,9 @@ std::optional<StoredInstallation> FileCatalogueStore::read(qint64 key) {
   const auto it = rows_.find(key);
   if (it == rows_.end()) {
     fail(StoreFailure::Kind::NotFound,
-         tr("Nessuna installazione con chiave %1 in %2").arg(key).arg(path_));
+         QCoreApplication::translate("CatalogueStore", "Nessuna installazione con chiave %1 in %2")
+             .arg(key)
+             .arg(path_));
     return std::nullopt;
   }
   QString why;
@@ -116,10 +117,14 @@ bool FileCatalogueStore::checkUnchanged(qint64 key, qint64 loadedVersion) {
   if (!open_) return notOpen();
   const auto it = versions_.find(key);
   if (it == versions_.end())
-    return fail(StoreFailure::Kind::NotFound,
-                tr("Nessuna installazione con chiave %1 in %2").arg(key).arg(path_));
+    return fail(
+        StoreFailure::Kind::NotFound,
+        QCoreApplication::translate("CatalogueStore", "Nessuna installazione con chiave %1 in %2")
+            .arg(key)
+            .arg(path_));
   const Stamp now = stampOnDisk();
-  if (now.inode < 0) return failUnsaved(tr("il file non c'è più"));
+  if (now.inode < 0)
+    return failUnsaved(QCoreApplication::translate("CatalogueStore", "il file non c'è più"));
   if (!(now == stamp_)) {
     // Rewritten by another process: its contents are not those these keys were given for.
     const QFileInfo info(path_);

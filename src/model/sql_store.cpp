@@ -15,10 +15,6 @@ namespace velmora::model {
 
 namespace {
 
-QString tr(const char* text) {
-  return QCoreApplication::translate("CatalogueStore", text);
-}
-
 // The advisory lock that stands for "writing the whole catalogue" on a PostgreSQL server.
 constexpr int kLockClass = 0x56454C4D;
 constexpr int kLockWhole = 0;
@@ -128,7 +124,9 @@ bool SqlCatalogueStore::connect() {
   const QString driver = postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
   if (!QSqlDatabase::isDriverAvailable(driver))
     return fail(StoreFailure::Kind::Refused,
-                tr("Il driver %1 di Qt SQL non è installato: l'archivio %2 non può essere aperto")
+                QCoreApplication::translate(
+                    "CatalogueStore",
+                    "Il driver %1 di Qt SQL non è installato: l'archivio %2 non può essere aperto")
                     .arg(driver, address()));
   if (db_.isValid()) {
     // Opened again (after a conflict, to see the store as it is now): a connection afresh.
@@ -150,8 +148,10 @@ bool SqlCatalogueStore::connect() {
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs_));
   }
   if (!db_.open())
-    return fail(StoreFailure::Kind::Unreachable,
-                tr("L'archivio %1 non è raggiungibile: %2").arg(address(), db_.lastError().text()));
+    return fail(
+        StoreFailure::Kind::Unreachable,
+        QCoreApplication::translate("CatalogueStore", "L'archivio %1 non è raggiungibile: %2")
+            .arg(address(), db_.lastError().text()));
   QSqlQuery q(db_);
   if (postgres) {
     // Who holds a lock is read from the server's list of sessions.
@@ -172,12 +172,16 @@ bool SqlCatalogueStore::connect() {
 
 bool SqlCatalogueStore::reachable() {
   if (!open_)
-    return fail(StoreFailure::Kind::Refused, tr("L'archivio %1 non è aperto").arg(address()));
+    return fail(
+        StoreFailure::Kind::Refused,
+        QCoreApplication::translate("CatalogueStore", "L'archivio %1 non è aperto").arg(address()));
   if (!broken_ && db_.isOpen()) return true;
   db_.close();
   if (!db_.open())
-    return fail(StoreFailure::Kind::Unreachable,
-                tr("L'archivio %1 non è raggiungibile: %2").arg(address(), db_.lastError().text()));
+    return fail(
+        StoreFailure::Kind::Unreachable,
+        QCoreApplication::translate("CatalogueStore", "L'archivio %1 non è raggiungibile: %2")
+            .arg(address(), db_.lastError().text()));
   broken_ = false;
   return true;
 }
@@ -189,13 +193,16 @@ bool SqlCatalogueStore::sqlFailed(const QSqlError& error, const QString& what, b
   const QString why = QStringLiteral("%1 (%2)").arg(error.text().trimmed(), what);
   if (writing) return failUnsaved(why);
   return fail(StoreFailure::Kind::Unreachable,
-              tr("L'archivio %1 non è raggiungibile: %2").arg(address(), why));
+              QCoreApplication::translate("CatalogueStore", "L'archivio %1 non è raggiungibile: %2")
+                  .arg(address(), why));
 }
 
 bool SqlCatalogueStore::open(bool create) {
   open_ = false;
   if (address_.kind == Kind::Sqlite && !create && !QFileInfo::exists(address_.path))
-    return fail(StoreFailure::Kind::NotFound, tr("L'archivio %1 non esiste").arg(address_.path));
+    return fail(StoreFailure::Kind::NotFound,
+                QCoreApplication::translate("CatalogueStore", "L'archivio %1 non esiste")
+                    .arg(address_.path));
   if (!connect()) return false;
   if (!migrate()) return false;
   open_ = true;
@@ -223,8 +230,10 @@ bool SqlCatalogueStore::migrate() {
   if (have > kSchemaVersion) {
     db_.rollback();
     return fail(StoreFailure::Kind::Refused,
-                tr("L'archivio %1 è stato scritto da una versione più recente del programma "
-                   "(schema %2, questa versione legge fino allo schema %3)")
+                QCoreApplication::translate(
+                    "CatalogueStore",
+                    "L'archivio %1 è stato scritto da una versione più recente del programma "
+                    "(schema %2, questa versione legge fino allo schema %3)")
                     .arg(address())
                     .arg(have)
                     .arg(kSchemaVersion));
@@ -285,7 +294,9 @@ std::optional<StoredInstallation> SqlCatalogueStore::read(qint64 key) {
   if (!q.exec()) return sqlFailed(q.lastError(), QStringLiteral("SELECT"), false), std::nullopt;
   if (!q.next()) {
     fail(StoreFailure::Kind::NotFound,
-         tr("Nessuna installazione con chiave %1 in %2").arg(key).arg(address()));
+         QCoreApplication::translate("CatalogueStore", "Nessuna installazione con chiave %1 in %2")
+             .arg(key)
+             .arg(address()));
     return std::nullopt;
   }
   StoredInstallation out;
@@ -293,7 +304,9 @@ std::optional<StoredInstallation> SqlCatalogueStore::read(qint64 key) {
   out.packet = unpackInstallation(q.value(10).toByteArray());
   if (out.packet.isEmpty()) {
     fail(StoreFailure::Kind::Damaged,
-         tr("L'installazione %1 dell'archivio %2 non è leggibile: dati compressi non validi")
+         QCoreApplication::translate(
+             "CatalogueStore",
+             "L'installazione %1 dell'archivio %2 non è leggibile: dati compressi non validi")
              .arg(out.summary.number)
              .arg(address()));
     return std::nullopt;
@@ -436,11 +449,12 @@ bool SqlCatalogueStore::tryLockOnce() {
     since = q.value(2).toDateTime().toUTC();
   }
   fail(StoreFailure::Kind::InUse,
-       tr("Il catalogo %1 è in uso da %2%3")
+       QCoreApplication::translate("CatalogueStore", "Il catalogo %1 è in uso da %2%3")
            .arg(address(), who,
-                since.isValid() ? tr(" dal %1").arg(since.toLocalTime().toString(
-                                      QStringLiteral("dd/MM/yyyy HH:mm:ss")))
-                                : QString()));
+                since.isValid()
+                    ? QCoreApplication::translate("CatalogueStore", " dal %1")
+                          .arg(since.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")))
+                    : QString()));
   failure_.who = who;
   failure_.when = since;
   return false;
