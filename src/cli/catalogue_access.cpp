@@ -126,7 +126,7 @@ bool CatalogueAccess::readPassword(Io& io, QString* password) {
 }
 
 int CatalogueAccess::open(Io& io, Mode mode) {
-  const bool writes = mode != Mode::Read;
+  const bool writes = mode != Mode::Read && mode != Mode::List;
   if (!file_.isEmpty() && model::isDatabaseAddress(file_)) return openStore(io, mode);
   if (!file_.isEmpty()) {
     if (writes) {

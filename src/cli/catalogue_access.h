@@ -20,6 +20,7 @@ public:
     Read,   // the catalogue must exist; no lock
     Write,  // the catalogue must exist; locked until this object goes
     Create, // locked; a --catalogue file that does not exist yet starts as an empty catalogue
+    List,   // as Read; from a database only each installation's summary fields are loaded
   };
 
   static QString usage(bool withInstallation, bool writes);

@@ -3,6 +3,7 @@
 #include "catalogue_access.h"
 
 #include "model/catalogueio.h"
+#include "model/fields.h"
 #include "model/schema_data.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,21 @@ int CatalogueAccess::openStore(Io& io, Mode mode) {
     chosen = *rows;
   }
   engine::RowSet fresh(model::tableInfo(model::Ds::Velmora));
+  if (mode == Mode::List) {
+    // The list needs the summary alone: ten thousand installations are not read for it.
+    for (const model::InstallationSummary& s : chosen) {
+      engine::RowPtr row = engine::Row::create(fresh.info());
+      namespace F = model::f::Velmora;
+      row->set(F::ID, engine::Value(qint32(s.number)));
+      row->setText(F::NomeCliente, engine::WideText(s.customer));
+      row->setText(F::TipoCentrale, engine::WideText(s.model));
+      row->setText(F::TelTelegestione, engine::WideText(s.phone));
+      row->setText(F::PswTeleGestione, engine::WideText(s.remoteCode));
+      fresh.insert(std::move(row));
+    }
+    dm_.replaceMasterRows(fresh);
+    return kExitOk;
+  }
   for (const model::InstallationSummary& s : chosen) {
     std::optional<model::StoredInstallation> stored = store_->read(s.key);
     engine::RowPtr row = stored ? model::installationFromBytes(stored->packet, &why) : nullptr;
