@@ -170,14 +170,15 @@ bool SqlCatalogueStore::connect() {
   return true;
 }
 
-bool SqlCatalogueStore::reachable() {
+bool SqlCatalogueStore::reachable(bool writing) {
   if (!open_)
     return fail(
         StoreFailure::Kind::Refused,
         QCoreApplication::translate("CatalogueStore", "L'archivio %1 non è aperto").arg(address()));
   if (!broken_ && db_.isOpen()) return true;
   db_.close();
-  if (!db_.open())
+  if (!db_.open() && writing) return failUnsaved(db_.lastError().text().trimmed());
+  if (!db_.isOpen())
     return fail(
         StoreFailure::Kind::Unreachable,
         QCoreApplication::translate("CatalogueStore", "L'archivio %1 non è raggiungibile: %2")
@@ -332,7 +333,7 @@ bool SqlCatalogueStore::write(qint64 key, const QByteArray& packet, qint64 loade
   const engine::RowPtr row = installationFromBytes(packet, &why);
   if (!row) return fail(StoreFailure::Kind::Refused, why);
   const InstallationSummary s = summaryOf(*row);
-  if (!reachable()) return failUnsaved(failure_.text);
+  if (!reachable(true)) return false;
   if (!inBatch_ && !db_.transaction())
     return sqlFailed(db_.lastError(), QStringLiteral("BEGIN"), true);
   QSqlQuery q(db_);
@@ -371,7 +372,7 @@ bool SqlCatalogueStore::add(const QByteArray& packet, qint64* key, qint64* versi
   const engine::RowPtr row = installationFromBytes(packet, &why);
   if (!row) return fail(StoreFailure::Kind::Refused, why);
   const InstallationSummary s = summaryOf(*row);
-  if (!inBatch_ && !reachable()) return failUnsaved(failure_.text);
+  if (!inBatch_ && !reachable(true)) return false;
   QSqlQuery q(db_);
   q.prepare(QStringLiteral(
       "INSERT INTO installations (number, customer, phone, address, model, remote_code, packet, "
@@ -389,7 +390,7 @@ bool SqlCatalogueStore::add(const QByteArray& packet, qint64* key, qint64* versi
 }
 
 bool SqlCatalogueStore::remove(qint64 key, qint64 loadedVersion) {
-  if (!reachable()) return failUnsaved(failure_.text);
+  if (!reachable(true)) return false;
   QSqlQuery q(db_);
   q.prepare(QStringLiteral("SELECT number FROM installations WHERE id = :id"));
   q.bindValue(QStringLiteral(":id"), key);

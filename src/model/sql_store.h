@@ -47,7 +47,9 @@ public:
 
 private:
   bool connect();
-  bool reachable();
+  // Opens the connection afresh after a failure; a failed writing operation says nothing was
+  // saved.
+  bool reachable(bool writing = false);
   bool migrate();
   bool sqlFailed(const class QSqlError& error, const QString& what, bool writing);
   bool conflictOn(qint64 key, int number);
