@@ -6,7 +6,8 @@ pkgs=(g++ make cmake ninja-build pkg-config ccache
       qt6-l10n-tools qt6-tools-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       openssl libssl3 ca-certificates xvfb xauth imagemagick fonts-dejavu-core socat poppler-utils
-      clang libclang-rt-14-dev)
+      clang libclang-rt-14-dev
+      libqt6sql6-sqlite libqt6sql6-psql postgresql)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

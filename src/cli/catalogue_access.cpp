@@ -78,6 +78,7 @@ QStringList CatalogueAccess::positionFromRecordPath(QStringList args, QString* t
 }
 
 QString CatalogueAccess::path() const {
+  if (store_) return store_->address();
   return working_ ? working_->workingPath() : file_;
 }
 
@@ -136,7 +137,8 @@ bool CatalogueAccess::readPassword(Io& io, QString* password) {
 }
 
 int CatalogueAccess::open(Io& io, Mode mode) {
-  const bool writes = mode != Mode::Read;
+  const bool writes = mode != Mode::Read && mode != Mode::List;
+  if (!file_.isEmpty() && model::isDatabaseAddress(file_)) return openStore(io, mode);
   if (!file_.isEmpty()) {
     if (writes) {
       if (const int rc = lock(file_, io); rc != kExitOk) return rc;
@@ -204,6 +206,7 @@ int CatalogueAccess::open(Io& io, Mode mode) {
 }
 
 bool CatalogueAccess::save(Io& io) {
+  if (store_) return saveToStore(io);
   QString error;
   const bool ok = working_ ? working_->save(&error) : model::saveCatalogueFile(dm_, file_, &error);
   if (!ok) io.err << path() << ": " << error << "\n";

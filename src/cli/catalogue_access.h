@@ -7,6 +7,7 @@
 
 #include "model/catalogue.h"
 #include "model/catalogue_lock.h"
+#include "model/catalogue_store.h"
 #include "model/datamodule.h"
 
 #include <memory>
@@ -19,6 +20,7 @@ public:
     Read,   // the catalogue must exist; no lock
     Write,  // the catalogue must exist; locked until this object goes
     Create, // locked; a --catalogue file that does not exist yet starts as an empty catalogue
+    List,   // as Read; from a database only each installation's summary fields are loaded
   };
 
   static QString usage(bool withInstallation, bool writes);
@@ -62,6 +64,18 @@ public:
 
 private:
   int lock(const QString& path, Io& io);
+  // --catalogue naming a database (a .sqlite file or a postgresql:// address): the installation
+  // chosen with --installation or --record is loaded alone, or every installation without; a
+  // save writes each installation that changed with compare-and-set, adds the new ones and
+  // deletes those that went, instead of rewriting a file.
+  int openStore(Io& io, Mode mode);
+  bool saveToStore(Io& io);
+  struct Loaded {
+    qint64 key;
+    qint64 version;
+    const engine::Row* row;
+    QByteArray packet;
+  };
   bool readPassword(Io& io, QString* password);
 
   model::DataModule dm_;
@@ -76,6 +90,8 @@ private:
   QString error_;
   std::unique_ptr<model::Catalogue> working_;
   std::unique_ptr<model::CatalogueLock> lock_;
+  std::unique_ptr<model::CatalogueStore> store_;
+  std::vector<Loaded> loaded_;
 };
 
 } // namespace velmora::cli

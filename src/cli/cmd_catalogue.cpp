@@ -80,7 +80,7 @@ int cmdList(const QStringList& args, Io& io) {
   CatalogueAccess cat;
   cat.parse(a, false);
   if (!usageOk(cat.error().isEmpty() ? a.firstError() : cat.error(), io, "list")) return kExitUsage;
-  if (const int rc = cat.open(io, CatalogueAccess::Mode::Read); rc != kExitOk) return rc;
+  if (const int rc = cat.open(io, CatalogueAccess::Mode::List); rc != kExitOk) return rc;
   engine::DataSet& m = cat.dm().master();
   QJsonArray rows;
   std::map<int, QList<int>> positions;

@@ -706,6 +706,24 @@ bool catalogueFromBytes(DataModule& dm, QByteArrayView bytes, QString* error) {
   return catalogueFromDevice(dm, buffer, error);
 }
 
+QByteArray installationToBytes(const Row& installation, QString* error) {
+  RowSet one(tableInfo(Ds::Velmora));
+  one.insert(installation.clone());
+  return writeCdsBinary(DataPacket{catalogueLevel(), rowsToCds(one)}, error);
+}
+
+RowPtr installationFromBytes(QByteArrayView bytes, QString* error) {
+  DataModule dm;
+  if (!catalogueFromBytes(dm, bytes, error)) return nullptr;
+  if (dm.masterRows().size() != 1) {
+    if (error)
+      *error =
+          QStringLiteral("%1 installations where one was expected").arg(dm.masterRows().size());
+    return nullptr;
+  }
+  return dm.masterRows().take(0);
+}
+
 void keepPrivate(QFileDevice& file) {
   if (file.handle() >= 0) ::fchmod(file.handle(), S_IRUSR | S_IWUSR);
 }

@@ -30,6 +30,14 @@ bool catalogueFromPacket(DataModule& dm, DataPacket packet, QString* error = nul
 // they were when it fails.
 bool catalogueFromBytes(DataModule& dm, QByteArrayView bytes, QString* error = nullptr);
 
+// One installation (master row and every nested table) as the binary packet of a catalogue that
+// holds it alone: the bytes a catalogue file of that one installation has. Empty on failure.
+QByteArray installationToBytes(const engine::Row& installation, QString* error = nullptr);
+
+// Reads the packet of one installation (as installationToBytes writes it) through the catalogue
+// reader; nullptr with a reason when the bytes are not a catalogue of exactly one installation.
+engine::RowPtr installationFromBytes(QByteArrayView bytes, QString* error = nullptr);
+
 // Reads a catalogue file (binary or XML packet). On any failure the tables are left as they
 // were and error names the cause.
 bool loadCatalogueFile(DataModule& dm, const QString& path, QString* error = nullptr);
