@@ -650,7 +650,7 @@ TEST(CatalogueCli, UnreadableSettingsAreNamed) {
     program.env.insert("VELMORA_PASSWORD", password);
     const CliResult r = runAs("nobody", program.exe, {"list"}, program.env);
     EXPECT_EQ(r.code, 3) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("Impossibile leggere " + program.settings + ": Permission denied"))
+    EXPECT_TRUE(r.err.contains("Impossibile leggere " + program.settings + ": Permesso negato"))
         << r.err.toStdString();
     EXPECT_EQ(program.workingFiles(), QStringList());
   }

@@ -45,7 +45,7 @@ TEST(SerialOpen, PortThatCannotBeOpenedGivesItsErrorText) {
   EXPECT_FALSE(link.open());
   EXPECT_FALSE(link.isOpen());
   EXPECT_NE(link.lastError(), kSerialOk);
-  EXPECT_EQ(link.lastErrorText(), "No such file or directory");
+  EXPECT_EQ(link.lastErrorText(), "File o cartella non trovati");
 
   // The exchange reports such a request as not sent.
   Exchange ex;

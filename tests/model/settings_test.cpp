@@ -323,7 +323,7 @@ TEST(Settings, UnreadableFileIsNamedAndNeverReplaced) {
     CannotRead as(dir.path(), path, true);
     ASSERT_TRUE(as.ok()) << "cannot take the read right away";
     SettingsFile ini(path);
-    EXPECT_EQ(ini.coreError(), "Impossibile leggere " + path + ": Permission denied");
+    EXPECT_EQ(ini.coreError(), "Impossibile leggere " + path + ": Permesso negato");
     EXPECT_EQ(ini.error(), ini.coreError());
     EXPECT_NE(ini.login(), "qorvu");
     EXPECT_FALSE(ini.setLogin("qorvu"));
@@ -354,7 +354,7 @@ TEST(Settings, UnreadableSettingsInAReadOnlyFolderAreNotReplacedByACopy) {
   EXPECT_EQ(settingsFolder(program.path(), appData, &notice), QDir(program.path()).absolutePath());
   EXPECT_EQ(notice, "");
   EXPECT_FALSE(QFile::exists(QDir(appData).filePath(settingsFileName())));
-  EXPECT_EQ(SettingsFile(mine).coreError(), "Impossibile leggere " + mine + ": Permission denied");
+  EXPECT_EQ(SettingsFile(mine).coreError(), "Impossibile leggere " + mine + ": Permesso negato");
 }
 
 } // namespace

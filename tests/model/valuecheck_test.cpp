@@ -71,8 +71,8 @@ TEST(ValueCheck, TextsAreCheckedLikeTheWindowsEditors) {
       {Ds::Velmora, "_ContactID_IDImp1", "0a27", "le lettere devono essere maiuscole"},
       {Ds::Velmora, "_ContactID_IDImp1", "0A27", nullptr},
       {Ds::Velmora, "_ContactID_IDImp1", "0-27", "il carattere '-' non è ammesso qui"},
-      {Ds::Velmora, "_Net_LocalIPAddress", "192.168.1.x", "the character 'x'"},
-      {Ds::Velmora, "_Net_LocalIPAddress", "192.168.1.\u0661", "the character"}, // digits 0-9 only
+      {Ds::Velmora, "_Net_LocalIPAddress", "192.168.1.x", "il carattere 'x'"},
+      {Ds::Velmora, "_Net_LocalIPAddress", "192.168.1.\u0661", "il carattere"}, // digits 0-9 only
       {Ds::Velmora, "_Net_GPRS_IP1Proto", "2", "2 è fuori da 0..1"},
       {Ds::Velmora, "_Net_GPRS_IP1Proto", "1", nullptr},
       {Ds::Velmora, "_PSTN_PauseRingB", "4,5 Sec.", nullptr},
