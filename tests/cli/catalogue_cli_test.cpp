@@ -523,7 +523,7 @@ TEST(CatalogueCli, AbandonedLockIsTakenOverAndSaid) {
        [&] { writeFile(lock, QByteArray::number(endedPid()) + "\nvelmora-cli\n"); },
        "che non è più in esecuzione"},
       {"an empty directory", [&] { ASSERT_TRUE(QDir().mkdir(lock)); },
-       "removed the empty directory "},
+       "rimossa la cartella vuota "},
   };
   int added = 1;
   for (const Case& c : cases) {
@@ -540,8 +540,8 @@ TEST(CatalogueCli, AbandonedLockIsTakenOverAndSaid) {
   ASSERT_TRUE(QDir().mkpath(lock + "/dentro"));
   const CliResult r = cli({"new", "--model", "1", "--wait", "1", "--catalogue", file});
   EXPECT_EQ(r.code, 3);
-  EXPECT_TRUE(r.err.contains(lock + " is a directory")) << r.err.toStdString();
-  EXPECT_FALSE(r.err.contains("in use")) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains(lock + " è una cartella")) << r.err.toStdString();
+  EXPECT_FALSE(r.err.contains("in uso")) << r.err.toStdString();
   EXPECT_TRUE(QFileInfo(lock + "/dentro").isDir());
 }
 
@@ -561,7 +561,7 @@ TEST(CatalogueCli, LocksOfAnotherUser) {
                                               QFileDevice::ReadGroup | QFileDevice::ReadOther));
   CliResult r = runAs("nobody", kCli, {"new", "--model", "2", "--catalogue", file});
   EXPECT_EQ(r.code, 0) << r.err.toStdString();
-  EXPECT_TRUE(r.err.contains("which is no longer running")) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("che non è più in esecuzione")) << r.err.toStdString();
 
   model::CatalogueLock holder(file);
   ASSERT_TRUE(holder.lock());

@@ -182,7 +182,7 @@ TEST(JsonCli, SetAppliesThePanelRulesOfTheGrids) {
   } refused[] = {
       {{"--table", "CDSet_Ingressi", "--record", "1", "--field", "_FuncIngresso", "--value",
         "Allarme istantaneo", "--field", "_Pz1", "--value", "True"},
-       "CDSet_Ingressi._Pz1: the input's function has no areas"},
+       "CDSet_Ingressi._Pz1: la funzione dell'ingresso non ha aree"},
       {{"--table", "CDSet_Tastiere", "--record", "1", "--field", "_Enable", "--value", "False"},
        "CDSet_Tastiere._Enable: la tastiera 1 è sempre abilitata"},
       {{"--table", "CDSet_ContactID_Eventi", "--record", "5", "--field", "_CodiceIDC", "--value",
@@ -221,7 +221,7 @@ TEST(JsonCli, MalformedFilesLeaveTheCatalogueAlone) {
     QByteArray json;
     const char* message;
   } cases[] = {
-      {"truncated", good.left(good.size() / 2), "not valid JSON"},
+      {"truncated", good.left(good.size() / 2), "JSON non valido"},
       {"not an object", "[1, 2]", "atteso un impianto"},
       {"oversize text", QJsonDocument(longText).toJson(),
        "CDSet_Ingressi[12]._TipoIngresso: testo più lungo di 64 caratteri"},
@@ -392,7 +392,7 @@ TEST(JsonCli, ImportTakesOnlyWhatThePanelModelHolds) {
   const QString part = write("part.json", QJsonDocument(inst).toJson());
   const CliRun refused = cli({"import-json", part, "--catalogue", cat});
   EXPECT_EQ(refused.code, 1);
-  EXPECT_TRUE(refused.err.contains("CDSet_Uscite: 0 rows where the panel model has"))
+  EXPECT_TRUE(refused.err.contains("CDSet_Uscite: 0 righe dove il modello di centrale ne ha"))
       << refused.err.toStdString();
   EXPECT_EQ(fileHash(cat), hash);
 

@@ -136,7 +136,7 @@ TEST_F(OutputCli, ResultsThatCannotBeWrittenWholeFail) {
   for (const QStringList& args : toStdout) {
     const Ran r = run(args, "/dev/full");
     EXPECT_EQ(r.code, 3) << args.join(' ').toStdString() << "\n" << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("No space left on device")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("Spazio esaurito sul dispositivo")) << r.err.toStdString();
   }
 
   SmallMount small(QStringLiteral("16k"));
@@ -218,7 +218,7 @@ TEST_F(OutputCli, CopyOfAnUnsavedReceiveIsMadeNewAndPrivate) {
   p.closeWriteChannel();
   // Once pages come in, the catalogue has been read: the disk fills up under the transfer.
   QByteArray err;
-  ASSERT_TRUE(readUntil(p, QProcess::StandardError, err, seenTimes("part:", 3))) << err.data();
+  ASSERT_TRUE(readUntil(p, QProcess::StandardError, err, seenTimes("parte:", 3))) << err.data();
   {
     QFile filler(small.filePath("filler"));
     ASSERT_TRUE(filler.open(QIODevice::WriteOnly));

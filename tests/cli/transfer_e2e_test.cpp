@@ -226,7 +226,7 @@ TEST_F(TransferCli, CtrlCEndsAtThePageBoundary) {
     QByteArray err, simLog;
     if (c.simRequest.isEmpty()) {
       // A few pages have gone through.
-      ASSERT_TRUE(readUntil(p, QProcess::StandardError, err, seenTimes("part:", 4)))
+      ASSERT_TRUE(readUntil(p, QProcess::StandardError, err, seenTimes("parte:", 4)))
           << name << ": " << err.toStdString();
     } else {
       ASSERT_TRUE(readUntil(sim.p, QProcess::StandardOutput, simLog, seenTimes(c.simRequest)))
@@ -439,7 +439,7 @@ TEST_F(TransferCli, ProgressOnATerminal) {
     ::close(master);
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_EQ(p.readAllStandardOutput(), "Operazione conclusa con successo\n");
-    EXPECT_EQ(shown.contains("\r\x1b[K2 (Periferal part): page 2 of 2, 0:00 elapsed"), !verbose)
+    EXPECT_EQ(shown.contains("\r\x1b[K2 (periferiche): page 2 of 2, 0:00 elapsed"), !verbose)
         << shown.toStdString();
     EXPECT_EQ(shown.contains("Configurazione: periferiche, parte:  1\r\n"), verbose)
         << shown.toStdString();
@@ -569,13 +569,13 @@ TEST_F(TransferCli, VerifiedReceiveOverANoisyLineEqualsACleanReceive) {
         receiveInto("noisy" + seed + ".cds", {"--corrupt", "0.05", "--seed", seed}, n.what);
     EXPECT_EQ(dump, clean) << "seed " << n.seed;
     EXPECT_EQ(r.out, QStringList{"Operazione conclusa con successo"});
-    EXPECT_TRUE(r.err.contains("because their reads differ")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("perché le letture differiscono")) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains("noisy line"));
   }
   const auto [plain, plainDump] =
       receiveInto("plain.cds", {"--corrupt", "0.05", "--seed", "1"}, {"--no-verify"});
   EXPECT_TRUE(plain.err.contains("noisy line")) << plain.err.toStdString();
-  EXPECT_FALSE(plain.err.contains("because their reads differ")) << "one read of every page";
+  EXPECT_FALSE(plain.err.contains("perché le letture differiscono")) << "one read of every page";
   std::printf("[ figures  ] plain receive over the noisy line, seed 1: %s\n",
               plainDump == clean ? "tables right" : "tables WRONG");
   EXPECT_EQ(
