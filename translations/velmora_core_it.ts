@@ -1334,7 +1334,7 @@ Verificare che si sia connessi al cloud</translation>
     </message>
     <message>
         <source>TIMERS</source>
-        <translation>TIMER</translation>
+        <translation>TIMERS</translation>
     </message>
     <message>
         <source>BLOCCO INSERIMENTO</source>
@@ -1362,7 +1362,7 @@ Verificare che si sia connessi al cloud</translation>
     </message>
     <message>
         <source>PRIORITA&apos; VETTORI</source>
-        <translation>PRIORITÀ VETTORI</translation>
+        <translation>PRIORITA&apos; VETTORI</translation>
     </message>
 </context>
 <context>
