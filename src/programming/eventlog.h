@@ -24,7 +24,8 @@ inline constexpr int kLogRecords = kLogBufferBytes / kLogRecordBytes; // 1001
 inline constexpr int kEventTextCount = 126;
 
 // Texts of the log, stored as they are; the event log page shows their "EventText" translation.
-inline const QString kEndOfLogText = QStringLiteral(QT_TRANSLATE_NOOP("EventText", "----------- FINE EVENTI ----------"));
+inline const QString kEndOfLogText =
+    QStringLiteral(QT_TRANSLATE_NOOP("EventText", "----------- FINE EVENTI ----------"));
 inline const QString kNoArgumentText = QStringLiteral("---");
 inline const QString kUnreadText = QStringLiteral(QT_TRANSLATE_NOOP("EventText", "NON LETTO"));
 

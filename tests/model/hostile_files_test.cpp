@@ -101,7 +101,8 @@ TEST(HostileFiles, NoCatalogueIsSavedThatCouldNotBeOpened) {
     if (c.saves) {
       EXPECT_EQ(back.masterRows().at(0)->child(phones).size(), c.rows);
     } else {
-      EXPECT_TRUE(error.contains("il catalogo è troppo grande per essere salvato")) << error.toStdString();
+      EXPECT_TRUE(error.contains("il catalogo è troppo grande per essere salvato"))
+          << error.toStdString();
       EXPECT_EQ(now, previous);
       EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"catalogo.cds"});
     }
