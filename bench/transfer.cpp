@@ -72,9 +72,7 @@ struct Filler final : SectionCodec {
 // Counts the exchanges that got no valid answer.
 struct RetryCount final : link::TransferView {
   int retries = 0;
-  void addProgressLine(const QString& line, bool) override {
-    retries += line == QLatin1String(link::kRetryLine);
-  }
+  void addProgressLine(const QString& line, bool) override { retries += line == link::retryLine(); }
 };
 
 struct Figures {

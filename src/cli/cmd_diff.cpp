@@ -40,7 +40,7 @@ public:
   void information(const QString& text) override { io_.err << terminalText(text) << "\n"; }
   void warning(const QString& text) override { io_.err << terminalText(text) << "\n"; }
   bool question(const QString& text) override {
-    const bool model = text == kModelQuestion;
+    const bool model = text == modelQuestion();
     if (model && accept_) {
       io_.err << terminalText(text) << "\n"
               << QCoreApplication::translate("CliPrompt", "%1: s")

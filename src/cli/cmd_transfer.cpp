@@ -58,7 +58,7 @@ public:
   void information(const QString& text) override { io_.err << terminalText(text) << "\n"; }
   void warning(const QString& text) override { io_.err << terminalText(text) << "\n"; }
   bool question(const QString& text) override {
-    const bool modelQuestion = text == kModelQuestion;
+    const bool modelQuestion = text == programming::modelQuestion();
     const QString detail = modelQuestion ? modelDetail_() : QString();
     if (modelQuestion) mismatch_ = detail;
     if (modelQuestion && acceptOtherModel_) {
@@ -642,15 +642,15 @@ int receive(const QStringList& args, Io& io) {
     const QString what =
         QCoreApplication::translate("CliTransfer", "overwrites %1").arg(s.cat.describeCurrent());
     if (no) {
-      io.err << terminalText(kOverwriteQuestion) << "\n  " << what << "\n--no: n\n";
+      io.err << terminalText(overwriteQuestion()) << "\n  " << what << "\n--no: n\n";
       return kExitFailed;
     }
     if (yes) {
-      io.err << terminalText(kOverwriteQuestion) << "\n  " << what << "\n"
+      io.err << terminalText(overwriteQuestion()) << "\n  " << what << "\n"
              << QCoreApplication::translate("CliPrompt", "%1: s").arg(QStringLiteral("--yes"))
              << "\n";
     } else {
-      switch (ask(io, kOverwriteQuestion, what, QStringLiteral("--yes"))) {
+      switch (ask(io, overwriteQuestion(), what, QStringLiteral("--yes"))) {
       case Answer::Yes:
         break;
       case Answer::No:

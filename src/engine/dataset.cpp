@@ -4,6 +4,8 @@
 #include "filter.h"
 #include "localeformat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -63,7 +65,8 @@ int DataSet::fieldIndex(QStringView fieldName) const {
 int DataSet::field(QStringView fieldName) const {
   const int f = fieldIndex(fieldName);
   if (f < 0)
-    throw DataError(QStringLiteral("%1: Field '%2' not found").arg(name(), fieldName.toString()));
+    throw DataError(QCoreApplication::translate("DataErrors", "%1: Field '%2' not found")
+                        .arg(name(), fieldName.toString()));
   return f;
 }
 
@@ -352,10 +355,13 @@ bool DataSet::append() {
     // A child row belongs to a stored parent row.
     if (parent_->state() == DataSetState::Insert) parent_->post();
     if (!parent_->currentRow())
-      throw DataError(QStringLiteral("%1: no parent row to add a row to").arg(name()));
+      throw DataError(QCoreApplication::translate("DataErrors", "%1: no parent row to add a row to")
+                          .arg(name()));
   }
   if (behaviour_->beforeInsert && !behaviour_->beforeInsert(*this)) return false;
-  if (!rows()) throw DataError(QStringLiteral("%1: no parent row to add a row to").arg(name()));
+  if (!rows())
+    throw DataError(
+        QCoreApplication::translate("DataErrors", "%1: no parent row to add a row to").arg(name()));
   pending_ = Row::create(*info_);
   readRow(*pending_);
   state_ = DataSetState::Insert;
@@ -419,8 +425,9 @@ void DataSet::deleteRecord() {
   if (state_ == DataSetState::Edit) cancel();
   detailsCheckBrowseMode();
   if (!currentRow())
-    throw DataError(
-        QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(name()));
+    throw DataError(QCoreApplication::translate(
+                        "DataErrors", "%1: Cannot perform this operation on an empty dataset")
+                        .arg(name()));
   if (behaviour_->beforeDelete && !behaviour_->beforeDelete(*this)) return;
   Row* r = currentRow(); // the hook may have moved the cursor
   if (!r) return;
@@ -526,16 +533,19 @@ QDateTime DataSet::asDateTime(int field) const {
 namespace {
 [[noreturn]] void rangeError(double value, const FieldDef& fd) {
   throw DataError(
-      QString::asprintf("%g is not a valid value for field '%s'. The allowed range is %g to %g",
-                        value, fd.name, double(fd.rangeLo), double(fd.rangeHi)));
+      QCoreApplication::translate(
+          "DataErrors", "%1 is not a valid value for field '%2'. The allowed range is %3 to %4")
+          .arg(QString::number(value, 'g'), QLatin1StringView(fd.name),
+               QString::number(double(fd.rangeLo), 'g'), QString::number(double(fd.rangeHi), 'g')));
 }
 
 qint32 checkedInt(qint64 n, const FieldDef& fd) {
   if (fd.hasRange && (n < fd.rangeLo || n > fd.rangeHi)) rangeError(double(n), fd);
   if (n < INT_MIN || n > INT_MAX)
-    throw DataError(QStringLiteral("%1 is not a valid value for field '%2'")
-                        .arg(n)
-                        .arg(QLatin1StringView(fd.name)));
+    throw DataError(
+        QCoreApplication::translate("DataErrors", "%1 is not a valid value for field '%2'")
+            .arg(n)
+            .arg(QLatin1StringView(fd.name)));
   return static_cast<qint32>(n);
 }
 } // namespace
@@ -551,9 +561,10 @@ Value DataSet::convert(int field, const Value& v) const {
     text = &decoded;
   }
   auto notValid = [&](const char* what) -> DataError {
-    return DataError(QStringLiteral("'%1' is not a valid %2 value for field '%3'")
-                         .arg(text ? *text : valueText(fd.type, v), QLatin1StringView(what),
-                              QLatin1StringView(fd.name)));
+    return DataError(
+        QCoreApplication::translate("DataErrors", "'%1' is not a valid %2 value for field '%3'")
+            .arg(text ? *text : valueText(fd.type, v),
+                 QCoreApplication::translate("DataErrors", what), QLatin1StringView(fd.name)));
   };
   switch (fd.type) {
   case FieldType::Integer:
@@ -562,10 +573,10 @@ Value DataSet::convert(int field, const Value& v) const {
     if (text) {
       bool ok = false;
       const qlonglong n = text->trimmed().toLongLong(&ok);
-      if (!ok) throw notValid("integer");
+      if (!ok) throw notValid(QT_TRANSLATE_NOOP("DataErrors", "integer"));
       return checkedInt(n, fd);
     }
-    throw notValid("integer");
+    throw notValid(QT_TRANSLATE_NOOP("DataErrors", "integer"));
   case FieldType::WideString:
     if (text) return fd.size > 0 && text->size() > fd.size ? text->left(fd.size) : *text;
     return valueText(fd.type, v).left(fd.size);
@@ -586,7 +597,7 @@ Value DataSet::convert(int field, const Value& v) const {
           t == QLatin1String("0") || t.isEmpty())
         return false;
     }
-    throw notValid("boolean");
+    throw notValid(QT_TRANSLATE_NOOP("DataErrors", "boolean"));
   case FieldType::Date:
     if (auto d = std::get_if<QDate>(&v)) return *d;
     if (auto dt = std::get_if<QDateTime>(&v)) return dt->date();
@@ -595,7 +606,7 @@ Value DataSet::convert(int field, const Value& v) const {
       const QDate d = parseDate(*text);
       if (d.isValid()) return d;
     }
-    throw notValid("date");
+    throw notValid(QT_TRANSLATE_NOOP("DataErrors", "date"));
   case FieldType::Time:
     if (auto t = std::get_if<QTime>(&v)) return *t;
     if (auto dt = std::get_if<QDateTime>(&v)) return dt->time();
@@ -604,7 +615,7 @@ Value DataSet::convert(int field, const Value& v) const {
       const QTime t = parseTime(*text);
       if (t.isValid()) return t;
     }
-    throw notValid("time");
+    throw notValid(QT_TRANSLATE_NOOP("DataErrors", "time"));
   case FieldType::DateTime:
     if (auto dt = std::get_if<QDateTime>(&v)) return makeDateTime(dt->date(), dt->time());
     if (auto d = std::get_if<QDate>(&v)) return makeDateTime(*d, QTime(0, 0));
@@ -613,21 +624,24 @@ Value DataSet::convert(int field, const Value& v) const {
       const QDateTime dt = parseDateTime(*text);
       if (dt.isValid()) return dt;
     }
-    throw notValid("date and time");
+    throw notValid(QT_TRANSLATE_NOOP("DataErrors", "date and time"));
   case FieldType::Nested:
     break;
   }
-  throw DataError(QStringLiteral("Field '%1' is a nested table").arg(QLatin1StringView(fd.name)));
+  throw DataError(QCoreApplication::translate("DataErrors", "Field '%1' is a nested table")
+                      .arg(QLatin1StringView(fd.name)));
 }
 
 void DataSet::storeValue(int field, Value v, bool runRule) {
   if (field < 0 || field >= info_->fieldCount)
-    throw DataError(QStringLiteral("%1: no field %2").arg(name()).arg(field));
+    throw DataError(
+        QCoreApplication::translate("DataErrors", "%1: no field %2").arg(name()).arg(field));
   Value converted = convert(field, v); // may refuse: nothing has changed yet
   if (state_ == DataSetState::Browse) {
     edit();
     if (state_ == DataSetState::Browse) // an empty table whose insert was refused
-      throw DataError(QStringLiteral("%1: no row to write to").arg(name()));
+      throw DataError(
+          QCoreApplication::translate("DataErrors", "%1: no row to write to").arg(name()));
   }
   buffer_[field] = std::move(converted);
   notifyRecord(field);
@@ -669,7 +683,9 @@ void DataSet::setOrder(const QStringList& fieldNames, bool descending) {
   for (const QString& n : fieldNames) {
     const int f = field(n);
     if (info_->def->fields[f].type == FieldType::Nested)
-      throw DataError(QStringLiteral("%1: cannot order by nested table %2").arg(name(), n));
+      throw DataError(
+          QCoreApplication::translate("DataErrors", "%1: cannot order by nested table %2")
+              .arg(name(), n));
     ord.push_back(f);
   }
   // Ordering by the key field alone is the primary index.
@@ -706,7 +722,8 @@ void DataSet::setIndexName(const QString& indexName) {
       setOrder(names, ix.descending);
       return;
     }
-  throw DataError(QStringLiteral("%1: Index '%2' not found").arg(name(), indexName));
+  throw DataError(
+      QCoreApplication::translate("DataErrors", "%1: Index '%2' not found").arg(name(), indexName));
 }
 
 void DataSet::setRange(const Value& lo, const Value& hi) {

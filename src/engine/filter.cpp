@@ -3,6 +3,8 @@
 #include "cp1252.h"
 #include "localeformat.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace velmora::engine {
@@ -150,13 +152,16 @@ public:
   std::shared_ptr<FilterExpr> run() {
     auto e = parseOr();
     skipBlanks();
-    if (i_ < s_.size()) fail(QStringLiteral("unexpected \"%1\"").arg(s_.mid(i_, 12)));
+    if (i_ < s_.size())
+      fail(QCoreApplication::translate("FilterErrors", "unexpected \"%1\"").arg(s_.mid(i_, 12)));
     return e;
   }
 
 private:
   [[noreturn]] void fail(const QString& why) const {
-    throw DataError(QStringLiteral("Filter expression \"%1\" cannot be used: %2").arg(s_, why));
+    throw DataError(
+        QCoreApplication::translate("FilterErrors", "Filter expression \"%1\" cannot be used: %2")
+            .arg(s_, why));
   }
   void skipBlanks() {
     while (i_ < s_.size() && s_[i_].isSpace()) ++i_;
@@ -188,11 +193,12 @@ private:
     skipBlanks();
     if (i_ < s_.size() && s_[i_] == QLatin1Char('(')) {
       ++i_;
-      if (++depth_ > 64) fail(QStringLiteral("too deeply nested"));
+      if (++depth_ > 64) fail(QCoreApplication::translate("FilterErrors", "too deeply nested"));
       auto e = parseOr();
       --depth_;
       skipBlanks();
-      if (i_ >= s_.size() || s_[i_] != QLatin1Char(')')) fail(QStringLiteral("missing \")\""));
+      if (i_ >= s_.size() || s_[i_] != QLatin1Char(')'))
+        fail(QCoreApplication::translate("FilterErrors", "missing \")\""));
       ++i_;
       return e;
     }
@@ -202,7 +208,8 @@ private:
     Operand l = operand();
     Op op = parseOp();
     Operand r = operand();
-    if (l.field < 0 && r.field < 0) fail(QStringLiteral("a comparison needs a field"));
+    if (l.field < 0 && r.field < 0)
+      fail(QCoreApplication::translate("FilterErrors", "a comparison needs a field"));
     if (op != Op::Like) {
       if (l.field < 0) l.constant = convertConstant(l, r.field);
       if (r.field < 0) r.constant = convertConstant(r, l.field);
@@ -227,19 +234,23 @@ private:
                            {"<", Op::Lt},
                            {">", Op::Gt}})
       if (auto o = take(tok, op)) return *o;
-    fail(i_ < s_.size() ? QStringLiteral("expected a comparison at \"%1\"").arg(s_.mid(i_, 12))
-                        : QStringLiteral("the expression ends too early"));
+    fail(i_ < s_.size()
+             ? QCoreApplication::translate("FilterErrors", "expected a comparison at \"%1\"")
+                   .arg(s_.mid(i_, 12))
+             : QCoreApplication::translate("FilterErrors", "the expression ends too early"));
   }
   Operand operand() {
     skipBlanks();
     Operand o;
-    if (i_ >= s_.size()) fail(QStringLiteral("the expression ends too early"));
+    if (i_ >= s_.size())
+      fail(QCoreApplication::translate("FilterErrors", "the expression ends too early"));
     const QChar c = s_[i_];
     if (c == QLatin1Char('\'')) {
       ++i_;
       QString text;
       for (;;) {
-        if (i_ >= s_.size()) fail(QStringLiteral("a quoted text is not closed"));
+        if (i_ >= s_.size())
+          fail(QCoreApplication::translate("FilterErrors", "a quoted text is not closed"));
         if (s_[i_] == QLatin1Char('\'')) {
           if (i_ + 1 < s_.size() && s_[i_ + 1] == QLatin1Char('\'')) {
             text += QLatin1Char('\'');
@@ -262,14 +273,15 @@ private:
       bool ok = false;
       const qlonglong n = o.text.toLongLong(&ok);
       if (!ok || n < INT_MIN || n > INT_MAX)
-        fail(QStringLiteral("\"%1\" is not a whole number").arg(o.text));
+        fail(QCoreApplication::translate("FilterErrors", "\"%1\" is not a whole number")
+                 .arg(o.text));
       o.constant = static_cast<qint32>(n);
       return o;
     }
     QString name;
     if (c == QLatin1Char('[')) {
       const qsizetype end = s_.indexOf(QLatin1Char(']'), i_);
-      if (end < 0) fail(QStringLiteral("missing \"]\""));
+      if (end < 0) fail(QCoreApplication::translate("FilterErrors", "missing \"]\""));
       name = s_.mid(i_ + 1, end - i_ - 1);
       i_ = end + 1;
     } else if (c.isLetter() || c == QLatin1Char('_')) {
@@ -277,16 +289,16 @@ private:
       while (i_ < s_.size() && (s_[i_].isLetterOrNumber() || s_[i_] == QLatin1Char('_'))) ++i_;
       name = s_.mid(start, i_ - start);
     } else {
-      fail(QStringLiteral("unexpected \"%1\"").arg(c));
+      fail(QCoreApplication::translate("FilterErrors", "unexpected \"%1\"").arg(c));
     }
     for (int f = 0; f < t_.fieldCount; ++f)
       if (name.compare(QLatin1StringView(t_.def->fields[f].name), Qt::CaseInsensitive) == 0) {
         if (t_.def->fields[f].type == FieldType::Nested)
-          fail(QStringLiteral("%1 is a nested table").arg(name));
+          fail(QCoreApplication::translate("FilterErrors", "%1 is a nested table").arg(name));
         o.field = f;
         return o;
       }
-    fail(QStringLiteral("no field named \"%1\"").arg(name));
+    fail(QCoreApplication::translate("FilterErrors", "no field named \"%1\"").arg(name));
   }
   // The constant in the type of the field it is compared with.
   Value convertConstant(const Operand& o, int field) {
@@ -298,7 +310,8 @@ private:
       if (std::holds_alternative<qint32>(o.constant)) return o.constant;
       bool ok = false;
       const int n = txt.trimmed().toInt(&ok);
-      if (!ok) fail(QStringLiteral("\"%1\" is not a whole number").arg(txt));
+      if (!ok)
+        fail(QCoreApplication::translate("FilterErrors", "\"%1\" is not a whole number").arg(txt));
       return qint32(n);
     }
     case FieldType::Boolean:
@@ -308,7 +321,7 @@ private:
       if (txt.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0 ||
           txt == QLatin1String("0"))
         return false;
-      fail(QStringLiteral("\"%1\" is not True or False").arg(txt));
+      fail(QCoreApplication::translate("FilterErrors", "\"%1\" is not True or False").arg(txt));
     case FieldType::WideString:
       return txt;
     case FieldType::String:
@@ -316,17 +329,20 @@ private:
       return toCp1252(txt);
     case FieldType::Date: {
       const QDate d = parseDate(txt);
-      if (!d.isValid()) fail(QStringLiteral("\"%1\" is not a date").arg(txt));
+      if (!d.isValid())
+        fail(QCoreApplication::translate("FilterErrors", "\"%1\" is not a date").arg(txt));
       return d;
     }
     case FieldType::Time: {
       const QTime tm = parseTime(txt);
-      if (!tm.isValid()) fail(QStringLiteral("\"%1\" is not a time").arg(txt));
+      if (!tm.isValid())
+        fail(QCoreApplication::translate("FilterErrors", "\"%1\" is not a time").arg(txt));
       return tm;
     }
     case FieldType::DateTime: {
       const QDateTime dt = parseDateTime(txt);
-      if (!dt.isValid()) fail(QStringLiteral("\"%1\" is not a date and time").arg(txt));
+      if (!dt.isValid())
+        fail(QCoreApplication::translate("FilterErrors", "\"%1\" is not a date and time").arg(txt));
       return dt;
     }
     case FieldType::Nested:

@@ -16,8 +16,9 @@ namespace velmora::link {
 // The same relay the new installations name in _Net_CloudName (model::kCloudRelayHost).
 inline constexpr char kCloudDefaultHost[] = "cloud.velmora.example";
 inline constexpr int kPanelIdLength = 32;
-inline constexpr char kMissingPanelData[] = "Inserire i dati relativi alla centrale";
-inline constexpr char kDisconnected[] = "disconnected !!!!";
+inline constexpr char kMissingPanelData[] =
+    QT_TRANSLATE_NOOP("CloudLink", "Inserire i dati relativi alla centrale");
+inline constexpr char kDisconnected[] = QT_TRANSLATE_NOOP("CloudLink", "disconnected !!!!");
 
 struct CloudSettings {
   QString host = QString::fromLatin1(kCloudDefaultHost);

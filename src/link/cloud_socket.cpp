@@ -2,6 +2,7 @@
 
 #include "frame.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -13,6 +14,10 @@
 #include <future>
 
 namespace velmora::link {
+
+QString cloudText(const char* message) {
+  return QCoreApplication::translate("CloudLink", message);
+}
 
 namespace {
 
@@ -180,7 +185,8 @@ int CloudSocket::openConnection() {
     const QList<QSslCertificate> extra = QSslCertificate::fromPath(endpoint_.caFile, QSsl::Pem);
     if (extra.isEmpty()) {
       const QString text =
-          QStringLiteral("Cannot read the certificate authority file %1").arg(endpoint_.caFile);
+          QCoreApplication::translate("CloudLink", "Cannot read the certificate authority file %1")
+              .arg(endpoint_.caFile);
       {
         std::lock_guard lock(m_);
         lastError_ = text;
@@ -191,7 +197,8 @@ int CloudSocket::openConnection() {
     authorities += extra;
   }
   if (!QSslSocket::supportsSsl() || !startThread()) {
-    const QString text = QStringLiteral("TLS is not available on this machine");
+    const QString text =
+        QCoreApplication::translate("CloudLink", "TLS is not available on this machine");
     {
       std::lock_guard lock(m_);
       lastError_ = text;
@@ -246,7 +253,7 @@ int CloudSocket::openConnection() {
     runOnSocket(
         [this] {
           quiet_ = true;
-          failUpgrade(QStringLiteral("no answer from %1:%2 in time")
+          failUpgrade(QCoreApplication::translate("CloudLink", "no answer from %1:%2 in time")
                           .arg(endpoint_.host)
                           .arg(endpoint_.port),
                       QString());
@@ -273,7 +280,7 @@ void CloudSocket::closeConnection() {
         closeLink(ws::kCloseNormal, true);
       },
       kCallTimeoutMs);
-  if (!ran) raise(QString::fromLatin1(kDisconnectError));
+  if (!ran) raise(cloudText(kDisconnectError));
   deliverMessages();
 }
 
@@ -339,13 +346,14 @@ void CloudSocket::onStateChanged(int socketState) {
     // A link that was up and ends without anyone asking: the message is queued before the
     // state changes, so whoever wakes on the change finds it there.
     lost = s == kStateDisconnected && upgrade_ == Upgrade::Accepted && !closingByUs_ && !quiet_;
-    if (lost) messages_ << QString::fromLatin1(kConnectionLost);
+    if (lost) messages_ << cloudText(kConnectionLost);
     if (s == kStateDisconnected && upgrade_ == Upgrade::Accepted) upgrade_ = Upgrade::Idle;
     // Connected (2) is reached through the upgrade only; until then the link is connecting.
     if (!(state_ == kStateConnected && s == kStateConnecting)) state_ = s;
     if (s == kStateDisconnected && upgrade_ == Upgrade::Pending) {
       upgrade_ = Upgrade::Failed;
-      if (lastError_.isEmpty()) lastError_ = QStringLiteral("connection closed by the relay");
+      if (lastError_.isEmpty())
+        lastError_ = QCoreApplication::translate("CloudLink", "connection closed by the relay");
     }
   }
   cv_.notify_all();
@@ -365,7 +373,7 @@ void CloudSocket::onEncrypted() {
 void CloudSocket::onError() {
   QString text = socket_->errorString();
   if (!sslErrors_.isEmpty())
-    text = QStringLiteral("The relay's certificate was refused: ") +
+    text = QCoreApplication::translate("CloudLink", "The relay's certificate was refused: ") +
            sslErrors_.join(QStringLiteral("; "));
   bool show = false;
   {
@@ -398,8 +406,8 @@ void CloudSocket::onReadyRead() {
   const ws::HandshakeAnswer answer = ws::checkHandshakeAnswer(header_, key_);
   if (answer.status == ws::HandshakeAnswer::Status::Incomplete) return;
   if (answer.status == ws::HandshakeAnswer::Status::Refused) {
-    failUpgrade(QStringLiteral("handshake refused: ") + answer.reason,
-                QString::fromLatin1(kNoMatchHandshake));
+    failUpgrade(QCoreApplication::translate("CloudLink", "handshake refused: ") + answer.reason,
+                cloudText(kNoMatchHandshake));
     return;
   }
   const QByteArray rest = header_.mid(answer.headerLength);
@@ -459,15 +467,15 @@ void CloudSocket::process(QByteArrayView bytes) {
     {
       std::lock_guard lock(m_);
       envelopes_.clear();
-      lastError_ = QString::fromLatin1(kSystemOffline);
+      lastError_ = cloudText(kSystemOffline);
     }
     quiet_ = true;
-    raise(QString::fromLatin1(kSystemOffline));
+    raise(cloudText(kSystemOffline));
     closeLink(ws::kCloseNormal, true);
   } else if (ev.closeReceived) {
     {
       std::lock_guard lock(m_);
-      lastError_ = QStringLiteral("the relay closed the connection");
+      lastError_ = QCoreApplication::translate("CloudLink", "the relay closed the connection");
     }
     // Answer the close with the relay's own status code, then end the connection.
     const quint16 code = ev.closeBody.size() >= 2
@@ -477,7 +485,8 @@ void CloudSocket::process(QByteArrayView bytes) {
   } else if (ev.protocolError) {
     {
       std::lock_guard lock(m_);
-      lastError_ = QStringLiteral("WebSocket protocol error: ") + ev.error;
+      lastError_ =
+          QCoreApplication::translate("CloudLink", "WebSocket protocol error: ") + ev.error;
     }
     closeLink(ev.errorCode, false);
   }

@@ -35,15 +35,21 @@ inline constexpr int kStateDisconnected = 4;
 inline constexpr char kCloudOriginHost[] = "cloud.velmora.example";
 inline constexpr quint16 kCloudDefaultPort = 443;
 
-// Messages of the cloud link, shown through the prompter.
-inline constexpr char kNoMatchHandshake[] =
+// Messages of the cloud link, shown through the prompter: source texts of the "CloudLink"
+// context, shown through cloudText().
+inline constexpr char kNoMatchHandshake[] = QT_TRANSLATE_NOOP(
+    "CloudLink",
     "no match handshake...La centrale non risponde!!!\r\nRiprova...\r\nse il problema persiste "
-    "verificare che la centrale sia connessa alla rete\r\nVerificare che si sia connessi al cloud";
-inline constexpr char kSystemOffline[] = "System offline";
-inline constexpr char kConnectionLost[] =
+    "verificare che la centrale sia connessa alla rete\r\nVerificare che si sia connessi al cloud");
+inline constexpr char kSystemOffline[] = QT_TRANSLATE_NOOP("CloudLink", "System offline");
+inline constexpr char kConnectionLost[] = QT_TRANSLATE_NOOP(
+    "CloudLink",
     "Connection time out to cloud expired...!!\n\rPlease reconnect to the cloud before you "
-    "update the data";
-inline constexpr char kDisconnectError[] = "Disconnect";
+    "update the data");
+inline constexpr char kDisconnectError[] = QT_TRANSLATE_NOOP("CloudLink", "Disconnect");
+
+// A message of the cloud link as the person reads it.
+QString cloudText(const char* message);
 
 struct CloudEndpoint {
   QString host;

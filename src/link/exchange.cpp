@@ -2,10 +2,16 @@
 
 #include "frame.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
 namespace velmora::link {
+
+QString retryLine() {
+  return QCoreApplication::translate("TransferMessages", kRetryLine);
+}
 
 AnswerCheck checkSerialAnswer(const quint8* bytes, int count) {
   AnswerCheck c;
@@ -81,7 +87,7 @@ void Exchange::refill() {
 }
 
 void Exchange::failed(bool adjustTimeout) {
-  if (view_) view_->addProgressLine(QString::fromLatin1(kRetryLine), true);
+  if (view_) view_->addProgressLine(retryLine(), true);
   if (adjustTimeout && adaptive_) setTimeoutMs(timeoutMs_ + kTimeoutRaiseMs);
 }
 

@@ -39,7 +39,9 @@ inline constexpr int kIntervalMinSeconds = 1; // cloud answer time-out ("INTERVA
 inline constexpr int kIntervalMaxSeconds = 10;
 inline constexpr int kIntervalDefaultSeconds = 5;
 
-inline constexpr char kRetryLine[] = "retry to send...";
+inline constexpr char kRetryLine[] = QT_TRANSLATE_NOOP("TransferMessages", "retry to send...");
+// The retry line as the person reads it.
+QString retryLine();
 
 // The check of one received serial answer, without side effects.
 struct AnswerCheck {

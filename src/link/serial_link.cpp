@@ -3,6 +3,7 @@
 #include "frame.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QSerialPort>
 #include <QSerialPortInfo>
@@ -18,31 +19,31 @@ QString serialErrorText(int code, const QString& systemText) {
   case kSerialOk:
     return QStringLiteral("OK");
   case kSerialPortOwned:
-    return QStringLiteral("Port owned by other process");
+    return QCoreApplication::translate("SerialLink", "Port owned by other process");
   case kSerialAlreadyInUse:
-    return QStringLiteral("Instance already in use");
+    return QCoreApplication::translate("SerialLink", "Instance already in use");
   case kSerialWrongParameter:
-    return QStringLiteral("Wrong parameter at call");
+    return QCoreApplication::translate("SerialLink", "Wrong parameter at call");
   case kSerialNotConnected:
-    return QStringLiteral("Instance not yet connected");
+    return QCoreApplication::translate("SerialLink", "Instance not yet connected");
   case kSerialNoDeviceAnswer:
-    return QStringLiteral("No device answer detected");
+    return QCoreApplication::translate("SerialLink", "No device answer detected");
   case kSerialBufferExceeded:
-    return QStringLiteral("Maximal buffer length exceeded");
+    return QCoreApplication::translate("SerialLink", "Maximal buffer length exceeded");
   case kSerialTimeout:
-    return QStringLiteral("Timeout during operation");
+    return QCoreApplication::translate("SerialLink", "Timeout during operation");
   case kSerialReadFailed:
-    return QStringLiteral("Reading of data failed");
+    return QCoreApplication::translate("SerialLink", "Reading of data failed");
   case kSerialFramingError:
-    return QStringLiteral("Receive framing error");
+    return QCoreApplication::translate("SerialLink", "Receive framing error");
   case kSerialOverrun:
-    return QStringLiteral("Receive Overrun Error");
+    return QCoreApplication::translate("SerialLink", "Receive Overrun Error");
   case kSerialQueueOverflow:
-    return QStringLiteral("Receive Queue overflow");
+    return QCoreApplication::translate("SerialLink", "Receive Queue overflow");
   case kSerialParityError:
-    return QStringLiteral("Receive Parity Error");
+    return QCoreApplication::translate("SerialLink", "Receive Parity Error");
   case kSerialTransmitFull:
-    return QStringLiteral("Tranceive Queue is full");
+    return QCoreApplication::translate("SerialLink", "Tranceive Queue is full");
   default:
     return systemText;
   }

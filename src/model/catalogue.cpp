@@ -6,6 +6,7 @@
 #include "schema_data.h"
 #include "settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,10 @@
 #include <algorithm>
 
 namespace velmora::model {
+
+QString catalogueText(const char* message) {
+  return QCoreApplication::translate("CatalogueMessages", message);
+}
 
 using engine::DataSet;
 using engine::RowSet;
@@ -109,13 +114,15 @@ bool Catalogue::openAtStartup(QStringList* messages, Damaged damaged) {
     } else if (damaged == Damaged::Stop) {
       if (messages)
         *messages << QStringLiteral("%1: %2").arg(path_, error)
-                  << QStringLiteral("the working catalogue named in %1 cannot be read; nothing "
-                                    "was changed (move it away to start a new one)")
+                  << QCoreApplication::translate(
+                         "CatalogueMessages",
+                         "the working catalogue named in %1 cannot be read; nothing "
+                         "was changed (move it away to start a new one)")
                          .arg(settingsPath());
       return false;
     } else {
       // The file stays on disk untouched; the person is asked to move it away.
-      if (messages) *messages << QString::fromLatin1(kIncompatibleDatabase);
+      if (messages) *messages << catalogueText(kIncompatibleDatabase);
       path_.clear();
     }
   }
@@ -131,7 +138,7 @@ bool Catalogue::openAtStartup(QStringList* messages, Damaged damaged) {
 bool Catalogue::save(QString* error) {
   // A catalogue closed by a failed import has nothing to write: keep the file as it is.
   if (!open_) {
-    if (error) *error = QString::fromLatin1(kCatalogueMismatch);
+    if (error) *error = catalogueText(kCatalogueMismatch);
     return false;
   }
   return saveCatalogueFile(dm_, path_, error);
@@ -144,7 +151,7 @@ bool Catalogue::importFile(const QString& chosen, QStringList* messages) {
     RowSet empty(tableInfo(Ds::Velmora));
     dm_.replaceMasterRows(empty);
     open_ = false;
-    if (messages) *messages << QString::fromLatin1(kCatalogueMismatch);
+    if (messages) *messages << catalogueText(kCatalogueMismatch);
     return false;
   }
   open_ = true;
@@ -153,16 +160,20 @@ bool Catalogue::importFile(const QString& chosen, QStringList* messages) {
   if (QFileInfo(inFolder).absoluteFilePath() != path_) {
     if (QFileInfo::exists(inFolder)) {
       if (messages)
-        *messages << QStringLiteral("The file is already in the directory ") + folder_ +
-                         QStringLiteral(" Will not be moved ");
+        *messages << QCoreApplication::translate("CatalogueMessages",
+                                                 "The file is already in the directory ") +
+                         folder_ +
+                         QCoreApplication::translate("CatalogueMessages", " Will not be moved ");
     } else if (!copyWhole(chosen, inFolder)) {
       if (messages)
-        *messages << QStringLiteral("Error could not copy the file to the directory ") + folder_;
+        *messages << QCoreApplication::translate(
+                         "CatalogueMessages", "Error could not copy the file to the directory ") +
+                         folder_;
     } else if (!loadCatalogueFile(dm_, inFolder)) {
       RowSet empty(tableInfo(Ds::Velmora));
       dm_.replaceMasterRows(empty);
       open_ = false;
-      if (messages) *messages << QString::fromLatin1(kCatalogueMismatch);
+      if (messages) *messages << catalogueText(kCatalogueMismatch);
       return false;
     } else {
       path_ = inFolder;

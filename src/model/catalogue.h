@@ -11,9 +11,14 @@
 
 namespace velmora::model {
 
-inline constexpr char kIncompatibleDatabase[] =
-    "Incompatible database... delete or rename prevision file *.cds";
-inline constexpr char kCatalogueMismatch[] = "Il catalogo non corrisponde alle tabelle presenti";
+// Messages of the catalogue: source texts of the "CatalogueMessages" context.
+inline constexpr char kIncompatibleDatabase[] = QT_TRANSLATE_NOOP(
+    "CatalogueMessages", "Incompatible database... delete or rename prevision file *.cds");
+inline constexpr char kCatalogueMismatch[] =
+    QT_TRANSLATE_NOOP("CatalogueMessages", "Il catalogo non corrisponde alle tabelle presenti");
+
+// A catalogue message as the person reads it.
+QString catalogueText(const char* message);
 
 class Catalogue {
 public:

@@ -1,5 +1,6 @@
 #include "catalogue_lock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -28,6 +29,16 @@ constexpr qint64 kMostRead = 4096;
 
 QString systemError(int code) {
   return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Why a lock file names no holder, as the person reads it (look.why keeps the source text, which
+// the take-over compares).
+QString whyShown(const QString& why) {
+  const QLatin1String unreadable("unreadable (");
+  if (why.startsWith(unreadable) && why.endsWith(u')'))
+    return QCoreApplication::translate("CatalogueLock", "unreadable (%1)")
+        .arg(why.mid(unreadable.size(), why.size() - unreadable.size() - 1));
+  return QCoreApplication::translate("CatalogueLock", why.toUtf8().constData());
 }
 
 // "12 s", "5 min", "3 h": how long ago a file was last written.
@@ -131,7 +142,8 @@ CatalogueLock::Look CatalogueLock::examine(const QString& path) const {
   look.kind = Look::Kind::NoHolder;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    look.why = QStringLiteral("unreadable (%1)").arg(file.errorString());
+    look.why = QStringLiteral(QT_TRANSLATE_NOOP("CatalogueLock", "unreadable (%1)"))
+                   .arg(file.errorString());
     // A holder of another user keeps the file open under an flock the kernel lists.
     if (const qint64 holder = flockHolder(look.st.st_dev, look.st.st_ino); holder > 0) {
       look.kind = Look::Kind::Holder;
@@ -146,11 +158,11 @@ CatalogueLock::Look CatalogueLock::examine(const QString& path) const {
   bool ok = false;
   const qint64 pid = lines.value(0).trimmed().toLongLong(&ok);
   if (lines.value(0).trimmed().isEmpty()) {
-    look.why = QStringLiteral("empty");
+    look.why = QStringLiteral(QT_TRANSLATE_NOOP("CatalogueLock", "empty"));
     return look;
   }
   if (!ok || pid <= 0 || pid > INT_MAX) {
-    look.why = QStringLiteral("no process number in it");
+    look.why = QStringLiteral(QT_TRANSLATE_NOOP("CatalogueLock", "no process number in it"));
     return look;
   }
   look.kind = Look::Kind::Holder;
@@ -189,16 +201,19 @@ CatalogueLock::Verdict CatalogueLock::clear(const QString& path, bool useRmlock)
       return Verdict::Free;
     }
     error_ = look.emptyDirectory
-                 ? QStringLiteral("cannot lock the catalogue: %1 is an empty directory that "
-                                  "cannot be removed (%2)")
+                 ? QCoreApplication::translate(
+                       "CatalogueLock", "cannot lock the catalogue: %1 is an empty directory that "
+                                        "cannot be removed (%2)")
                        .arg(path, systemError(errno))
-                 : QStringLiteral("cannot lock the catalogue: %1 is a directory, not a lock "
-                                  "file; move it away")
+                 : QCoreApplication::translate(
+                       "CatalogueLock", "cannot lock the catalogue: %1 is a directory, not a lock "
+                                        "file; move it away")
                        .arg(path);
     return Verdict::Blocked;
   case Look::Kind::Other:
-    error_ =
-        QStringLiteral("cannot lock the catalogue: %1 is not a lock file; move it away").arg(path);
+    error_ = QCoreApplication::translate(
+                 "CatalogueLock", "cannot lock the catalogue: %1 is not a lock file; move it away")
+                 .arg(path);
     return Verdict::Blocked;
   case Look::Kind::Holder:
     if (look.fate == Look::Fate::Running || look.fate == Look::Fate::ElsewhereRunning)
@@ -217,7 +232,8 @@ CatalogueLock::Verdict CatalogueLock::clear(const QString& path, bool useRmlock)
     if (!sameFile(now, look.st)) return Verdict::Live;
     if (::unlink(name.constData()) != 0) {
       if (errno == ENOENT) return Verdict::Free;
-      error_ = QStringLiteral("cannot take over the abandoned lock file %1: %2")
+      error_ = QCoreApplication::translate("CatalogueLock",
+                                           "cannot take over the abandoned lock file %1: %2")
                    .arg(path, systemError(errno));
       return Verdict::Blocked;
     }
@@ -251,11 +267,14 @@ void CatalogueLock::noteTakeOver(const Look& look) {
   using K = Look::Kind;
   using F = Look::Fate;
   if (look.kind == K::Directory) {
-    takenOver_ << QStringLiteral("removed the empty directory %1 that stood where the lock "
-                                 "file goes")
+    takenOver_ << QCoreApplication::translate(
+                      "CatalogueLock", "removed the empty directory %1 that stood where the lock "
+                                       "file goes")
                       .arg(look.path);
-    takenOverForWindow_ << QStringLiteral("Rimossa la cartella vuota %1, che occupava il posto "
-                                          "del file di blocco.")
+    takenOverForWindow_ << QCoreApplication::translate(
+                               "CatalogueLock",
+                               "Rimossa la cartella vuota %1, che occupava il posto "
+                               "del file di blocco.")
                                .arg(QDir::toNativeSeparators(look.path));
     return;
   }
@@ -263,40 +282,57 @@ void CatalogueLock::noteTakeOver(const Look& look) {
   if (look.kind == K::Holder) {
     const QString who =
         QStringLiteral("%1 (pid %2)")
-            .arg(look.program.isEmpty() ? QStringLiteral("another program") : look.program)
+            .arg(look.program.isEmpty()
+                     ? QCoreApplication::translate("CatalogueLock", "another program")
+                     : look.program)
             .arg(look.pid);
     const QString chi =
         QStringLiteral("%1 (pid %2)")
-            .arg(look.program.isEmpty() ? QStringLiteral("un altro programma") : look.program)
+            .arg(look.program.isEmpty()
+                     ? QCoreApplication::translate("CatalogueLock", "un altro programma")
+                     : look.program)
             .arg(look.pid);
     switch (look.fate) {
     case F::Restarted:
-      en = QStringLiteral("left by %1 before the computer restarted").arg(who);
-      it = QStringLiteral("lasciato da %1 prima del riavvio del computer").arg(chi);
+      en = QCoreApplication::translate("CatalogueLock", "left by %1 before the computer restarted")
+               .arg(who);
+      it = QCoreApplication::translate("CatalogueLock",
+                                       "lasciato da %1 prima del riavvio del computer")
+               .arg(chi);
       break;
     case F::Reused:
-      en = QStringLiteral("left by %1, whose process number now belongs to another program")
+      en = QCoreApplication::translate(
+               "CatalogueLock", "left by %1, whose process number now belongs to another program")
                .arg(who);
-      it = QStringLiteral("lasciato da %1, il cui numero di processo appartiene ora a un altro "
-                          "programma")
+      it = QCoreApplication::translate(
+               "CatalogueLock",
+               "lasciato da %1, il cui numero di processo appartiene ora a un altro "
+               "programma")
                .arg(chi);
       break;
     default:
-      en = QStringLiteral("left by %1, which is no longer running").arg(who);
-      it = QStringLiteral("lasciato da %1, che non è più in esecuzione").arg(chi);
+      en = QCoreApplication::translate("CatalogueLock", "left by %1, which is no longer running")
+               .arg(who);
+      it = QCoreApplication::translate("CatalogueLock",
+                                       "lasciato da %1, che non è più in esecuzione")
+               .arg(chi);
       break;
     }
   } else {
     const QString age = ageText(look.ageMs);
-    en = QStringLiteral("%1, last written %2 ago").arg(look.why, age);
-    const QString perche = look.why == QLatin1String("empty") ? QStringLiteral("vuoto")
-                           : look.why.startsWith(QLatin1String("unreadable"))
-                               ? QStringLiteral("illeggibile")
-                               : QStringLiteral("senza numero di processo");
-    it = QStringLiteral("%1, scritto %2 fa").arg(perche, age);
+    en = QCoreApplication::translate("CatalogueLock", "%1, last written %2 ago")
+             .arg(whyShown(look.why), age);
+    const QString perche =
+        look.why == QLatin1String("empty") ? QCoreApplication::translate("CatalogueLock", "vuoto")
+        : look.why.startsWith(QLatin1String("unreadable"))
+            ? QCoreApplication::translate("CatalogueLock", "illeggibile")
+            : QCoreApplication::translate("CatalogueLock", "senza numero di processo");
+    it = QCoreApplication::translate("CatalogueLock", "%1, scritto %2 fa").arg(perche, age);
   }
-  takenOver_ << QStringLiteral("took over the lock file %1: %2").arg(look.path, en);
-  takenOverForWindow_ << QStringLiteral("Ripreso il file di blocco abbandonato %1: %2.")
+  takenOver_ << QCoreApplication::translate("CatalogueLock", "took over the lock file %1: %2")
+                    .arg(look.path, en);
+  takenOverForWindow_ << QCoreApplication::translate(
+                             "CatalogueLock", "Ripreso il file di blocco abbandonato %1: %2.")
                              .arg(QDir::toNativeSeparators(look.path), it);
 }
 
@@ -330,19 +366,25 @@ bool CatalogueLock::lock(int waitMs) {
       const Look look = examine(path_);
       if (look.kind == Look::Kind::Holder) {
         inUse_ = true;
-        error_ = QStringLiteral("catalogue in use by %1 (pid %2)")
-                     .arg(look.program.isEmpty() ? QStringLiteral("another program") : look.program)
+        error_ = QCoreApplication::translate("CatalogueLock", "catalogue in use by %1 (pid %2)")
+                     .arg(look.program.isEmpty()
+                              ? QCoreApplication::translate("CatalogueLock", "another program")
+                              : look.program)
                      .arg(look.pid);
         if (look.fate == Look::Fate::ElsewhereRunning)
-          error_ += QStringLiteral(" on %1").arg(look.host);
+          error_ += QCoreApplication::translate("CatalogueLock", " on %1").arg(look.host);
         return false;
       }
       if (++quickLooks > 20) {
         inUse_ = true;
-        error_ = QStringLiteral("catalogue in use by another program (lock file %1: %2, "
-                                "last written %3 ago)")
-                     .arg(path_, look.why.isEmpty() ? QStringLiteral("changing") : look.why,
-                          ageText(look.ageMs));
+        error_ =
+            QCoreApplication::translate("CatalogueLock",
+                                        "catalogue in use by another program (lock file %1: %2, "
+                                        "last written %3 ago)")
+                .arg(path_,
+                     look.why.isEmpty() ? QCoreApplication::translate("CatalogueLock", "changing")
+                                        : whyShown(look.why),
+                     ageText(look.ageMs));
         return false;
       }
       QThread::msleep(5);
@@ -353,10 +395,13 @@ bool CatalogueLock::lock(int waitMs) {
   }
   switch (file_->error()) {
   case QLockFile::PermissionError:
-    error_ = QStringLiteral("cannot create the lock file %1: permission denied").arg(path_);
+    error_ = QCoreApplication::translate("CatalogueLock",
+                                         "cannot create the lock file %1: permission denied")
+                 .arg(path_);
     break;
   default:
-    error_ = QStringLiteral("cannot create the lock file %1").arg(path_);
+    error_ =
+        QCoreApplication::translate("CatalogueLock", "cannot create the lock file %1").arg(path_);
     break;
   }
   return false;

@@ -4,6 +4,7 @@
 #include "schema_data.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -102,20 +103,20 @@ bool sameLevel(const CdsLevel& got, const CdsLevel& want, const QString& where, 
     return false;
   };
   if (got.fields.size() != want.fields.size())
-    return fail(QStringLiteral("%1 fields where %2 were expected")
+    return fail(QCoreApplication::translate("CatalogueFile", "%1 fields where %2 were expected")
                     .arg(got.fields.size())
                     .arg(want.fields.size()));
   for (size_t i = 0; i < want.fields.size(); ++i) {
     const CdsField& g = got.fields[i];
     const CdsField& w = want.fields[i];
     if (g.name != w.name)
-      return fail(QStringLiteral("field %1 is %2, expected %3")
+      return fail(QCoreApplication::translate("CatalogueFile", "field %1 is %2, expected %3")
                       .arg(i + 1)
                       .arg(QString::fromLatin1(g.name), QString::fromLatin1(w.name)));
     if (g.code() != w.code() || g.isVarying() != w.isVarying() || g.size != w.size ||
         g.width() != w.width() || g.subtype() != w.subtype())
-      return fail(
-          QStringLiteral("field %1 has another type or size").arg(QString::fromLatin1(w.name)));
+      return fail(QCoreApplication::translate("CatalogueFile", "field %1 has another type or size")
+                      .arg(QString::fromLatin1(w.name)));
     if (w.isNested() && !sameLevel(g.nested, w.nested,
                                    where + QLatin1Char('.') + QString::fromLatin1(w.name), error))
       return false;
@@ -223,7 +224,7 @@ bool rowsFromCds(const CdsRows& rows, RowSet& set, QString* error) {
   for (const CdsRow& cr : rows) {
     if (cr.values.size() != static_cast<size_t>(def.fieldCount)) {
       if (error)
-        *error = QStringLiteral("%1: a row has %2 values")
+        *error = QCoreApplication::translate("CatalogueFile", "%1: a row has %2 values")
                      .arg(QLatin1StringView(def.name))
                      .arg(cr.values.size());
       return false;
@@ -237,7 +238,7 @@ bool rowsFromCds(const CdsRows& rows, RowSet& set, QString* error) {
         if (!kids) {
           if (std::holds_alternative<CdsBlank>(cr.values[f])) continue; // no child rows stored
           if (error)
-            *error = QStringLiteral("%1.%2 holds no rows")
+            *error = QCoreApplication::translate("CatalogueFile", "%1.%2 holds no rows")
                          .arg(QLatin1StringView(def.name), QLatin1StringView(fd.name));
           return false;
         }
@@ -246,8 +247,9 @@ bool rowsFromCds(const CdsRows& rows, RowSet& set, QString* error) {
         row->set(f, v);
       } else {
         if (error)
-          *error = QStringLiteral("%1.%2 holds a value of another type")
-                       .arg(QLatin1StringView(def.name), QLatin1StringView(fd.name));
+          *error =
+              QCoreApplication::translate("CatalogueFile", "%1.%2 holds a value of another type")
+                  .arg(QLatin1StringView(def.name), QLatin1StringView(fd.name));
         return false;
       }
     }
@@ -331,8 +333,8 @@ struct StreamWriter {
     if (file.write(buf) != buf.size()) {
       const int systemError = errno;
       ok = false;
-      error =
-          QStringLiteral("the file could not be written (%1)").arg(writeFailure(file, systemError));
+      error = QCoreApplication::translate("CatalogueFile", "the file could not be written (%1)")
+                  .arg(writeFailure(file, systemError));
     }
     buf.clear();
   }
@@ -341,7 +343,8 @@ struct StreamWriter {
     const qint64 max = f.size == 1 ? 0xFF : f.size == 2 ? 0xFFFF : 0x7FFFFFFF;
     if (len > max) {
       ok = false;
-      error = QStringLiteral("a value of %1 is too long").arg(QString::fromLatin1(f.name));
+      error = QCoreApplication::translate("CatalogueFile", "a value of %1 is too long")
+                  .arg(QString::fromLatin1(f.name));
       return;
     }
     putN(buf, quint64(len), f.size);
@@ -463,9 +466,11 @@ public:
     const qint64 nflags = (def.fieldCount + 3) / 4;
     unsigned char bits[64];
     if (nflags > qint64(sizeof bits))
-      return fail(QStringLiteral("%1 has too many fields").arg(QLatin1StringView(def.name)));
+      return fail(QCoreApplication::translate("CatalogueFile", "%1 has too many fields")
+                      .arg(QLatin1StringView(def.name)));
     if (count > quint64((size_ - pos_) / (1 + nflags)))
-      return fail(QStringLiteral("%1 rows announced in %2, the file is too short for them")
+      return fail(QCoreApplication::translate(
+                      "CatalogueFile", "%1 rows announced in %2, the file is too short for them")
                       .arg(count)
                       .arg(QLatin1StringView(def.name)));
     if (depth == 0) announced_ = count;
@@ -475,7 +480,9 @@ public:
       // size instead of running out of memory.
       used_ += rowCost(info);
       if (used_ > budget_)
-        return fail(QStringLiteral("the catalogue is too large to open: %1 rows").arg(announced_));
+        return fail(QCoreApplication::translate("CatalogueFile",
+                                                "the catalogue is too large to open: %1 rows")
+                        .arg(announced_));
       if (!need(1 + nflags)) return false;
       // The status byte is not kept: there is no change log. The null flags are copied, as
       // the window moves while the nested rows are read.
@@ -491,8 +498,9 @@ public:
           quint32 n = 0;
           if (!u32(n)) return false;
           if (n & 0x80000000u)
-            return fail(QStringLiteral("the rows of %1 are not in the file")
-                            .arg(QLatin1StringView(fd.name)));
+            return fail(
+                QCoreApplication::translate("CatalogueFile", "the rows of %1 are not in the file")
+                    .arg(QLatin1StringView(fd.name)));
           if (n == 0) continue; // an empty child table is made only when reached
           used_ += kTableCost;
           if (depth >= cds::MaxDepth || !rows(f.nested, row->child(k), n, depth + 1)) return false;
@@ -516,7 +524,8 @@ private:
   static constexpr qint64 kBlock = 64 << 10;
 
   bool fail(const QString& why) {
-    if (error_.isEmpty()) error_ = QStringLiteral("%1 (at byte %2)").arg(why).arg(pos_);
+    if (error_.isEmpty())
+      error_ = QCoreApplication::translate("CatalogueFile", "%1 (at byte %2)").arg(why).arg(pos_);
     return false;
   }
   const uchar* at(qint64 offset = 0) const {
@@ -524,7 +533,8 @@ private:
   }
   // Makes the next n bytes readable; false when the file ends first or cannot be read.
   bool need(qint64 n) {
-    if (n > size_ - pos_) return fail(QStringLiteral("the file ends too early"));
+    if (n > size_ - pos_)
+      return fail(QCoreApplication::translate("CatalogueFile", "the file ends too early"));
     const qint64 have = winStart_ + win_.size() - pos_;
     if (n <= have) return true;
     win_.remove(0, pos_ - winStart_);
@@ -532,7 +542,8 @@ private:
     const qint64 more = std::min(std::max(n - have, kBlock), size_ - (winStart_ + have));
     win_.resize(have + more);
     if (dev_.read(win_.data() + have, more) != more)
-      return fail(QStringLiteral("the file could not be read (%1)").arg(dev_.errorString()));
+      return fail(QCoreApplication::translate("CatalogueFile", "the file could not be read (%1)")
+                      .arg(dev_.errorString()));
     return true;
   }
   bool u32(quint32& v) {
@@ -555,7 +566,8 @@ private:
     case FieldType::Date:
     case FieldType::Time: {
       if (f.size != 2 && f.size != 4)
-        return fail(QStringLiteral("unexpected size of %1").arg(QLatin1StringView(fd.name)));
+        return fail(QCoreApplication::translate("CatalogueFile", "unexpected size of %1")
+                        .arg(QLatin1StringView(fd.name)));
       if (!need(f.size)) return false;
       const quint64 raw = readN(f.size);
       const qint64 n = f.size == 2 ? qint64(qint16(raw)) : qint64(qint32(raw));
@@ -585,13 +597,15 @@ private:
       const quint64 len = readN(f.size);
       if (f.size == 4 && (len & 0x80000000u))
         return fail(
-            QStringLiteral("the value of %1 is not in the file").arg(QLatin1StringView(fd.name)));
+            QCoreApplication::translate("CatalogueFile", "the value of %1 is not in the file")
+                .arg(QLatin1StringView(fd.name)));
       if (!need(qint64(len))) return false;
       const std::string_view raw(reinterpret_cast<const char*>(at()), len);
       pos_ += qint64(len);
       if (fd.type == FieldType::WideString) {
         if (len % 2)
-          return fail(QStringLiteral("odd byte count in %1").arg(QLatin1StringView(fd.name)));
+          return fail(QCoreApplication::translate("CatalogueFile", "odd byte count in %1")
+                          .arg(QLatin1StringView(fd.name)));
         row.setText(k, intern(wide_, raw, [](std::string_view r) { return WideText(wideOf(r)); }));
       } else if (fd.type == FieldType::String && len == 1 && raw[0] == 0) {
         row.set(k, QByteArray());
@@ -666,7 +680,9 @@ bool catalogueFromDevice(DataModule& dm, QIODevice& dev, QString* error) {
     const qint64 dataOffset = qint64(littleEndian(start.data() + 22, 2));
     QByteArray head = dev.read(dataOffset);
     if (head.size() != dataOffset) {
-      if (error) *error = QStringLiteral("the file could not be read (%1)").arg(dev.errorString());
+      if (error)
+        *error = QCoreApplication::translate("CatalogueFile", "the file could not be read (%1)")
+                     .arg(dev.errorString());
       return false;
     }
     const quint32 count = quint32(littleEndian(head.constData() + 14, 4));
@@ -682,7 +698,9 @@ bool catalogueFromDevice(DataModule& dm, QIODevice& dev, QString* error) {
         return false;
       }
       if (reader.pos() != n) {
-        if (error) *error = QStringLiteral("%1 bytes follow the last row").arg(n - reader.pos());
+        if (error)
+          *error = QCoreApplication::translate("CatalogueFile", "%1 bytes follow the last row")
+                       .arg(n - reader.pos());
         return false;
       }
       dm.replaceMasterRows(fresh);
@@ -690,7 +708,9 @@ bool catalogueFromDevice(DataModule& dm, QIODevice& dev, QString* error) {
     }
   }
   if (!dev.seek(0)) {
-    if (error) *error = QStringLiteral("the file could not be read (%1)").arg(dev.errorString());
+    if (error)
+      *error = QCoreApplication::translate("CatalogueFile", "the file could not be read (%1)")
+                   .arg(dev.errorString());
     return false;
   }
   std::optional<DataPacket> packet = readDataPacket(dev.readAll(), error);
@@ -733,7 +753,9 @@ bool loadCatalogueFile(DataModule& dm, const QString& path, QString* error) {
   struct stat st {};
   if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
     if (error)
-      *error = QStringLiteral("%1: not a plain file (a pipe, a device or a folder)").arg(path);
+      *error = QCoreApplication::translate("CatalogueFile",
+                                           "%1: not a plain file (a pipe, a device or a folder)")
+                   .arg(path);
     return false;
   }
   QFile file(path);
@@ -756,7 +778,8 @@ bool saveCatalogueFile(DataModule& dm, const QString& path, QString* error) {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     if (error)
       *error =
-          QStringLiteral("%1: the file could not be written (%2)").arg(path, file.errorString());
+          QCoreApplication::translate("CatalogueFile", "%1: the file could not be written (%2)")
+              .arg(path, file.errorString());
     return false;
   }
   // The installations' codes are in it: readable by the user alone whatever the umask, from
@@ -770,18 +793,21 @@ bool saveCatalogueFile(DataModule& dm, const QString& path, QString* error) {
   // reader allows a file of this size: such a file would never open, so the previous one stays.
   if (w.ok && w.cost > rowBudget(w.written)) {
     w.ok = false;
-    w.error = QStringLiteral("the catalogue is too large to save: it could not be opened again "
+    w.error =
+        QCoreApplication::translate(
+            "CatalogueFile", "the catalogue is too large to save: it could not be opened again "
                              "(%1 installations; delete rows or installations)")
-                  .arg(count);
+            .arg(count);
   }
   errno = 0;
   if (!w.ok || !file.commit()) {
     const int systemError = errno;
     if (error)
       *error = QStringLiteral("%1: %2").arg(
-          path, w.ok ? QStringLiteral("the file could not be written (%1)")
-                           .arg(writeFailure(file, systemError))
-                     : w.error);
+          path,
+          w.ok ? QCoreApplication::translate("CatalogueFile", "the file could not be written (%1)")
+                     .arg(writeFailure(file, systemError))
+               : w.error);
     file.cancelWriting();
     return false;
   }

@@ -6,6 +6,7 @@
 #include "schema_data.h"
 #include "valuecheck.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -102,7 +103,8 @@ public:
     const DatasetDef& def = *info.def;
     for (auto it = object.begin(); it != object.end(); ++it)
       if (findField(def, it.key()) < 0)
-        return fail(path + QLatin1Char('.') + it.key(), QStringLiteral("unknown field"));
+        return fail(path + QLatin1Char('.') + it.key(),
+                    QCoreApplication::translate("JsonImport", "unknown field"));
     RowPtr out = Row::create(info);
     size_t nested = 0;
     for (int f = 0; f < def.fieldCount; ++f) {
@@ -145,28 +147,34 @@ private:
                                   ? name
                                   : parentPath + QLatin1Char('.') + name;
     if (v.isUndefined() || v.isNull()) return true;
-    if (!v.isArray()) return failed(tablePath, QStringLiteral("expected an array of rows"));
+    if (!v.isArray())
+      return failed(tablePath,
+                    QCoreApplication::translate("JsonImport", "expected an array of rows"));
     const QJsonArray array = v.toArray();
     const int table = int(info.def - kDatasets);
     if (array.size() > limits_[table])
-      return failed(tablePath, QStringLiteral("%1 rows, more than the panel model allows (%2)")
+      return failed(tablePath, QCoreApplication::translate(
+                                   "JsonImport", "%1 rows, more than the panel model allows (%2)")
                                    .arg(array.size())
                                    .arg(limits_[table]));
     std::set<qint32> ids;
     const int idField = findField(*info.def, u"_ID");
     for (qsizetype i = 0; i < array.size(); ++i) {
       const QString rowPath = tablePath + QStringLiteral("[%1]").arg(i);
-      if (!array[i].isObject()) return failed(rowPath, QStringLiteral("expected an object"));
+      if (!array[i].isObject())
+        return failed(rowPath, QCoreApplication::translate("JsonImport", "expected an object"));
       RowPtr r = row(info, array[i].toObject(), rowPath);
       if (!r) return false;
       // Rows are told apart by their number: the panel and every link between tables use it.
       if (idField >= 0 && r->isNull(idField))
-        return failed(rowPath + QStringLiteral("._ID"), QStringLiteral("a row without _ID"));
+        return failed(rowPath + QStringLiteral("._ID"),
+                      QCoreApplication::translate("JsonImport", "a row without _ID"));
       const Value key = r->get(info.keyField);
       if (const qint32* id = std::get_if<qint32>(&key);
           id && info.keyField == 0 && !ids.insert(*id).second)
-        return failed(rowPath + QStringLiteral("._ID"),
-                      QStringLiteral("%1 appears twice in this table").arg(*id));
+        return failed(
+            rowPath + QStringLiteral("._ID"),
+            QCoreApplication::translate("JsonImport", "%1 appears twice in this table").arg(*id));
       set.insert(std::move(r));
     }
     return true;
@@ -174,34 +182,39 @@ private:
 
   bool convert(const FieldDef& fd, const QJsonValue& v, const QString& path, Value& out) {
     auto wrong = [&](const char* expected) {
-      return failed(path, QStringLiteral("expected %1").arg(QLatin1StringView(expected)));
+      return failed(path, QCoreApplication::translate("JsonImport", "expected %1")
+                              .arg(QCoreApplication::translate("JsonImport", expected)));
     };
     switch (fd.type) {
     case FieldType::Integer: {
-      if (!v.isDouble()) return wrong("an integer");
+      if (!v.isDouble()) return wrong(QT_TRANSLATE_NOOP("JsonImport", "an integer"));
       const double d = v.toDouble();
       if (d != std::floor(d) || d < std::numeric_limits<qint32>::min() ||
           d > std::numeric_limits<qint32>::max())
-        return wrong("an integer");
+        return wrong(QT_TRANSLATE_NOOP("JsonImport", "an integer"));
       const auto n = static_cast<qint32>(d);
       if (fd.hasRange && (n < fd.rangeLo || n > fd.rangeHi)) {
-        return failed(
-            path, QStringLiteral("%1 is outside %2..%3").arg(n).arg(fd.rangeLo).arg(fd.rangeHi));
+        return failed(path, QCoreApplication::translate("JsonImport", "%1 is outside %2..%3")
+                                .arg(n)
+                                .arg(fd.rangeLo)
+                                .arg(fd.rangeHi));
       }
       out = n;
       return true;
     }
     case FieldType::Boolean:
-      if (!v.isBool()) return wrong("true or false");
+      if (!v.isBool()) return wrong(QT_TRANSLATE_NOOP("JsonImport", "true or false"));
       out = v.toBool();
       return true;
     case FieldType::WideString:
     case FieldType::String:
     case FieldType::Memo: {
-      if (!v.isString()) return wrong("a text");
+      if (!v.isString()) return wrong(QT_TRANSLATE_NOOP("JsonImport", "a text"));
       const QString text = v.toString();
       if (fd.size > 0 && fd.type != FieldType::Memo && text.size() > fd.size) {
-        return failed(path, QStringLiteral("text longer than %1 characters").arg(fd.size));
+        return failed(path,
+                      QCoreApplication::translate("JsonImport", "text longer than %1 characters")
+                          .arg(fd.size));
       }
       if (fd.type == FieldType::WideString) {
         out = text;
@@ -211,7 +224,8 @@ private:
         bool ok = true;
         toCp1252Char(c, &ok);
         if (!ok)
-          return failed(path, QStringLiteral("the character U+%1 cannot be stored in this field")
+          return failed(path, QCoreApplication::translate(
+                                  "JsonImport", "the character U+%1 cannot be stored in this field")
                                   .arg(c.unicode(), 4, 16, QLatin1Char('0')));
       }
       out = toCp1252(text);
@@ -219,13 +233,13 @@ private:
     }
     case FieldType::Date: {
       const QDate d = v.isString() ? QDate::fromString(v.toString(), Qt::ISODate) : QDate();
-      if (!d.isValid()) return wrong("a date YYYY-MM-DD");
+      if (!d.isValid()) return wrong(QT_TRANSLATE_NOOP("JsonImport", "a date YYYY-MM-DD"));
       out = d;
       return true;
     }
     case FieldType::Time: {
       const QTime t = v.isString() ? parseTime(v.toString()) : QTime();
-      if (!t.isValid()) return wrong("a time HH:MM:SS");
+      if (!t.isValid()) return wrong(QT_TRANSLATE_NOOP("JsonImport", "a time HH:MM:SS"));
       out = t;
       return true;
     }
@@ -234,14 +248,15 @@ private:
       const qsizetype t = s.indexOf(QLatin1Char('T'));
       const QDate d = t == 10 ? QDate::fromString(s.left(10), Qt::ISODate) : QDate();
       const QTime time = t == 10 ? parseTime(s.mid(11)) : QTime();
-      if (!d.isValid() || !time.isValid()) return wrong("a date-time YYYY-MM-DDTHH:MM:SS");
+      if (!d.isValid() || !time.isValid())
+        return wrong(QT_TRANSLATE_NOOP("JsonImport", "a date-time YYYY-MM-DDTHH:MM:SS"));
       out = makeDateTime(d, time);
       return true;
     }
     case FieldType::Nested:
       break;
     }
-    return wrong("a value");
+    return wrong(QT_TRANSLATE_NOOP("JsonImport", "a value"));
   }
 
   static QTime parseTime(const QString& s) {
@@ -340,7 +355,8 @@ private:
           f.key = text;
           if (!f.keys.insert(text).second)
             return path() + QLatin1Char('.') + text +
-                   QStringLiteral(": the key appears twice in one object");
+                   QCoreApplication::translate("JsonImport",
+                                               ": the key appears twice in one object");
           expectKey = false;
         }
         break;
@@ -375,8 +391,9 @@ public:
       const QString name = QLatin1StringView(child.def->name);
       const QString tablePath = path.isEmpty() ? name : path + QLatin1Char('.') + name;
       if (!fill_ && have.size() < want.size()) {
-        error = QStringLiteral("%1: %2 rows where the panel model has %3 (give --partial to "
-                               "take the rest from a new installation)")
+        error = QCoreApplication::translate(
+                    "JsonImport", "%1: %2 rows where the panel model has %3 (give --partial to "
+                                  "take the rest from a new installation)")
                     .arg(tablePath)
                     .arg(have.size())
                     .arg(want.size());
@@ -394,7 +411,8 @@ public:
           continue;
         }
         if (!fill_) {
-          error = QStringLiteral("%1: no row with _ID %2, which the panel model has")
+          error = QCoreApplication::translate("JsonImport",
+                                              "%1: no row with _ID %2, which the panel model has")
                       .arg(tablePath, valueText(key));
           return false;
         }
@@ -402,7 +420,8 @@ public:
         ++added;
       }
       if (added > 0 && filled_)
-        filled_->append(QStringLiteral("%1: %2 rows").arg(tablePath).arg(added));
+        filled_->append(
+            QCoreApplication::translate("JsonImport", "%1: %2 rows").arg(tablePath).arg(added));
     }
     return true;
   }
@@ -426,13 +445,15 @@ RowPtr installationFromJson(const QByteArray& json, QString* error,
   const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
   if (doc.isNull()) {
     if (error)
-      *error = QStringLiteral("not valid JSON at offset %1: %2")
+      *error = QCoreApplication::translate("JsonImport", "not valid JSON at offset %1: %2")
                    .arg(parseError.offset)
                    .arg(parseError.errorString());
     return nullptr;
   }
   if (!doc.isObject()) {
-    if (error) *error = QStringLiteral("expected one installation: a JSON object");
+    if (error)
+      *error =
+          QCoreApplication::translate("JsonImport", "expected one installation: a JSON object");
     return nullptr;
   }
   if (const QString twice = DuplicateKeys::find(json); !twice.isEmpty()) {
@@ -447,8 +468,10 @@ RowPtr installationFromJson(const QByteArray& json, QString* error,
   if (model <= 0 || !modelCapacities(model)) {
     if (error)
       *error = name.isUndefined() || name.isNull()
-                   ? QStringLiteral("CDSet_Velmora._TipoCentrale: the panel model is missing")
-                   : QStringLiteral("CDSet_Velmora._TipoCentrale: not a panel model");
+                   ? QCoreApplication::translate(
+                         "JsonImport", "CDSet_Velmora._TipoCentrale: the panel model is missing")
+                   : QCoreApplication::translate("JsonImport",
+                                                 "CDSet_Velmora._TipoCentrale: not a panel model");
     return nullptr;
   }
   Reader reader(RowLimits::of(model), options.checkValues, model);

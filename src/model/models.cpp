@@ -3,6 +3,8 @@
 #include "engine/localeformat.h"
 #include "valuelists.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 #include <vector>
@@ -678,7 +680,8 @@ int getSystemType(const DataModule& dm) {
 
 void addDataSet(DataModule& dm, int model) {
   const Capacities* c = modelCapacities(model);
-  if (!c) throw DataError(QStringLiteral("No panel model %1").arg(model));
+  if (!c)
+    throw DataError(QCoreApplication::translate("DataErrors", "No panel model %1").arg(model));
   InsertGuardsOff unguarded(dm);
   FiltersOff unfiltered(dm);
 

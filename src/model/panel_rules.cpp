@@ -4,6 +4,7 @@
 #include "models.h"
 #include "valuelists.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <optional>
@@ -391,9 +392,11 @@ QString closedFieldReason(const DataModule& dm, Ds table, int field, const RowRe
   if (const int control = controlFieldOf(dm, table, field); control >= 0) {
     if (boolOf(row(control))) return QString();
     return table == Ds::Ingressi
-               ? QStringLiteral("the input's function has no areas (_EnablePzX is off)")
-               : QStringLiteral("the output's function calls no phones (_EnableAssociaTelx is "
-                                "off)");
+               ? QCoreApplication::translate(
+                     "PanelRules", "the input's function has no areas (_EnablePzX is off)")
+               : QCoreApplication::translate(
+                     "PanelRules", "the output's function calls no phones (_EnableAssociaTelx is "
+                                   "off)");
   }
   if (table == Ds::DeviceRadio || table == Ds::DeviceRadio800) {
     const int k = numberInFamily(radioInputs(dm, table), field);
@@ -402,12 +405,15 @@ QString closedFieldReason(const DataModule& dm, Ds table, int field, const RowRe
                                                            : int(f::DeviceRadio::Tipo)));
     const bool allowed =
         table == Ds::DeviceRadio800 ? radio868InputAllowed(type, k) : radio433InputAllowed(type, k);
-    return allowed ? QString()
-                   : QStringLiteral("a device of type %1 has no input %2").arg(type).arg(k);
+    return allowed
+               ? QString()
+               : QCoreApplication::translate("PanelRules", "a device of type %1 has no input %2")
+                     .arg(type)
+                     .arg(k);
   }
   if (table == Ds::ContactID_Eventi &&
       contactIdEventLocked(intOf(row(f::ContactID_Eventi::ID)), getSystemType(dm)))
-    return QStringLiteral("the panel fixes this event");
+    return QCoreApplication::translate("PanelRules", "the panel fixes this event");
   return QString();
 }
 
@@ -424,7 +430,7 @@ RuleWrite writeByPanelRule(DataModule& dm, Ds table, int field, const QString& t
   case Ds::Ingressi:
     if (field == f::Ingressi::TipoIngresso) {
       if (chooseInputType(dm, t.asInt(f::Ingressi::ID), text)) return {true, {}};
-      return {true, QStringLiteral("the input type was refused")};
+      return {true, QCoreApplication::translate("PanelRules", "the input type was refused")};
     }
     if (field == f::Ingressi::LinkUser) {
       selectLinkedUser(dm, text);
@@ -436,16 +442,17 @@ RuleWrite writeByPanelRule(DataModule& dm, Ds table, int field, const QString& t
   case Ds::DeviceRadio800:
     if (field == f::DeviceRadio800::NomeDevice) {
       if (chooseDeviceModel(t, text)) return {true, {}};
-      return {true, QStringLiteral("\"%1\" is not one of: %2")
+      return {true, QCoreApplication::translate("PanelRules", "\"%1\" is not one of: %2")
                         .arg(text, devices868().mid(1).join(QStringLiteral(", ")))};
     }
     [[fallthrough]];
   case Ds::DeviceRadio:
     if (const int k = numberInFamily(radioInputs(dm, table), field)) {
       if (chooseRadioInput(dm, t, k, text)) return {true, {}};
-      return {
-          true,
-          QStringLiteral("\"%1\" names no radio zone of this device's input %2").arg(text).arg(k)};
+      return {true, QCoreApplication::translate(
+                        "PanelRules", "\"%1\" names no radio zone of this device's input %2")
+                        .arg(text)
+                        .arg(k)};
     }
     return {};
   case Ds::Tastiere:
@@ -454,7 +461,7 @@ RuleWrite writeByPanelRule(DataModule& dm, Ds table, int field, const QString& t
       const std::optional<bool> on = flagText(text);
       if (!on) return {}; // the table tells it is no flag
       if (setPeripheralFlag(t, field, *on, table == Ds::Prese)) return {true, {}};
-      return {true, QStringLiteral("keypad 1 is always enabled")};
+      return {true, QCoreApplication::translate("PanelRules", "keypad 1 is always enabled")};
     }
     return {};
   default:

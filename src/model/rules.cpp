@@ -5,6 +5,8 @@
 #include "schedulerflags.h"
 #include "valuelists.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -371,7 +373,7 @@ private:
         const size_t p = rows->lowerBound(qint32(k));
         if (p >= rows->size() || !isInt(rows->key(rows->at(p)), k)) continue;
         if (k != self && storedText(rows->at(p)->get(U::Codice)) == code) {
-          prompter_.warning(rules::kDuplicateCodeWarning);
+          prompter_.warning(rules::duplicateCodeWarning());
           break;
         }
       }
@@ -379,7 +381,7 @@ private:
     const DataSet& master = dm_.master();
     if (code == master.asString(f::Velmora::PswInstallatore) ||
         code == master.asString(f::Velmora::PswReset))
-      prompter_.warning(rules::kSystemCodeWarning);
+      prompter_.warning(rules::systemCodeWarning());
   }
 
   // A user's new name follows into the user lists of the outputs, the linked user of the
@@ -557,6 +559,21 @@ private:
 };
 
 } // namespace
+
+namespace rules {
+
+QString duplicateCodeWarning() {
+  return QCoreApplication::translate("RuleWarnings",
+                                     "Attenzione più utenti hanno password identiche");
+}
+
+QString systemCodeWarning() {
+  return QCoreApplication::translate("RuleWarnings",
+                                     "Attenzione uno o più utenti hanno Password identica\r\n"
+                                     "alla password Reset Chiamate o Password Installatore");
+}
+
+} // namespace rules
 
 void installRules(DataModule& dm, Prompter& prompter) {
   auto rules = std::make_shared<Rules>(dm, prompter);

@@ -17,11 +17,9 @@ void installRules(DataModule& dm, Prompter& prompter);
 
 // The texts the rules write or show.
 namespace rules {
-inline const QString kDuplicateCodeWarning =
-    QStringLiteral("Attenzione più utenti hanno password identiche");
-inline const QString kSystemCodeWarning =
-    QStringLiteral("Attenzione uno o più utenti hanno Password identica\r\n"
-                   "alla password Reset Chiamate o Password Installatore");
+// Warnings shown when user codes repeat each other or a system code, in the language in use.
+QString duplicateCodeWarning();
+QString systemCodeWarning();
 
 // Normalisations of typed times and dates, `sep` being the separator in force. A part that
 // holds a blank or anything but digits becomes "00"; values above the maximum are cut to it.

@@ -1,6 +1,7 @@
 #include "settings.h"
 #include "engine/cp1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -149,7 +150,8 @@ IniDocument readDocument(const QString& fileName) {
 QString unreadable(const QString& fileName) {
   QFile f(fileName);
   if (!f.exists() || f.open(QIODevice::ReadOnly)) return QString();
-  return QStringLiteral("Unable to read %1: %2").arg(fileName, f.errorString());
+  return QCoreApplication::translate("SettingsMessages", "Unable to read %1: %2")
+      .arg(fileName, f.errorString());
 }
 } // namespace
 
@@ -171,7 +173,8 @@ bool IniFile::writeString(const QString& Section, const QString& Ident, const QS
   if ((info.exists() && !info.isWritable()) || !out.open(QIODevice::WriteOnly) ||
       !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
       out.write(doc.toBytes()) < 0 || !out.commit()) {
-    setError(QStringLiteral("Unable to write to %1").arg(fileName_));
+    setError(
+        QCoreApplication::translate("SettingsMessages", "Unable to write to %1").arg(fileName_));
     return false;
   }
   return true;
@@ -269,7 +272,10 @@ std::optional<QString> unscrambleText(const QString& in, quint16 key, QString* e
       v = v * 16 + d;
     }
     if (!ok) {
-      if (error) *error = QStringLiteral("'%1' is not a valid integer value").arg(group);
+      if (error)
+        *error =
+            QCoreApplication::translate("SettingsMessages", "'%1' is not a valid integer value")
+                .arg(group);
       return std::nullopt;
     }
     bytes.append(char(v));
@@ -476,9 +482,11 @@ QString settingsFolder(const QString& programFolder, const QString& appDataFolde
       return folder;
   }
   if (notice)
-    *notice = QStringLiteral("La cartella del programma non è scrivibile: le impostazioni sono "
-                             "ora in %1")
-                  .arg(folder);
+    *notice =
+        QCoreApplication::translate(
+            "SettingsMessages", "La cartella del programma non è scrivibile: le impostazioni sono "
+                                "ora in %1")
+            .arg(folder);
   return folder;
 }
 

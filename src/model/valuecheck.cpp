@@ -6,6 +6,7 @@
 #include "schema_data.h"
 #include "valuelists.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <optional>
@@ -127,7 +128,8 @@ QString choiceFault(const Choices& c, const Value& value, int systemType, Wordin
   if (const qint32* n = std::get_if<qint32>(&value)) {
     if (c.kind == Choices::Position) {
       if (*n >= 0 && *n < c.items.size()) return QString();
-      return QString::fromUtf8(window ? "%1 non è tra 0 e %2 (%3)" : "%1 is outside 0..%2 (%3)")
+      return (window ? QCoreApplication::translate("ValueFaults", "%1 non è tra 0 e %2 (%3)")
+                     : QCoreApplication::translate("ValueFaults", "%1 is outside 0..%2 (%3)"))
           .arg(*n)
           .arg(c.items.size() - 1)
           .arg(c.items.join(QStringLiteral(", ")));
@@ -153,13 +155,14 @@ QString choiceFault(const Choices& c, const Value& value, int systemType, Wordin
     numeric = numeric && ok;
   }
   if (numeric && items.size() > 2)
-    return QString::fromUtf8(window ? "Il valore deve essere tra %2 e %3 (non %1)"
-                                    : "%1 is not one of %2..%3")
+    return (window ? QCoreApplication::translate("ValueFaults",
+                                                 "Il valore deve essere tra %2 e %3 (non %1)")
+                   : QCoreApplication::translate("ValueFaults", "%1 is not one of %2..%3"))
         .arg(text, items.first(), items.last());
   QStringList shown = items.mid(0, 8);
   if (items.size() > 8) shown << QStringLiteral("...");
-  return QString::fromUtf8(window ? "\"%1\" non è una delle scelte: %2"
-                                  : "\"%1\" is not one of: %2")
+  return (window ? QCoreApplication::translate("ValueFaults", "\"%1\" non è una delle scelte: %2")
+                 : QCoreApplication::translate("ValueFaults", "\"%1\" is not one of: %2"))
       .arg(text, shown.join(QStringLiteral(", ")));
 }
 
@@ -179,7 +182,9 @@ QString codeFault(const QString& text, int length, Wording wording) {
   if (wording == Wording::Window) return codeRule(length, wording);
   for (const QChar c : digits)
     if (!(c.unicode() >= '0' && c.unicode() <= '9') && c != QLatin1Char('-'))
-      return QStringLiteral("the character '%1' is not allowed in a code").arg(c);
+      return QCoreApplication::translate("ValueFaults",
+                                         "the character '%1' is not allowed in a code")
+          .arg(c);
   return codeRule(length, wording);
 }
 
@@ -237,8 +242,11 @@ bool InputMask::allowed(QChar c) const {
 
 QString InputMask::fault(const QString& text) const {
   for (const QChar c : text)
-    if (!allowed(c)) return QStringLiteral("the character '%1' is not allowed here").arg(c);
-  if (upper_ && text != text.toUpper()) return QStringLiteral("letters must be upper case");
+    if (!allowed(c))
+      return QCoreApplication::translate("ValueFaults", "the character '%1' is not allowed here")
+          .arg(c);
+  if (upper_ && text != text.toUpper())
+    return QCoreApplication::translate("ValueFaults", "letters must be upper case");
   return QString();
 }
 
@@ -259,12 +267,15 @@ bool followsCodeLength(Ds table, int field) {
 
 QString codeRule(int codeLength, Wording wording) {
   if (wording == Wording::Window) {
-    const QString digits =
-        codeLength == 0 ? QStringLiteral("4 o di 6") : QString::number(codeLength);
-    return QStringLiteral("Il codice deve essere di %1 cifre (solo numeri da 0 a 9)").arg(digits);
+    const QString digits = codeLength == 0 ? QCoreApplication::translate("ValueFaults", "4 o di 6")
+                                           : QString::number(codeLength);
+    return QCoreApplication::translate("ValueFaults",
+                                       "Il codice deve essere di %1 cifre (solo numeri da 0 a 9)")
+        .arg(digits);
   }
-  return codeLength == 0 ? QStringLiteral("a code has 4 or 6 digits")
-                         : QStringLiteral("a code has %1 digits").arg(codeLength);
+  return codeLength == 0
+             ? QCoreApplication::translate("ValueFaults", "a code has 4 or 6 digits")
+             : QCoreApplication::translate("ValueFaults", "a code has %1 digits").arg(codeLength);
 }
 
 QString valueFault(Ds table, int field, const Value& value, const ValueContext& context) {
@@ -274,8 +285,9 @@ QString valueFault(Ds table, int field, const Value& value, const ValueContext& 
   const bool window = context.wording == Wording::Window;
   if (const qint32* n = std::get_if<qint32>(&value); n && fd.hasRange) {
     if (*n < fd.rangeLo || *n > fd.rangeHi)
-      return QString::fromUtf8(window ? "Il valore deve essere tra %2 e %3 (non %1)"
-                                      : "%1 is outside %2..%3")
+      return (window ? QCoreApplication::translate("ValueFaults",
+                                                   "Il valore deve essere tra %2 e %3 (non %1)")
+                     : QCoreApplication::translate("ValueFaults", "%1 is outside %2..%3"))
           .arg(*n)
           .arg(fd.rangeLo)
           .arg(fd.rangeHi);
@@ -290,8 +302,11 @@ QString valueFault(Ds table, int field, const Value& value, const ValueContext& 
     const bool code =
         followsCodeLength(table, field) || (fd.mask && qstrcmp(fd.mask, "999999;1;_") == 0);
     if (fd.size > 0 && text.size() > fd.size && !(code && window)) {
-      if (!window) return QStringLiteral("text longer than %1 characters").arg(fd.size);
-      return QStringLiteral("Il testo può avere al massimo %1 caratteri (ne ha %2)")
+      if (!window)
+        return QCoreApplication::translate("ValueFaults", "text longer than %1 characters")
+            .arg(fd.size);
+      return QCoreApplication::translate("ValueFaults",
+                                         "Il testo può avere al massimo %1 caratteri (ne ha %2)")
           .arg(fd.size)
           .arg(text.size());
     }
@@ -304,8 +319,10 @@ QString valueFault(Ds table, int field, const Value& value, const ValueContext& 
         if (!window) return why;
         for (const QChar c : text)
           if (!InputMask(QString::fromLatin1(fd.mask)).allowed(c))
-            return QStringLiteral("Il carattere '%1' non è ammesso in questo campo").arg(c);
-        return QStringLiteral("Sono ammesse solo lettere maiuscole");
+            return QCoreApplication::translate("ValueFaults",
+                                               "Il carattere '%1' non è ammesso in questo campo")
+                .arg(c);
+        return QCoreApplication::translate("ValueFaults", "Sono ammesse solo lettere maiuscole");
       }
     }
   }
@@ -331,7 +348,7 @@ QString textFault(Ds table, int field, const QString& text, const ValueContext& 
     const qlonglong n = text.trimmed().toLongLong(&ok);
     if (!ok || text.trimmed().isEmpty()) return QString(); // the table tells it is no number
     if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
-      return QStringLiteral("%1 is not a 32-bit integer").arg(n);
+      return QCoreApplication::translate("ValueFaults", "%1 is not a 32-bit integer").arg(n);
     return valueFault(table, field, Value(qint32(n)), context);
   }
   case FieldType::WideString:

@@ -81,18 +81,25 @@ ValueList& currentMessageList() {
 } // namespace
 
 const CodedList& inputFunctions() {
-  static const CodedList l{{"Panico silenzioso 24h", "Allarme istantaneo", "Rapina", "Percorso",
-                            "Allarme 24h", "Entrata uscita", "Panico ad impianto inserito",
-                            "On/Off", "Solo ON", "Solo OFF", "Tecnologico", "Guasto"},
-                           {"-", "A", "R", "P", "H", "E", "S", "O", "Z", "Y", "T", "F"}};
+  static const CodedList l{
+      {QT_TRANSLATE_NOOP("ValueList", "Panico silenzioso 24h"),
+       QT_TRANSLATE_NOOP("ValueList", "Allarme istantaneo"),
+       QT_TRANSLATE_NOOP("ValueList", "Rapina"), QT_TRANSLATE_NOOP("ValueList", "Percorso"),
+       QT_TRANSLATE_NOOP("ValueList", "Allarme 24h"),
+       QT_TRANSLATE_NOOP("ValueList", "Entrata uscita"),
+       QT_TRANSLATE_NOOP("ValueList", "Panico ad impianto inserito"),
+       QT_TRANSLATE_NOOP("ValueList", "On/Off"), QT_TRANSLATE_NOOP("ValueList", "Solo ON"),
+       QT_TRANSLATE_NOOP("ValueList", "Solo OFF"), QT_TRANSLATE_NOOP("ValueList", "Tecnologico"),
+       QT_TRANSLATE_NOOP("ValueList", "Guasto")},
+      {"-", "A", "R", "P", "H", "E", "S", "O", "Z", "Y", "T", "F"}};
   return l;
 }
 
 const CodedList& inputTypes() {
-  static const CodedList l{{"Non Configurato",
+  static const CodedList l{{QT_TRANSLATE_NOOP("ValueList", "Non Configurato"),
                             "No-EOL",
-                            "Switch Alarm/Inerziale",
-                            "Radio",
+                            QT_TRANSLATE_NOOP("ValueList", "Switch Alarm/Inerziale"),
+                            QT_TRANSLATE_NOOP("ValueList", "Radio"),
                             "1B-1K",
                             "1B-2k2",
                             "1B-3k3",
@@ -122,12 +129,16 @@ const ValueList& inputTypesNoDoubling() {
 }
 
 const ValueList& radioOnlyInputTypes() {
-  static const ValueList l{"Non Configurato", "Radio"};
+  static const ValueList l{QT_TRANSLATE_NOOP("ValueList", "Non Configurato"),
+                           QT_TRANSLATE_NOOP("ValueList", "Radio")};
   return l;
 }
 
 const CodedList& sirenChoices() {
-  static const CodedList l{{"Interna", "Esterna", "Tutte"}, {"I", "E", "2"}};
+  static const CodedList l{{QT_TRANSLATE_NOOP("ValueList", "Interna"),
+                            QT_TRANSLATE_NOOP("ValueList", "Esterna"),
+                            QT_TRANSLATE_NOOP("ValueList", "Tutte")},
+                           {"I", "E", "2"}};
   return l;
 }
 
@@ -152,36 +163,37 @@ const CodedList& contactKinds() {
 }
 
 const ValueList& callTypes() {
-  static const ValueList l{"-", "SMS", "Voce", "Voce + SMS"};
+  static const ValueList l{"-", "SMS", QT_TRANSLATE_NOOP("ValueList", "Voce"),
+                           QT_TRANSLATE_NOOP("ValueList", "Voce + SMS")};
   return l;
 }
 
 const CodedList& outputFunctionsAll() {
-  static const CodedList l{{"Uscita Disabilitata",
-                            "Codice User",
-                            "Pilot",
-                            "No GSM",
-                            "Mancanza 230Vac",
-                            "Batteria Bassa",
-                            "Allarme",
-                            "Memoria",
-                            "Status",
-                            "Ingresso",
-                            "Impianto inserito",
-                            "Impianto Disinserito",
-                            "Sirena interna",
-                            "No Supervisione Radio",
-                            "Batt. Radio Bassa",
-                            "Chime",
-                            "Totale",
-                            "Timer",
-                            "Blocco Sistema",
-                            "Tentativo di accesso non consentito",
-                            "Memoria Sirena",
-                            "Panico/Coercizione",
-                            "Mancanza linea telefonica",
-                            "Shortcut",
-                            "Multi Funzione",
+  static const CodedList l{{QT_TRANSLATE_NOOP("ValueList", "Uscita Disabilitata"),
+                            QT_TRANSLATE_NOOP("ValueList", "Codice User"),
+                            QT_TRANSLATE_NOOP("ValueList", "Pilot"),
+                            QT_TRANSLATE_NOOP("ValueList", "No GSM"),
+                            QT_TRANSLATE_NOOP("ValueList", "Mancanza 230Vac"),
+                            QT_TRANSLATE_NOOP("ValueList", "Batteria Bassa"),
+                            QT_TRANSLATE_NOOP("ValueList", "Allarme"),
+                            QT_TRANSLATE_NOOP("ValueList", "Memoria"),
+                            QT_TRANSLATE_NOOP("ValueList", "Status"),
+                            QT_TRANSLATE_NOOP("ValueList", "Ingresso"),
+                            QT_TRANSLATE_NOOP("ValueList", "Impianto inserito"),
+                            QT_TRANSLATE_NOOP("ValueList", "Impianto Disinserito"),
+                            QT_TRANSLATE_NOOP("ValueList", "Sirena interna"),
+                            QT_TRANSLATE_NOOP("ValueList", "No Supervisione Radio"),
+                            QT_TRANSLATE_NOOP("ValueList", "Batt. Radio Bassa"),
+                            QT_TRANSLATE_NOOP("ValueList", "Chime"),
+                            QT_TRANSLATE_NOOP("ValueList", "Totale"),
+                            QT_TRANSLATE_NOOP("ValueList", "Timer"),
+                            QT_TRANSLATE_NOOP("ValueList", "Blocco Sistema"),
+                            QT_TRANSLATE_NOOP("ValueList", "Tentativo di accesso non consentito"),
+                            QT_TRANSLATE_NOOP("ValueList", "Memoria Sirena"),
+                            QT_TRANSLATE_NOOP("ValueList", "Panico/Coercizione"),
+                            QT_TRANSLATE_NOOP("ValueList", "Mancanza linea telefonica"),
+                            QT_TRANSLATE_NOOP("ValueList", "Shortcut"),
+                            QT_TRANSLATE_NOOP("ValueList", "Multi Funzione"),
                             "AREA 1",
                             "AREA 2",
                             "AREA 3",
@@ -211,9 +223,11 @@ const CodedList& outputFunctions(int systemType) {
 }
 
 const CodedList& outputConditionsAll() {
-  static const CodedList l{{"Solo ad impianto disinserito", "Sempre", "Totale", "Almeno una Area",
-                            "AREA 1", "AREA 2", "AREA 3", "AREA 4", "AREA 5", "AREA 6", "AREA 7",
-                            "AREA 8"},
+  static const CodedList l{{QT_TRANSLATE_NOOP("ValueList", "Solo ad impianto disinserito"),
+                            QT_TRANSLATE_NOOP("ValueList", "Sempre"),
+                            QT_TRANSLATE_NOOP("ValueList", "Totale"),
+                            QT_TRANSLATE_NOOP("ValueList", "Almeno una Area"), "AREA 1", "AREA 2",
+                            "AREA 3", "AREA 4", "AREA 5", "AREA 6", "AREA 7", "AREA 8"},
                            {"D", "X", "T", "A", "1", "2", "3", "4", "5", "6", "7", "8"}};
   return l;
 }
@@ -237,65 +251,78 @@ const CodedList& outputConditions(int systemType) {
 }
 
 const CodedList& polarity() {
-  static const CodedList l{{"NORMALE", "INVERTITA"}, {"0", "1"}};
+  static const CodedList l{
+      {QT_TRANSLATE_NOOP("ValueList", "NORMALE"), QT_TRANSLATE_NOOP("ValueList", "INVERTITA")},
+      {"0", "1"}};
   return l;
 }
 
 const ValueList& enableChoices() {
-  static const ValueList l{"DISABILITA", "ABILITA", "NON ASSEGNATO"};
+  static const ValueList l{QT_TRANSLATE_NOOP("ValueList", "DISABILITA"),
+                           QT_TRANSLATE_NOOP("ValueList", "ABILITA"),
+                           QT_TRANSLATE_NOOP("ValueList", "NON ASSEGNATO")};
   return l;
 }
 
 const ValueList& activationChoices() {
-  static const ValueList l{"DISATTIVA", "ATTIVA", "NON ASSEGNATO"};
+  static const ValueList l{QT_TRANSLATE_NOOP("ValueList", "DISATTIVA"),
+                           QT_TRANSLATE_NOOP("ValueList", "ATTIVA"),
+                           QT_TRANSLATE_NOOP("ValueList", "NON ASSEGNATO")};
   return l;
 }
 
 const ValueList& expansionInputKinds() {
-  static const ValueList l{"Normalmente chiuso", "Bilanciato"};
+  static const ValueList l{QT_TRANSLATE_NOOP("ValueList", "Normalmente chiuso"),
+                           QT_TRANSLATE_NOOP("ValueList", "Bilanciato")};
   return l;
 }
 
 const ValueList& vectorPriorities() {
-  static const ValueList l{"Solo PSTN", "PSTN con GSM in backup", "GSM con PSTN in backup",
-                           "Solo GSM"};
+  static const ValueList l{QT_TRANSLATE_NOOP("ValueList", "Solo PSTN"),
+                           QT_TRANSLATE_NOOP("ValueList", "PSTN con GSM in backup"),
+                           QT_TRANSLATE_NOOP("ValueList", "GSM con PSTN in backup"),
+                           QT_TRANSLATE_NOOP("ValueList", "Solo GSM")};
   return l;
 }
 
 const ValueList& weekdays() {
-  static const ValueList l{"Domenica", "Lunedì",  "Martedì", "Mercoledì",
-                           "Giovedì",  "Venerdì", "Sabato"};
+  static const ValueList l{
+      QT_TRANSLATE_NOOP("ValueList", "Domenica"), QT_TRANSLATE_NOOP("ValueList", "Lunedì"),
+      QT_TRANSLATE_NOOP("ValueList", "Martedì"),  QT_TRANSLATE_NOOP("ValueList", "Mercoledì"),
+      QT_TRANSLATE_NOOP("ValueList", "Giovedì"),  QT_TRANSLATE_NOOP("ValueList", "Venerdì"),
+      QT_TRANSLATE_NOOP("ValueList", "Sabato")};
   return l;
 }
 
 const ValueList& fourPlusTwoEvents() {
-  static const ValueList l{"MANCANZA RETE",
-                           "RIPRISTINO MANCANZA RETE",
-                           "BATTERIA BASSA",
-                           "RIPRISTINO BATTERIA BASSA",
-                           "SABOTAGGIO CENTRALE",
-                           "RIPRISTINO SABOTAGGIO CENTRALE",
-                           "INSERIMENTO DA REMOTO",
-                           "DISINSERIMENTO DA REMOTO",
-                           "ALLARME RAPINA",
-                           "LIFE TEST",
-                           "INSERIMENTO DA INSERITORE",
-                           "DISINSERIMENTO DA INSERITORE",
-                           "FALLITO INSERIMENTO",
-                           "ALLARME PANICO",
-                           "RIPRISTINO ALLARME PANICO"};
+  static const ValueList l{QT_TRANSLATE_NOOP("ValueList", "MANCANZA RETE"),
+                           QT_TRANSLATE_NOOP("ValueList", "RIPRISTINO MANCANZA RETE"),
+                           QT_TRANSLATE_NOOP("ValueList", "BATTERIA BASSA"),
+                           QT_TRANSLATE_NOOP("ValueList", "RIPRISTINO BATTERIA BASSA"),
+                           QT_TRANSLATE_NOOP("ValueList", "SABOTAGGIO CENTRALE"),
+                           QT_TRANSLATE_NOOP("ValueList", "RIPRISTINO SABOTAGGIO CENTRALE"),
+                           QT_TRANSLATE_NOOP("ValueList", "INSERIMENTO DA REMOTO"),
+                           QT_TRANSLATE_NOOP("ValueList", "DISINSERIMENTO DA REMOTO"),
+                           QT_TRANSLATE_NOOP("ValueList", "ALLARME RAPINA"),
+                           QT_TRANSLATE_NOOP("ValueList", "LIFE TEST"),
+                           QT_TRANSLATE_NOOP("ValueList", "INSERIMENTO DA INSERITORE"),
+                           QT_TRANSLATE_NOOP("ValueList", "DISINSERIMENTO DA INSERITORE"),
+                           QT_TRANSLATE_NOOP("ValueList", "FALLITO INSERIMENTO"),
+                           QT_TRANSLATE_NOOP("ValueList", "ALLARME PANICO"),
+                           QT_TRANSLATE_NOOP("ValueList", "RIPRISTINO ALLARME PANICO")};
   return l;
 }
 
 const ValueList& userTypes() {
-  static const ValueList l{"Non Configurato",
-                           "Visualizza Solo lo stato impianto",
-                           "Modifica codici user e programma chiavi",
-                           "Master",
-                           "Utente Inserimento e Disinserimento",
-                           "Panico/Coercizione",
-                           "Utente attiva uscite",
-                           "Codice vacanza"};
+  static const ValueList l{
+      QT_TRANSLATE_NOOP("ValueList", "Non Configurato"),
+      QT_TRANSLATE_NOOP("ValueList", "Visualizza Solo lo stato impianto"),
+      QT_TRANSLATE_NOOP("ValueList", "Modifica codici user e programma chiavi"),
+      QT_TRANSLATE_NOOP("ValueList", "Master"),
+      QT_TRANSLATE_NOOP("ValueList", "Utente Inserimento e Disinserimento"),
+      QT_TRANSLATE_NOOP("ValueList", "Panico/Coercizione"),
+      QT_TRANSLATE_NOOP("ValueList", "Utente attiva uscite"),
+      QT_TRANSLATE_NOOP("ValueList", "Codice vacanza")};
   return l;
 }
 
@@ -321,34 +348,34 @@ const ValueList& callDelays() {
 }
 
 const CodedList& contactIdSystemEvents() {
-  static const CodedList l{{"SIRENA",
-                            "TAMPER ZONA",
-                            "MANCANZA RETE",
-                            "BATTERIA BASSA",
-                            "NO CAMPO GSM",
-                            "ON/OFF IMPIANTO",
-                            "ON/OFF DA REMOTO",
-                            "ON/OFF DA TIMER",
-                            "ESISTENZA IN VITA",
-                            "DISTURBI RF",
-                            "BATTERIA RADIO SCARICA",
-                            "NO SUPERVISIONE RADIO",
-                            "TAMPER DISPOSITIVO RADIO",
-                            "TAMPER PERIFERICA",
-                            "PROGRAMMAZIONE",
-                            "RESTART SISTEMA",
-                            "CODICE ERRATO",
-                            "ESCLUSIONE ZONE",
-                            "COERCIZIONE",
-                            "PANICO",
-                            "INGRESSO TECNOLOGICO",
-                            "RESET EVENTI",
-                            "RESET GENERALE",
-                            "LINEA TELEFONICA",
-                            "MASCHERAMENTO",
-                            "GUASTO INTERCONNESSIONE",
-                            "GUASTO INGRESSO",
-                            "INSERIMENTO FALLITO"},
+  static const CodedList l{{QT_TRANSLATE_NOOP("ValueList", "SIRENA"),
+                            QT_TRANSLATE_NOOP("ValueList", "TAMPER ZONA"),
+                            QT_TRANSLATE_NOOP("ValueList", "MANCANZA RETE"),
+                            QT_TRANSLATE_NOOP("ValueList", "BATTERIA BASSA"),
+                            QT_TRANSLATE_NOOP("ValueList", "NO CAMPO GSM"),
+                            QT_TRANSLATE_NOOP("ValueList", "ON/OFF IMPIANTO"),
+                            QT_TRANSLATE_NOOP("ValueList", "ON/OFF DA REMOTO"),
+                            QT_TRANSLATE_NOOP("ValueList", "ON/OFF DA TIMER"),
+                            QT_TRANSLATE_NOOP("ValueList", "ESISTENZA IN VITA"),
+                            QT_TRANSLATE_NOOP("ValueList", "DISTURBI RF"),
+                            QT_TRANSLATE_NOOP("ValueList", "BATTERIA RADIO SCARICA"),
+                            QT_TRANSLATE_NOOP("ValueList", "NO SUPERVISIONE RADIO"),
+                            QT_TRANSLATE_NOOP("ValueList", "TAMPER DISPOSITIVO RADIO"),
+                            QT_TRANSLATE_NOOP("ValueList", "TAMPER PERIFERICA"),
+                            QT_TRANSLATE_NOOP("ValueList", "PROGRAMMAZIONE"),
+                            QT_TRANSLATE_NOOP("ValueList", "RESTART SISTEMA"),
+                            QT_TRANSLATE_NOOP("ValueList", "CODICE ERRATO"),
+                            QT_TRANSLATE_NOOP("ValueList", "ESCLUSIONE ZONE"),
+                            QT_TRANSLATE_NOOP("ValueList", "COERCIZIONE"),
+                            QT_TRANSLATE_NOOP("ValueList", "PANICO"),
+                            QT_TRANSLATE_NOOP("ValueList", "INGRESSO TECNOLOGICO"),
+                            QT_TRANSLATE_NOOP("ValueList", "RESET EVENTI"),
+                            QT_TRANSLATE_NOOP("ValueList", "RESET GENERALE"),
+                            QT_TRANSLATE_NOOP("ValueList", "LINEA TELEFONICA"),
+                            QT_TRANSLATE_NOOP("ValueList", "MASCHERAMENTO"),
+                            QT_TRANSLATE_NOOP("ValueList", "GUASTO INTERCONNESSIONE"),
+                            QT_TRANSLATE_NOOP("ValueList", "GUASTO INGRESSO"),
+                            QT_TRANSLATE_NOOP("ValueList", "INSERIMENTO FALLITO")},
                            {"320", "137", "301", "309", "351", "401", "407", "403", "602", "344",
                             "384", "381", "383", "341", "627", "305", "461", "570", "122", "120",
                             "150", "621", "313", "352", "138", "143", "144", "453"}};
@@ -356,63 +383,67 @@ const CodedList& contactIdSystemEvents() {
 }
 
 const ValueList& systemEvents() {
-  static const ValueList l{"MANCANZA AC",
-                           "RIPRISTINO AC",
-                           "BATTERIA BASSA",
-                           "LIFE TEST",
-                           "NO RETE GSM",
-                           "MANOMISSIONE",
-                           "DISTURBI RADIO",
-                           "SATURAZIONE RADIO",
-                           "BATTERIA RADIO BASSA",
-                           "NO SUPERVISIONE RADIO",
-                           "TAMPER DISPOSITIVO RADIO",
-                           "TENTATO ACCESSO UTENTE NON ABILITATO",
-                           "BLOCCO SISTEMA PER SUPERAMENTO CODICI NON VALIDI",
-                           "PANICO/COERCIZIONE",
-                           "MANCANZA LINEA TELEFONICA",
-                           "RIPRISTINO LINEA TELEFONICA",
-                           "GUASTO INTERCONNESSIONE",
-                           "INSERIMENTO FALLITO",
-                           "INSERIMENTO SISTEMA",
-                           "DISINSERIMENTO TOTALE",
-                           "DISINSERIMENTO AREA",
-                           "CREDITO SOTTO SOGLIA",
-                           "SMS ECHO"};
+  static const ValueList l{
+      QT_TRANSLATE_NOOP("ValueList", "MANCANZA AC"),
+      QT_TRANSLATE_NOOP("ValueList", "RIPRISTINO AC"),
+      QT_TRANSLATE_NOOP("ValueList", "BATTERIA BASSA"),
+      QT_TRANSLATE_NOOP("ValueList", "LIFE TEST"),
+      QT_TRANSLATE_NOOP("ValueList", "NO RETE GSM"),
+      QT_TRANSLATE_NOOP("ValueList", "MANOMISSIONE"),
+      QT_TRANSLATE_NOOP("ValueList", "DISTURBI RADIO"),
+      QT_TRANSLATE_NOOP("ValueList", "SATURAZIONE RADIO"),
+      QT_TRANSLATE_NOOP("ValueList", "BATTERIA RADIO BASSA"),
+      QT_TRANSLATE_NOOP("ValueList", "NO SUPERVISIONE RADIO"),
+      QT_TRANSLATE_NOOP("ValueList", "TAMPER DISPOSITIVO RADIO"),
+      QT_TRANSLATE_NOOP("ValueList", "TENTATO ACCESSO UTENTE NON ABILITATO"),
+      QT_TRANSLATE_NOOP("ValueList", "BLOCCO SISTEMA PER SUPERAMENTO CODICI NON VALIDI"),
+      QT_TRANSLATE_NOOP("ValueList", "PANICO/COERCIZIONE"),
+      QT_TRANSLATE_NOOP("ValueList", "MANCANZA LINEA TELEFONICA"),
+      QT_TRANSLATE_NOOP("ValueList", "RIPRISTINO LINEA TELEFONICA"),
+      QT_TRANSLATE_NOOP("ValueList", "GUASTO INTERCONNESSIONE"),
+      QT_TRANSLATE_NOOP("ValueList", "INSERIMENTO FALLITO"),
+      QT_TRANSLATE_NOOP("ValueList", "INSERIMENTO SISTEMA"),
+      QT_TRANSLATE_NOOP("ValueList", "DISINSERIMENTO TOTALE"),
+      QT_TRANSLATE_NOOP("ValueList", "DISINSERIMENTO AREA"),
+      QT_TRANSLATE_NOOP("ValueList", "CREDITO SOTTO SOGLIA"),
+      QT_TRANSLATE_NOOP("ValueList", "SMS ECHO")};
   return l;
 }
 
 const ValueList& radio433DeviceTypes() {
-  static const ValueList l{"----",   "LIRA-1", "LIRA-2",     "LIRA-3", "LIRA-4",
-                           "LIRA-5", "LIRA-6", "LIRA-7 PAD", "LIRA-8", "Device sconosciuto"};
+  static const ValueList l{"----",   "LIRA-1",
+                           "LIRA-2", "LIRA-3",
+                           "LIRA-4", "LIRA-5",
+                           "LIRA-6", "LIRA-7 PAD",
+                           "LIRA-8", QT_TRANSLATE_NOOP("ValueList", "Device sconosciuto")};
   return l;
 }
 
 const ValueList& radioInputNames() {
   static const ValueList l{"Reed",
-                           "Contatto esterno",
-                           "Switch Alarm",
+                           QT_TRANSLATE_NOOP("ValueList", "Contatto esterno"),
+                           QT_TRANSLATE_NOOP("ValueList", "Switch Alarm"),
                            "Reed",
-                           "Contatto esterno",
+                           QT_TRANSLATE_NOOP("ValueList", "Contatto esterno"),
                            "PIR",
                            "PIR",
-                           "Contatto esterno",
-                           "Tasto 2",
-                           "Tasto 3",
-                           "Disinserimento",
-                           "Tasto 1",
-                           "Inserimento Totale",
-                           "Sensore fumo",
-                           "Inerziale/vibrazione",
+                           QT_TRANSLATE_NOOP("ValueList", "Contatto esterno"),
+                           QT_TRANSLATE_NOOP("ValueList", "Tasto 2"),
+                           QT_TRANSLATE_NOOP("ValueList", "Tasto 3"),
+                           QT_TRANSLATE_NOOP("ValueList", "Disinserimento"),
+                           QT_TRANSLATE_NOOP("ValueList", "Tasto 1"),
+                           QT_TRANSLATE_NOOP("ValueList", "Inserimento Totale"),
+                           QT_TRANSLATE_NOOP("ValueList", "Sensore fumo"),
+                           QT_TRANSLATE_NOOP("ValueList", "Inerziale/vibrazione"),
                            "Reed",
-                           "Tasto 2",
-                           "Tasto 3",
-                           "Disinserimento",
-                           "Tasto 1",
-                           "Inserimento Totale",
+                           QT_TRANSLATE_NOOP("ValueList", "Tasto 2"),
+                           QT_TRANSLATE_NOOP("ValueList", "Tasto 3"),
+                           QT_TRANSLATE_NOOP("ValueList", "Disinserimento"),
+                           QT_TRANSLATE_NOOP("ValueList", "Tasto 1"),
+                           QT_TRANSLATE_NOOP("ValueList", "Inserimento Totale"),
                            "PIR",
-                           "Inerziale/vibrazione",
-                           "Contatto esterno"};
+                           QT_TRANSLATE_NOOP("ValueList", "Inerziale/vibrazione"),
+                           QT_TRANSLATE_NOOP("ValueList", "Contatto esterno")};
   return l;
 }
 

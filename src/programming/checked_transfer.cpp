@@ -16,7 +16,7 @@ std::span<const quint8, kPageBytes> pageSpan(const QByteArray& bytes) {
 QString pageList(const std::set<PageKey>& keys) {
   QStringList pages;
   for (const PageKey& k : keys)
-    pages << QStringLiteral("%1 page %2").arg(sectionName(k.first)).arg(k.second);
+    pages << CheckedTransfer::tr("%1 page %2").arg(sectionName(k.first)).arg(k.second);
   return pages.join(QStringLiteral(", "));
 }
 
@@ -111,8 +111,8 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::begin() {
   if (!known_) {
     phase_ = Phase::Done;
     return finish(kEndMarker,
-                  QStringLiteral("no image of the panel is known: receive everything or send "
-                                 "everything verified first; nothing sent"),
+                  tr("no image of the panel is known: receive everything or send "
+                     "everything verified first; nothing sent"),
                   Problem::NoImage);
   }
   changed_ = changedPages(d_, s_, code_, *known_);
@@ -120,7 +120,7 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::begin() {
   if (toCheck_.empty()) return startWriting();
   // The image is trusted only once the panel is seen to hold it: read before anything is
   // written, each page until two reads agree or one equals the image.
-  lines_ << QStringLiteral("checking %1 pages against the panel's image").arg(toCheck_.size());
+  lines_ << tr("checking %1 pages against the panel's image").arg(toCheck_.size());
   phase_ = Phase::Checking;
   observe(&agreement_, false);
   return pass(toCheck_, kRead);
@@ -136,7 +136,7 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::startWriting() {
     pages = changed_;
     QStringList list;
     for (const PageKey& k : *pages) list << QStringLiteral("%1:%2").arg(k.first).arg(k.second);
-    lines_ << QStringLiteral("pages that changed (command:page): ") + list.join(u' ');
+    lines_ << tr("pages that changed (command:page): ") + list.join(u' ');
     pages->insert({1, 0}); // the status is read as in any send: the panel's model is checked
   }
   phase_ = Phase::Writing;
@@ -153,10 +153,9 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::afterCheck() {
     for (const PageKey& k : agreement_.exhausted())
       if (toCheck_.count(k)) bad.insert(k);
     if (!bad.empty())
-      return finish(
-          kEndMarker,
-          QStringLiteral("no two reads of these pages agreed: %1; nothing sent").arg(pageList(bad)),
-          Problem::NotAgreed, bad);
+      return finish(kEndMarker,
+                    tr("no two reads of these pages agreed: %1; nothing sent").arg(pageList(bad)),
+                    Problem::NotAgreed, bad);
     return pass(unsettled, kRead);
   }
   // Only the bytes a send writes are compared: the rest of a short page is the panel's own.
@@ -169,10 +168,10 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::afterCheck() {
       stale.insert(key);
   }
   if (!stale.empty()) {
-    lines_ << QStringLiteral("the panel holds otherwise than its image: ") + pageList(stale);
+    lines_ << tr("the panel holds otherwise than its image: ") + pageList(stale);
     return finish(kEndMarker,
-                  QStringLiteral("the panel does not hold what was last read from it; receive "
-                                 "first; nothing sent"),
+                  tr("the panel does not hold what was last read from it; receive "
+                     "first; nothing sent"),
                   Problem::Stale, stale);
   }
   observe(nullptr, true);
@@ -245,7 +244,7 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::passEnded(int endState) {
     keepSent();
     if (endState != kEndMarker || !o_.verify) {
       if (endState != kEndMarker && o_.verify)
-        lines_ << QStringLiteral("not verified: the send did not end well");
+        lines_ << tr("not verified: the send did not end well");
       return finish(endState);
     }
     return startReadBack();
@@ -262,23 +261,22 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::afterReads() {
   if (!unsettled.empty()) {
     if (const std::set<PageKey> bad = agreement_.exhausted(); !bad.empty())
       return finish(kEndMarker,
-                    QStringLiteral("no two reads of these pages agreed: %1; nothing taken into "
-                                   "the installation")
+                    tr("no two reads of these pages agreed: %1; nothing taken into "
+                       "the installation")
                         .arg(pageList(bad)),
                     Problem::NotAgreed, bad);
     const int differ = int(unsettled.size()) - agreement_.readOnce();
-    QString line = QStringLiteral("verify: reading %1 pages again").arg(unsettled.size());
-    if (differ > 0) line += QStringLiteral(", %1 of them because their reads differ").arg(differ);
+    QString line = tr("verify: reading %1 pages again").arg(unsettled.size());
+    if (differ > 0) line += tr(", %1 of them because their reads differ").arg(differ);
     lines_ << line;
     return pass(unsettled, kRead);
   }
   observe(nullptr, true);
   for (const auto& [key, bytes] : agreement_.agreed()) {
     if (d_.decodePage(key.first, key.second, pageSpan(bytes)) != kDone)
-      return finish(
-          kEndMarker,
-          QStringLiteral("the pages of %1 could not be decoded").arg(sectionName(key.first)),
-          Problem::NotDecoded, {key});
+      return finish(kEndMarker,
+                    tr("the pages of %1 could not be decoded").arg(sectionName(key.first)),
+                    Problem::NotDecoded, {key});
     seen_.pageRead(key.first, key.second, pageSpan(bytes));
   }
   try {
@@ -286,7 +284,7 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::afterReads() {
   } catch (...) {
   }
   verified_ = int(agreement_.agreed().size());
-  lines_ << QStringLiteral("verified: %1 pages in %2 reads").arg(verified_).arg(agreement_.reads());
+  lines_ << tr("verified: %1 pages in %2 reads").arg(verified_).arg(agreement_.reads());
   makesImage_ = code_ == kReceiveAll;
   return finish(kEndMarker);
 }
@@ -301,7 +299,7 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::startReadBack() {
   }
   if (code_ == kSendAll) unchecked << sectionName(50);
   if (!unchecked.isEmpty() && !o_.changed)
-    lines_ << QStringLiteral("not verified, a send does not write them: ") +
+    lines_ << tr("not verified, a send does not write them: ") +
                   unchecked.join(QStringLiteral(", "));
   for (const auto& [key, bytes] : record_.written()) pending_.insert(key);
   if (pending_.empty()) return finish(kEndMarker);
@@ -326,17 +324,17 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::afterReadBack() {
   keepSent();
   if (pending_.empty()) {
     verified_ = int(record_.written().size());
-    lines_ << QStringLiteral("verified: %1 pages read back as sent").arg(verified_);
+    lines_ << tr("verified: %1 pages read back as sent").arg(verified_);
     makesImage_ = code_ == kSendAll;
     return finish(kEndMarker);
   }
   for (const PageMismatch& m : writtenMismatches(record_.written(), readBack_)) {
     if (!pending_.count(m.key)) continue;
-    lines_ << QStringLiteral("differs after the send: %1 page %2, %3 %4")
+    lines_ << tr("differs after the send: %1 page %2, %3 %4")
                   .arg(sectionName(m.key.first))
                   .arg(m.key.second)
                   .arg(m.offsets.size())
-                  .arg(m.offsets.size() == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"));
+                  .arg(m.offsets.size() == 1 ? tr("byte") : tr("bytes"));
   }
   if (o_.fieldDetail) {
     std::set<int> commands;
@@ -345,14 +343,14 @@ std::optional<CheckedTransfer::Pass> CheckedTransfer::afterReadBack() {
       PageMap pages = record_.written();
       for (const auto& [key, bytes] : readBack_) pages[key] = bytes;
       for (const FieldChange& f : decodedChanges(d_, c, pages))
-        lines_ << QStringLiteral("  %1: %2 %3 %4: sent \"%5\", the panel holds \"%6\"")
+        lines_ << tr("  %1: %2 %3 %4: sent \"%5\", the panel holds \"%6\"")
                       .arg(sectionName(c), f.table)
                       .arg(f.record)
                       .arg(f.field, f.tables, f.panel);
     }
   }
-  return finish(kEndMarker, QStringLiteral("the panel does not hold what was sent"),
-                Problem::Differs, pending_);
+  return finish(kEndMarker, tr("the panel does not hold what was sent"), Problem::Differs,
+                pending_);
 }
 
 } // namespace velmora::programming

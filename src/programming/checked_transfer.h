@@ -26,6 +26,7 @@
 #include "page_check.h"
 #include "scheduler.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <optional>
@@ -34,6 +35,8 @@
 namespace velmora::programming {
 
 class CheckedTransfer {
+  Q_DECLARE_TR_FUNCTIONS(CheckedTransfer)
+
 public:
   struct Options {
     bool verify = false;

@@ -16,7 +16,9 @@ using model::Ds;
 
 namespace {
 
-const char16_t* const kEventTexts[kEventTextCount] = {
+// The event texts as stored in the log (and written to its CSV export); the event log page
+// shows their translation from the "EventText" context.
+const char* const kEventTexts[kEventTextCount] = {
 #include "eventlog_texts.inc"
 };
 
@@ -179,7 +181,7 @@ private:
 } // namespace
 
 QString eventText(int id) {
-  return id >= 0 && id < kEventTextCount ? QString::fromUtf16(kEventTexts[id]) : QString();
+  return id >= 0 && id < kEventTextCount ? QString::fromUtf8(kEventTexts[id]) : QString();
 }
 
 QString categoryText(int category) {
@@ -187,15 +189,15 @@ QString categoryText(int category) {
   case 0:
     return kEndOfLogText;
   case 1:
-    return QStringLiteral("INSERIMENTO / DISINSERIMENTO");
+    return QStringLiteral(QT_TRANSLATE_NOOP("EventText", "INSERIMENTO / DISINSERIMENTO"));
   case 2:
-    return QStringLiteral("ALLARMI");
+    return QStringLiteral(QT_TRANSLATE_NOOP("EventText", "ALLARMI"));
   case 3:
-    return QStringLiteral("ANOMALIE");
+    return QStringLiteral(QT_TRANSLATE_NOOP("EventText", "ANOMALIE"));
   case 4:
-    return QStringLiteral("IDENTIFICAZIONE");
+    return QStringLiteral(QT_TRANSLATE_NOOP("EventText", "IDENTIFICAZIONE"));
   default:
-    return QStringLiteral("CATEGORIA SCONOSCIUTA");
+    return QStringLiteral(QT_TRANSLATE_NOOP("EventText", "CATEGORIA SCONOSCIUTA"));
   }
 }
 

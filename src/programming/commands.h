@@ -3,6 +3,8 @@
 // the transfer scheduler walks it, the simulated panel sizes its memory from it.
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <span>
 
@@ -30,7 +32,7 @@ enum class WriteRule {
 
 struct CommandInfo {
   int command;
-  const char* logText; // progress-list text, exact (trailing blanks included); "" for 0 and 1
+  const char* logText; // progress-list source text, exact (trailing blanks included); "" for 0, 1
   int pages;           // pages a transfer runs, 0 .. pages - 1
   int pageSize;        // payload bytes of a written page (request payload for 0: the code)
   int pageSizeNoModel; // the same with no panel model in the configuration (system type 0)
@@ -42,6 +44,14 @@ struct CommandInfo {
 
 // The whole table, indexed by command number.
 std::span<const CommandInfo, kCommandCount> commandCatalogue();
+
+// The progress-list text of a command as the person reads it: logText in the language in use.
+QString progressText(const CommandInfo& info);
+// The section a command reads or writes, named as in its progress text ("User Code" / "codici
+// utente"), and the section a progress line of the language in use is about ("" for a line of no
+// section: log-in, live status, retries).
+QString sectionTitle(const CommandInfo& info);
+QString sectionOfProgressLine(const QString& line);
 
 // The entry of a command, or nullptr for a number outside 0..62.
 const CommandInfo* commandInfo(int command);

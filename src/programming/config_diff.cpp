@@ -6,6 +6,7 @@
 
 #include "engine/printable.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -20,25 +21,25 @@ using model::Ds;
 
 namespace {
 
-const char* const kPageNames[kMainPageCount] = {"UTENTI",
-                                                "ZONE",
-                                                "USCITE",
-                                                "PERIFERICHE",
-                                                "TELEFONI",
-                                                "PARAMETRI VARI",
-                                                "AREE",
-                                                "GRUPPI",
-                                                "WIRELESS",
-                                                "EVENTI DI SISTEMA",
-                                                "ADEMCO",
-                                                "TIMERS",
-                                                "BLOCCO INSERIMENTO",
-                                                "TEST",
-                                                "PSTN",
-                                                "EVENTI",
-                                                "PARAMETRI DI RETE",
-                                                "EDITA VOCABOLI",
-                                                "PRIORITA' VETTORI"};
+const char* const kPageNames[kMainPageCount] = {QT_TRANSLATE_NOOP("MainPage", "UTENTI"),
+                                                QT_TRANSLATE_NOOP("MainPage", "ZONE"),
+                                                QT_TRANSLATE_NOOP("MainPage", "USCITE"),
+                                                QT_TRANSLATE_NOOP("MainPage", "PERIFERICHE"),
+                                                QT_TRANSLATE_NOOP("MainPage", "TELEFONI"),
+                                                QT_TRANSLATE_NOOP("MainPage", "PARAMETRI VARI"),
+                                                QT_TRANSLATE_NOOP("MainPage", "AREE"),
+                                                QT_TRANSLATE_NOOP("MainPage", "GRUPPI"),
+                                                QT_TRANSLATE_NOOP("MainPage", "WIRELESS"),
+                                                QT_TRANSLATE_NOOP("MainPage", "EVENTI DI SISTEMA"),
+                                                QT_TRANSLATE_NOOP("MainPage", "ADEMCO"),
+                                                QT_TRANSLATE_NOOP("MainPage", "TIMERS"),
+                                                QT_TRANSLATE_NOOP("MainPage", "BLOCCO INSERIMENTO"),
+                                                QT_TRANSLATE_NOOP("MainPage", "TEST"),
+                                                QT_TRANSLATE_NOOP("MainPage", "PSTN"),
+                                                QT_TRANSLATE_NOOP("MainPage", "EVENTI"),
+                                                QT_TRANSLATE_NOOP("MainPage", "PARAMETRI DI RETE"),
+                                                QT_TRANSLATE_NOOP("MainPage", "EDITA VOCABOLI"),
+                                                QT_TRANSLATE_NOOP("MainPage", "PRIORITA' VETTORI")};
 
 // The first page that shows each table, in dataset order.
 constexpr int kTablePage[model::kDatasetCount] = {
@@ -272,6 +273,12 @@ const QString& mainPageName(int page) {
   }();
   static const QString none;
   return page >= 0 && page < kMainPageCount ? names[size_t(page)] : none;
+}
+
+QString shownPageName(int page) {
+  const QString& name = mainPageName(page);
+  return name.isEmpty() ? name
+                        : QCoreApplication::translate("MainPage", name.toLatin1().constData());
 }
 
 int pageOfField(Ds table, int field) {

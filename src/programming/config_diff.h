@@ -18,8 +18,10 @@ namespace velmora::programming {
 
 inline constexpr int kMainPageCount = 19;
 
-// The captions of the main window's pages by index, as its tabs show them.
+// The captions of the main window's pages by index, as stored and exchanged (the comparison's
+// JSON names pages by them); shownPageName() is the caption as the person reads it.
 const QString& mainPageName(int page);
+QString shownPageName(int page);
 
 // The page (0..18) a field of a table is edited on: the first page that shows the field, or,
 // for a field no page shows, the first page that shows its table.

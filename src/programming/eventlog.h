@@ -23,10 +23,11 @@ inline constexpr int kLogBufferBytes = kLogPages * kLogPageBytes;     // 9009
 inline constexpr int kLogRecords = kLogBufferBytes / kLogRecordBytes; // 1001
 inline constexpr int kEventTextCount = 126;
 
-// Texts of the log.
-inline const QString kEndOfLogText = QStringLiteral("----------- FINE EVENTI ----------");
+// Texts of the log, stored as they are; the event log page shows their "EventText" translation.
+inline const QString kEndOfLogText =
+    QStringLiteral(QT_TRANSLATE_NOOP("EventText", "----------- FINE EVENTI ----------"));
 inline const QString kNoArgumentText = QStringLiteral("---");
-inline const QString kUnreadText = QStringLiteral("NON LETTO");
+inline const QString kUnreadText = QStringLiteral(QT_TRANSLATE_NOOP("EventText", "NON LETTO"));
 
 // The event text of an id (0 and ids past the table: empty).
 QString eventText(int id);

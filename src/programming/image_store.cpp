@@ -2,6 +2,7 @@
 
 #include "model/catalogueio.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -73,22 +74,25 @@ bool ImageStore::fromBytes(QByteArrayView bytes, QString* error) {
   };
   Reader r{bytes};
   if (!r.take(kMagicSize) || std::memcmp(bytes.data(), kMagic, kMagicSize) != 0)
-    return fail(QStringLiteral("not a panel image file"));
+    return fail(QCoreApplication::translate("ImageStore", "not a panel image file"));
   int version = 0;
   quint32 count = 0;
   if (!r.u8(&version) || version != kVersion)
-    return fail(QStringLiteral("panel image file of an unknown version"));
-  if (!r.u32(&count)) return fail(QStringLiteral("panel image file cut short"));
+    return fail(
+        QCoreApplication::translate("ImageStore", "panel image file of an unknown version"));
+  if (!r.u32(&count))
+    return fail(QCoreApplication::translate("ImageStore", "panel image file cut short"));
   for (quint32 i = 0; i < count; ++i) {
     quint32 id = 0, pages = 0;
     int model = 0;
     if (!r.u32(&id) || !r.u8(&model) || !r.u32(&pages))
-      return fail(QStringLiteral("panel image file cut short"));
+      return fail(QCoreApplication::translate("ImageStore", "panel image file cut short"));
     if (id > 0x7FFFFFFF || images_.count(int(id)))
-      return fail(QStringLiteral("panel image file with a bad installation number"));
+      return fail(QCoreApplication::translate("ImageStore",
+                                              "panel image file with a bad installation number"));
     // Every page takes 66 bytes: a count beyond what is left cannot be right.
     if (qsizetype(pages) > (bytes.size() - r.at) / (kPageBytes + 2))
-      return fail(QStringLiteral("panel image file cut short"));
+      return fail(QCoreApplication::translate("ImageStore", "panel image file cut short"));
     StoredImage image;
     image.model = model;
     for (quint32 p = 0; p < pages; ++p) {
@@ -97,18 +101,21 @@ bool ImageStore::fromBytes(QByteArrayView bytes, QString* error) {
       r.u8(&page);
       const CommandInfo* info = commandInfo(command);
       if (!info || info->kind != CommandKind::Section || page >= info->pages)
-        return fail(QStringLiteral("panel image file with a page the panel does not have "
-                                   "(command %1, page %2)")
+        return fail(QCoreApplication::translate(
+                        "ImageStore", "panel image file with a page the panel does not have "
+                                      "(command %1, page %2)")
                         .arg(command)
                         .arg(page));
       const QByteArray data = bytes.sliced(r.at, kPageBytes).toByteArray();
       r.take(kPageBytes);
       if (!image.pages.emplace(PageKey{command, page}, data).second)
-        return fail(QStringLiteral("panel image file with a page twice"));
+        return fail(
+            QCoreApplication::translate("ImageStore", "panel image file with a page twice"));
     }
     images_.emplace(int(id), std::move(image));
   }
-  if (r.at != bytes.size()) return fail(QStringLiteral("panel image file with trailing bytes"));
+  if (r.at != bytes.size())
+    return fail(QCoreApplication::translate("ImageStore", "panel image file with trailing bytes"));
   return true;
 }
 
@@ -141,7 +148,7 @@ bool ImageStore::save(const QString& path, QString* error) const {
   if (!opened || f.write(bytes) != bytes.size() || !f.commit()) {
     if (error)
       *error =
-          QStringLiteral("%1: the panel image could not be written (%2)")
+          QCoreApplication::translate("ImageStore", "%1: the panel image could not be written (%2)")
               .arg(path, errno ? QString::fromLocal8Bit(std::strerror(errno)) : f.errorString());
     f.cancelWriting();
     return false;

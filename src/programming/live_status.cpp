@@ -1,5 +1,7 @@
 #include "live_status.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
@@ -121,19 +123,25 @@ QStringList statusLines(const PanelStatus& s) {
     for (int i = 0; i < n; ++i) t += leds[size_t(i)] ? QLatin1Char('1') : QLatin1Char('0');
     return t;
   };
-  out << QStringLiteral("Tipo centrale: %1").arg(s.panelType);
+  out << QCoreApplication::translate("LiveStatus", "Tipo centrale: %1").arg(s.panelType);
   out << s.versionText;
-  out << QStringLiteral("Ingressi 1-64: ") + bits(s.inputs, 64);
-  out << QStringLiteral("Uscite 1-17:   ") + bits(s.outputs, 17);
-  const char* names[] = {"TAMPER CENTRALE", "TAMPER LINEA", "TAMPER PERIFERICA", "MANCANZA 220Vac"};
+  out << QCoreApplication::translate("LiveStatus", "Ingressi 1-64: ") + bits(s.inputs, 64);
+  out << QCoreApplication::translate("LiveStatus", "Uscite 1-17:   ") + bits(s.outputs, 17);
+  const char* names[] = {
+      QT_TRANSLATE_NOOP("LiveStatus", "TAMPER CENTRALE"),
+      QT_TRANSLATE_NOOP("LiveStatus", "TAMPER LINEA"),
+      QT_TRANSLATE_NOOP("LiveStatus", "TAMPER PERIFERICA"),
+      QT_TRANSLATE_NOOP("LiveStatus", "MANCANZA 220Vac"),
+  };
   for (int i = 0; i < 4; ++i)
-    out << QStringLiteral("%1: %2").arg(QLatin1String(names[i]), s.panelState[size_t(i)]
-                                                                     ? QStringLiteral("SI")
-                                                                     : QStringLiteral("NO"));
-  out << QStringLiteral("Operatore: ") + s.operatorName;
-  out << QStringLiteral("Credito: ") + s.credit;
-  out << QStringLiteral("GSM Signal: %1 %").arg(s.gsmSignal);
-  out << QStringLiteral("BATTERIA: %1 %").arg(s.battery);
+    out << QStringLiteral("%1: %2").arg(QCoreApplication::translate("LiveStatus", names[i]),
+                                        s.panelState[size_t(i)]
+                                            ? QCoreApplication::translate("LiveStatus", "SI")
+                                            : QCoreApplication::translate("LiveStatus", "NO"));
+  out << QCoreApplication::translate("LiveStatus", "Operatore: ") + s.operatorName;
+  out << QCoreApplication::translate("LiveStatus", "Credito: ") + s.credit;
+  out << QCoreApplication::translate("LiveStatus", "GSM Signal: %1 %").arg(s.gsmSignal);
+  out << QCoreApplication::translate("LiveStatus", "BATTERIA: %1 %").arg(s.battery);
   for (int d = 0; d < 64; ++d) {
     const Radio433& r = s.radio433[size_t(d)];
     if (!r.present) continue;
@@ -149,7 +157,8 @@ QStringList statusLines(const PanelStatus& s) {
       const bool any =
           flags && std::any_of(f.begin(), f.end(), [](quint8 v) { return v == kFlagOn; });
       if (!any && g.levels[size_t(i)] == 0) continue; // nothing reported for this entry
-      QString line = QStringLiteral("%1 %2").arg(QLatin1String(title)).arg(i + 1);
+      QString line =
+          QStringLiteral("%1 %2").arg(QCoreApplication::translate("LiveStatus", title)).arg(i + 1);
       if (flags) {
         line += QStringLiteral(" flags:");
         for (quint8 v : f) line += v == kFlagOn ? QLatin1Char('1') : QLatin1Char('0');
@@ -159,10 +168,10 @@ QStringList statusLines(const PanelStatus& s) {
                         .arg(g.signal[size_t(i)]);
     }
   };
-  group("SIRENA", s.sirens, 8, true);
-  group("SENSORE", s.devices, 64, true);
-  group("TASTIERA", s.keypads, 8, true);
-  group("TELECOMANDO", s.remotes, 40, false);
+  group(QT_TRANSLATE_NOOP("LiveStatus", "SIRENA"), s.sirens, 8, true);
+  group(QT_TRANSLATE_NOOP("LiveStatus", "SENSORE"), s.devices, 64, true);
+  group(QT_TRANSLATE_NOOP("LiveStatus", "TASTIERA"), s.keypads, 8, true);
+  group(QT_TRANSLATE_NOOP("LiveStatus", "TELECOMANDO"), s.remotes, 40, false);
   return out;
 }
 

@@ -160,10 +160,7 @@ bool sameConfiguration(const PageKey& key, QByteArrayView payload, QByteArrayVie
 
 QString sectionName(int command) {
   const CommandInfo* info = commandInfo(command);
-  QString text = info ? QString::fromLatin1(info->logText).trimmed() : QString();
-  while (text.endsWith(u':')) text.chop(1);
-  if (text.startsWith(QStringLiteral("Configuration: "))) text = text.mid(15);
-  return QStringLiteral("%1 (%2)").arg(command).arg(text);
+  return QStringLiteral("%1 (%2)").arg(command).arg(info ? sectionTitle(*info) : QString());
 }
 
 } // namespace velmora::programming

@@ -3,6 +3,8 @@
 #include "model/fields.h"
 #include "model/models.h"
 
+#include <QCoreApplication>
+
 namespace velmora::programming {
 
 namespace {
@@ -13,33 +15,56 @@ bool knownModel(int systemType) {
 
 } // namespace
 
+QString overwriteQuestion() {
+  return QCoreApplication::translate("TransferMessages",
+                                     "Vuoi Sovrascrivere la configurazione esistente ?");
+}
+
+QString modelQuestion() {
+  return QCoreApplication::translate(
+      "TransferMessages", "ATTENZIONE SI STA UTILIZZANDO UNA CENTRALE\r\nDIFFERENTE DA QUELLA "
+                          "SELEZIONATA IN PRECEDENZA.\r\nCONTINUARE COMUNQUE?");
+}
+
+QString badTestCommandMessage() {
+  return QCoreApplication::translate("TransferMessages",
+                                     "Numero di comando non valido: inserire un numero da 0 a 62");
+}
+
 QString endStateMessage(int endState, bool cloud) {
   switch (endState) {
   case kEndMarker:
-    return QStringLiteral("Operazione conclusa con successo");
+    return QCoreApplication::translate("TransferMessages", "Operazione conclusa con successo");
   case kEndKeypadUser:
-    return QStringLiteral("Attenzione utente in tastiera");
+    return QCoreApplication::translate("TransferMessages", "Attenzione utente in tastiera");
   case kEndInvalidData:
-    return QStringLiteral("Dati non validi");
+    return QCoreApplication::translate("TransferMessages", "Dati non validi");
   case kEndRemoteDisabled:
-    return QStringLiteral("Attenzione telegestione non abilitata\r\n"
-                          "o accesso installatore non abilitato");
+    return QCoreApplication::translate("TransferMessages",
+                                       "Attenzione telegestione non abilitata\r\n"
+                                       "o accesso installatore non abilitato");
   case kEndNoAnswer:
-    return cloud ? QStringLiteral("La centrale non risponde!!!\r\nRiprova...\r\n"
-                                  "se il problema persiste verificare che la centrale sia "
-                                  "connessa alla rete\r\nVerificare che si sia connessi al cloud")
-                 : QStringLiteral("La centrale non risponde!!!\r\n"
-                                  "1) Controllare il collegamento seriale.\r\n"
-                                  "2) Aumentare il valore di timeout se necessario.\r\n"
-                                  "3) Abilitare la telegestione sulla centrale.\r\n"
-                                  "4) Assicurarsi di essere uscito dal menù della centrale.");
+    return cloud ? QCoreApplication::translate(
+                       "TransferMessages",
+                       "La centrale non risponde!!!\r\nRiprova...\r\n"
+                       "se il problema persiste verificare che la centrale sia "
+                       "connessa alla rete\r\nVerificare che si sia connessi al cloud")
+                 : QCoreApplication::translate(
+                       "TransferMessages",
+                       "La centrale non risponde!!!\r\n"
+                       "1) Controllare il collegamento seriale.\r\n"
+                       "2) Aumentare il valore di timeout se necessario.\r\n"
+                       "3) Abilitare la telegestione sulla centrale.\r\n"
+                       "4) Assicurarsi di essere uscito dal menù della centrale.");
   case kEndInterrupted:
-    return QStringLiteral("Comunicazione interrotta\r\nper Timeout!!!");
+    return QCoreApplication::translate("TransferMessages",
+                                       "Comunicazione interrotta\r\nper Timeout!!!");
   case kEndBadPacket:
-    return QStringLiteral("Pacchetto dati non valido....");
+    return QCoreApplication::translate("TransferMessages", "Pacchetto dati non valido....");
   case kEndCancelled:
-    return QStringLiteral("Trasferimento interrotto dall'utente.\r\n"
-                          "Le pagine concluse restano nella configurazione.");
+    return QCoreApplication::translate("TransferMessages",
+                                       "Trasferimento interrotto dall'utente.\r\n"
+                                       "Le pagine concluse restano nella configurazione.");
   default:
     return QString();
   }
@@ -164,7 +189,7 @@ bool TransferScheduler::setTestCommand(const QString& typed) {
   bool ok = false;
   const int c = typed.trimmed().toInt(&ok);
   if (!ok || c < 0 || c >= kCommandCount) {
-    prompter_.warning(kBadTestCommand);
+    prompter_.warning(badTestCommandMessage());
     return false;
   }
   testCommand_ = c;
@@ -433,7 +458,7 @@ void TransferScheduler::afterSection(int command, quint8 r) {
     d_.dm().schedulerFlags().busy = true;
     if (command == 52) d_.dm().schedulerFlags().messagesList = true;
     if (view_) view_->showProgress();
-    const QString text = QString::fromLatin1(info.logText) + QString::number(n);
+    const QString text = progressText(info) + QString::number(n);
     if (n == info.pages) {
       if (view_) view_->addProgressLine(text + QStringLiteral("  ........Ok"), true);
       advance();
@@ -454,7 +479,9 @@ void TransferScheduler::afterSection(int command, quint8 r) {
 void TransferScheduler::checkModel() {
   const int id = d_.panelType();
   link::PanelIdentity panel{d_.status().versionText, id,
-                            id == 0 ? QStringLiteral("Non Applicabile") : model::modelName(id),
+                            id == 0
+                                ? QCoreApplication::translate("TransferMessages", "Non Applicabile")
+                                : model::modelName(id),
                             link::ModelMatch::Unknown};
   const int system = model::getSystemType(d_.dm());
   bool ask = false;
@@ -470,7 +497,7 @@ void TransferScheduler::checkModel() {
   // Reported before the question, so the person sees which panel it is about.
   if (view_) view_->panelIdentified(panel);
   if (!ask) return;
-  if (prompter_.question(kModelQuestion))
+  if (prompter_.question(modelQuestion()))
     modelConfirmed_ = true;
   else
     goToEnd(kEndInterrupted);

@@ -21,8 +21,7 @@
 namespace velmora::programming {
 
 // The question asked before a receive of everything overwrites the open configuration.
-inline const QString kOverwriteQuestion =
-    QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?");
+QString overwriteQuestion();
 
 // Request codes besides the main-window page indexes 0..18.
 inline constexpr int kStartLiveStatus = 100;
@@ -53,11 +52,10 @@ QString endStateMessage(int endState, bool cloud);
 // The outcome observers see for an end state (kEndMarker or kEndCancelled..kEndBadPacket).
 link::TransferOutcome transferOutcome(int endState);
 
-inline const QString kModelQuestion =
-    QStringLiteral("ATTENZIONE SI STA UTILIZZANDO UNA CENTRALE\r\nDIFFERENTE DA QUELLA "
-                   "SELEZIONATA IN PRECEDENZA.\r\nCONTINUARE COMUNQUE?");
-inline const QString kBadTestCommand =
-    QStringLiteral("Numero di comando non valido: inserire un numero da 0 a 62");
+// The question asked when the panel is not the configuration's model, and the warning for a
+// test command outside 0..62; both in the language in use.
+QString modelQuestion();
+QString badTestCommandMessage();
 
 class TransferScheduler final : public link::RetryCounter {
 public:

@@ -233,7 +233,7 @@ void PanelSession::connectCloud(const link::CloudEndpoint& endpoint, int interva
                       if (guard && done) done(false);
                       if (!prompter_) return;
                       if (!cloud->lastError().isEmpty()) prompter_->information(cloud->lastError());
-                      prompter_->information(QString::fromLatin1(link::kDisconnected));
+                      prompter_->information(link::cloudText(link::kDisconnected));
                     });
 }
 

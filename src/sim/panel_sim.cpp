@@ -3,6 +3,7 @@
 #include "link/frame.h"
 #include "programming/commands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -194,7 +195,7 @@ bool PanelSim::loadMemory(const QString& path, QString* error) {
   const QByteArray data = f.readAll();
   if (data.size() != memorySize()) {
     if (error)
-      *error = QStringLiteral("%1: %2 bytes, a memory image has %3")
+      *error = QCoreApplication::translate("PanelSimulator", "%1: %2 bytes, a memory image has %3")
                    .arg(path)
                    .arg(data.size())
                    .arg(memorySize());

@@ -1,5 +1,6 @@
 #include "pty_panel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -82,7 +83,9 @@ bool PtyPanel::makeLink(const QString& linkPath, QString* error) {
   const QFileInfo info(linkPath);
   if (info.isSymLink()) QFile::remove(linkPath);
   if (!QFile::link(path_, linkPath)) {
-    if (error) *error = QStringLiteral("cannot make the link %1").arg(linkPath);
+    if (error)
+      *error =
+          QCoreApplication::translate("PanelSimulator", "cannot make the link %1").arg(linkPath);
     return false;
   }
   link_ = linkPath;

@@ -325,7 +325,7 @@ TEST(CatalogueCli, ConcurrentNewNeverLosesAnInstallation) {
         ++added;
       } else {
         EXPECT_EQ(p->exitCode(), 3) << err.toStdString();
-        EXPECT_TRUE(err.startsWith("catalogue in use by velmora-cli (pid ")) << err.toStdString();
+        EXPECT_TRUE(err.startsWith("catalogo in uso da velmora-cli (pid ")) << err.toStdString();
         ++refused;
       }
     }
@@ -348,7 +348,7 @@ TEST(CatalogueCli, WaitsForTheLockWhenAsked) {
 
   const CliResult busy = cli({"new", "--model", "1", "--catalogue", file});
   EXPECT_EQ(busy.code, 3);
-  EXPECT_TRUE(busy.err.contains(QStringLiteral("catalogue in use by ")));
+  EXPECT_TRUE(busy.err.contains(QStringLiteral("catalogo in uso da ")));
   EXPECT_TRUE(busy.err.contains(QStringLiteral("(pid %1)").arg(QCoreApplication::applicationPid())))
       << busy.err.toStdString();
   // Readers do not need the lock.
@@ -520,12 +520,12 @@ TEST(CatalogueCli, AbandonedLockIsTakenOverAndSaid) {
          writeFile(lock, {});
          makeOld(lock, 3600);
        },
-       "took over the lock file "},
+       "ripreso il file di blocco "},
       {"of a process that ended",
        [&] { writeFile(lock, QByteArray::number(endedPid()) + "\nvelmora-cli\n"); },
-       "which is no longer running"},
+       "che non è più in esecuzione"},
       {"an empty directory", [&] { ASSERT_TRUE(QDir().mkdir(lock)); },
-       "removed the empty directory "},
+       "rimossa la cartella vuota "},
   };
   int added = 1;
   for (const Case& c : cases) {
@@ -542,8 +542,8 @@ TEST(CatalogueCli, AbandonedLockIsTakenOverAndSaid) {
   ASSERT_TRUE(QDir().mkpath(lock + "/dentro"));
   const CliResult r = cli({"new", "--model", "1", "--wait", "1", "--catalogue", file});
   EXPECT_EQ(r.code, 3);
-  EXPECT_TRUE(r.err.contains(lock + " is a directory")) << r.err.toStdString();
-  EXPECT_FALSE(r.err.contains("in use")) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains(lock + " è una cartella")) << r.err.toStdString();
+  EXPECT_FALSE(r.err.contains("in uso")) << r.err.toStdString();
   EXPECT_TRUE(QFileInfo(lock + "/dentro").isDir());
 }
 
@@ -563,7 +563,7 @@ TEST(CatalogueCli, LocksOfAnotherUser) {
                                               QFileDevice::ReadGroup | QFileDevice::ReadOther));
   CliResult r = runAs("nobody", kCli, {"new", "--model", "2", "--catalogue", file});
   EXPECT_EQ(r.code, 0) << r.err.toStdString();
-  EXPECT_TRUE(r.err.contains("which is no longer running")) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("che non è più in esecuzione")) << r.err.toStdString();
 
   model::CatalogueLock holder(file);
   ASSERT_TRUE(holder.lock());
@@ -572,7 +572,7 @@ TEST(CatalogueCli, LocksOfAnotherUser) {
   r = runAs("nobody", kCli, {"new", "--model", "2", "--catalogue", file});
   EXPECT_EQ(r.code, 3);
   EXPECT_TRUE(
-      r.err.startsWith(QStringLiteral("catalogue in use by %1 (pid %2)")
+      r.err.startsWith(QStringLiteral("catalogo in uso da %1 (pid %2)")
                            .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
                            .arg(QCoreApplication::applicationPid())))
       << r.err.toStdString();
@@ -652,7 +652,7 @@ TEST(CatalogueCli, UnreadableSettingsAreNamed) {
     program.env.insert("VELMORA_PASSWORD", password);
     const CliResult r = runAs("nobody", program.exe, {"list"}, program.env);
     EXPECT_EQ(r.code, 3) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("Unable to read " + program.settings + ": Permesso negato"))
+    EXPECT_TRUE(r.err.contains("Impossibile leggere " + program.settings + ": Permesso negato"))
         << r.err.toStdString();
     EXPECT_EQ(program.workingFiles(), QStringList());
   }

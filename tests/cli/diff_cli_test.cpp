@@ -145,7 +145,7 @@ TEST_F(DiffCli, AgainstThePanelNeverWritesTheCatalogue) {
   // receive kept agrees with the first read of (nearly) every page, which is then not read
   // again. Without an image (installation 1 was only sent plainly) every page is read twice.
   const CliRun d4 = cli(QStringList{"diff", "--verbose"} + installation(1) + panel(sim));
-  EXPECT_TRUE(d4.err.contains("verify: reading")) << d4.err.toStdString();
+  EXPECT_TRUE(d4.err.contains("verifica: nuova lettura")) << d4.err.toStdString();
   EXPECT_LT(d3.errLines().size() * 10, d4.errLines().size() * 6)
       << "one progress line per page read: " << d3.errLines().size() << " against "
       << d4.errLines().size();
@@ -161,7 +161,8 @@ TEST_F(DiffCli, ReadFailingHalfWayLeavesTheCatalogueByteIdentical) {
   const CliRun d = cli(QStringList{"diff", "--verbose"} + installation(2) + panel(sim));
   EXPECT_EQ(d.code, 4) << d.err.toStdString();
   EXPECT_TRUE(d.out.isEmpty());
-  EXPECT_TRUE(d.err.contains("Configuration: Outputs linked part:")) << "the read went half-way";
+  EXPECT_TRUE(d.err.contains("Configurazione: uscite collegate, parte:"))
+      << "the read went half-way";
   EXPECT_TRUE(d.err.contains("nulla è stato confrontato")) << d.err.toStdString();
   EXPECT_EQ(digest(catalogue), before);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), files) << "no file left beside it";

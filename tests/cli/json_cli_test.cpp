@@ -139,7 +139,7 @@ TEST(JsonCli, SetRunsTheFieldRules) {
                       "--value", "X", "--field", "_Pz1", "--value", "abc"} +
           on2);
   EXPECT_EQ(refused.code, 1);
-  EXPECT_TRUE(refused.err.contains("not a valid boolean")) << refused.err.toStdString();
+  EXPECT_TRUE(refused.err.contains("valore booleano valido")) << refused.err.toStdString();
   EXPECT_EQ(fileHash(cat), hash);
 }
 
@@ -182,12 +182,12 @@ TEST(JsonCli, SetAppliesThePanelRulesOfTheGrids) {
   } refused[] = {
       {{"--table", "CDSet_Ingressi", "--record", "1", "--field", "_FuncIngresso", "--value",
         "Allarme istantaneo", "--field", "_Pz1", "--value", "True"},
-       "CDSet_Ingressi._Pz1: the input's function has no areas"},
+       "CDSet_Ingressi._Pz1: la funzione dell'ingresso non ha aree"},
       {{"--table", "CDSet_Tastiere", "--record", "1", "--field", "_Enable", "--value", "False"},
-       "CDSet_Tastiere._Enable: keypad 1 is always enabled"},
+       "CDSet_Tastiere._Enable: la tastiera 1 è sempre abilitata"},
       {{"--table", "CDSet_ContactID_Eventi", "--record", "5", "--field", "_CodiceIDC", "--value",
         "130"},
-       "the panel fixes this event"},
+       "questo evento è fissato dalla centrale"},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.edit.join(' ').toStdString());
@@ -221,10 +221,10 @@ TEST(JsonCli, MalformedFilesLeaveTheCatalogueAlone) {
     QByteArray json;
     const char* message;
   } cases[] = {
-      {"truncated", good.left(good.size() / 2), "not valid JSON"},
-      {"not an object", "[1, 2]", "expected one installation"},
+      {"truncated", good.left(good.size() / 2), "JSON non valido"},
+      {"not an object", "[1, 2]", "atteso un impianto"},
       {"oversize text", QJsonDocument(longText).toJson(),
-       "CDSet_Ingressi[12]._TipoIngresso: text longer than 64 characters"},
+       "CDSet_Ingressi[12]._TipoIngresso: testo più lungo di 64 caratteri"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -256,36 +256,36 @@ TEST(JsonCli, SetRefusesValuesThePanelCannotHold) {
       {{"--table", "CDSet_Ingressi", "--record", "1", "--field", "_TimeInIngresso", "--value",
         "999"},
        1,
-       "CDSet_Ingressi._TimeInIngresso: 999 is not one of 0..240"},
+       "CDSet_Ingressi._TimeInIngresso: 999 non è tra 0..240"},
       {{"--table", "CDSet_Ingressi", "--record", "1", "--field", "_CicliEsclusione", "--value",
         "-3"},
        1,
-       "-3 is not one of 0..10"},
+       "-3 non è tra 0..10"},
       {{"--table", "CDSet_Ingressi", "--record", "1", "--field", "_TipoIngresso", "--value",
         "Bogus"},
        1,
-       "\"Bogus\" is not one of"},
+       "\"Bogus\" non è una delle scelte"},
       {{"--table", "CDSet_Utenti", "--record", "2", "--field", "_Codice", "--value", "12ab56"},
        1,
-       "CDSet_Utenti._Codice: the character 'a' is not allowed in a code"},
+       "CDSet_Utenti._Codice: il carattere 'a' non è ammesso in un codice"},
       {{"--table", "CDSet_Velmora", "--field", "_PswTeleGestione", "--value", "12"},
        1,
-       "a code has 4 or 6 digits"},
+       "un codice ha 4 o 6 cifre"},
       // A new installation has six-digit codes: the panel would lose a shorter one.
       {{"--table", "CDSet_Utenti", "--record", "2", "--field", "_Codice", "--value", "1234"},
        1,
-       "CDSet_Utenti._Codice: a code has 6 digits"},
+       "CDSet_Utenti._Codice: un codice ha 6 cifre"},
       {{"--table", "CDSet_Utenti", "--record", "2", "--field", "_Codice", "--value", "12345"},
        1,
-       "a code has 6 digits"},
+       "un codice ha 6 cifre"},
       {{"--table", "CDSet_Velmora", "--field", "_PswInstallatore", "--value", "1234"},
        1,
-       "CDSet_Velmora._PswInstallatore: a code has 6 digits"},
+       "CDSet_Velmora._PswInstallatore: un codice ha 6 cifre"},
 
       {{"--table", "CDSet_Utenti", "--record", "2", "--field", "_Nome", "--value",
         "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
        1,
-       "text longer than 16 characters"},
+       "testo più lungo di 16 caratteri"},
       {{"--table", "CDSet_Velmora", "--field", "_ID", "--value", "7"},
        2,
        "CDSet_Velmora._ID non si può modificare"},
@@ -323,7 +323,7 @@ TEST(JsonCli, SetRefusesValuesThePanelCannotHold) {
                          QStringList{"--table", "CDSet_Utenti", "--record", "5", "--field",
                                      "_Codice", "--value", "123456"});
   EXPECT_EQ(six.code, 1);
-  EXPECT_TRUE(six.err.contains("a code has 4 digits")) << six.err.toStdString();
+  EXPECT_TRUE(six.err.contains("un codice ha 4 cifre")) << six.err.toStdString();
 }
 
 // A customer name longer than the field is refused, not cut.
@@ -380,7 +380,7 @@ TEST(JsonCli, ImportTakesOnlyWhatThePanelModelHolds) {
   flood += '}';
   const CliRun flooded = cli({"import-json", write("flood.json", flood), "--catalogue", cat});
   EXPECT_EQ(flooded.code, 1);
-  EXPECT_TRUE(flooded.err.contains("CDSet_Velmora._TipoCentrale: the panel model is missing"))
+  EXPECT_TRUE(flooded.err.contains("CDSet_Velmora._TipoCentrale: manca il modello di centrale"))
       << flooded.err.toStdString();
   EXPECT_EQ(fileHash(cat), hash);
 
@@ -392,7 +392,7 @@ TEST(JsonCli, ImportTakesOnlyWhatThePanelModelHolds) {
   const QString part = write("part.json", QJsonDocument(inst).toJson());
   const CliRun refused = cli({"import-json", part, "--catalogue", cat});
   EXPECT_EQ(refused.code, 1);
-  EXPECT_TRUE(refused.err.contains("CDSet_Uscite: 0 rows where the panel model has"))
+  EXPECT_TRUE(refused.err.contains("CDSet_Uscite: 0 righe dove il modello di centrale ne ha"))
       << refused.err.toStdString();
   EXPECT_EQ(fileHash(cat), hash);
 

@@ -219,7 +219,7 @@ TEST_F(OutputCli, CopyOfAnUnsavedReceiveIsMadeNewAndPrivate) {
   p.closeWriteChannel();
   // Once pages come in, the catalogue has been read: the disk fills up under the transfer.
   QByteArray err;
-  ASSERT_TRUE(readUntil(p, QProcess::StandardError, err, seenTimes("part:", 3))) << err.data();
+  ASSERT_TRUE(readUntil(p, QProcess::StandardError, err, seenTimes("parte:", 3))) << err.data();
   {
     QFile filler(small.filePath("filler"));
     ASSERT_TRUE(filler.open(QIODevice::WriteOnly));

@@ -54,12 +54,12 @@ TEST_F(TransferCli, ReceiveAndSendEverything) {
   // Verified by default: with no panel image yet, every page is read a second time.
   EXPECT_EQ(sectionsDone(rx.errLines()), 120)
       << "every section but the event log, 48 and 49 included, twice";
-  EXPECT_TRUE(rx.errLines().contains(QStringLiteral("verified: 481 pages in 962 reads")))
+  EXPECT_TRUE(rx.errLines().contains(QStringLiteral("verificato: 481 pagine in 962 letture")))
       << rx.err.toStdString();
   EXPECT_TRUE(rx.err.contains(QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?\n"
                                              "  sovrascrive impianto 1 (senza nome cliente, "
                                              "MODEL TALVI C)")));
-  EXPECT_TRUE(rx.errLines().contains(QStringLiteral("Configuration: Periferal part:  1")));
+  EXPECT_TRUE(rx.errLines().contains(QStringLiteral("Configurazione: periferiche, parte:  1")));
   EXPECT_EQ(rx.errLines().last(), QStringLiteral("catalogo salvato: ") + catalogue);
 
   const CliRun tx = transfer(sim.pty, {"send", "--all"});
@@ -71,8 +71,8 @@ TEST_F(TransferCli, ReceiveAndSendEverything) {
   EXPECT_EQ(page.code, 0);
   EXPECT_EQ(page.out, QStringList{"Operazione conclusa con successo"});
   EXPECT_EQ(page.errLines().mid(0, 2),
-            (QStringList{"Configuration: Periferal part:  1",
-                         "Configuration: Periferal part:  2  ........Ok"}));
+            (QStringList{"Configurazione: periferiche, parte:  1",
+                         "Configurazione: periferiche, parte:  2  ........Ok"}));
   EXPECT_EQ(transfer(sim.pty, {"receive", "--page", "13"}).code, 2) << "page TEST has no transfer";
   // The overwrite question has no terminal to be asked on: --yes answers it.
   const QByteArray before = digest(catalogue);
@@ -91,7 +91,7 @@ TEST_F(TransferCli, ReceiveCompletesThroughDroppedAndCorruptedAnswers) {
   ASSERT_EQ(rx.code, 0) << rx.err.toStdString() << rx.out.join('\n').toStdString();
   EXPECT_EQ(rx.out.last(), QStringLiteral("Operazione conclusa con successo"));
   EXPECT_EQ(sectionsDone(rx.errLines()), 60);
-  EXPECT_GT(rx.errLines().count(QStringLiteral("retry to send...")), 10);
+  EXPECT_GT(rx.errLines().count(QStringLiteral("nuovo tentativo di invio...")), 10);
 }
 
 TEST_F(TransferCli, SendCompletesThroughDroppedAndCorruptedAnswers) {
@@ -204,13 +204,13 @@ TEST_F(TransferCli, CtrlCEndsAtThePageBoundary) {
   };
   const Case cases[] = {
       {{"receive", "--all", "--yes"}, 0, "", "nulla salvato, il catalogo è com'era"},
-      {{"send", "--all"}, 0, "", "sezioni già scritte nella centrale: 2 (Periferal part)"},
+      {{"send", "--all"}, 0, "", "sezioni già scritte nella centrale: 2 (periferiche)"},
       // The empty event log is one page, asked for last: the Ctrl-C comes once its request is
       // out, a second before its answer. The page is finished and counted after the note.
       {{"log"},
        1000,
        "command 50, page 0, read",
-       "Log Events Part:  143  ........Ok\n"
+       "Memoria eventi, parte:  143  ........Ok\n"
        "log: interrotto dopo 1 di 143 pagine; nulla salvato"},
       {{"test-command", "62", "--receive"}, 0, "", "interrotto dopo "},
   };
@@ -226,7 +226,7 @@ TEST_F(TransferCli, CtrlCEndsAtThePageBoundary) {
     QByteArray err, simLog;
     if (c.simRequest.isEmpty()) {
       // A few pages have gone through.
-      ASSERT_TRUE(readUntil(p, QProcess::StandardError, err, seenTimes("part:", 4)))
+      ASSERT_TRUE(readUntil(p, QProcess::StandardError, err, seenTimes("parte:", 4)))
           << name << ": " << err.toStdString();
     } else {
       ASSERT_TRUE(readUntil(sim.p, QProcess::StandardOutput, simLog, seenTimes(c.simRequest)))
@@ -346,7 +346,7 @@ TEST_F(TransferCli, WriterDuringATransferIsRefused) {
     const CliRun during = cli({"new", "--model", "1", "--catalogue", catalogue});
     EXPECT_EQ(during.code, 3);
     EXPECT_TRUE(during.err.startsWith(
-        QStringLiteral("catalogue in use by velmora-cli (pid %1)").arg(rx.processId())))
+        QStringLiteral("catalogo in uso da velmora-cli (pid %1)").arg(rx.processId())))
         << during.err.toStdString();
     [[maybe_unused]] const ssize_t n = ::write(master, c.answer, 2);
     ASSERT_TRUE(rx.waitForFinished(60000));
@@ -382,7 +382,7 @@ TEST_F(TransferCli, StatusLogAndTestCommands) {
   ASSERT_EQ(log.out.size(), 2) << log.out.join('\n').toStdString();
   EXPECT_EQ(log.out[0], QStringLiteral("Operazione conclusa con successo"));
   EXPECT_TRUE(log.out[1].startsWith(QStringLiteral("N°  DATA/ORA")));
-  EXPECT_TRUE(log.errLines().contains(QStringLiteral("Log Events Part:  143  ........Ok")));
+  EXPECT_TRUE(log.errLines().contains(QStringLiteral("Memoria eventi, parte:  143  ........Ok")));
   QFile file(csv);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(
@@ -395,7 +395,7 @@ TEST_F(TransferCli, StatusLogAndTestCommands) {
   const CliRun ok = transfer(sim.pty, {"test-command", "29", "--receive"});
   EXPECT_EQ(ok.code, 0);
   EXPECT_EQ(ok.errLines().first(),
-            QStringLiteral("Configuration: Varie Parameters part:  1  ........Ok"));
+            QStringLiteral("Configurazione: parametri vari, parte:  1  ........Ok"));
 }
 
 // A writer killed outright leaves its lock file behind; the next writer takes it over.
@@ -439,9 +439,9 @@ TEST_F(TransferCli, ProgressOnATerminal) {
     ::close(master);
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_EQ(p.readAllStandardOutput(), "Operazione conclusa con successo\n");
-    EXPECT_EQ(shown.contains("\r\x1b[K2 (Periferal part): pagina 2 di 2, trascorso 0:00"), !verbose)
+    EXPECT_EQ(shown.contains("\r\x1b[K2 (periferiche): pagina 2 di 2, trascorso 0:00"), !verbose)
         << shown.toStdString();
-    EXPECT_EQ(shown.contains("Configuration: Periferal part:  1\r\n"), verbose)
+    EXPECT_EQ(shown.contains("Configurazione: periferiche, parte:  1\r\n"), verbose)
         << shown.toStdString();
     EXPECT_TRUE(shown.contains("catalogo salvato: ")) << shown.toStdString();
   }
@@ -502,11 +502,11 @@ TEST_F(TransferCli, VerifiedSendNamesThePageThePanelIgnored) {
     const CliRun tx = transfer(sim.pty, {"send", "--all", "--verify"});
     EXPECT_EQ(tx.code, 0) << tx.err.toStdString();
     EXPECT_EQ(tx.out, QStringList{"Operazione conclusa con successo"});
-    EXPECT_TRUE(tx.errLines().contains("not verified, a send does not write them: 38 (Device "
-                                       "Radio Type part), 58 (Device Radio 800 Type part), 50 "
-                                       "(Log Events Part)"))
+    EXPECT_TRUE(tx.errLines().contains("non verificate, un invio non le scrive: 38 (tipo "
+                                       "dispositivi radio), 58 (tipo dispositivi radio 800), 50 "
+                                       "(Memoria eventi)"))
         << tx.err.toStdString();
-    EXPECT_TRUE(tx.err.contains("verified: 478 pages read back as sent"));
+    EXPECT_TRUE(tx.err.contains("verificato: 478 pagine rilette come inviate"));
   }
   SimProgram sim({"--ignore-writes", "24:1"});
   ASSERT_FALSE(sim.pty.isEmpty());
@@ -515,16 +515,16 @@ TEST_F(TransferCli, VerifiedSendNamesThePageThePanelIgnored) {
   EXPECT_TRUE(tx.out.isEmpty()) << tx.out.join('\n').toStdString();
   // Page 1 carries users 5 to 8: the panel kept their old names.
   const QStringList err = tx.errLines();
-  EXPECT_EQ(err.filter("differs after the send: 24 (User Name part) page 1, ").size(), 1)
+  EXPECT_EQ(err.filter("diversa dopo l'invio: 24 (nomi utenti) pagina 1, ").size(), 1)
       << tx.err.toStdString();
-  EXPECT_TRUE(err.contains("  24 (User Name part): CDSet_Utenti 5 _Nome: sent \"MARIO ROSSI\", "
-                           "the panel holds \"\""));
-  EXPECT_EQ(err.filter(QRegularExpression("^  24 \\(User Name part\\): CDSet_Utenti [5-8] _Nome: "
-                                          "sent \"[^\"]+\", the panel holds \"\"$"))
+  EXPECT_TRUE(err.contains("  24 (nomi utenti): CDSet_Utenti 5 _Nome: inviato \"MARIO ROSSI\", "
+                           "la centrale contiene \"\""));
+  EXPECT_EQ(err.filter(QRegularExpression("^  24 \\(nomi utenti\\): CDSet_Utenti [5-8] _Nome: "
+                                          "inviato \"[^\"]+\", la centrale contiene \"\"$"))
                 .size(),
             4);
-  EXPECT_EQ(err.filter("differs after the send").size(), 1);
-  EXPECT_EQ(err.last(), "send: the panel does not hold what was sent");
+  EXPECT_EQ(err.filter("diversa dopo l'invio").size(), 1);
+  EXPECT_EQ(err.last(), "send: la centrale non contiene quanto inviato");
   // A plain send does not see it.
   EXPECT_EQ(transfer(sim.pty, {"send", "--page", "3"}).code, 0);
 }
@@ -569,13 +569,13 @@ TEST_F(TransferCli, VerifiedReceiveOverANoisyLineEqualsACleanReceive) {
         receiveInto("noisy" + seed + ".cds", {"--corrupt", "0.05", "--seed", seed}, n.what);
     EXPECT_EQ(dump, clean) << "seed " << n.seed;
     EXPECT_EQ(r.out, QStringList{"Operazione conclusa con successo"});
-    EXPECT_TRUE(r.err.contains("because their reads differ")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("perché le letture differiscono")) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains("linea disturbata"));
   }
   const auto [plain, plainDump] =
       receiveInto("plain.cds", {"--corrupt", "0.05", "--seed", "1"}, {"--no-verify"});
   EXPECT_TRUE(plain.err.contains("linea disturbata")) << plain.err.toStdString();
-  EXPECT_FALSE(plain.err.contains("because their reads differ")) << "one read of every page";
+  EXPECT_FALSE(plain.err.contains("perché le letture differiscono")) << "one read of every page";
   std::printf("[ figures  ] plain receive over the noisy line, seed 1: %s\n",
               plainDump == clean ? "tables right" : "tables WRONG");
   EXPECT_EQ(
@@ -648,12 +648,12 @@ TEST_F(TransferCli, ChangedSendNeverHidesADifference) {
       {"a panel that ignores a page's writes",
        {"--ignore-writes", "24:1"},
        true,
-       "differs after the send: 24 (User Name part) page 1",
+       "diversa dopo l'invio: 24 (nomi utenti) pagina 1",
        true},
       {"another panel",
        {},
        false,
-       "send: the panel does not hold what was last read from it; receive first; nothing sent",
+       "send: la centrale non contiene quanto letto l'ultima volta; prima ricevere; niente inviato",
        false},
   };
   int n = 0;

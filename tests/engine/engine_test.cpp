@@ -294,7 +294,8 @@ TEST_F(Engine, FieldWritesConvertCheckAndCut) {
   } catch (const DataError& e) {
     EXPECT_EQ(
         e.message(),
-        QStringLiteral("9 is not a valid value for field '_AssTel'. The allowed range is 1 to 8"));
+        QStringLiteral(
+            "9 non è un valore valido per il campo '_AssTel'. L'intervallo ammesso va da 1 a 8"));
   }
   EXPECT_EQ(in.asInt(f::Ingressi::AssTel), 8);
   EXPECT_THROW(in.setString(f::Ingressi::AssTel, QStringLiteral("0")), DataError);

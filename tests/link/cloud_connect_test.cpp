@@ -65,7 +65,7 @@ TEST(CloudSettings, CodesComeFromTheInstallation) {
   model::RecordingPrompter prompter;
   Exchange ex;
   EXPECT_EQ(openCloudLink(s, ex, &prompter), nullptr);
-  EXPECT_EQ(prompter.informations, QStringList{kMissingPanelData});
+  EXPECT_EQ(prompter.informations, QStringList{cloudText(kMissingPanelData)});
   EXPECT_EQ(ex.cloudLink(), nullptr);
 }
 

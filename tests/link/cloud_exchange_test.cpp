@@ -124,7 +124,7 @@ TEST_F(CloudExchange, SendsTheEnvelopeAndWaitsTheInterval) {
 
   // Nothing in time: one retry line, selected, and code 10.
   EXPECT_EQ(read(1, 6), kResultNoAnswer);
-  EXPECT_EQ(view.lines, QStringList{kRetryLine});
+  EXPECT_EQ(view.lines, QStringList{retryLine()});
   EXPECT_EQ(view.selected, 0);
 
   // Not sent: code 5 without a line; so too without any cloud link.

@@ -92,7 +92,7 @@ TEST_F(ExchangeFixture, CorruptAnswersAreRetriedWithOneLineEach) {
     view.lines.clear();
     answers << bad;
     EXPECT_EQ(read(3), kResultNoAnswer) << bad.toHex().constData();
-    EXPECT_EQ(view.lines, QStringList{"retry to send..."});
+    EXPECT_EQ(view.lines, QStringList{"nuovo tentativo di invio..."});
     EXPECT_EQ(view.selected, 0);
   }
   EXPECT_EQ(retries.refills, 0);
@@ -145,7 +145,7 @@ TEST_F(ExchangeFixture, SilenceEndsAfterFiveSeconds) {
   const double waited = link.now() - before;
   EXPECT_GT(waited, kSerialAnswerLimitMs);
   EXPECT_LE(waited, kSerialAnswerLimitMs + 180);
-  EXPECT_EQ(view.lines, QStringList{"retry to send..."});
+  EXPECT_EQ(view.lines, QStringList{"nuovo tentativo di invio..."});
 }
 
 TEST_F(ExchangeFixture, LateAnswerWithinFiveSecondsIsTaken) {

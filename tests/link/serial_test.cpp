@@ -45,7 +45,7 @@ TEST(SerialOpen, PortThatCannotBeOpenedGivesItsErrorText) {
   EXPECT_FALSE(link.open());
   EXPECT_FALSE(link.isOpen());
   EXPECT_NE(link.lastError(), kSerialOk);
-  EXPECT_EQ(link.lastErrorText(), "No such file or directory");
+  EXPECT_EQ(link.lastErrorText(), "File o cartella non trovati");
 
   // The exchange reports such a request as not sent.
   Exchange ex;
@@ -56,8 +56,8 @@ TEST(SerialOpen, PortThatCannotBeOpenedGivesItsErrorText) {
   EXPECT_TRUE(view.lines.isEmpty());
 
   EXPECT_EQ(serialErrorText(kSerialOk), "OK");
-  EXPECT_EQ(serialErrorText(kSerialTimeout), "Timeout during operation");
-  EXPECT_EQ(serialErrorText(kSerialTransmitFull), "Tranceive Queue is full");
+  EXPECT_EQ(serialErrorText(kSerialTimeout), "Tempo scaduto durante l'operazione");
+  EXPECT_EQ(serialErrorText(kSerialTransmitFull), "Coda di trasmissione piena");
   EXPECT_EQ(serialErrorText(13, "Permission denied"), "Permission denied");
   EXPECT_EQ(SerialLink::normalizePortName("COM12:"), "COM12");
 }
@@ -65,7 +65,7 @@ TEST(SerialOpen, PortThatCannotBeOpenedGivesItsErrorText) {
 TEST_F(SerialFixture, OpeningAnOpenPortIsRefusedAndChangesNothing) {
   EXPECT_FALSE(link.open());
   EXPECT_EQ(link.lastError(), kSerialAlreadyInUse);
-  EXPECT_EQ(link.lastErrorText(), "Instance already in use");
+  EXPECT_EQ(link.lastErrorText(), "Istanza già in uso");
   EXPECT_TRUE(link.isOpen());
   link.clearError();
   // The port is held exclusively: a second port object cannot have it.
@@ -192,7 +192,7 @@ TEST_F(SerialFixture, NoAnswerEndsAfterFiveSeconds) {
   EXPECT_GE(ms, kSerialAnswerLimitMs);
   EXPECT_LT(ms, 2 * kSerialAnswerLimitMs);
   std::printf("[ figures  ] no answer: gave up after %lld ms\n", ms);
-  EXPECT_EQ(view.lines, QStringList{"retry to send..."});
+  EXPECT_EQ(view.lines, QStringList{"nuovo tentativo di invio..."});
 }
 
 } // namespace

@@ -80,8 +80,9 @@ TEST_F(WorkingCatalogue, UnreadableWorkingFileIsLeftAloneAndReplaced) {
   Catalogue cat(dm, program.path());
   QStringList messages;
   ASSERT_TRUE(cat.openAtStartup(&messages));
-  EXPECT_EQ(messages,
-            QStringList{"Incompatible database... delete or rename prevision file *.cds"});
+  EXPECT_EQ(
+      messages,
+      QStringList{"Database incompatibile... eliminare o rinominare il file *.cds precedente"});
   EXPECT_NE(cat.workingPath(), broken);
   QFile check(broken);
   ASSERT_TRUE(check.open(QIODevice::ReadOnly));
@@ -114,8 +115,8 @@ TEST_F(WorkingCatalogue, ImportCopiesIntoTheFolderUnlessTheNameIsTaken) {
   ASSERT_TRUE(cat.importFile(inProgram("clienti.cds"), &messages));
   EXPECT_TRUE(messages.isEmpty());
   ASSERT_TRUE(cat.importFile(outside, &messages));
-  EXPECT_EQ(messages, QStringList{"The file is already in the directory " + program.path() +
-                                  " Will not be moved "});
+  EXPECT_EQ(messages, QStringList{"Il file è già nella cartella " + program.path() +
+                                  ": non verrà spostato "});
   EXPECT_EQ(cat.workingPath(), outside);
 
   // A file of another structure closes the catalogue and touches no file.

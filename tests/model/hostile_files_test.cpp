@@ -48,9 +48,9 @@ TEST(HostileFiles, MemoryStaysBoundedByTheFileSize) {
   } cases[] = {
       {"100k blank installations open", blankRows(100000, 100000), nullptr},
       {"1M blank installations are refused", blankRows(1000000, 1000000),
-       "the catalogue is too large to open: 1000000 rows"},
-      {"a count the file cannot hold", blankRows(10, 0xFFFFFFF0u), "the file is too short"},
-      {"rows cut short", blankRows(10, 11), "the file"},
+       "il catalogo è troppo grande per essere aperto: 1000000 righe"},
+      {"a count the file cannot hold", blankRows(10, 0xFFFFFFF0u), "il file è troppo corto"},
+      {"rows cut short", blankRows(10, 11), "il file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -62,7 +62,7 @@ TEST(HostileFiles, MemoryStaysBoundedByTheFileSize) {
       EXPECT_EQ(dm.masterRows().size(), 100000u);
     } else {
       EXPECT_FALSE(ok);
-      EXPECT_TRUE(error.contains(QLatin1StringView(c.error))) << error.toStdString();
+      EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << error.toStdString();
     }
   }
 }
@@ -101,7 +101,8 @@ TEST(HostileFiles, NoCatalogueIsSavedThatCouldNotBeOpened) {
     if (c.saves) {
       EXPECT_EQ(back.masterRows().at(0)->child(phones).size(), c.rows);
     } else {
-      EXPECT_TRUE(error.contains("the catalogue is too large to save")) << error.toStdString();
+      EXPECT_TRUE(error.contains("il catalogo è troppo grande per essere salvato"))
+          << error.toStdString();
       EXPECT_EQ(now, previous);
       EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"catalogo.cds"});
     }

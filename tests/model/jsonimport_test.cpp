@@ -47,23 +47,23 @@ TEST(JsonImport, RefusesEachFaultWithItsPath) {
     const char* error;
   } cases[] = {
       {"unknown field", [](QJsonObject& o) { o.insert("_Colore", 1); },
-       "CDSet_Velmora._Colore: unknown field"},
+       "CDSet_Velmora._Colore: campo sconosciuto"},
       {"unknown field in a nested row", [](QJsonObject& o) { setIn(o, "_Utenti", 3, "_X", 1); },
-       "CDSet_Utenti[3]._X: unknown field"},
+       "CDSet_Utenti[3]._X: campo sconosciuto"},
       {"text for an integer", [](QJsonObject& o) { setIn(o, "_Utenti", 0, "_ID", "uno"); },
-       "CDSet_Utenti[0]._ID: expected an integer"},
+       "CDSet_Utenti[0]._ID: serve un intero"},
       {"fraction for an integer", [](QJsonObject& o) { setIn(o, "_Utenti", 0, "_ID", 1.5); },
-       "CDSet_Utenti[0]._ID: expected an integer"},
+       "CDSet_Utenti[0]._ID: serve un intero"},
       {"number for a text", [](QJsonObject& o) { setIn(o, "_Utenti", 0, "_Nome", 7); },
-       "CDSet_Utenti[0]._Nome: expected a text"},
+       "CDSet_Utenti[0]._Nome: serve un testo"},
       {"text too long", [](QJsonObject& o) { setIn(o, "_Utenti", 0, "_Nome", QString(17, 'a')); },
-       "CDSet_Utenti[0]._Nome: text longer than 16 characters"},
+       "CDSet_Utenti[0]._Nome: testo più lungo di 16 caratteri"},
       {"not a table", [](QJsonObject& o) { o.insert("_Utenti", "tutti"); },
-       "CDSet_Utenti: expected an array of rows"},
+       "CDSet_Utenti: atteso un array di righe"},
       {"row not an object", [](QJsonObject& o) { o.insert("_Utenti", QJsonArray{1}); },
-       "CDSet_Utenti[0]: expected an object"},
+       "CDSet_Utenti[0]: atteso un oggetto"},
       {"repeated _ID", [](QJsonObject& o) { setIn(o, "_Utenti", 1, "_ID", 1); },
-       "CDSet_Utenti[1]._ID: 1 appears twice"},
+       "CDSet_Utenti[1]._ID: 1 compare due volte"},
       {"more rows than the model has",
        [](QJsonObject& o) {
          QJsonArray users = o.value("_Utenti").toArray();
@@ -72,11 +72,11 @@ TEST(JsonImport, RefusesEachFaultWithItsPath) {
          users.append(extra);
          o.insert("_Utenti", users);
        },
-       "more than the panel model allows"},
+       "più di quante ne ammetta il modello di centrale"},
       {"no panel model", [](QJsonObject& o) { o.remove("_TipoCentrale"); },
-       "CDSet_Velmora._TipoCentrale: the panel model is missing"},
+       "CDSet_Velmora._TipoCentrale: manca il modello di centrale"},
       {"unknown panel model", [](QJsonObject& o) { o.insert("_TipoCentrale", "X"); },
-       "CDSet_Velmora._TipoCentrale: not a panel model"},
+       "CDSet_Velmora._TipoCentrale: non è un modello di centrale"},
       {"row without _ID",
        [](QJsonObject& o) {
          QJsonArray users = o.value("_Utenti").toArray();
@@ -85,38 +85,38 @@ TEST(JsonImport, RefusesEachFaultWithItsPath) {
          users[0] = first;
          o.insert("_Utenti", users);
        },
-       "CDSet_Utenti[0]._ID: a row without _ID"},
+       "CDSet_Utenti[0]._ID: una riga senza _ID"},
       {"table missing", [](QJsonObject& o) { o.remove("_Ingressi"); },
-       "CDSet_Ingressi: 0 rows where the panel model has"},
+       "CDSet_Ingressi: 0 righe dove il modello di centrale ne ha"},
       {"rows missing",
        [](QJsonObject& o) {
          QJsonArray users = o.value("_Utenti").toArray();
          users.removeLast();
          o.insert("_Utenti", users);
        },
-       "CDSet_Utenti: 31 rows where the panel model has 32"},
+       "CDSet_Utenti: 31 righe dove il modello di centrale ne ha 32"},
       {"value off the list",
        [](QJsonObject& o) { setIn(o, "_Ingressi", 2, "_TimeInIngresso", 999); },
-       "CDSet_Ingressi[2]._TimeInIngresso: 999 is not one of 0..240"},
+       "CDSet_Ingressi[2]._TimeInIngresso: 999 non è tra 0..240"},
       {"negative cycles", [](QJsonObject& o) { setIn(o, "_Ingressi", 0, "_CicliEsclusione", -3); },
-       "CDSet_Ingressi[0]._CicliEsclusione: -3 is not one of 0..10"},
+       "CDSet_Ingressi[0]._CicliEsclusione: -3 non è tra 0..10"},
       {"unknown input type",
        [](QJsonObject& o) { setIn(o, "_Ingressi", 0, "_TipoIngresso", "Bogus"); },
-       "CDSet_Ingressi[0]._TipoIngresso: \"Bogus\" is not one of"},
+       "CDSet_Ingressi[0]._TipoIngresso: \"Bogus\" non è una delle scelte"},
       {"letters in a code", [](QJsonObject& o) { setIn(o, "_Utenti", 4, "_Codice", "12ab56"); },
-       "CDSet_Utenti[4]._Codice: the character 'a' is not allowed in a code"},
+       "CDSet_Utenti[4]._Codice: il carattere 'a' non è ammesso in un codice"},
       {"short password", [](QJsonObject& o) { o.insert("_PswTeleGestione", "12"); },
-       "CDSet_Velmora._PswTeleGestione: a code has 4 or 6 digits"},
+       "CDSet_Velmora._PswTeleGestione: un codice ha 4 o 6 cifre"},
       {"bad date-time",
        [](QJsonObject& o) {
          o.insert("_Eventi", QJsonArray{QJsonObject{{"_DataOra1", "ieri"}}});
        },
-       "CDSet_Log[0]._DataOra1: expected a date-time"},
+       "CDSet_Log[0]._DataOra1: serve una data e ora"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const QString error = errorAfter(c.change);
-    EXPECT_TRUE(error.contains(QLatin1StringView(c.error))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << error.toStdString();
   }
 }
 
@@ -128,11 +128,11 @@ TEST(JsonImport, RefusesRepeatedKeys) {
     const char* error;
   } cases[] = {
       {"\"_NomeCliente\":", "\"_NomeCliente\": \"A\", \"_NomeCliente\":",
-       "CDSet_Velmora._NomeCliente: the key appears twice"},
-      {"\"_Nome\":", "\"_Nome\": \"A\", \"_Nome\":", "._Nome: the key appears twice"},
+       "CDSet_Velmora._NomeCliente: la chiave compare due volte"},
+      {"\"_Nome\":", "\"_Nome\": \"A\", \"_Nome\":", "._Nome: la chiave compare due volte"},
       // The same key spelt with an escape is the same key.
       {"\"_NomeCliente\":", "\"_NomeCliente\": \"A\", \"_Nome\\u0043liente\":",
-       "CDSet_Velmora._NomeCliente: the key appears twice"},
+       "CDSet_Velmora._NomeCliente: la chiave compare due volte"},
   };
   for (const auto& c : cases) {
     QByteArray text = json;
@@ -141,7 +141,7 @@ TEST(JsonImport, RefusesRepeatedKeys) {
     text.replace(at, c.from.size(), c.to);
     QString error;
     EXPECT_FALSE(installationFromJson(text, &error));
-    EXPECT_TRUE(error.contains(QLatin1StringView(c.error))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << error.toStdString();
   }
 }
 
@@ -162,7 +162,7 @@ TEST(JsonImport, PartialFilesAreCompletedFromANewInstallation) {
   QStringList filled;
   RowPtr row = installationFromJson(text, &error, fill, &filled);
   ASSERT_TRUE(row) << error.toStdString();
-  EXPECT_EQ(filled.join(u'|').toStdString(), "CDSet_Ingressi: 64 rows|CDSet_Utenti: 31 rows");
+  EXPECT_EQ(filled.join(u'|').toStdString(), "CDSet_Ingressi: 64 righe|CDSet_Utenti: 31 righe");
   // The rows of the file are kept; the rest is a new installation's.
   const QByteArray whole = rowJson(tableInfo(Ds::Velmora), *row);
   QJsonObject back = QJsonDocument::fromJson(whole).object();

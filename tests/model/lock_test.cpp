@@ -84,27 +84,27 @@ TEST_F(LockTest, AbandonedLocksAreTakenOverAndNamed) {
          write(p, {});
          makeOld(p, 3 * 3600);
        },
-       "empty, last written 3 h ago"},
+       "vuoto, scritto 3 h fa"},
       {"garbage, hours old",
        [](const QString& p) {
          write(p, QByteArray("\xff\xfe\0zz\n\n", 7));
          makeOld(p, 3 * 3600);
        },
-       "no process number in it"},
+       "senza numero di processo"},
       {"a process number beyond any process",
        [](const QString& p) {
          write(p, "99999999999999999999\nvelmora-cli\n");
          makeOld(p, 60);
        },
-       "no process number in it"},
+       "senza numero di processo"},
       {"a process that ended, just now",
        [](const QString& p) { write(p, lockContents(endedPid(), "velmora-cli", "")); },
        "velmora-cli (pid"},
       {"this process, before the computer restarted",
        [me](const QString& p) { write(p, lockContents(me, "velmora-cli", "another-boot-id")); },
-       "before the computer restarted"},
+       "prima del riavvio del computer"},
       {"an empty directory", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); },
-       "removed the empty directory"},
+       "rimossa la cartella vuota"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -133,7 +133,7 @@ TEST_F(LockTest, LiveHoldersAndYoungFilesAreRefused) {
   CatalogueLock other(catalogue);
   EXPECT_FALSE(other.lock());
   EXPECT_TRUE(other.inUse());
-  EXPECT_EQ(other.error(), QStringLiteral("catalogue in use by %1 (pid %2)")
+  EXPECT_EQ(other.error(), QStringLiteral("catalogo in uso da %1 (pid %2)")
                                .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
                                .arg(QCoreApplication::applicationPid()));
   holder.unlock();
@@ -146,7 +146,7 @@ TEST_F(LockTest, LiveHoldersAndYoungFilesAreRefused) {
   makeOld(lockPath, 24 * 3600);
   EXPECT_FALSE(other.lock());
   EXPECT_EQ(other.error(),
-            QStringLiteral("catalogue in use by cat (pid %1)").arg(running.processId()));
+            QStringLiteral("catalogo in uso da cat (pid %1)").arg(running.processId()));
   running.closeWriteChannel();
   ASSERT_TRUE(running.waitForFinished(kCeilingMs));
 
@@ -155,7 +155,7 @@ TEST_F(LockTest, LiveHoldersAndYoungFilesAreRefused) {
     write(lockPath, bytes);
     EXPECT_FALSE(other.lock());
     EXPECT_TRUE(other.inUse());
-    EXPECT_TRUE(other.error().startsWith("catalogue in use by another program"))
+    EXPECT_TRUE(other.error().startsWith("catalogo in uso da parte di un altro programma"))
         << other.error().toStdString();
     EXPECT_TRUE(QFile::exists(lockPath));
   }
@@ -169,7 +169,7 @@ TEST_F(LockTest, WaitingWriterTakesOverOnceTheGraceTimeHasPassed) {
   lock.setGraceMs(300);
   ASSERT_TRUE(lock.lock(kCeilingMs)) << lock.error().toStdString();
   ASSERT_EQ(lock.takenOver().size(), 1);
-  EXPECT_TRUE(lock.takenOver()[0].contains("empty")) << lock.takenOver()[0].toStdString();
+  EXPECT_TRUE(lock.takenOver()[0].contains("vuoto")) << lock.takenOver()[0].toStdString();
 }
 
 // A taker killed half-way leaves "<lock>.rmlock" behind: it never keeps the next taker out.
@@ -180,7 +180,7 @@ TEST_F(LockTest, RemovalLockOfAKilledTakerDoesNotBlock) {
     write(rmlock, left); // a moment old: within QLockFile's own 30 s
     CatalogueLock lock(catalogue);
     ASSERT_TRUE(lock.lock()) << lock.error().toStdString();
-    EXPECT_TRUE(lock.takenOver().join('\n').contains("no longer running"));
+    EXPECT_TRUE(lock.takenOver().join('\n').contains("non è più in esecuzione"));
     lock.unlock();
     QFile::remove(rmlock);
   }
@@ -195,8 +195,8 @@ TEST_F(LockTest, DirectoryWithContentsIsRefusedByPath) {
   EXPECT_FALSE(lock.lock(200));
   EXPECT_FALSE(lock.inUse());
   EXPECT_TRUE(lock.error().contains(lockPath)) << lock.error().toStdString();
-  EXPECT_TRUE(lock.error().contains("is a directory")) << lock.error().toStdString();
-  EXPECT_FALSE(lock.error().contains("in use"));
+  EXPECT_TRUE(lock.error().contains("è una cartella")) << lock.error().toStdString();
+  EXPECT_FALSE(lock.error().contains("in uso"));
   EXPECT_TRUE(QFileInfo(lockPath + "/inside").isDir());
 }
 

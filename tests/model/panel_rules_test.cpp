@@ -290,7 +290,7 @@ TEST(PanelRules, CellsClosedByTheirRow) {
   o.at(Ds::DeviceRadio, 1);
   EXPECT_TRUE(closedFieldReason(o.dm, Ds::DeviceRadio, f::DeviceRadio::Input2).isEmpty());
   EXPECT_EQ(closedFieldReason(o.dm, Ds::DeviceRadio, f::DeviceRadio::Input3),
-            QStringLiteral("a device of type 2 has no input 3"));
+            QStringLiteral("un dispositivo di tipo 2 non ha l'ingresso 3"));
 }
 
 // ---- Writing a field as the grids do

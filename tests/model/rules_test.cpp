@@ -201,7 +201,7 @@ TEST_F(Rules, DuplicateUserCodesWarnOnce) {
   EXPECT_TRUE(prompter.warnings.isEmpty());
   write(Ds::Utenti, 3, U::Codice, "111111");
   write(Ds::Utenti, 4, U::Codice, "111111"); // equal to users 2 and 3: still one warning
-  EXPECT_EQ(prompter.warnings, QStringList(2, rules::kDuplicateCodeWarning));
+  EXPECT_EQ(prompter.warnings, QStringList(2, rules::duplicateCodeWarning()));
   prompter.clear();
 
   write(Ds::Utenti, 5, U::Codice, "------");
@@ -212,7 +212,7 @@ TEST_F(Rules, DuplicateUserCodesWarnOnce) {
 
   write(Ds::Utenti, 9, U::Codice, "461937");  // the installer code
   write(Ds::Utenti, 10, U::Codice, "725081"); // the call-reset code
-  EXPECT_EQ(prompter.warnings, QStringList(2, rules::kSystemCodeWarning));
+  EXPECT_EQ(prompter.warnings, QStringList(2, rules::systemCodeWarning()));
   EXPECT_EQ(text(Ds::Utenti, 10, U::Codice), "725081"); // warned, but stored
   prompter.clear();
 

@@ -57,7 +57,7 @@ TEST(Settings, ScramblingMatchesKnownValues) {
        {std::pair{"$1C$0G", "$0G"}, {"qorvu", "qor"}, {"$1C 00", " 00"}}) {
     QString error;
     EXPECT_FALSE(unscrambleText(QLatin1String(stored), kSettingsKey, &error)) << stored;
-    EXPECT_EQ(error, QStringLiteral("'%1' is not a valid integer value").arg(group));
+    EXPECT_EQ(error, QStringLiteral("'%1' non è un valore intero valido").arg(group));
   }
 }
 
@@ -117,7 +117,7 @@ TEST(Settings, MissingOrDamagedKeysTakeTheirDefaults) {
   // A value that cannot be unscrambled reaches the caller.
   writeText(path, "[SECT3]\nVALUE=$1C$00$1\n[SECT2]\nPATH=abcdef\n");
   EXPECT_EQ(SettingsFile(path).error(),
-            path + ": [SECT2] PATH: 'abc' is not a valid integer value");
+            path + ": [SECT2] PATH: 'abc' non è un valore intero valido");
 }
 
 TEST(Settings, IntegerTexts) {
@@ -171,7 +171,7 @@ TEST(Settings, SettersWriteOnlyWhileTheFileExists) {
 
   // A file that cannot be written reports the INI class's text.
   const QString nowhere = dir.filePath("missing/folder/s.ini");
-  EXPECT_EQ(SettingsFile(nowhere).error(), "Unable to write to " + nowhere);
+  EXPECT_EQ(SettingsFile(nowhere).error(), "Impossibile scrivere in " + nowhere);
 }
 
 // Updating a key keeps the rest of the file as it was.
@@ -220,7 +220,7 @@ TEST(Settings, DamagedKeysAreNamedAndOnlyBlockWhatNeedsThem) {
   const SettingsFile ini(path);
   EXPECT_EQ(ini.coreError(), "");
   EXPECT_EQ(ini.login(), "qorvu");
-  EXPECT_EQ(ini.error(), path + ": [SECT4] Top: '%%%' is not a valid integer value");
+  EXPECT_EQ(ini.error(), path + ": [SECT4] Top: '%%%' non è un valore intero valido");
 }
 
 TEST(Settings, FileIsReadableByItsOwnerOnly) {
@@ -323,7 +323,7 @@ TEST(Settings, UnreadableFileIsNamedAndNeverReplaced) {
     CannotRead as(dir.path(), path, true);
     ASSERT_TRUE(as.ok()) << "cannot take the read right away";
     SettingsFile ini(path);
-    EXPECT_EQ(ini.coreError(), "Unable to read " + path + ": Permission denied");
+    EXPECT_EQ(ini.coreError(), "Impossibile leggere " + path + ": Permesso negato");
     EXPECT_EQ(ini.error(), ini.coreError());
     EXPECT_NE(ini.login(), "qorvu");
     EXPECT_FALSE(ini.setLogin("qorvu"));
@@ -354,7 +354,7 @@ TEST(Settings, UnreadableSettingsInAReadOnlyFolderAreNotReplacedByACopy) {
   EXPECT_EQ(settingsFolder(program.path(), appData, &notice), QDir(program.path()).absolutePath());
   EXPECT_EQ(notice, "");
   EXPECT_FALSE(QFile::exists(QDir(appData).filePath(settingsFileName())));
-  EXPECT_EQ(SettingsFile(mine).coreError(), "Unable to read " + mine + ": Permission denied");
+  EXPECT_EQ(SettingsFile(mine).coreError(), "Impossibile leggere " + mine + ": Permesso negato");
 }
 
 } // namespace

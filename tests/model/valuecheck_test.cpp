@@ -53,32 +53,32 @@ TEST(ValueCheck, TextsAreCheckedLikeTheWindowsEditors) {
     const char* text;
     const char* fault; // nullptr: taken
   } cases[] = {
-      {Ds::Ingressi, "_TimeInIngresso", "999", "999 is not one of 0..240"},
+      {Ds::Ingressi, "_TimeInIngresso", "999", "999 non è tra 0..240"},
       {Ds::Ingressi, "_TimeInIngresso", "240", nullptr},
-      {Ds::Ingressi, "_CicliEsclusione", "-3", "-3 is not one of 0..10"},
+      {Ds::Ingressi, "_CicliEsclusione", "-3", "-3 non è tra 0..10"},
       {Ds::Ingressi, "_CicliEsclusione", "10", nullptr},
-      {Ds::Ingressi, "_TipoIngresso", "Bogus", "\"Bogus\" is not one of: Non Configurato"},
+      {Ds::Ingressi, "_TipoIngresso", "Bogus", "\"Bogus\" non è una delle scelte: Non Configurato"},
       {Ds::Ingressi, "_TipoIngresso", "Radio", nullptr},
-      {Ds::Ingressi, "_TipoIngresso", "radio", "is not one of"}, // the list's own spelling
-      {Ds::Utenti, "_Codice", "12ab56", "the character 'a' is not allowed in a code"},
+      {Ds::Ingressi, "_TipoIngresso", "radio", "non è"}, // the list's own spelling
+      {Ds::Utenti, "_Codice", "12ab56", "il carattere 'a' non è ammesso in un codice"},
       {Ds::Utenti, "_Codice", "123456", nullptr},
       {Ds::Utenti, "_Codice", "1234", nullptr},
       {Ds::Utenti, "_Codice", "------", nullptr}, // a user without a code
-      {Ds::Velmora, "_PswTeleGestione", "12", "a code has 4 or 6 digits"},
-      {Ds::Velmora, "_PswTeleGestione", "1234567", "text longer than 6 characters"},
-      {Ds::Utenti, "_Nome", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "text longer than 16 characters"},
+      {Ds::Velmora, "_PswTeleGestione", "12", "un codice ha 4 o 6 cifre"},
+      {Ds::Velmora, "_PswTeleGestione", "1234567", "testo più lungo di 6 caratteri"},
+      {Ds::Utenti, "_Nome", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "testo più lungo di 16 caratteri"},
       {Ds::Utenti, "_Nome", "ABCDEFGHIJKLMNOP", nullptr},
-      {Ds::Velmora, "_ContactID_IDImp1", "0a27", "letters must be upper case"},
+      {Ds::Velmora, "_ContactID_IDImp1", "0a27", "le lettere devono essere maiuscole"},
       {Ds::Velmora, "_ContactID_IDImp1", "0A27", nullptr},
-      {Ds::Velmora, "_ContactID_IDImp1", "0-27", "the character '-' is not allowed here"},
-      {Ds::Velmora, "_Net_LocalIPAddress", "192.168.1.x", "the character 'x'"},
-      {Ds::Velmora, "_Net_LocalIPAddress", "192.168.1.\u0661", "the character"}, // digits 0-9 only
-      {Ds::Velmora, "_Net_GPRS_IP1Proto", "2", "2 is outside 0..1"},
+      {Ds::Velmora, "_ContactID_IDImp1", "0-27", "il carattere '-' non è ammesso qui"},
+      {Ds::Velmora, "_Net_LocalIPAddress", "192.168.1.x", "il carattere 'x'"},
+      {Ds::Velmora, "_Net_LocalIPAddress", "192.168.1.\u0661", "il carattere"}, // digits 0-9 only
+      {Ds::Velmora, "_Net_GPRS_IP1Proto", "2", "2 è fuori da 0..1"},
       {Ds::Velmora, "_Net_GPRS_IP1Proto", "1", nullptr},
       {Ds::Velmora, "_PSTN_PauseRingB", "4,5 Sec.", nullptr},
-      {Ds::Velmora, "_PSTN_PauseRingB", "4.5 Sec.", "is not one of"},
-      {Ds::ContactID_Eventi, "_CodiceIDC", "99", "99 is not one of 100..999"},
-      {Ds::Velmora, "_Net_GPRS_Session_Timeout", "2147483648", "not a 32-bit integer"},
+      {Ds::Velmora, "_PSTN_PauseRingB", "4.5 Sec.", "non è"},
+      {Ds::ContactID_Eventi, "_CodiceIDC", "99", "99 non è tra 100..999"},
+      {Ds::Velmora, "_Net_GPRS_Session_Timeout", "2147483648", "non è un intero a 32 bit"},
       {Ds::Velmora, "_Nota", "any text at all, of any length whatever", nullptr},
   };
   for (const auto& c : cases) {
@@ -107,19 +107,19 @@ TEST(ValueCheck, CodesHaveTheInstallationsCodeLength) {
       {code, 6, "123456", nullptr},
       {code, 6, "------", nullptr}, // no code
       {code, 6, "", nullptr},
-      {code, 6, "1234", "a code has 6 digits"},
-      {code, 6, "12345", "a code has 6 digits"},
-      {code, 6, "1234--", "a code has 6 digits"},
-      {code, 6, "x56789", "the character 'x' is not allowed in a code"},
+      {code, 6, "1234", "un codice ha 6 cifre"},
+      {code, 6, "12345", "un codice ha 6 cifre"},
+      {code, 6, "1234--", "un codice ha 6 cifre"},
+      {code, 6, "x56789", "il carattere 'x' non è ammesso in un codice"},
       {code, 4, "1234", nullptr},
       {code, 4, "1234--", nullptr}, // as a four-digit panel gives it back
       {code, 4, "----", nullptr},
-      {code, 4, "123456", "a code has 4 digits"},
-      {code, 4, "123", "a code has 4 digits"},
-      {installer, 6, "1234", "a code has 6 digits"},
+      {code, 4, "123456", "un codice ha 4 cifre"},
+      {code, 4, "123", "un codice ha 4 cifre"},
+      {installer, 6, "1234", "un codice ha 6 cifre"},
       {installer, 4, "6283", nullptr},
       {code, 0, "1234", nullptr}, // length not known: either
-      {code, 0, "12345", "a code has 4 or 6 digits"},
+      {code, 0, "12345", "un codice ha 4 o 6 cifre"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.length) + " " + c.text);

@@ -239,7 +239,7 @@ TEST(LogRead, FromTheSimulatedPanelStopsAtTheEndPage) {
   for (int i = 0; i < 1000 && scheduler.active(); ++i) scheduler.tick();
   EXPECT_EQ(scheduler.lastEndState(), kEndMarker);
   EXPECT_EQ(rig.panel.requests(), 1 + 7 + 2);
-  EXPECT_TRUE(rig.view.lines.contains(QStringLiteral("Log Events Part:  143  ........Ok")));
+  EXPECT_TRUE(rig.view.lines.contains(QStringLiteral("Memoria eventi, parte:  143  ........Ok")));
   engine::DataSet& log = rig.dm[Ds::Log];
   ASSERT_EQ(log.recordCount(), 9);
   log.last();

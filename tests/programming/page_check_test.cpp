@@ -312,7 +312,7 @@ TEST(CheckedTransfer, VerifiedReceiveOverANoisyLineGivesTheCleanTables) {
                     clean.recordOf(kReceiveAll));
   again.run(t);
   EXPECT_TRUE(t.succeeded());
-  EXPECT_EQ(t.lines(), QStringList{"verified: 481 pages in 481 reads"});
+  EXPECT_EQ(t.lines(), QStringList{"verificato: 481 pagine in 481 letture"});
   EXPECT_EQ(again.tables(), clean.tables());
 }
 
@@ -325,12 +325,13 @@ TEST(CheckedTransfer, VerifiedSendAndSendingWhatChanged) {
                        {.verify = true, .fieldDetail = true}, std::nullopt);
   t.run(send);
   EXPECT_FALSE(send.succeeded());
-  EXPECT_EQ(send.failure(), QStringLiteral("the panel does not hold what was sent"));
-  EXPECT_EQ(send.lines().filter("differs after the send: ").size(), 1);
-  EXPECT_EQ(send.lines().filter("differs after the send: 24 (User Name part) page 1, ").size(), 1)
+  EXPECT_EQ(send.failure(), QStringLiteral("la centrale non contiene quanto inviato"));
+  EXPECT_EQ(send.lines().filter("diversa dopo l'invio: ").size(), 1);
+  EXPECT_EQ(send.lines().filter("diversa dopo l'invio: 24 (nomi utenti) pagina 1, ").size(), 1)
       << send.lines().join('\n').toStdString();
-  EXPECT_TRUE(send.lines().contains(QStringLiteral(
-      "  24 (User Name part): CDSet_Utenti 5 _Nome: sent \"MARIO ROSSI\", the panel holds \"\"")));
+  EXPECT_TRUE(
+      send.lines().contains(QStringLiteral("  24 (nomi utenti): CDSet_Utenti 5 _Nome: inviato "
+                                           "\"MARIO ROSSI\", la centrale contiene \"\"")));
   EXPECT_FALSE(send.makesImage());
 
   // The image of what the panel holds, then one name changed: only its page goes.
@@ -346,8 +347,9 @@ TEST(CheckedTransfer, VerifiedSendAndSendingWhatChanged) {
   QStringList writes = c.requests(mark).filter("w");
   EXPECT_EQ(writes, QStringList{"24/4w"});
   // The page it writes and four more were read first, and agreed with the image.
-  EXPECT_EQ(changed.lines().mid(0, 2), (QStringList{"checking 5 pages against the panel's image",
-                                                    "pages that changed (command:page): 24:4"}));
+  EXPECT_EQ(changed.lines().mid(0, 2),
+            (QStringList{"controllo di 5 pagine con l'immagine della centrale",
+                         "pagine cambiate (comando:pagina): 24:4"}));
   EXPECT_EQ(c.requests(mark).filter("24/4").first(), QStringLiteral("24/4"))
       << "read before it is written";
 
@@ -358,7 +360,7 @@ TEST(CheckedTransfer, VerifiedSendAndSendingWhatChanged) {
   c.run(none);
   EXPECT_TRUE(none.succeeded());
   EXPECT_TRUE(none.nothingToSend());
-  EXPECT_EQ(none.lines(), QStringList{"checking 4 pages against the panel's image"});
+  EXPECT_EQ(none.lines(), QStringList{"controllo di 4 pagine con l'immagine della centrale"});
   EXPECT_TRUE(c.requests(before).filter("w").isEmpty());
 
   // The panel was programmed otherwise since (another tool, or the image is another panel's):
@@ -371,8 +373,8 @@ TEST(CheckedTransfer, VerifiedSendAndSendingWhatChanged) {
   EXPECT_FALSE(stale.succeeded());
   EXPECT_EQ(stale.problem(), CheckedTransfer::Problem::Stale);
   EXPECT_EQ(stale.problemPages(), (std::set<PageKey>{{24, 4}}));
-  EXPECT_EQ(stale.failure(), QStringLiteral("the panel does not hold what was last read from it; "
-                                            "receive first; nothing sent"));
+  EXPECT_EQ(stale.failure(), QStringLiteral("la centrale non contiene quanto letto l'ultima volta; "
+                                            "prima ricevere; niente inviato"));
   EXPECT_TRUE(c.requests(then).filter("w").isEmpty());
   EXPECT_TRUE(stale.seen().reads().empty()) << "the image is left as it was";
 

@@ -5,6 +5,7 @@
 
 #include "link/frame.h"
 #include "model/fields.h"
+#include "model/language.h"
 #include "programming/scheduler.h"
 #include "programming/transfer_timer.h"
 
@@ -106,7 +107,7 @@ TEST(Scheduler, QueuesRunTheirPagesInOrder) {
     EXPECT_EQ(t.run(kSendAll, kWrite), kEndMarker);
     EXPECT_EQ(t.requests(), pagesOf({0, 1}) + pagesOf({2, 3, 49, 62}, "w"));
     EXPECT_TRUE(t.view.lines.contains(
-        QStringLiteral("Configuration: Device Radio 800 Type part:  2  ........Ok")));
+        QStringLiteral("Configurazione: tipo dispositivi radio 800, parte:  2  ........Ok")));
     EXPECT_EQ(t.panel.page(62, 74), QByteArray(64, char(74)));
   }
 }
@@ -114,8 +115,8 @@ TEST(Scheduler, QueuesRunTheirPagesInOrder) {
 TEST(Scheduler, ProgressLinesAndBars) {
   Transfer t;
   EXPECT_EQ(t.run(3), kEndMarker); // page "PERIFERICHE": 0, 1, 2
-  EXPECT_EQ(t.view.lines, (QStringList{QStringLiteral("Configuration: Periferal part:  1"),
-                                       QStringLiteral("Configuration: Periferal part:  2  "
+  EXPECT_EQ(t.view.lines, (QStringList{QStringLiteral("Configurazione: periferiche, parte:  1"),
+                                       QStringLiteral("Configurazione: periferiche, parte:  2  "
                                                       "........Ok")}));
   EXPECT_EQ(t.view.overallMax, 62);
   EXPECT_EQ(t.view.overallPos, 2);
@@ -235,7 +236,7 @@ TEST(Scheduler, RetriesRunOutAfterTheBudgetOrAtOnceBeforeAnyAnswer) {
   EXPECT_EQ(t.scheduler.retries(), 0);
   EXPECT_EQ(t.run(kReceiveAll), kEndNoAnswer);
   EXPECT_EQ(t.simLink.sent().size(), 1) << "nothing accepted yet: the first failure ends it";
-  EXPECT_EQ(t.view.lines.count(QStringLiteral("retry to send...")), 1);
+  EXPECT_EQ(t.view.lines.count(QStringLiteral("nuovo tentativo di invio...")), 1);
   EXPECT_EQ(t.scheduler.retries(), 4) << "refilled at the end";
   EXPECT_EQ(t.run(kReceiveAll), kEndNoAnswer);
   EXPECT_EQ(t.simLink.sent().size(), 1 + 4) << "a full counter: four attempts of the log-in";
@@ -271,7 +272,7 @@ TEST(Scheduler, ModelQuestion) {
     EXPECT_EQ(t.run(3), c.end) << c.panelModel << c.yes;
     EXPECT_EQ(t.prompter.questions.size(), c.questions);
     if (c.questions) {
-      EXPECT_EQ(t.prompter.questions[0], kModelQuestion);
+      EXPECT_EQ(t.prompter.questions[0], modelQuestion());
       EXPECT_EQ(t.view.panel.match, link::ModelMatch::Different) << "asked about";
     }
     EXPECT_FALSE(t.scheduler.modelConfirmed()) << "cleared by the end state";
@@ -329,7 +330,7 @@ TEST(Scheduler, SingleCommandTests) {
     EXPECT_FALSE(t.scheduler.setTestCommand(QString::fromLatin1(bad))) << bad;
   }
   EXPECT_EQ(t.prompter.warnings.size(), 4);
-  EXPECT_EQ(t.prompter.warnings[0], kBadTestCommand);
+  EXPECT_EQ(t.prompter.warnings[0], badTestCommandMessage());
   ASSERT_TRUE(t.scheduler.setTestCommand(QStringLiteral(" 7")));
   EXPECT_EQ(t.scheduler.queueFor(kTestSend), (std::vector<quint8>{0, 7, 63}));
   EXPECT_EQ(t.run(kTestSend, kWrite), kEndMarker);
@@ -399,4 +400,40 @@ TEST(Scheduler, TimerRunsOnePagePerPassOfTheEventLoop) {
   EXPECT_EQ(t.simLink.sent().size(), 1 + 7 + 2);
   EXPECT_GE(pagesWhenServed, 0);
   EXPECT_LT(pagesWhenServed, 3);
+}
+
+// What the person reads of a transfer (the progress lines, a prompter message, the end message)
+// in each language: proper Italian by default, English once English is in use.
+TEST(Scheduler, TransferTextsFollowTheLanguage) {
+  struct Case {
+    const char* language;
+    const char* firstLine;
+    const char* lastLine;
+    const char* warning;
+    const char* endMessage;
+  };
+  const Case cases[] = {
+      {"it", "Configurazione: telefoni associati, parte:  1",
+       "Configurazione: telefoni associati, parte:  8  ........Ok",
+       "Numero di comando non valido: inserire un numero da 0 a 62",
+       "Operazione conclusa con successo"},
+      {"en", "Configuration: associated phones, part:  1",
+       "Configuration: associated phones, part:  8  ........Ok",
+       "Invalid command number: enter a number from 0 to 62", "Operation completed successfully"},
+  };
+  const QString before = model::currentLanguage();
+  for (const Case& c : cases) {
+    ASSERT_TRUE(model::useLanguage(QString::fromLatin1(c.language)));
+    Transfer t;
+    t.codecs.add(std::make_unique<FillCodec>(7));
+    EXPECT_FALSE(t.scheduler.setTestCommand(QStringLiteral("63")));
+    ASSERT_TRUE(t.scheduler.setTestCommand(QStringLiteral("7")));
+    EXPECT_EQ(t.run(kTestSend, kWrite), kEndMarker) << c.language;
+    EXPECT_EQ(t.prompter.warnings, QStringList{QString::fromUtf8(c.warning)}) << c.language;
+    EXPECT_TRUE(t.view.lines.contains(QString::fromUtf8(c.firstLine))) << c.language;
+    EXPECT_EQ(t.view.lines.value(t.view.lines.size() - 1), QString::fromUtf8(c.lastLine))
+        << c.language;
+    EXPECT_EQ(t.view.endMessage, QString::fromUtf8(c.endMessage)) << c.language;
+  }
+  model::useLanguage(before);
 }

@@ -92,7 +92,7 @@ TEST(TransferDriver, LinkThreadRunsTheSameTransferAsTheTickLoop) {
     EXPECT_EQ(loop.view.endState, programming::kEndMarker) << code;
     EXPECT_EQ(driven.view.endState, loop.view.endState) << code;
     EXPECT_EQ(driven.view.lines, loop.view.lines) << code;
-    EXPECT_GT(loop.view.lines.count(QStringLiteral("retry to send...")), 5) << code;
+    EXPECT_GT(loop.view.lines.count(QStringLiteral("nuovo tentativo di invio...")), 5) << code;
     EXPECT_EQ(b.pagesExchanged(), a.pagesExchanged()) << code;
     EXPECT_EQ(b.pagesDone(), b.pagesTotal()) << code;
     EXPECT_EQ(tables(driven.dm), tables(loop.dm)) << code;

@@ -224,7 +224,7 @@ TEST_F(SimFixture, MemoryFileRoundTrip) {
   QFile cut(path);
   ASSERT_TRUE(cut.resize(100));
   EXPECT_FALSE(other.loadMemory(path, &error));
-  EXPECT_TRUE(error.contains("100 bytes"));
+  EXPECT_TRUE(error.contains("100 byte"));
   EXPECT_FALSE(other.loadMemory(dir.filePath("missing.bin"), &error));
 }
 

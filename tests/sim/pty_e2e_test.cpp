@@ -114,7 +114,7 @@ TEST(PtyEndToEnd, EveryResultCodeOverTheLine) {
   t.start();
   EXPECT_EQ(silent.read(3), link::kResultNoAnswer);
   EXPECT_GE(t.elapsed(), link::kSerialAnswerLimitMs);
-  EXPECT_EQ(silent.view.lines, QStringList{"retry to send..."});
+  EXPECT_EQ(silent.view.lines, QStringList{"nuovo tentativo di invio..."});
 }
 
 // An answer sent in bursts of 16 bytes 300 ms apart: a gap time-out of 600 ms gathers it whole,
@@ -131,7 +131,7 @@ TEST(PtyEndToEnd, BurstsWithGapsAgainstTheTimeOut) {
   EXPECT_TRUE(b.view.lines.isEmpty());
   b.ex.setTimeoutMs(link::kTimeoutMinMs); // the first burst alone is no frame
   EXPECT_EQ(b.read(3), link::kResultNoAnswer);
-  EXPECT_EQ(b.view.lines, QStringList{"retry to send..."});
+  EXPECT_EQ(b.view.lines, QStringList{"nuovo tentativo di invio..."});
   // The rest of the split answer arrives later; once it waits on the line, opening the port
   // again purges it and the next answer is read clean.
   const int rest = kPageAnswerBytes - o.burstBytes;

@@ -201,8 +201,8 @@ TEST_F(RelayFixture, ConnectionsThatDoNotComeUp) {
   RelayOptions rogue;
   rogue.certFile = authority.rogueCert;
   rogue.keyFile = authority.rogueKey;
-  const QString noMatch = QString::fromLatin1(kNoMatchHandshake);
-  const QString badCertificate = "The relay's certificate was refused: ";
+  const QString noMatch = cloudText(kNoMatchHandshake);
+  const QString badCertificate = "Il certificato del relay è stato rifiutato: ";
   const Case cases[] = {
       {"the relay refuses", refuse, [](CloudSettings&) {}, noMatch, "told to refuse"},
       {"other credentials",
@@ -224,7 +224,7 @@ TEST_F(RelayFixture, ConnectionsThatDoNotComeUp) {
       {"an authority file that is not one",
        {},
        [](CloudSettings& s) { s.caFile = TestAuthority::instance().serverKey; },
-       "Cannot read the certificate authority file",
+       "Impossibile leggere il file dell'autorità di certificazione",
        {}},
   };
   for (const Case& c : cases) {
@@ -237,7 +237,7 @@ TEST_F(RelayFixture, ConnectionsThatDoNotComeUp) {
     ASSERT_EQ(prompter.informations.size(), 2) << prompter.informations.join('|').toStdString();
     EXPECT_TRUE(prompter.informations[0].startsWith(c.firstMessage))
         << prompter.informations[0].toStdString();
-    EXPECT_EQ(prompter.informations[1], kDisconnected);
+    EXPECT_EQ(prompter.informations[1], cloudText(kDisconnected));
     EXPECT_FALSE(error.isEmpty());
     if (c.refusal.isEmpty()) {
       EXPECT_TRUE(relay->requests().isEmpty()); // nothing crossed an unverified connection
@@ -254,7 +254,7 @@ TEST_F(RelayFixture, ConnectionsThatDoNotComeUp) {
   CloudSettings s = settings();
   s.uid.chop(1);
   EXPECT_FALSE(open(s));
-  EXPECT_EQ(prompter.informations, QStringList{kMissingPanelData});
+  EXPECT_EQ(prompter.informations, QStringList{cloudText(kMissingPanelData)});
   EXPECT_TRUE(relay->requests().isEmpty());
 }
 
@@ -264,7 +264,7 @@ TEST_F(RelayFixture, PanelOfflineAndDroppedConnection) {
   startRelay(offline);
   ASSERT_TRUE(open()) << error.toStdString();
   EXPECT_EQ(read(7, 1), kResultNoAnswer);
-  EXPECT_EQ(prompter.informations, QStringList{kSystemOffline});
+  EXPECT_EQ(prompter.informations, QStringList{cloudText(kSystemOffline)});
   EXPECT_TRUE(eventually([&] { return cloud->state() == kStateDisconnected; }));
   EXPECT_EQ(read(7, 1), kResultNotSent);
   cloud.reset();
@@ -280,8 +280,8 @@ TEST_F(RelayFixture, PanelOfflineAndDroppedConnection) {
   EXPECT_EQ(read(7, 2), kResultNoAnswer);
   EXPECT_TRUE(eventually([&] { return cloud->state() == kStateDisconnected; }));
   cloud->deliverMessages();
-  EXPECT_EQ(prompter.informations, QStringList{kConnectionLost});
-  EXPECT_EQ(view.lines, QStringList{kRetryLine});
+  EXPECT_EQ(prompter.informations, QStringList{cloudText(kConnectionLost)});
+  EXPECT_EQ(view.lines, QStringList{retryLine()});
 }
 
 TEST_F(RelayFixture, LateAnswerIsNotTakenForTheNextOne) {

@@ -661,7 +661,7 @@ bool MainWindow::request(int code, int direction, std::function<void()> retry) {
 
 void MainWindow::receiveAll() {
   if (transferPageBlocked()) return;
-  if (!prompter().ask(programming::kOverwriteQuestion, model::Answer::No)) return;
+  if (!prompter().ask(programming::overwriteQuestion(), model::Answer::No)) return;
   startChecked(programming::kReceiveAll, programming::kRead, false);
 }
 

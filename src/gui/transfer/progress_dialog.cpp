@@ -1,6 +1,7 @@
 #include "progress_dialog.h"
 
 #include "gui/common/placement.h"
+#include "programming/commands.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -169,13 +170,7 @@ void ProgressDialog::updateSection() {
 }
 
 QString ProgressDialog::sectionOfLine(const QString& line) {
-  // "<what>: <name> part:  <page>", with "  ........Ok" after the last page of a section; the
-  // page word as the lines read in either language ("part", "parte", "page", "pagina").
-  static const QRegularExpression form(
-      QStringLiteral("^(?:[^:]*:\\s*)?(.*?)\\s+(?:[Pp]arte?|[Pp]age|[Pp]agina)\\s*:+\\s*\\d+(?:\\s*"
-                     "\\.+\\s*Ok)?\\s*$"));
-  const QRegularExpressionMatch m = form.match(line);
-  return m.hasMatch() ? m.captured(1).trimmed() : QString();
+  return programming::sectionOfProgressLine(line);
 }
 
 QString ProgressDialog::pagesText() const {

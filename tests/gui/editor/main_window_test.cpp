@@ -252,7 +252,7 @@ TEST(MainWindow, TestReceiveAsksForTheCommandAndRefusesBadNumbers) {
   r.prompter.textAnswer = QStringLiteral("63");
   r.w->testTransfer(false);
   EXPECT_EQ(r.prompter.inputs, QStringList{"Programma di test|Digita numero di comando"});
-  EXPECT_EQ(r.prompter.warnings.value(0), programming::kBadTestCommand);
+  EXPECT_EQ(r.prompter.warnings.value(0), programming::badTestCommandMessage());
   EXPECT_FALSE(r.com().session().driver().busy());
   r.prompter.clear();
   r.prompter.textAnswer = QStringLiteral("29");
@@ -261,7 +261,7 @@ TEST(MainWindow, TestReceiveAsksForTheCommandAndRefusesBadNumbers) {
   EXPECT_EQ(r.scheduler().lastEndState(), kEndMarker);
   ASSERT_EQ(r.w->progressDialog()->list()->count(), 1);
   EXPECT_EQ(r.w->progressDialog()->list()->item(0)->text(),
-            QStringLiteral("Configuration: Varie Parameters part:  1  ........Ok"));
+            QStringLiteral("Configurazione: parametri vari, parte:  1  ........Ok"));
 }
 
 } // namespace

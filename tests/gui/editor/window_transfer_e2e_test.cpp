@@ -251,7 +251,7 @@ TEST_F(ProgramTransfer, VerifiedTransfersAndSendingOnlyWhatChanged) {
   ASSERT_TRUE(idle());
   EXPECT_TRUE(prompter.informations.isEmpty());
   EXPECT_EQ(prompter.warnings, QStringList{"La centrale non contiene quanto inviato:\r\n"
-                                           "  24 (User Name part) pagina 4"});
+                                           "  24 (nomi utenti) pagina 4"});
 
   // A verified receive stopped half-way puts nothing into the configuration, and says so.
   prompter.clear();

@@ -208,7 +208,7 @@ TEST_F(ProgramWindow, RelayIsReachedAtTheAddressTypedOnPage16) {
   EXPECT_TRUE(reached.wait(10000)) << "nothing connected to the typed address";
   ASSERT_TRUE(QTest::qWaitFor([&] { return !d.connecting(); }, 30000));
   EXPECT_EQ(prompter.informations.value(prompter.informations.size() - 1),
-            QStringLiteral("disconnected !!!!"));
+            QStringLiteral("disconnesso !!!!"));
   EXPECT_EQ(d.session().cloudLink(), nullptr);
 
   d.hide();

@@ -12,16 +12,17 @@ TEST(ProgressDialog, SectionNamesComeFromTheLinesOfTheTransfer) {
     const char* line;
     const char* section;
   } cases[] = {
-      {"Configuration: User Code part:  3", "User Code"},
-      {"Configuration: Messages List part:  47  ........Ok", "Messages List"},
-      {"Configuration: Pulse Duaration Outputs part::  1", "Pulse Duaration Outputs"},
-      {"Configuration: Message Inputs Part:  8  ........Ok", "Message Inputs"},
+      {"Configurazione: codici utente, parte:  3", "codici utente"},
+      {"Configurazione: elenco messaggi, parte:  47  ........Ok", "elenco messaggi"},
+      {"Configurazione: durata impulso uscite, parte:  1", "durata impulso uscite"},
+      {"Configurazione: messaggi ingressi, parte:  8  ........Ok", "messaggi ingressi"},
+      {"Memoria eventi, parte:  143  ........Ok", "Memoria eventi"},
       {"7", ""}, // the log-in and status pages name no section
-      {"retry to send...", ""},
+      {"nuovo tentativo di invio...", ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ProgressDialog::sectionOfLine(QString::fromLatin1(c.line)),
-              QString::fromLatin1(c.section))
+    EXPECT_EQ(ProgressDialog::sectionOfLine(QString::fromUtf8(c.line)),
+              QString::fromUtf8(c.section))
         << c.line;
 }
 
