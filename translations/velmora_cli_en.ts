@@ -966,6 +966,36 @@ environment variable, or asked without echo).
         <source>velmora-cli %1: not enough memory to finish</source>
         <translation>velmora-cli %1: not enough memory to finish</translation>
     </message>
+    <message>
+        <source>copy a whole catalogue between a catalogue file, a SQLite file and a PostgreSQL database</source>
+        <translation>copy a whole catalogue between a catalogue file, a SQLite file and a PostgreSQL database</translation>
+    </message>
+    <message>
+        <source>a STORE is a catalogue file (.cds), a SQLite file (.sqlite) or a PostgreSQL address
+postgresql://user@host:port/database (?host=/socket/dir for a Unix socket); the password
+comes from PGPASSFILE or ~/.pgpass, never from the address on a shared machine.
+options:
+  --from STORE       the catalogue to copy
+  --to STORE         an empty catalogue (made when missing) that receives every installation
+  --wait SECONDS     wait up to SECONDS for a catalogue another program holds (default 0)
+Every installation keeps its data packet byte for byte; prints the count and the rate.
+Every command&apos;s --catalogue takes the same STORE.
+
+example:
+  velmora-cli store copy --from impianti.cds --to impianti.sqlite</source>
+        <translation>a STORE is a catalogue file (.cds), a SQLite file (.sqlite) or a PostgreSQL address
+postgresql://user@host:port/database (?host=/socket/dir for a Unix socket); the password
+comes from PGPASSFILE or ~/.pgpass, never from the address on a shared machine.
+options:
+  --from STORE       the catalogue to copy
+  --to STORE         an empty catalogue (made when missing) that receives every installation
+  --wait SECONDS     wait up to SECONDS for a catalogue another program holds (default 0)
+Every installation keeps its data packet byte for byte; prints the count and the rate.
+Every command&apos;s --catalogue takes the same STORE.
+
+example:
+  velmora-cli store copy --from impianti.cds --to impianti.sqlite</translation>
+    </message>
 </context>
 <context>
     <name>CliPrompt</name>
@@ -984,6 +1014,29 @@ environment variable, or asked without echo).
     <message>
         <source>%1: s</source>
         <translation>%1: y</translation>
+    </message>
+</context>
+<context>
+    <name>CliStore</name>
+    <message>
+        <source>nessuna installazione in posizione %1 (l&apos;archivio ne contiene %2)</source>
+        <translation>no installation at position %1 (the store holds %2)</translation>
+    </message>
+    <message>
+        <source>indicare l&apos;archivio di partenza con --from e quello di arrivo con --to</source>
+        <translation>give the source store with --from and the destination with --to</translation>
+    </message>
+    <message>
+        <source>l&apos;archivio %1 contiene già %2 installazioni: la copia va fatta in un archivio vuoto</source>
+        <translation>the store %1 already holds %2 installations: copy into an empty store</translation>
+    </message>
+    <message>
+        <source>%1 installazioni copiate da %2 a %3 in %4 s (%5 installazioni al secondo)</source>
+        <translation>%1 installations copied from %2 to %3 in %4 s (%5 installations per second)</translation>
+    </message>
+    <message>
+        <source>velmora-cli store copy --from ARCHIVIO --to ARCHIVIO</source>
+        <translation>velmora-cli store copy --from STORE --to STORE</translation>
     </message>
 </context>
 <context>

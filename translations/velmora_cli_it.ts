@@ -971,6 +971,36 @@ d&apos;ambiente VELMORA_PASSWORD, o chiesta senza eco).
         <source>velmora-cli %1: not enough memory to finish</source>
         <translation>velmora-cli %1: memoria insufficiente per finire</translation>
     </message>
+    <message>
+        <source>copy a whole catalogue between a catalogue file, a SQLite file and a PostgreSQL database</source>
+        <translation>copia un intero catalogo tra un file di catalogo, un file SQLite e un database PostgreSQL</translation>
+    </message>
+    <message>
+        <source>a STORE is a catalogue file (.cds), a SQLite file (.sqlite) or a PostgreSQL address
+postgresql://user@host:port/database (?host=/socket/dir for a Unix socket); the password
+comes from PGPASSFILE or ~/.pgpass, never from the address on a shared machine.
+options:
+  --from STORE       the catalogue to copy
+  --to STORE         an empty catalogue (made when missing) that receives every installation
+  --wait SECONDS     wait up to SECONDS for a catalogue another program holds (default 0)
+Every installation keeps its data packet byte for byte; prints the count and the rate.
+Every command&apos;s --catalogue takes the same STORE.
+
+example:
+  velmora-cli store copy --from impianti.cds --to impianti.sqlite</source>
+        <translation>un ARCHIVIO è un file di catalogo (.cds), un file SQLite (.sqlite) o un indirizzo PostgreSQL
+postgresql://utente@host:porta/database (?host=/cartella/socket per un socket Unix); la password
+viene da PGPASSFILE o da ~/.pgpass, mai dall&apos;indirizzo su un computer condiviso.
+opzioni:
+  --from ARCHIVIO    il catalogo da copiare
+  --to ARCHIVIO      un catalogo vuoto (creato se manca) che riceve ogni installazione
+  --wait SECONDI     attende fino a SECONDI un catalogo tenuto da un altro programma (predefinito 0)
+Ogni installazione conserva il suo pacchetto di dati byte per byte; stampa il numero e la velocità.
+L&apos;opzione --catalogue di ogni comando accetta lo stesso ARCHIVIO.
+
+esempio:
+  velmora-cli store copy --from impianti.cds --to impianti.sqlite</translation>
+    </message>
 </context>
 <context>
     <name>CliPrompt</name>
@@ -989,6 +1019,29 @@ d&apos;ambiente VELMORA_PASSWORD, o chiesta senza eco).
     <message>
         <source>%1: s</source>
         <translation>%1: s</translation>
+    </message>
+</context>
+<context>
+    <name>CliStore</name>
+    <message>
+        <source>nessuna installazione in posizione %1 (l&apos;archivio ne contiene %2)</source>
+        <translation>nessuna installazione in posizione %1 (l&apos;archivio ne contiene %2)</translation>
+    </message>
+    <message>
+        <source>indicare l&apos;archivio di partenza con --from e quello di arrivo con --to</source>
+        <translation>indicare l&apos;archivio di partenza con --from e quello di arrivo con --to</translation>
+    </message>
+    <message>
+        <source>l&apos;archivio %1 contiene già %2 installazioni: la copia va fatta in un archivio vuoto</source>
+        <translation>l&apos;archivio %1 contiene già %2 installazioni: la copia va fatta in un archivio vuoto</translation>
+    </message>
+    <message>
+        <source>%1 installazioni copiate da %2 a %3 in %4 s (%5 installazioni al secondo)</source>
+        <translation>%1 installazioni copiate da %2 a %3 in %4 s (%5 installazioni al secondo)</translation>
+    </message>
+    <message>
+        <source>velmora-cli store copy --from ARCHIVIO --to ARCHIVIO</source>
+        <translation>velmora-cli store copy --from ARCHIVIO --to ARCHIVIO</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,93 @@
     </message>
 </context>
 <context>
+    <name>CatalogueStore</name>
+    <message>
+        <source>Conflitto: l&apos;installazione %1 è stata eliminata da %2 il %3 dopo essere stata aperta; le modifiche non sono state salvate e restano aperte.</source>
+        <translation>Conflict: installation %1 was deleted by %2 on %3 after it was opened; the changes were not saved and stay open.</translation>
+    </message>
+    <message>
+        <source>Conflitto: l&apos;installazione %1 è stata salvata da %2 il %3 dopo essere stata aperta; le modifiche non sono state salvate e restano aperte.</source>
+        <translation>Conflict: installation %1 was saved by %2 on %3 after it was opened; the changes were not saved and stay open.</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 non è raggiungibile: %2. Le modifiche non sono state salvate e restano aperte.</source>
+        <translation>The store %1 cannot be reached: %2. The changes were not saved and stay open.</translation>
+    </message>
+    <message>
+        <source>L&apos;installazione %1 dell&apos;archivio %2 non è leggibile: %3</source>
+        <translation>Installation %1 of the store %2 cannot be read: %3</translation>
+    </message>
+    <message>
+        <source>L&apos;installazione non può essere scritta: %1</source>
+        <translation>The installation cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>Indirizzo dell&apos;archivio non valido (%1): %2</source>
+        <translation>Invalid store address (%1): %2</translation>
+    </message>
+    <message>
+        <source>manca il nome del database</source>
+        <translation>the database name is missing</translation>
+    </message>
+    <message>
+        <source>Il catalogo %1 non è aperto</source>
+        <translation>The catalogue %1 is not open</translation>
+    </message>
+    <message>
+        <source>Il catalogo %1 non esiste</source>
+        <translation>The catalogue %1 does not exist</translation>
+    </message>
+    <message>
+        <source>Il catalogo %1 non può essere creato: %2</source>
+        <translation>The catalogue %1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Il catalogo %1 non è leggibile: %2</source>
+        <translation>The catalogue %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Nessuna installazione con chiave %1 in %2</source>
+        <translation>No installation with key %1 in %2</translation>
+    </message>
+    <message>
+        <source>il file non c&apos;è più</source>
+        <translation>the file is no longer there</translation>
+    </message>
+    <message>
+        <source>Il driver %1 di Qt SQL non è installato: l&apos;archivio %2 non può essere aperto</source>
+        <translation>The Qt SQL driver %1 is not installed: the store %2 cannot be opened</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 non è raggiungibile: %2</source>
+        <translation>The store %1 cannot be reached: %2</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 non è aperto</source>
+        <translation>The store %1 is not open</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 non esiste</source>
+        <translation>The store %1 does not exist</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 è stato scritto da una versione più recente del programma (schema %2, questa versione legge fino allo schema %3)</source>
+        <translation>The store %1 was written by a newer version of the program (schema %2; this version reads up to schema %3)</translation>
+    </message>
+    <message>
+        <source>L&apos;installazione %1 dell&apos;archivio %2 non è leggibile: dati compressi non validi</source>
+        <translation>Installation %1 of the store %2 cannot be read: invalid compressed data</translation>
+    </message>
+    <message>
+        <source>Il catalogo %1 è in uso da %2%3</source>
+        <translation>The catalogue %1 is in use by %2%3</translation>
+    </message>
+    <message>
+        <source> dal %1</source>
+        <translation> since %1</translation>
+    </message>
+</context>
+<context>
     <name>CheckedTransfer</name>
     <message>
         <source>%1 page %2</source>

@@ -243,6 +243,93 @@
     </message>
 </context>
 <context>
+    <name>CatalogueStore</name>
+    <message>
+        <source>Conflitto: l&apos;installazione %1 è stata eliminata da %2 il %3 dopo essere stata aperta; le modifiche non sono state salvate e restano aperte.</source>
+        <translation>Conflitto: l&apos;installazione %1 è stata eliminata da %2 il %3 dopo essere stata aperta; le modifiche non sono state salvate e restano aperte.</translation>
+    </message>
+    <message>
+        <source>Conflitto: l&apos;installazione %1 è stata salvata da %2 il %3 dopo essere stata aperta; le modifiche non sono state salvate e restano aperte.</source>
+        <translation>Conflitto: l&apos;installazione %1 è stata salvata da %2 il %3 dopo essere stata aperta; le modifiche non sono state salvate e restano aperte.</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 non è raggiungibile: %2. Le modifiche non sono state salvate e restano aperte.</source>
+        <translation>L&apos;archivio %1 non è raggiungibile: %2. Le modifiche non sono state salvate e restano aperte.</translation>
+    </message>
+    <message>
+        <source>L&apos;installazione %1 dell&apos;archivio %2 non è leggibile: %3</source>
+        <translation>L&apos;installazione %1 dell&apos;archivio %2 non è leggibile: %3</translation>
+    </message>
+    <message>
+        <source>L&apos;installazione non può essere scritta: %1</source>
+        <translation>L&apos;installazione non può essere scritta: %1</translation>
+    </message>
+    <message>
+        <source>Indirizzo dell&apos;archivio non valido (%1): %2</source>
+        <translation>Indirizzo dell&apos;archivio non valido (%1): %2</translation>
+    </message>
+    <message>
+        <source>manca il nome del database</source>
+        <translation>manca il nome del database</translation>
+    </message>
+    <message>
+        <source>Il catalogo %1 non è aperto</source>
+        <translation>Il catalogo %1 non è aperto</translation>
+    </message>
+    <message>
+        <source>Il catalogo %1 non esiste</source>
+        <translation>Il catalogo %1 non esiste</translation>
+    </message>
+    <message>
+        <source>Il catalogo %1 non può essere creato: %2</source>
+        <translation>Il catalogo %1 non può essere creato: %2</translation>
+    </message>
+    <message>
+        <source>Il catalogo %1 non è leggibile: %2</source>
+        <translation>Il catalogo %1 non è leggibile: %2</translation>
+    </message>
+    <message>
+        <source>Nessuna installazione con chiave %1 in %2</source>
+        <translation>Nessuna installazione con chiave %1 in %2</translation>
+    </message>
+    <message>
+        <source>il file non c&apos;è più</source>
+        <translation>il file non c&apos;è più</translation>
+    </message>
+    <message>
+        <source>Il driver %1 di Qt SQL non è installato: l&apos;archivio %2 non può essere aperto</source>
+        <translation>Il driver %1 di Qt SQL non è installato: l&apos;archivio %2 non può essere aperto</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 non è raggiungibile: %2</source>
+        <translation>L&apos;archivio %1 non è raggiungibile: %2</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 non è aperto</source>
+        <translation>L&apos;archivio %1 non è aperto</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 non esiste</source>
+        <translation>L&apos;archivio %1 non esiste</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 è stato scritto da una versione più recente del programma (schema %2, questa versione legge fino allo schema %3)</source>
+        <translation>L&apos;archivio %1 è stato scritto da una versione più recente del programma (schema %2, questa versione legge fino allo schema %3)</translation>
+    </message>
+    <message>
+        <source>L&apos;installazione %1 dell&apos;archivio %2 non è leggibile: dati compressi non validi</source>
+        <translation>L&apos;installazione %1 dell&apos;archivio %2 non è leggibile: dati compressi non validi</translation>
+    </message>
+    <message>
+        <source>Il catalogo %1 è in uso da %2%3</source>
+        <translation>Il catalogo %1 è in uso da %2%3</translation>
+    </message>
+    <message>
+        <source> dal %1</source>
+        <translation> dal %1</translation>
+    </message>
+</context>
+<context>
     <name>CheckedTransfer</name>
     <message>
         <source>%1 page %2</source>

@@ -108,18 +108,24 @@ int store(const QStringList& args, Io& io) {
 
 VELMORA_CLI_COMMAND(
     "store", "copy --from STORE --to STORE [--wait SECONDS]",
-    "copy a whole catalogue between a catalogue file, a SQLite file and a PostgreSQL database",
-    "a STORE is a catalogue file (.cds), a SQLite file (.sqlite) or a PostgreSQL address\n"
-    "postgresql://user@host:port/database (?host=/socket/dir for a Unix socket); the password\n"
-    "comes from PGPASSFILE or ~/.pgpass, never from the address on a shared machine.\n"
-    "options:\n"
-    "  --from STORE       the catalogue to copy\n"
-    "  --to STORE         an empty catalogue (made when missing) that receives every installation\n"
-    "  --wait SECONDS     wait up to SECONDS for a catalogue another program holds (default 0)\n"
-    "Every installation keeps its data packet byte for byte; prints the count and the rate.\n"
-    "Every command's --catalogue takes the same STORE.\n\n"
-    "example:\n"
-    "  velmora-cli store copy --from impianti.cds --to impianti.sqlite",
+    QCoreApplication::translate(
+        "CliHelp",
+        "copy a whole catalogue between a catalogue file, a SQLite file and a PostgreSQL database"),
+    QCoreApplication::translate(
+        "CliHelp",
+        "a STORE is a catalogue file (.cds), a SQLite file (.sqlite) or a PostgreSQL address\n"
+        "postgresql://user@host:port/database (?host=/socket/dir for a Unix socket); the password\n"
+        "comes from PGPASSFILE or ~/.pgpass, never from the address on a shared machine.\n"
+        "options:\n"
+        "  --from STORE       the catalogue to copy\n"
+        "  --to STORE         an empty catalogue (made when missing) that receives every "
+        "installation\n"
+        "  --wait SECONDS     wait up to SECONDS for a catalogue another program holds (default "
+        "0)\n"
+        "Every installation keeps its data packet byte for byte; prints the count and the rate.\n"
+        "Every command's --catalogue takes the same STORE.\n\n"
+        "example:\n"
+        "  velmora-cli store copy --from impianti.cds --to impianti.sqlite"),
     store);
 
 } // namespace velmora::cli

@@ -185,7 +185,7 @@ void Builder::cover() {
 
 void Builder::allPages() {
   for (const PageDesc& p : pageDescriptions()) {
-    doc_.heading(programming::mainPageName(p.index));
+    doc_.heading(programming::shownPageName(p.index));
     subheading_.clear();
     pane(p.pane, true);
   }
@@ -250,7 +250,7 @@ void Builder::grid(const GridDesc& g, const QString& title) {
     const engine::DatasetDef& parentDef = model::datasetDef(parent);
     int parentName = engine::findField(parentDef, u"_Nome");
     if (parentName < 0) parentName = parentDef.keyField;
-    t.headers.prepend(programming::mainPageName(programming::pageOfField(parent, parentName)));
+    t.headers.prepend(programming::shownPageName(programming::pageOfField(parent, parentName)));
     t.repeatColumns += 1;
     for (const engine::Row* p : rowsOf(parent)) {
       const QString name =
@@ -392,7 +392,7 @@ void Builder::changedOnly() {
   auto add = [&](QStringList row) {
     if (headed != page) {
       headed = page;
-      doc_.heading(programming::mainPageName(page));
+      doc_.heading(programming::shownPageName(page));
       t.headers = {QCoreApplication::translate("InstallationReport", "Dove"),
                    QCoreApplication::translate("InstallationReport", "N°"),
                    QCoreApplication::translate("InstallationReport", "Campo"),
@@ -427,7 +427,7 @@ void Builder::changedOnly() {
                         !shown(QStringLiteral("edit:") + name, model_)))
         continue;
       where = placeText(p);
-      if (where.isEmpty()) where = programming::mainPageName(page);
+      if (where.isEmpty()) where = programming::shownPageName(page);
       if (p.column)
         w = wording(dm_, d.table, d.field, p.column->items, p.column->byPosition,
                     p.column->firstValue);

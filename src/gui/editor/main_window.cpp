@@ -61,7 +61,7 @@ using programming::TransferScheduler;
 
 namespace {
 
-// The tab captions are programming::mainPageName, which the comparison also names pages by.
+// The tab captions are programming::shownPageName of the pages the comparison names.
 static_assert(MainWindow::kPageCount == programming::kMainPageCount);
 
 QString noPanelImage() {
@@ -278,8 +278,9 @@ MainWindow::MainWindow(model::DataModule& dm, std::unique_ptr<session::PanelSess
     page->setObjectName(QStringLiteral("TabSheet%1").arg(i));
     new QVBoxLayout(page);
     pages_[i] = page;
+    // Shown in the running language; the view profile names the tab by its caption as written.
     const QString caption = programming::mainPageName(i);
-    pageControl_->addTab(page, caption);
+    pageControl_->addTab(page, programming::shownPageName(i));
     elements_.addTab(QStringLiteral("tab:") + caption, pageControl_, page);
   }
   pageControl_->setTabVisible(14, false); // PSTN: hidden until a model profile shows it
@@ -707,7 +708,7 @@ bool MainWindow::startChecked(int code, int direction, bool changed) {
     receiving_ = true;
     history_->begin(code == programming::kReceiveAll
                         ? tr("Ricevi tutto")
-                        : tr("Ricevi Pagina %1").arg(programming::mainPageName(code)));
+                        : tr("Ricevi Pagina %1").arg(programming::shownPageName(code)));
   }
   // Several passes (a verified transfer; a changed send reads before it writes) say their
   // success once, at the end.

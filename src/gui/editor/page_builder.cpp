@@ -173,7 +173,7 @@ public:
       // A page larger than the window scrolls instead of widening the window (site laptops
       // have 1366 x 768 screens).
       QWidget* page_ = w_.page(page.index);
-      pageCaption_ = programming::mainPageName(page.index);
+      pageCaption_ = programming::shownPageName(page.index);
       static_cast<QVBoxLayout*>(page_->layout())->setContentsMargins(0, 0, 0, 0);
       auto* scroll = new QScrollArea(page_);
       scroll->setObjectName(QStringLiteral("ScrollPage%1").arg(page.index));

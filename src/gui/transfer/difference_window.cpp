@@ -49,7 +49,7 @@ QString differenceValueText(const QJsonValue& v) {
 }
 
 DifferenceDescriber::Texts plainDifferenceTexts(const FieldDifference& d) {
-  return {programming::mainPageName(d.page),
+  return {programming::shownPageName(d.page),
           QString::fromLatin1(model::datasetDef(d.table).name),
           engine::printableLine(d.record),
           d.field < 0 ? trDifference(QT_TRANSLATE_NOOP("DifferenceWindow", "(record)"))
