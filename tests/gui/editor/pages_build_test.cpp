@@ -431,7 +431,11 @@ TEST(PagesBuild, CodedDropDownsOfferTheListOfTheInstallationsModel) {
     ASSERT_NE(combo, nullptr);
     QStringList offered;
     for (int i = 0; i < combo->count(); ++i) offered << combo->itemText(i);
-    EXPECT_EQ(offered, model::lists::outputFunctions(model).names.items()) << model;
+    // As read in the running language ("Codice User" reads "Codice Utente" in Italian).
+    QStringList listed;
+    for (const QString& item : model::lists::outputFunctions(model).names.items())
+      listed << model::shownItem(item);
+    EXPECT_EQ(offered, listed) << model;
     // Shown over the cell on a click, gone after the choice.
     QTableView* view = inst.grid("DBGridUsciteFunzioni");
     const QModelIndex cond = inst.cell("DBGridUsciteFunzioni", 2, "_CondFunzionamento");
