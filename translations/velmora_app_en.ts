@@ -218,14 +218,6 @@ Le tue modifiche non sono state salvate e restano nella finestra.</source>
 Your changes were not saved and are still in the window.</translation>
     </message>
     <message>
-        <source>Modifiche in conflitto</source>
-        <translation>Conflicting changes</translation>
-    </message>
-    <message>
-        <source>Valore salvato da %1</source>
-        <translation>Value saved by %1</translation>
-    </message>
-    <message>
         <source>Valore in questa finestra</source>
         <translation>Value in this window</translation>
     </message>
@@ -240,6 +232,10 @@ Your changes were not saved and are still in the window.</translation>
     <message>
         <source>Ricaricata la configurazione salvata da %1.</source>
         <translation>Reloaded the configuration saved by %1.</translation>
+    </message>
+    <message>
+        <source>Modifiche in conflitto con %1</source>
+        <translation>Changes in conflict with %1</translation>
     </message>
 </context>
 <context>

@@ -218,14 +218,6 @@ Le tue modifiche non sono state salvate e restano nella finestra.</source>
 Le tue modifiche non sono state salvate e restano nella finestra.</translation>
     </message>
     <message>
-        <source>Modifiche in conflitto</source>
-        <translation>Modifiche in conflitto</translation>
-    </message>
-    <message>
-        <source>Valore salvato da %1</source>
-        <translation>Valore salvato da %1</translation>
-    </message>
-    <message>
         <source>Valore in questa finestra</source>
         <translation>Valore in questa finestra</translation>
     </message>
@@ -240,6 +232,10 @@ Le tue modifiche non sono state salvate e restano nella finestra.</translation>
     <message>
         <source>Ricaricata la configurazione salvata da %1.</source>
         <translation>Ricaricata la configurazione salvata da %1.</translation>
+    </message>
+    <message>
+        <source>Modifiche in conflitto con %1</source>
+        <translation>Modifiche in conflitto con %1</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,10 @@ Deleting the configuration...</translation>
         <source>Cerca (cliente, telefono, indirizzo, modello)</source>
         <translation>Search (customer, phone, address, model)</translation>
     </message>
+    <message>
+        <source>Configurazioni: %1</source>
+        <translation>Configurations: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::gui::catalogue::ModelPicker</name>

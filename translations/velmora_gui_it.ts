@@ -275,6 +275,10 @@ Eliminazione della configurazione in corso...</translation>
         <source>Cerca (cliente, telefono, indirizzo, modello)</source>
         <translation>Cerca (cliente, telefono, indirizzo, modello)</translation>
     </message>
+    <message>
+        <source>Configurazioni: %1</source>
+        <translation>Configurazioni: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::gui::catalogue::ModelPicker</name>

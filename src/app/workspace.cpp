@@ -436,7 +436,7 @@ bool Workspace::resolveConflict(QString* error) {
   if (engine::RowPtr stored = store_->load(key, &storedVersion)) {
     gui::transfer::DifferenceWindow* list = main_->showDifferences(
         programming::diffInstallations(*stored, mine, programming::DiffOptions{true}));
-    list->setSides(tr("Modifiche in conflitto"), tr("Valore salvato da %1").arg(who),
+    list->setSides(tr("Modifiche in conflitto con %1").arg(who), tr("Valore salvato"),
                    tr("Valore in questa finestra"));
     list->setPageTransfersShown(false);
   }

@@ -160,6 +160,9 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
     search_->setObjectName(QStringLiteral("EditCerca"));
     search_->setClearButtonEnabled(true);
     row->addWidget(search_, 1);
+    count_ = new QLabel(searchRow_);
+    count_->setObjectName(QStringLiteral("LabelConteggio"));
+    row->addWidget(count_);
     connect(search_, &QLineEdit::textChanged, this, [this] { relist(); });
   }
   searchRow_->hide();
@@ -406,6 +409,7 @@ void CatalogueWindow::relist() {
   }
   summaries_ = std::move(*rows);
   model_->setSummaries(&summaries_, loadedKey_);
+  count_->setText(tr("Configurazioni: %1").arg(summaries_.size()));
   int at = 0;
   for (int i = 0; i < summaries_.size(); ++i)
     if (summaries_.at(i).key == current) at = i;

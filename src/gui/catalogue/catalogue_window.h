@@ -14,6 +14,7 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -208,6 +209,7 @@ private:
   qint64 loadedVersion_ = 0;
   QWidget* searchRow_ = nullptr;
   QLineEdit* search_ = nullptr;
+  QLabel* count_ = nullptr;
 };
 
 } // namespace velmora::gui::catalogue
