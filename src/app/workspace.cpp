@@ -389,7 +389,9 @@ QString Workspace::documentPath() const {
 
 bool Workspace::saveToStore(QString* error) {
   const qint64 key = catalogueWindow_->loadedKey();
-  if (key == 0 || !dm_.master().currentRow()) return true;
+  // Nothing changed since it was read or saved: a write would only make a new version that
+  // refuses the saves of whoever else has it open.
+  if (key == 0 || !dm_.master().currentRow() || !main_->modified()) return true;
   qint64 version = 0;
   if (store_->save(key, *dm_.master().currentRow(), catalogueWindow_->loadedVersion(), &version)) {
     catalogueWindow_->setLoadedVersion(version);

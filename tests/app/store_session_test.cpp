@@ -30,7 +30,7 @@ protected:
     auto store = openOwnStore();
     model::DataModule dm;
     for (const StoredOne& one : list) {
-      model::addDataSet(dm, one.model);
+      model::addInstallation(dm, one.model);
       dm.master().setString(fv::NomeCliente, one.customer);
       dm.master().setString(fv::TelTelegestione, one.phone);
       dm.master().post();
@@ -123,6 +123,14 @@ TEST_F(StoreSessionTest, ListsSearchesOpensAndSavesOneInstallation) {
   cat().searchBox()->clear();
 
   const qint64 before = storedSummary(QStringLiteral("Bianchi")).version;
+  openInstallation(1);
+  // Read from the store, the installation has nothing to save yet.
+  EXPECT_FALSE(main().modified());
+  EXPECT_EQ(cat().loadedVersion(), before);
+  // A save without changes (as at every exit) writes nothing, so no one else is refused.
+  EXPECT_TRUE(main().save());
+  EXPECT_EQ(storedSummary(QStringLiteral("Bianchi")).version, before);
+  emit main().catalogueRequested();
   openAndRename(QStringLiteral("Bianchi Srl"), QStringLiteral("Bianchi Impianti Srl"));
   EXPECT_EQ(master().rows()->size(), 1u);
   ASSERT_TRUE(main().save()) << prompter.warnings.join('\n').toStdString();
@@ -137,6 +145,22 @@ TEST_F(StoreSessionTest, ListsSearchesOpensAndSavesOneInstallation) {
   QString error;
   ASSERT_TRUE(model::loadCatalogueFile(file, workingFile(), &error));
   EXPECT_EQ(file.master().asString(fv::NomeCliente), QStringLiteral("Solo nel file"));
+
+  // "NUOVO" puts the new installation in the store at once, numbered after the store's;
+  // "CANCELLA" takes it out again.
+  picker().setSelectedModel(2);
+  cat().newInstallation();
+  ASSERT_EQ(listedCustomers().size(), 4);
+  EXPECT_EQ(master().asInt(fv::ID), 4);
+  EXPECT_FALSE(main().modified());
+  const qint64 added = cat().loadedKey();
+  auto store = openOwnStore();
+  EXPECT_TRUE(store->read(added).has_value());
+  cat().grid()->setCurrentIndex(cat().gridModel()->index(3, 0));
+  cat().deleteInstallation();
+  EXPECT_EQ(listedCustomers().size(), 3);
+  EXPECT_TRUE(master().isEmpty());
+  EXPECT_FALSE(store->read(added).has_value());
 }
 
 TEST_F(StoreSessionTest, ASaveRefusedByAnotherWriterKeepsTheEditsUntilKeptAsANewVersion) {

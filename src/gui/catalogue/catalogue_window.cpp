@@ -41,6 +41,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace velmora::gui::catalogue {
 
@@ -446,6 +447,8 @@ bool CatalogueWindow::loadInstallation(qint64 key) {
   dm_.master().first();
   loadedKey_ = key;
   loadedVersion_ = version;
+  // What the tables hold is what the store holds: nothing to save.
+  main_.markSaved();
   relist();
   return true;
 }
@@ -635,10 +638,17 @@ void CatalogueWindow::newInstallation() {
       // A number used before may have a panel image kept under it: not this installation's.
       if (store_) {
         // The new installation is in the store at once, so it is listed and can be saved.
+        // Numbered after every installation of the store, as the file numbers after its own.
+        int last = 0;
+        if (const auto all = store_->list())
+          for (const model::InstallationSummary& s : *all) last = std::max(last, s.number);
+        dm_.master().setInt(fv::ID, last + 1);
+        dm_.master().post();
         qint64 key = 0, version = 0;
         if (store_->create(*dm_.master().currentRow(), &key, &version)) {
           loadedKey_ = key;
           loadedVersion_ = version;
+          main_.markSaved();
         } else {
           failure = store_->error();
           clearTables();
@@ -706,8 +716,10 @@ void CatalogueWindow::deleteInstallation() {
       const bool loaded = s->key == loadedKey_;
       if (!store_->remove(s->key, loaded ? loadedVersion_ : s->version))
         prompter_.warning(store_->error());
-      else if (loaded)
+      else if (loaded) {
         clearTables();
+        main_.markSaved();
+      }
       relist();
     }
     setStage(CatalogueStage::Browsing);
