@@ -7,6 +7,7 @@
 #include "gui/catalogue/store_dialog.h"
 #include "gui/transfer/difference_window.h"
 #include "model/catalogue_store.h"
+#include "store/pg_cluster.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -20,11 +21,22 @@ struct StoredOne {
   int model;
 };
 
-class StoreSessionTest : public SessionTest {
-protected:
-  QString storePath() const { return QDir(folder()).filePath(QStringLiteral("impianti.sqlite")); }
+enum class Database { Sqlite, Postgres };
 
-  // A SQLite store of these installations, named in the settings as the program's store.
+class StoreSessionTest : public SessionTest, public ::testing::WithParamInterface<Database> {
+protected:
+  void SetUp() override {
+    if (GetParam() == Database::Sqlite) {
+      address_ = QDir(folder()).filePath(QStringLiteral("impianti.sqlite"));
+      return;
+    }
+    auto& server = velmora::testing::ThrowawayPostgres::shared();
+    if (!server.running()) GTEST_SKIP() << server.skipReason().toStdString();
+    address_ = server.address(server.createDatabase(QStringLiteral("desktop")));
+  }
+  QString storePath() const { return address_; }
+
+  // A store of these installations, named in the settings as the program's store.
   void prepareStore(const std::vector<StoredOne>& list) {
     prepare({{QStringLiteral("Solo nel file"), 1}});
     auto store = openOwnStore();
@@ -67,9 +79,16 @@ protected:
     const auto rows = store->list(customer);
     return rows && !rows->isEmpty() ? rows->front() : model::InstallationSummary{};
   }
+  QString address_;
 };
 
-TEST_F(StoreSessionTest, TheChosenStoreIsKeptWithoutItsPasswordForTheNextStart) {
+// The store chosen for the next start.
+class StoreChoiceTest : public SessionTest {
+protected:
+  QString storePath() const { return QDir(folder()).filePath(QStringLiteral("impianti.sqlite")); }
+};
+
+TEST_F(StoreChoiceTest, TheChosenStoreIsKeptWithoutItsPasswordForTheNextStart) {
   prepare({{QStringLiteral("Rossi"), 1}});
   startSession();
   const struct {
@@ -101,7 +120,7 @@ TEST_F(StoreSessionTest, TheChosenStoreIsKeptWithoutItsPasswordForTheNextStart) 
   EXPECT_EQ(dialog.address(), QString());
 }
 
-TEST_F(StoreSessionTest, ListsSearchesOpensAndSavesOneInstallation) {
+TEST_P(StoreSessionTest, ListsSearchesOpensAndSavesOneInstallation) {
   prepareStore({{QStringLiteral("Rossi Mario"), QStringLiteral("0511"), 1},
                 {QStringLiteral("Bianchi Srl"), QStringLiteral("0522"), 3},
                 {QStringLiteral("Rossetti Anna"), QStringLiteral("0533"), 2}});
@@ -163,7 +182,7 @@ TEST_F(StoreSessionTest, ListsSearchesOpensAndSavesOneInstallation) {
   EXPECT_FALSE(store->read(added).has_value());
 }
 
-TEST_F(StoreSessionTest, ASaveRefusedByAnotherWriterKeepsTheEditsUntilKeptAsANewVersion) {
+TEST_P(StoreSessionTest, ASaveRefusedByAnotherWriterKeepsTheEditsUntilKeptAsANewVersion) {
   prepareStore({{QStringLiteral("Rossi Mario"), QStringLiteral("0511"), 1},
                 {QStringLiteral("Bianchi Srl"), QStringLiteral("0522"), 3}});
   startSession();
@@ -212,5 +231,11 @@ TEST_F(StoreSessionTest, ASaveRefusedByAnotherWriterKeepsTheEditsUntilKeptAsANew
   EXPECT_GT(now.version, theirs);
   EXPECT_FALSE(main().modified());
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, StoreSessionTest,
+                         ::testing::Values(Database::Sqlite, Database::Postgres),
+                         [](const ::testing::TestParamInfo<Database>& info) {
+                           return info.param == Database::Sqlite ? "Sqlite" : "Postgres";
+                         });
 
 } // namespace

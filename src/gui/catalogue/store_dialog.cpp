@@ -1,5 +1,6 @@
 #include "store_dialog.h"
 
+#include "gui/common/placement.h"
 #include "model/catalogue_store.h"
 
 #include <QDialogButtonBox>
@@ -50,7 +51,11 @@ StoreDialog::StoreDialog(const QString& address, QWidget* parent) : QDialog(pare
   layout->addWidget(note);
   problem_ = new QLabel(this);
   problem_->setObjectName(QStringLiteral("LabelProblema"));
-  problem_->setStyleSheet(QStringLiteral("color: #a00000"));
+  {
+    QPalette red = problem_->palette();
+    red.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    problem_->setPalette(red);
+  }
   problem_->setWordWrap(true);
   problem_->hide();
   layout->addWidget(problem_);
@@ -63,8 +68,19 @@ StoreDialog::StoreDialog(const QString& address, QWidget* parent) : QDialog(pare
   for (QRadioButton* r : {file_, sqlite_, postgres_})
     connect(r, &QRadioButton::toggled, this, [this] { updateEnabled(); });
   connect(browse_, &QPushButton::clicked, this, &StoreDialog::browse);
+  // The keyboard goes through the choices in reading order, each with its box.
+  QWidget* order[] = {file_,
+                      sqlite_,
+                      sqlitePath_,
+                      browse_,
+                      postgres_,
+                      postgresAddress_,
+                      buttons->button(QDialogButtonBox::Ok),
+                      buttons->button(QDialogButtonBox::Cancel)};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   setAddress(address);
   resize(520, sizeHint().height());
+  gui::keepOnScreen(this);
 }
 
 void StoreDialog::setAddress(const QString& address) {
