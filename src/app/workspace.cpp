@@ -632,6 +632,9 @@ bool Workspace::exitRoutine() {
   bool saved = true;
   // A catalogue closed by a failed import has nothing to write; its file stays as it was.
   if (catalogue_->isOpen()) saved = main_->save();
+  // A refused save (a conflict answered by keeping the edits, a store out of reach) leaves the
+  // edits as they are now in the recovery copy, offered at the next start.
+  if (!saved) writeRecoveryCopy();
   recoveryWriter_.waitForDone();
   // An ordinary exit leaves no recovery copy, unless the save failed: then it is what is left.
   if (saved) QFile::remove(recoveryPath(documentPath()));

@@ -79,6 +79,20 @@ protected:
     const auto rows = store->list(customer);
     return rows && !rows->isEmpty() ? rows->front() : model::InstallationSummary{};
   }
+  // Another writer renames the installation of `customer` and saves it.
+  void saveAsSomeoneElse(const QString& customer, const QString& renamed) {
+    auto other = openOwnStore();
+    const model::InstallationSummary s = storedSummary(customer);
+    qint64 version = 0;
+    engine::RowPtr row = other->load(s.key, &version);
+    ASSERT_TRUE(row);
+    model::DataModule dm;
+    dm.masterRows().insert(std::move(row));
+    dm.master().first();
+    dm.master().setString(fv::NomeCliente, renamed);
+    dm.master().post();
+    ASSERT_TRUE(other->save(s.key, *dm.master().currentRow(), version, &version));
+  }
   QString address_;
 };
 
@@ -189,19 +203,7 @@ TEST_P(StoreSessionTest, ASaveRefusedByAnotherWriterKeepsTheEditsUntilKeptAsANew
   openAndRename(QStringLiteral("Rossi Mario"), QStringLiteral("Rossi Mario (mio)"));
 
   // Meanwhile someone else saves the same installation.
-  {
-    auto other = openOwnStore();
-    const model::InstallationSummary s = storedSummary(QStringLiteral("Rossi Mario"));
-    qint64 version = 0;
-    engine::RowPtr row = other->load(s.key, &version);
-    ASSERT_TRUE(row);
-    model::DataModule dm;
-    dm.masterRows().insert(std::move(row));
-    dm.master().first();
-    dm.master().setString(fv::NomeCliente, QStringLiteral("Rossi Mario (suo)"));
-    dm.master().post();
-    ASSERT_TRUE(other->save(s.key, *dm.master().currentRow(), version, &version));
-  }
+  saveAsSomeoneElse(QStringLiteral("Rossi Mario"), QStringLiteral("Rossi Mario (suo)"));
 
   // Refused: who saved it is named, the differences are shown, and with No to both
   // questions the edits stay in the window, unsaved.
@@ -220,6 +222,9 @@ TEST_P(StoreSessionTest, ASaveRefusedByAnotherWriterKeepsTheEditsUntilKeptAsANew
   EXPECT_TRUE(differences->csv().contains(QLatin1String("Rossi Mario (mio)")));
   EXPECT_EQ(storedSummary(QStringLiteral("Rossi Mario")).customer,
             QStringLiteral("Rossi Mario (suo)"));
+  // Leaving now keeps them in the recovery copy for the next start.
+  EXPECT_FALSE(session->exitRoutine());
+  EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.recovery")}).size(), 1);
 
   // Saved again and kept as a new version over theirs.
   prompter.clear();
@@ -230,6 +235,29 @@ TEST_P(StoreSessionTest, ASaveRefusedByAnotherWriterKeepsTheEditsUntilKeptAsANew
   EXPECT_EQ(now.customer, QStringLiteral("Rossi Mario (mio)"));
   EXPECT_GT(now.version, theirs);
   EXPECT_FALSE(main().modified());
+}
+
+TEST_P(StoreSessionTest, EditsRefusedAtExitComeBackAtTheNextStartAndSave) {
+  prepareStore({{QStringLiteral("Rossi Mario"), QStringLiteral("0511"), 1},
+                {QStringLiteral("Bianchi Srl"), QStringLiteral("0522"), 3}});
+  startSession();
+  openAndRename(QStringLiteral("Bianchi Srl"), QStringLiteral("Bianchi Srl (mio)"));
+  saveAsSomeoneElse(QStringLiteral("Bianchi Srl"), QStringLiteral("Bianchi Srl (suo)"));
+  prompter.answerYes = false;
+  EXPECT_FALSE(session->exitRoutine());
+
+  // The next start offers them over what the store holds now, and they save.
+  gridCheck.reset();
+  session.reset();
+  prompter.clear();
+  prompter.answerYes = true;
+  startSession();
+  ASSERT_EQ(prompter.questions.size(), 1);
+  EXPECT_TRUE(prompter.questions.front().contains(QLatin1String("Bianchi Srl (mio)")));
+  EXPECT_EQ(master().asString(fv::NomeCliente), QStringLiteral("Bianchi Srl (mio)"));
+  ASSERT_TRUE(main().save()) << prompter.warnings.join('\n').toStdString();
+  EXPECT_EQ(storedSummary(QStringLiteral("Bianchi")).customer, QStringLiteral("Bianchi Srl (mio)"));
+  EXPECT_EQ(listedCustomers().size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, StoreSessionTest,

@@ -401,8 +401,11 @@ void CatalogueWindow::setStore(model::CatalogueStore* store) {
 }
 
 void CatalogueWindow::relist() {
+  relistAt(currentSummary() ? currentSummary()->key : loadedKey_);
+}
+
+void CatalogueWindow::relistAt(qint64 current) {
   if (!store_) return;
-  const qint64 current = currentSummary() ? currentSummary()->key : loadedKey_;
   std::optional<QList<model::InstallationSummary>> rows = store_->list(search_->text().trimmed());
   if (!rows) {
     prompter_.warning(store_->error());
@@ -449,7 +452,13 @@ bool CatalogueWindow::loadInstallation(qint64 key) {
   loadedVersion_ = version;
   // What the tables hold is what the store holds: nothing to save.
   main_.markSaved();
-  relist();
+  // The grid's current row is the installation loaded, shown even if the search hid it.
+  relistAt(key);
+  if (!currentSummary() || currentSummary()->key != key) {
+    QSignalBlocker quiet(search_);
+    search_->clear();
+    relistAt(key);
+  }
   return true;
 }
 

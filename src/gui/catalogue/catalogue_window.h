@@ -164,6 +164,9 @@ private:
   // row is the installation loaded.
   bool boxesEditTables() const;
   void clearTables();
+  // Lists again with the row of installation `key` as the current one (the first row when it is
+  // not listed).
+  void relistAt(qint64 key);
   void setStage(CatalogueStage stage);
   // Sets the buttons and edit boxes from catalogueButtons() of the stage and the catalogue.
   void updateButtons();
