@@ -167,6 +167,76 @@ cannot be read: %2</translation>
         <source>Valore ripristinato</source>
         <translation>Restored value</translation>
     </message>
+    <message>
+        <source>&amp;Archivio installazioni…</source>
+        <translation>&amp;Installation store…</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio scelto sarà usato dal prossimo avvio del programma.</source>
+        <translation>The chosen store is used from the next start of the program.</translation>
+    </message>
+    <message>
+        <source>Archivio installazioni</source>
+        <translation>Installation store</translation>
+    </message>
+    <message>
+        <source>Password per %1</source>
+        <translation>Password for %1</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio installazioni<byte value="xd"/>
+%1<byte value="xd"/>
+non può essere aperto: %2<byte value="xd"/>
+Si usa il file del catalogo.</source>
+        <translation>The installation store<byte value="xd"/>
+%1<byte value="xd"/>
+cannot be opened: %2<byte value="xd"/>
+The catalogue file is used.</translation>
+    </message>
+    <message>
+        <source>un altro utente</source>
+        <translation>another user</translation>
+    </message>
+    <message>
+        <source>(ora sconosciuta)</source>
+        <translation>(time unknown)</translation>
+    </message>
+    <message>
+        <source>Le modifiche non sono state salvate: restano nella finestra.</source>
+        <translation>The changes were not saved: they are still in the window.</translation>
+    </message>
+    <message>
+        <source>La configurazione di &quot;%1&quot; è stata eliminata da %2 il %3 dopo che l&apos;hai aperta.<byte value="xd"/>
+Salvare le tue modifiche come nuova configurazione?</source>
+        <translation>The configuration of &quot;%1&quot; was deleted by %2 on %3 after you opened it.<byte value="xd"/>
+Save your changes as a new configuration?</translation>
+    </message>
+    <message>
+        <source>La configurazione di &quot;%1&quot; è stata salvata da %2 il %3 dopo che l&apos;hai aperta.<byte value="xd"/>
+Le tue modifiche non sono state salvate e restano nella finestra.</source>
+        <translation>The configuration of &quot;%1&quot; was saved by %2 on %3 after you opened it.<byte value="xd"/>
+Your changes were not saved and are still in the window.</translation>
+    </message>
+    <message>
+        <source>Valore in questa finestra</source>
+        <translation>Value in this window</translation>
+    </message>
+    <message>
+        <source>Salvare le tue modifiche come nuova versione, al posto di quella salvata da %1?</source>
+        <translation>Save your changes as a new version, in place of the one saved by %1?</translation>
+    </message>
+    <message>
+        <source>Ricaricare la configurazione salvata da %1? Le tue modifiche andranno perse.</source>
+        <translation>Reload the configuration saved by %1? Your changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Ricaricata la configurazione salvata da %1.</source>
+        <translation>Reloaded the configuration saved by %1.</translation>
+    </message>
+    <message>
+        <source>Modifiche in conflitto con %1</source>
+        <translation>Changes in conflict with %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::gui::startup::PasswordDialog</name>

@@ -167,6 +167,76 @@ non può essere letta: %2</translation>
         <source>Valore ripristinato</source>
         <translation>Valore ripristinato</translation>
     </message>
+    <message>
+        <source>&amp;Archivio installazioni…</source>
+        <translation>&amp;Archivio installazioni…</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio scelto sarà usato dal prossimo avvio del programma.</source>
+        <translation>L&apos;archivio scelto sarà usato dal prossimo avvio del programma.</translation>
+    </message>
+    <message>
+        <source>Archivio installazioni</source>
+        <translation>Archivio installazioni</translation>
+    </message>
+    <message>
+        <source>Password per %1</source>
+        <translation>Password per %1</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio installazioni<byte value="xd"/>
+%1<byte value="xd"/>
+non può essere aperto: %2<byte value="xd"/>
+Si usa il file del catalogo.</source>
+        <translation>L&apos;archivio installazioni<byte value="xd"/>
+%1<byte value="xd"/>
+non può essere aperto: %2<byte value="xd"/>
+Si usa il file del catalogo.</translation>
+    </message>
+    <message>
+        <source>un altro utente</source>
+        <translation>un altro utente</translation>
+    </message>
+    <message>
+        <source>(ora sconosciuta)</source>
+        <translation>(ora sconosciuta)</translation>
+    </message>
+    <message>
+        <source>Le modifiche non sono state salvate: restano nella finestra.</source>
+        <translation>Le modifiche non sono state salvate: restano nella finestra.</translation>
+    </message>
+    <message>
+        <source>La configurazione di &quot;%1&quot; è stata eliminata da %2 il %3 dopo che l&apos;hai aperta.<byte value="xd"/>
+Salvare le tue modifiche come nuova configurazione?</source>
+        <translation>La configurazione di &quot;%1&quot; è stata eliminata da %2 il %3 dopo che l&apos;hai aperta.<byte value="xd"/>
+Salvare le tue modifiche come nuova configurazione?</translation>
+    </message>
+    <message>
+        <source>La configurazione di &quot;%1&quot; è stata salvata da %2 il %3 dopo che l&apos;hai aperta.<byte value="xd"/>
+Le tue modifiche non sono state salvate e restano nella finestra.</source>
+        <translation>La configurazione di &quot;%1&quot; è stata salvata da %2 il %3 dopo che l&apos;hai aperta.<byte value="xd"/>
+Le tue modifiche non sono state salvate e restano nella finestra.</translation>
+    </message>
+    <message>
+        <source>Valore in questa finestra</source>
+        <translation>Valore in questa finestra</translation>
+    </message>
+    <message>
+        <source>Salvare le tue modifiche come nuova versione, al posto di quella salvata da %1?</source>
+        <translation>Salvare le tue modifiche come nuova versione, al posto di quella salvata da %1?</translation>
+    </message>
+    <message>
+        <source>Ricaricare la configurazione salvata da %1? Le tue modifiche andranno perse.</source>
+        <translation>Ricaricare la configurazione salvata da %1? Le tue modifiche andranno perse.</translation>
+    </message>
+    <message>
+        <source>Ricaricata la configurazione salvata da %1.</source>
+        <translation>Ricaricata la configurazione salvata da %1.</translation>
+    </message>
+    <message>
+        <source>Modifiche in conflitto con %1</source>
+        <translation>Modifiche in conflitto con %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::gui::startup::PasswordDialog</name>

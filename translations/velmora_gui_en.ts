@@ -271,6 +271,14 @@ Deleting the configuration...</translation>
         <source>Export</source>
         <translation>Export</translation>
     </message>
+    <message>
+        <source>Cerca (cliente, telefono, indirizzo, modello)</source>
+        <translation>Search (customer, phone, address, model)</translation>
+    </message>
+    <message>
+        <source>Configurazioni: %1</source>
+        <translation>Configurations: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::gui::catalogue::ModelPicker</name>
@@ -285,6 +293,63 @@ Deleting the configuration...</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::gui::catalogue::StoreDialog</name>
+    <message>
+        <source>Archivio installazioni</source>
+        <translation>Installation store</translation>
+    </message>
+    <message>
+        <source>File del catalogo del programma (.cds)</source>
+        <translation>The program&apos;s catalogue file (.cds)</translation>
+    </message>
+    <message>
+        <source>Archivio SQLite su questo PC (.sqlite)</source>
+        <translation>SQLite store on this PC (.sqlite)</translation>
+    </message>
+    <message>
+        <source>Archivio PostgreSQL dell&apos;ufficio</source>
+        <translation>The office&apos;s PostgreSQL store</translation>
+    </message>
+    <message>
+        <source>impianti.sqlite</source>
+        <translation>installations.sqlite</translation>
+    </message>
+    <message>
+        <source>Sfoglia…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>La password del server non viene salvata: il programma la chiede quando serve, oppure la legge dal file delle password di PostgreSQL (~/.pgpass o PGPASSFILE).
+L&apos;archivio scelto sarà usato dal prossimo avvio del programma.</source>
+        <translation>The server&apos;s password is not stored: the program asks for it when needed, or reads it from PostgreSQL&apos;s password file (~/.pgpass or PGPASSFILE).
+The chosen store is used from the next start of the program.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Indicare il file SQLite.</source>
+        <translation>Give the SQLite file.</translation>
+    </message>
+    <message>
+        <source>Indicare l&apos;indirizzo del server PostgreSQL.</source>
+        <translation>Give the PostgreSQL server&apos;s address.</translation>
+    </message>
+    <message>
+        <source>L&apos;indirizzo deve iniziare con postgresql://</source>
+        <translation>The address must begin with postgresql://</translation>
+    </message>
+    <message>
+        <source>Archivio SQLite</source>
+        <translation>SQLite store</translation>
     </message>
 </context>
 <context>

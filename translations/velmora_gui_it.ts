@@ -271,6 +271,14 @@ Eliminazione della configurazione in corso...</translation>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
+    <message>
+        <source>Cerca (cliente, telefono, indirizzo, modello)</source>
+        <translation>Cerca (cliente, telefono, indirizzo, modello)</translation>
+    </message>
+    <message>
+        <source>Configurazioni: %1</source>
+        <translation>Configurazioni: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::gui::catalogue::ModelPicker</name>
@@ -285,6 +293,63 @@ Eliminazione della configurazione in corso...</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::gui::catalogue::StoreDialog</name>
+    <message>
+        <source>Archivio installazioni</source>
+        <translation>Archivio installazioni</translation>
+    </message>
+    <message>
+        <source>File del catalogo del programma (.cds)</source>
+        <translation>File del catalogo del programma (.cds)</translation>
+    </message>
+    <message>
+        <source>Archivio SQLite su questo PC (.sqlite)</source>
+        <translation>Archivio SQLite su questo PC (.sqlite)</translation>
+    </message>
+    <message>
+        <source>Archivio PostgreSQL dell&apos;ufficio</source>
+        <translation>Archivio PostgreSQL dell&apos;ufficio</translation>
+    </message>
+    <message>
+        <source>impianti.sqlite</source>
+        <translation>impianti.sqlite</translation>
+    </message>
+    <message>
+        <source>Sfoglia…</source>
+        <translation>Sfoglia…</translation>
+    </message>
+    <message>
+        <source>La password del server non viene salvata: il programma la chiede quando serve, oppure la legge dal file delle password di PostgreSQL (~/.pgpass o PGPASSFILE).
+L&apos;archivio scelto sarà usato dal prossimo avvio del programma.</source>
+        <translation>La password del server non viene salvata: il programma la chiede quando serve, oppure la legge dal file delle password di PostgreSQL (~/.pgpass o PGPASSFILE).
+L&apos;archivio scelto sarà usato dal prossimo avvio del programma.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Indicare il file SQLite.</source>
+        <translation>Indicare il file SQLite.</translation>
+    </message>
+    <message>
+        <source>Indicare l&apos;indirizzo del server PostgreSQL.</source>
+        <translation>Indicare l&apos;indirizzo del server PostgreSQL.</translation>
+    </message>
+    <message>
+        <source>L&apos;indirizzo deve iniziare con postgresql://</source>
+        <translation>L&apos;indirizzo deve iniziare con postgresql://</translation>
+    </message>
+    <message>
+        <source>Archivio SQLite</source>
+        <translation>Archivio SQLite</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "model/prompter.h"
 #include "model/settings.h"
 #include "status_screenshots.h"
+#include "store_screenshots.h"
 #include "window_visit.h"
 #include "workspace.h"
 
@@ -270,6 +271,16 @@ int renderScreenshots(const QString& dir) {
     ok = false;
 
   ok &= saveRecoveryScreenshots(dir, &written);
+
+  // The program over a SQLite store of 10,000 installations (STORE_SCREENSHOT_COUNT sets another
+  // number).
+  {
+    bool fine = false;
+    const int count = qEnvironmentVariableIntValue("STORE_SCREENSHOT_COUNT", &fine);
+    // A visit of the windows checks what they show: a few hundred installations do.
+    const int shown = WindowVisit::active() ? 300 : fine && count > 0 ? count : 10000;
+    ok &= saveStoreScreenshots(dir, shown, &written);
+  }
 
   // The installation open above, with the sample event log the demo keeps.
   session.dm().master().setRecNo(4);

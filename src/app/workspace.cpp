@@ -2,6 +2,7 @@
 
 #include "gui/catalogue/catalogue_window.h"
 #include "gui/catalogue/model_picker.h"
+#include "gui/catalogue/store_dialog.h"
 
 #include "gui/editor/page_builder.h"
 #include "gui/eventlog/event_log_view.h"
@@ -164,22 +165,28 @@ void Workspace::step(int index) {
 bool Workspace::start() {
   step(0);
   // The lock is taken before the file is read, so two programs never both load and save it.
-  QString stored;
+  QString stored, storeAddress;
   {
     model::SettingsFile ini(settingsPath());
     stored = ini.databasePath();
+    storeAddress = ini.storeAddress();
   }
-  if (!stored.isEmpty() && QFileInfo::exists(stored) && !lockCatalogue(stored)) return false;
+  // A database store: the installations stay in it and are read one at a time; every save is
+  // checked against the version read, so no catalogue-wide lock is taken.
+  if (!storeAddress.isEmpty()) openStore(storeAddress);
+  if (!store_) {
+    if (!stored.isEmpty() && QFileInfo::exists(stored) && !lockCatalogue(stored)) return false;
 
-  QStringList messages;
-  const bool opened = catalogue_->openAtStartup(&messages);
-  for (const QString& m : messages) prompter_.information(m);
-  if (!opened) {
-    prompter_.warning(tr("Impossibile creare il file di lavoro in %1")
-                          .arg(QDir::toNativeSeparators(options_.folder)));
-    return false;
+    QStringList messages;
+    const bool opened = catalogue_->openAtStartup(&messages);
+    for (const QString& m : messages) prompter_.information(m);
+    if (!opened) {
+      prompter_.warning(tr("Impossibile creare il file di lavoro in %1")
+                            .arg(QDir::toNativeSeparators(options_.folder)));
+      return false;
+    }
+    if (!lockCatalogue(catalogue_->workingPath())) return false;
   }
-  if (!lockCatalogue(catalogue_->workingPath())) return false;
   model::installRules(dm_, prompter_);
 
   step(1);
@@ -233,6 +240,11 @@ bool Workspace::start() {
           &Workspace::catalogueReplaced);
   connect(catalogueWindow_.get(), &CatalogueWindow::installationOpened, this,
           [this] { main_->history().reset(); });
+  if (store_) {
+    catalogueWindow_->setStore(store_.get());
+    // The one installation in the tables is saved before another takes its place.
+    catalogueWindow_->beforeReplacing = [this] { return !main_->modified() || main_->save(); };
+  }
 
   // The main window's placement and the connection time-out from the settings file.
   {
@@ -257,7 +269,7 @@ bool Workspace::start() {
 
   step(int(loadingSteps().size()));
   main_->setVisible(!dm_.master().isEmpty());
-  main_->setWorkingFileText(catalogue_->workingPath());
+  main_->setWorkingFileText(store_ ? store_->address() : catalogue_->workingPath());
   main_->markSaved();
   picker_->setWindowTitle(main_->windowTitle());
   catalogueWindow_->showCatalogue();
@@ -272,6 +284,9 @@ void Workspace::addLanguageMenu() {
   auto* programMenu = main_->findChild<QMenu*>(QStringLiteral("MenuProgramma"));
   if (!programMenu) return;
   programMenu->addSeparator();
+  QAction* storeAction = programMenu->addAction(tr("&Archivio installazioni…"));
+  storeAction->setObjectName(QStringLiteral("ActionArchivio"));
+  connect(storeAction, &QAction::triggered, this, [this] { showStoreDialog(); });
   QMenu* menu = programMenu->addMenu(tr("&Lingua"));
   menu->setObjectName(QStringLiteral("MenuLingua"));
   auto* choices = new QActionGroup(menu);
@@ -301,6 +316,56 @@ void Workspace::addLanguageMenu() {
   }
 }
 
+void Workspace::showStoreDialog() {
+  QString current;
+  {
+    model::SettingsFile ini(settingsPath());
+    current = ini.storeAddress();
+  }
+  gui::catalogue::StoreDialog dialog(current, main_.get());
+  if (dialog.exec() == QDialog::Accepted) chooseStore(dialog.address());
+}
+
+bool Workspace::chooseStore(const QString& address) {
+  // Only the address without its password is kept.
+  const model::StoreAddress parsed = model::parseStoreAddress(address);
+  const QString kept =
+      address.trimmed().isEmpty() || parsed.kind == model::CatalogueStore::Kind::File
+          ? QString()
+          : parsed.display;
+  model::SettingsFile ini(settingsPath());
+  if (!ini.setStoreAddress(kept) && !ini.error().isEmpty()) {
+    prompter_.warning(ini.error());
+    return false;
+  }
+  // The open installation and its unsaved changes stay where they are until the program ends.
+  prompter_.information(tr("L'archivio scelto sarà usato dal prossimo avvio del programma."));
+  return true;
+}
+
+bool Workspace::openStore(const QString& address) {
+  QString why;
+  std::unique_ptr<model::CatalogueStore> store = model::makeCatalogueStore(address, &why);
+  bool opened = store && store->open(true);
+  if (!opened && store && store->kind() == model::CatalogueStore::Kind::Postgres) {
+    // The server may want a password that is not in the password file: asked, never kept.
+    const std::optional<QString> password = prompter_.textInput(
+        tr("Archivio installazioni"), tr("Password per %1").arg(store->address()), QString());
+    if (password && !password->isEmpty()) {
+      store = model::makeCatalogueStore(address, &why, *password);
+      opened = store && store->open(true);
+    }
+  }
+  if (!opened) {
+    prompter_.warning(tr("L'archivio installazioni\r\n%1\r\nnon può essere aperto: %2\r\n"
+                         "Si usa il file del catalogo.")
+                          .arg(address, store ? store->error() : why));
+    return false;
+  }
+  store_ = std::move(store);
+  return true;
+}
+
 void Workspace::chooseLanguage(const QString& language) {
   model::SettingsFile ini(settingsPath());
   if (!ini.setLanguage(language) && !ini.error().isEmpty()) {
@@ -313,10 +378,117 @@ void Workspace::chooseLanguage(const QString& language) {
 // ---- The main window's document
 
 QString Workspace::path() const {
-  return catalogue_->workingPath();
+  return store_ ? store_->address() : catalogue_->workingPath();
+}
+
+QString Workspace::documentPath() const {
+  if (!store_) return catalogue_->workingPath();
+  if (store_->kind() == model::CatalogueStore::Kind::Sqlite) return store_->address();
+  return QDir(options_.folder).filePath(QStringLiteral("archivio-postgresql"));
+}
+
+bool Workspace::saveToStore(QString* error) {
+  const qint64 key = catalogueWindow_->loadedKey();
+  // Nothing changed since it was read or saved: a write would only make a new version that
+  // refuses the saves of whoever else has it open.
+  if (key == 0 || !dm_.master().currentRow() || !main_->modified()) return true;
+  qint64 version = 0;
+  if (store_->save(key, *dm_.master().currentRow(), catalogueWindow_->loadedVersion(), &version)) {
+    catalogueWindow_->setLoadedVersion(version);
+    catalogueWindow_->relist();
+    return true;
+  }
+  if (store_->failure().kind == model::StoreFailure::Kind::Conflict) return resolveConflict(error);
+  if (error) *error = saveFailedText(store_->address(), store_->error());
+  return false;
+}
+
+bool Workspace::resolveConflict(QString* error) {
+  const model::StoreFailure conflict = store_->failure();
+  const qint64 key = catalogueWindow_->loadedKey();
+  const engine::Row& mine = *dm_.master().currentRow();
+  const QString who = conflict.who.isEmpty() ? tr("un altro utente") : conflict.who;
+  const QString when = conflict.when.isValid() ? shownDateTime(conflict.when.toLocalTime())
+                                               : tr("(ora sconosciuta)");
+  const QString customer = dm_.master().asString(fv::NomeCliente);
+  const QString kept = tr("Le modifiche non sono state salvate: restano nella finestra.");
+  if (conflict.version < 0) {
+    // Deleted meanwhile: these edits can only come back as a new installation.
+    if (!prompter_.ask(tr("La configurazione di \"%1\" è stata eliminata da %2 il %3 dopo che "
+                          "l'hai aperta.\r\nSalvare le tue modifiche come nuova configurazione?")
+                           .arg(customer, who, when),
+                       model::Answer::Yes)) {
+      if (error) *error = kept;
+      return false;
+    }
+    qint64 newKey = 0, version = 0;
+    if (!store_->create(mine, &newKey, &version)) {
+      if (error) *error = saveFailedText(store_->address(), store_->error());
+      return false;
+    }
+    catalogueWindow_->loadInstallation(newKey);
+    return true;
+  }
+  prompter_.warning(tr("La configurazione di \"%1\" è stata salvata da %2 il %3 dopo che l'hai "
+                       "aperta.\r\nLe tue modifiche non sono state salvate e restano nella "
+                       "finestra.")
+                        .arg(customer, who, when));
+  // What these edits change against what the store holds now.
+  qint64 storedVersion = conflict.version;
+  if (engine::RowPtr stored = store_->load(key, &storedVersion)) {
+    gui::transfer::DifferenceWindow* list = main_->showDifferences(
+        programming::diffInstallations(*stored, mine, programming::DiffOptions{true}));
+    list->setSides(tr("Modifiche in conflitto con %1").arg(who), tr("Valore salvato"),
+                   tr("Valore in questa finestra"));
+    list->setPageTransfersShown(false);
+  }
+  if (prompter_.ask(tr("Salvare le tue modifiche come nuova versione, al posto di quella "
+                       "salvata da %1?")
+                        .arg(who),
+                    model::Answer::No)) {
+    qint64 version = 0;
+    if (store_->save(key, mine, storedVersion, &version)) {
+      catalogueWindow_->setLoadedVersion(version);
+      catalogueWindow_->relist();
+      return true;
+    }
+    if (error)
+      *error = saveFailedText(store_->address(), store_->error()) + QStringLiteral("\r\n") + kept;
+    return false;
+  }
+  if (prompter_.ask(tr("Ricaricare la configurazione salvata da %1? Le tue modifiche andranno "
+                       "perse.")
+                        .arg(who),
+                    model::Answer::No)) {
+    QString why;
+    if (!reloadFromStore(&why)) {
+      if (error) *error = why + QStringLiteral("\r\n") + kept;
+      return false;
+    }
+    if (error) *error = tr("Ricaricata la configurazione salvata da %1.").arg(who);
+    return false;
+  }
+  if (error) *error = kept;
+  return false;
+}
+
+bool Workspace::reloadFromStore(QString* error) {
+  const qint64 key = catalogueWindow_->loadedKey();
+  if (key == 0) return true;
+  const bool shown = main_->isVisible();
+  if (!catalogueWindow_->loadInstallation(key)) {
+    if (error) *error = store_->error();
+    return false;
+  }
+  removeRecoveryCopy();
+  main_->markSaved();
+  main_->history().reset();
+  if (shown) catalogueWindow_->openInstallation();
+  return true;
 }
 
 bool Workspace::save(QString* error) {
+  if (store_) return saveToStore(error);
   QString reason;
   if (catalogue_->save(&reason)) return true;
   if (error) *error = saveFailedText(catalogue_->workingPath(), reason);
@@ -324,6 +496,7 @@ bool Workspace::save(QString* error) {
 }
 
 bool Workspace::revert(QString* error) {
+  if (store_) return reloadFromStore(error);
   const QString path = catalogue_->workingPath();
   const int id = dm_.master().currentRow() ? dm_.master().asInt(fv::ID) : -1;
   const int position = dm_.master().recNo();
@@ -355,7 +528,7 @@ bool Workspace::writeRecoveryCopy() {
   engine::RowPtr copy = dm_.copyCurrentInstallation();
   if (!copy) return false;
   recoveryWrites_ = dm_.writeCount();
-  const QString path = recoveryPath(catalogue_->workingPath());
+  const QString path = recoveryPath(documentPath());
   // The copy shares nothing writable with the tables: it is written on the writer's thread
   // while the installer goes on editing.
   auto* copyRow = copy.release();
@@ -379,13 +552,13 @@ void Workspace::waitForRecoveryWrites() {
 
 void Workspace::removeRecoveryCopy() {
   recoveryWrites_ = dm_.writeCount();
-  const QString path = recoveryPath(catalogue_->workingPath());
+  const QString path = recoveryPath(documentPath());
   // After any write still under way, so no copy comes back once it is gone.
   recoveryWriter_.start([path] { QFile::remove(path); });
 }
 
 void Workspace::offerRecovery() {
-  const QString path = recoveryPath(catalogue_->workingPath());
+  const QString path = recoveryPath(documentPath());
   if (!QFileInfo::exists(path)) return;
   model::DataModule copy;
   QString error;
@@ -408,7 +581,22 @@ void Workspace::offerRecovery() {
   const int id = copy.master().asInt(fv::ID);
   const QList<int> at = model::installationPositions(dm_, id);
   std::vector<programming::FieldDifference> differences;
-  if (at.size() == 1) {
+  if (store_) {
+    // The store's installation with that number is read and the copy put over it.
+    qint64 key = 0;
+    if (const auto rows = store_->list())
+      for (const model::InstallationSummary& s : *rows)
+        if (s.number == id && key == 0) key = s.key;
+    qint64 version = 0;
+    if (key == 0 && !store_->create(recovered, &key, &version)) {
+      prompter_.warning(store_->error());
+      return;
+    }
+    if (!catalogueWindow_->loadInstallation(key)) return;
+    differences = programming::diffInstallations(*dm_.master().currentRow(), recovered,
+                                                 programming::DiffOptions{true});
+    dm_.replaceCurrentInstallation(recovered);
+  } else if (at.size() == 1) {
     dm_.master().setRecNo(at.front());
     differences = programming::diffInstallations(*dm_.master().currentRow(), recovered,
                                                  programming::DiffOptions{true});
@@ -431,7 +619,8 @@ void Workspace::offerRecovery() {
 bool Workspace::exitRoutine() {
   {
     model::SettingsFile ini(settingsPath());
-    ini.setDatabasePath(catalogue_->workingPath());
+    // With a store the catalogue file stays the one for when the store is given up.
+    if (!store_) ini.setDatabasePath(catalogue_->workingPath());
     ini.setPlacement(main_ ? main_->placement() : model::WindowPlacement{});
     ini.setTimeout(main_ ? main_->connectionDialog()->timeoutMs() : kDefaultConnectionTimeout);
     if (main_) ini.setVerifyTransfers(main_->verifyTransfers());
@@ -443,9 +632,12 @@ bool Workspace::exitRoutine() {
   bool saved = true;
   // A catalogue closed by a failed import has nothing to write; its file stays as it was.
   if (catalogue_->isOpen()) saved = main_->save();
+  // A refused save (a conflict answered by keeping the edits, a store out of reach) leaves the
+  // edits as they are now in the recovery copy, offered at the next start.
+  if (!saved) writeRecoveryCopy();
   recoveryWriter_.waitForDone();
   // An ordinary exit leaves no recovery copy, unless the save failed: then it is what is left.
-  if (saved) QFile::remove(recoveryPath(catalogue_->workingPath()));
+  if (saved) QFile::remove(recoveryPath(documentPath()));
   if (lock_) lock_->unlock();
   return saved;
 }

@@ -8,6 +8,7 @@
 #include "gui/editor/main_window.h"
 #include "model/catalogue.h"
 #include "model/catalogue_lock.h"
+#include "model/catalogue_store.h"
 #include "model/datamodule.h"
 #include "model/prompter.h"
 #include "session/panel_session.h"
@@ -69,6 +70,12 @@ public:
   model::DataModule& dm() { return dm_; }
   model::Catalogue& catalogue() { return *catalogue_; }
   model::CatalogueLock* lock() { return lock_.get(); }
+  // The database store the installations are kept in, one at a time (Programma > "Archivio
+  // installazioni…"); nullptr with the catalogue file.
+  model::CatalogueStore* store() const { return store_.get(); }
+  // Keeps `address` (empty: the catalogue file) in the settings file as the store of the next
+  // start, its password left out. False when it cannot be written (the person is told).
+  bool chooseStore(const QString& address);
   // The one session with the panel: the main window's transfers and comparisons run on it.
   session::PanelSession* panelSession() const { return session_.get(); }
   gui::editor::MainWindow* mainWindow() const { return main_.get(); }
@@ -99,6 +106,17 @@ private:
 
   // Takes the lock of `path`; tells the person and returns false when another program holds it.
   bool lockCatalogue(const QString& path);
+  // Opens the store named in the settings; false (the person told) leaves the catalogue file.
+  bool openStore(const QString& address);
+  // The file the recovery copy is kept beside: the catalogue file, the SQLite file, or for a
+  // server a file in the folder.
+  QString documentPath() const;
+  bool saveToStore(QString* error);
+  // A save refused because someone else saved the installation: says who and when, shows the
+  // differences, and saves these edits over theirs or reloads theirs as the person chooses.
+  bool resolveConflict(QString* error);
+  bool reloadFromStore(QString* error);
+  void showStoreDialog();
   bool adoptImport(const QString& chosen);
   void catalogueReplaced();
   void offerRecovery();
@@ -114,6 +132,7 @@ private:
   model::DataModule dm_;
   std::unique_ptr<model::Catalogue> catalogue_;
   std::unique_ptr<model::CatalogueLock> lock_;
+  std::unique_ptr<model::CatalogueStore> store_;
   std::unique_ptr<session::PanelSession> session_; // outlives the windows that drive it
   std::unique_ptr<gui::editor::MainWindow> main_;
   std::unique_ptr<ModelPicker> picker_;

@@ -328,7 +328,8 @@ const QString kSect1 = QStringLiteral("SECT1"), kSect2 = QStringLiteral("SECT2")
               kSect3 = QStringLiteral("SECT3"), kSect4 = QStringLiteral("SECT4"),
               kSect5 = QStringLiteral("SECT5"), kSect6 = QStringLiteral("SECT6"),
               kSect7 = QStringLiteral("SECT7"), kSect8 = QStringLiteral("SECT8"),
-              kSect9 = QStringLiteral("SECT9"), kSect10 = QStringLiteral("SECT10");
+              kSect9 = QStringLiteral("SECT9"), kSect10 = QStringLiteral("SECT10"),
+              kSect11 = QStringLiteral("SECT11");
 constexpr qint32 kDefaultTimeout = 180;
 } // namespace
 
@@ -368,6 +369,7 @@ SettingsFile::SettingsFile(const QString& iniFilePath) : filePath(iniFilePath) {
     // Written first by a version that has it: a file without it keeps the default.
     values.verifyTransfers = readInteger(kSect9, QStringLiteral("VALUE"), 1) != 0;
     values.language = readString(kSect10, QStringLiteral("VALUE"), false);
+    values.storeAddress = readString(kSect11, QStringLiteral("VALUE"), false);
   } else {
     values = SettingsValues{
         fileVersion(), QString(), QStringLiteral("qorvu"), {0, 0, 1078, 710}, kDefaultTimeout};
@@ -441,6 +443,12 @@ bool SettingsFile::setVerifyTransfers(bool v) {
 bool SettingsFile::setLanguage(const QString& v) {
   const bool ok = writeString(kSect10, QStringLiteral("VALUE"), v);
   values.language = v;
+  return ok;
+}
+
+bool SettingsFile::setStoreAddress(const QString& v) {
+  const bool ok = writeString(kSect11, QStringLiteral("VALUE"), v);
+  values.storeAddress = v;
   return ok;
 }
 

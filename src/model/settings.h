@@ -113,6 +113,9 @@ struct SettingsValues {
   qint32 timeout = 0;
   bool verifyTransfers = true;  // "Verifica trasferimenti" in the desktop program
   QString language = QString(); // "it", "en", or empty: the system's
+  // The catalogue store of the desktop program: a SQLite file or a postgresql:// address
+  // without its password; empty: the catalogue file of databasePath.
+  QString storeAddress = QString();
   friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };
 
@@ -145,6 +148,8 @@ public:
   bool verifyTransfers() const { return values.verifyTransfers; }
   // The desktop program's language ("it", "en"; empty: the system's), used from the next start.
   QString language() const { return values.language; }
+  // The desktop program's catalogue store (empty: the catalogue file), used from the next start.
+  QString storeAddress() const { return values.storeAddress; }
   // The setters write to the file, then keep the value whether or not it was written. They
   // report false when the file has disappeared (nothing written) or cannot be written (error()).
   bool setDatabasePath(const QString& v);
@@ -153,6 +158,7 @@ public:
   bool setTimeout(qint32 v);
   bool setVerifyTransfers(bool v);
   bool setLanguage(const QString& v);
+  bool setStoreAddress(const QString& v);
 
   // Writes one scrambled value, only if the file exists.
   bool writeString(const QString& section, const QString& key, const QString& value);

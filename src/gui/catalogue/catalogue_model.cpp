@@ -26,8 +26,16 @@ int CatalogueModel::fieldOf(int column) {
   }
 }
 
+void CatalogueModel::setSummaries(const QList<model::InstallationSummary>* rows, qint64 loadedKey) {
+  beginResetModel();
+  summaries_ = rows;
+  loadedKey_ = loadedKey;
+  endResetModel();
+}
+
 int CatalogueModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;
+  if (summaries_) return int(summaries_->size());
   const engine::RowSet* rows = dm_.master().rows();
   return rows ? int(rows->size()) : 0;
 }
@@ -36,7 +44,30 @@ int CatalogueModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : ColumnCount;
 }
 
+QString CatalogueModel::summaryText(int row, int column) const {
+  if (row < 0 || row >= summaries_->size()) return {};
+  const model::InstallationSummary& s = summaries_->at(row);
+  // The installation in the tables shows its edits before they are saved.
+  if (s.key == loadedKey_ && loadedKey_ != 0 && dm_.master().currentRow()) {
+    if (column == Sistema) return QString::number(dm_.master().asInt(fieldOf(column)));
+    return dm_.master().asString(fieldOf(column));
+  }
+  switch (column) {
+  case NomeCliente:
+    return s.customer;
+  case Telefono:
+    return s.phone;
+  case Password:
+    return s.remoteCode;
+  case Modello:
+    return s.model;
+  default: // the system number is in the installation's data, shown once it is loaded
+    return {};
+  }
+}
+
 QString CatalogueModel::text(int row, int column) const {
+  if (summaries_) return summaryText(row, column);
   engine::DataSet& master = dm_.master();
   const int field = fieldOf(column);
   // The row being edited shows its edit buffer.
@@ -90,12 +121,14 @@ QVariant CatalogueModel::headerData(int section, Qt::Orientation orientation, in
 Qt::ItemFlags CatalogueModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (isEditable(index.column())) f |= Qt::ItemIsEditable;
+  // Summary rows are edited in the boxes once their installation is loaded.
+  if (isEditable(index.column()) && !summaries_) f |= Qt::ItemIsEditable;
   return f;
 }
 
 bool CatalogueModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || role != Qt::EditRole || !isEditable(index.column())) return false;
+  if (!index.isValid() || role != Qt::EditRole || !isEditable(index.column()) || summaries_)
+    return false;
   engine::DataSet& master = dm_.master();
   master.setRecNo(index.row() + 1);
   if (master.recNo() != index.row() + 1) return false;

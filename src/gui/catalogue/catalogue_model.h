@@ -2,6 +2,7 @@
 // Rows are read by position from the row storage, so painting never moves the master cursor.
 #pragma once
 
+#include "model/catalogue_store.h"
 #include "model/datamodule.h"
 
 #include <QAbstractTableModel>
@@ -26,6 +27,12 @@ public:
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+  // With a database store the rows are the store's summary rows, and the tables hold only the
+  // installation `loadedKey` (0: none), whose row shows what the tables hold. Null: the rows of
+  // the master table, as with the catalogue file.
+  void setSummaries(const QList<model::InstallationSummary>* rows, qint64 loadedKey);
+  bool listsSummaries() const { return summaries_ != nullptr; }
+
   // The whole table changed (open, import, create, delete).
   void reload();
   // One installation's fields changed.
@@ -37,7 +44,10 @@ signals:
 
 private:
   QString text(int row, int column) const;
+  QString summaryText(int row, int column) const;
   model::DataModule& dm_;
+  const QList<model::InstallationSummary>* summaries_ = nullptr;
+  qint64 loadedKey_ = 0;
 };
 
 } // namespace velmora::gui::catalogue

@@ -41,6 +41,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace velmora::gui::catalogue {
 
@@ -148,6 +149,26 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
   auto* outer = new QVBoxLayout(central);
   outer->setContentsMargins(6, 6, 6, 6);
 
+  // The search over a store's summary rows (customer, phone, address, model); hidden with the
+  // catalogue file, whose installations are all in the grid.
+  searchRow_ = new QWidget(central);
+  {
+    auto* row = new QHBoxLayout(searchRow_);
+    row->setContentsMargins(0, 0, 0, 4);
+    row->addWidget(picture(QStyle::SP_FileDialogContentsView, searchRow_));
+    row->addWidget(caption(tr("Cerca (cliente, telefono, indirizzo, modello)"), searchRow_));
+    search_ = new QLineEdit(searchRow_);
+    search_->setObjectName(QStringLiteral("EditCerca"));
+    search_->setClearButtonEnabled(true);
+    row->addWidget(search_, 1);
+    count_ = new QLabel(searchRow_);
+    count_->setObjectName(QStringLiteral("LabelConteggio"));
+    row->addWidget(count_);
+    connect(search_, &QLineEdit::textChanged, this, [this] { relist(); });
+  }
+  searchRow_->hide();
+  outer->addWidget(searchRow_);
+
   gridSplitter_ = new QSplitter(Qt::Vertical, central);
   gridSplitter_->setObjectName(QStringLiteral("Splitter1"));
   gridSplitter_->setChildrenCollapsible(false);
@@ -160,6 +181,11 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
   connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
             if (!current.isValid() || !catalogue_.isOpen()) return;
+            if (store_) {
+              loadBoxes();
+              updateButtons();
+              return;
+            }
             if (dm_.master().recNo() != current.row() + 1) dm_.master().setRecNo(current.row() + 1);
             loadBoxes();
           });
@@ -345,7 +371,95 @@ void CatalogueWindow::fitColumns() {
 }
 
 bool CatalogueWindow::hasInstallations() const {
+  if (store_) return !summaries_.isEmpty();
   return catalogue_.isOpen() && !dm_.master().isEmpty();
+}
+
+const model::InstallationSummary* CatalogueWindow::currentSummary() const {
+  const int row = grid_->currentIndex().row();
+  return store_ && row >= 0 && row < summaries_.size() ? &summaries_.at(row) : nullptr;
+}
+
+bool CatalogueWindow::boxesEditTables() const {
+  if (!store_) return true;
+  const model::InstallationSummary* s = currentSummary();
+  return s && loadedKey_ != 0 && s->key == loadedKey_ && dm_.master().currentRow();
+}
+
+void CatalogueWindow::setStore(model::CatalogueStore* store) {
+  store_ = store;
+  searchRow_->setVisible(store_ != nullptr);
+  // The whole-file operations belong to the catalogue file; a store is copied with the
+  // command line's "store copy".
+  for (QAction* a : {import_, export_, newCatalogue_}) a->setEnabled(store_ == nullptr);
+  loadedKey_ = 0;
+  loadedVersion_ = 0;
+  summaries_.clear();
+  model_->setSummaries(store_ ? &summaries_ : nullptr, 0);
+  if (store_) relist();
+  updateButtons();
+}
+
+void CatalogueWindow::relist() {
+  relistAt(currentSummary() ? currentSummary()->key : loadedKey_);
+}
+
+void CatalogueWindow::relistAt(qint64 current) {
+  if (!store_) return;
+  std::optional<QList<model::InstallationSummary>> rows = store_->list(search_->text().trimmed());
+  if (!rows) {
+    prompter_.warning(store_->error());
+    rows.emplace();
+  }
+  summaries_ = std::move(*rows);
+  model_->setSummaries(&summaries_, loadedKey_);
+  count_->setText(tr("Configurazioni: %1").arg(summaries_.size()));
+  int at = 0;
+  for (int i = 0; i < summaries_.size(); ++i)
+    if (summaries_.at(i).key == current) at = i;
+  if (!summaries_.isEmpty()) {
+    QSignalBlocker block(grid_->selectionModel());
+    const QModelIndex index = model_->index(at, CatalogueModel::NomeCliente);
+    grid_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    grid_->scrollTo(index);
+  }
+  loadBoxes();
+  updateButtons();
+}
+
+void CatalogueWindow::clearTables() {
+  dm_.checkBrowseModeAll();
+  model::DataModule none;
+  dm_.replaceMasterRows(none.masterRows());
+  loadedKey_ = 0;
+  loadedVersion_ = 0;
+}
+
+bool CatalogueWindow::loadInstallation(qint64 key) {
+  if (!store_) return false;
+  qint64 version = 0;
+  engine::RowPtr row = store_->load(key, &version);
+  if (!row) {
+    prompter_.warning(store_->error());
+    return false;
+  }
+  dm_.checkBrowseModeAll();
+  model::DataModule one;
+  one.masterRows().insert(std::move(row));
+  dm_.replaceMasterRows(one.masterRows());
+  dm_.master().first();
+  loadedKey_ = key;
+  loadedVersion_ = version;
+  // What the tables hold is what the store holds: nothing to save.
+  main_.markSaved();
+  // The grid's current row is the installation loaded, shown even if the search hid it.
+  relistAt(key);
+  if (!currentSummary() || currentSummary()->key != key) {
+    QSignalBlocker quiet(search_);
+    search_->clear();
+    relistAt(key);
+  }
+  return true;
 }
 
 CatalogueButtons catalogueButtons(CatalogueStage stage, bool hasInstallations) {
@@ -373,12 +487,12 @@ void CatalogueWindow::updateButtons() {
   new_->setEnabled(b.newInstallation);
   delete_->setEnabled(b.deleteInstallation);
   ok_->setEnabled(b.open);
-  editGroup_->setEnabled(b.editBoxes);
-  memoGroup_->setEnabled(b.editBoxes);
+  editGroup_->setEnabled(b.editBoxes && boxesEditTables());
+  memoGroup_->setEnabled(b.editBoxes && boxesEditTables());
 }
 
 void CatalogueWindow::updateMainWindowVisibility() {
-  main_.setVisible(hasInstallations());
+  main_.setVisible(store_ ? loadedKey_ != 0 : hasInstallations());
 }
 
 void CatalogueWindow::updateStatusPath() {
@@ -411,6 +525,10 @@ void CatalogueWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void CatalogueWindow::refresh() {
+  if (store_) {
+    relist();
+    return;
+  }
   model_->reload();
   selectCurrentRow();
   loadBoxes();
@@ -427,6 +545,17 @@ void CatalogueWindow::selectCurrentRow() {
 
 void CatalogueWindow::loadBoxes() {
   loading_ = true;
+  if (!boxesEditTables()) {
+    // A store's installation not loaded: its summary.
+    const model::InstallationSummary* s = currentSummary();
+    name_->setText(s ? s->customer : QString());
+    password_->setText(s ? s->remoteCode : QString());
+    phone_->setText(s ? s->phone : QString());
+    address_->setPlainText(s ? s->address : QString());
+    note_->setPlainText(QString());
+    loading_ = false;
+    return;
+  }
   engine::DataSet& m = dm_.master();
   const bool has = hasInstallations() && m.recNo() > 0;
   name_->setText(has ? m.asString(fv::NomeCliente) : QString());
@@ -438,7 +567,7 @@ void CatalogueWindow::loadBoxes() {
 }
 
 void CatalogueWindow::writeBox(int field, const QString& text, bool post) {
-  if (loading_ || !hasInstallations() || dm_.master().recNo() <= 0) return;
+  if (loading_ || !hasInstallations() || !boxesEditTables() || dm_.master().recNo() <= 0) return;
   engine::DataSet& m = dm_.master();
   try {
     if (m.asString(field) != text) m.setString(field, text);
@@ -447,7 +576,7 @@ void CatalogueWindow::writeBox(int field, const QString& text, bool post) {
     prompter_.warning(e.message());
     return;
   }
-  model_->rowChanged(m.recNo() - 1);
+  model_->rowChanged(store_ ? grid_->currentIndex().row() : m.recNo() - 1);
 }
 
 void CatalogueWindow::clearNameHighlight() {
@@ -502,15 +631,42 @@ void CatalogueWindow::newInstallation() {
   setStage(CatalogueStage::Picking);
   const int chosen = picker_.selectedModel();
   if (chosen >= 1 && chosen < model::kModelCount) {
+    // A store keeps one installation in the tables: the one there is saved first.
+    if (store_ && beforeReplacing && !beforeReplacing()) {
+      picker_.clearSelection();
+      setStage(CatalogueStage::Browsing);
+      updateMainWindowVisibility();
+      return;
+    }
     repaint();
     gui::startWaiting(shownMessage(kWaitCreate), this, this);
     QString failure;
     try {
+      if (store_) clearTables();
       model::addDataSet(dm_, chosen);
       // A number used before may have a panel image kept under it: not this installation's.
-      if (!programming::forgetStoredImage(catalogue_.workingPath(),
-                                          dm_.master().asInt(model::f::Velmora::ID), &failure))
+      if (store_) {
+        // The new installation is in the store at once, so it is listed and can be saved.
+        // Numbered after every installation of the store, as the file numbers after its own.
+        int last = 0;
+        if (const auto all = store_->list())
+          for (const model::InstallationSummary& s : *all) last = std::max(last, s.number);
+        dm_.master().setInt(fv::ID, last + 1);
+        dm_.master().post();
+        qint64 key = 0, version = 0;
+        if (store_->create(*dm_.master().currentRow(), &key, &version)) {
+          loadedKey_ = key;
+          loadedVersion_ = version;
+          main_.markSaved();
+        } else {
+          failure = store_->error();
+          clearTables();
+        }
+      } else if (!programming::forgetStoredImage(catalogue_.workingPath(),
+                                                 dm_.master().asInt(model::f::Velmora::ID),
+                                                 &failure)) {
         failure = tr("ATTENZIONE: %1").arg(failure);
+      }
     } catch (const engine::DataError& e) {
       failure = e.message();
     }
@@ -563,6 +719,23 @@ void CatalogueWindow::deleteInstallation() {
     setStage(CatalogueStage::Browsing);
     return;
   }
+  if (store_) {
+    const model::InstallationSummary* s = currentSummary();
+    if (s && prompter_.ask(deleteQuestion(s->customer, s->number), model::Answer::No)) {
+      const bool loaded = s->key == loadedKey_;
+      if (!store_->remove(s->key, loaded ? loadedVersion_ : s->version))
+        prompter_.warning(store_->error());
+      else if (loaded) {
+        clearTables();
+        main_.markSaved();
+      }
+      relist();
+    }
+    setStage(CatalogueStage::Browsing);
+    updateMainWindowVisibility();
+    grid_->setFocus();
+    return;
+  }
   const engine::DataSet& m = dm_.master();
   if (prompter_.ask(deleteQuestion(m.asString(fv::NomeCliente), m.asInt(fv::ID)),
                     model::Answer::No)) {
@@ -586,6 +759,16 @@ void CatalogueWindow::deleteInstallation() {
 // ---- "OK": open the current installation
 
 bool CatalogueWindow::openInstallation() {
+  if (store_) {
+    // The installation is read from the store when it is opened, not before.
+    const model::InstallationSummary* s = currentSummary();
+    if (!s) return false;
+    if (s->key != loadedKey_) {
+      const qint64 key = s->key;
+      if (loadedKey_ != 0 && beforeReplacing && !beforeReplacing()) return false;
+      if (!loadInstallation(key)) return false;
+    }
+  }
   if (!hasInstallations() || dm_.master().recNo() <= 0) return false;
   engine::DataSet& m = dm_.master();
   // What is typed in the boxes belongs to the installation being opened.
@@ -627,6 +810,12 @@ bool CatalogueWindow::openInstallation() {
 }
 
 void CatalogueWindow::closeEvent(QCloseEvent* event) {
+  if (store_ && loadedKey_ != 0) {
+    // Back to the installation in the tables.
+    for (int i = 0; i < summaries_.size(); ++i)
+      if (summaries_.at(i).key == loadedKey_)
+        grid_->setCurrentIndex(model_->index(i, CatalogueModel::NomeCliente));
+  }
   if (hasInstallations() && dm_.master().recNo() > 0 &&
       !dm_.master().asString(fv::NomeCliente).isEmpty()) {
     event->ignore();

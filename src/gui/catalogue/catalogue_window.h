@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/catalogue.h"
+#include "model/catalogue_store.h"
 #include "model/datamodule.h"
 #include "model/prompter.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -82,6 +84,23 @@ public:
   // uses it to take the catalogue lock of the new working file).
   std::function<bool(const QString& path)> beforeImport;
 
+  // Lists and opens the installations of a database store (nullptr: the catalogue file, the
+  // whole catalogue in the tables). With a store the grid shows the store's summary rows,
+  // filtered by the search box, and the tables hold only the installation opened last.
+  void setStore(model::CatalogueStore* store);
+  model::CatalogueStore* store() const { return store_; }
+  // The store's key and version of the installation in the tables (0: none).
+  qint64 loadedKey() const { return loadedKey_; }
+  qint64 loadedVersion() const { return loadedVersion_; }
+  void setLoadedVersion(qint64 version) { loadedVersion_ = version; }
+  // Reads installation `key` from the store into the tables; the person is told when it fails.
+  bool loadInstallation(qint64 key);
+  // Reads the summary rows again (with the search text) and shows them.
+  void relist();
+  // Asked before another installation of a store replaces the one in the tables, so its
+  // changes are saved first; false keeps the one in the tables.
+  std::function<bool()> beforeReplacing;
+
   // The buttons and menu items.
   void newInstallation();    // "NUOVO"
   void deleteInstallation(); // "CANCELLA"
@@ -100,6 +119,7 @@ public:
   void fitColumns();
 
   QTableView* grid() const { return grid_; }
+  QLineEdit* searchBox() const { return search_; }
   CatalogueModel* gridModel() const { return model_; }
   QLineEdit* nameBox() const { return name_; }
   QLineEdit* passwordBox() const { return password_; }
@@ -138,6 +158,15 @@ protected:
 
 private:
   bool hasInstallations() const;
+  // Store: the summary row of the grid's current row, or nullptr.
+  const model::InstallationSummary* currentSummary() const;
+  // Whether the boxes edit the tables: always with the file; with a store when the current
+  // row is the installation loaded.
+  bool boxesEditTables() const;
+  void clearTables();
+  // Lists again with the row of installation `key` as the current one (the first row when it is
+  // not listed).
+  void relistAt(qint64 key);
   void setStage(CatalogueStage stage);
   // Sets the buttons and edit boxes from catalogueButtons() of the stage and the catalogue.
   void updateButtons();
@@ -177,6 +206,13 @@ private:
   bool loading_ = false;
   bool nameHighlighted_ = false;
   gui::ColumnFitter* columns_;
+  model::CatalogueStore* store_ = nullptr;
+  QList<model::InstallationSummary> summaries_;
+  qint64 loadedKey_ = 0;
+  qint64 loadedVersion_ = 0;
+  QWidget* searchRow_ = nullptr;
+  QLineEdit* search_ = nullptr;
+  QLabel* count_ = nullptr;
 };
 
 } // namespace velmora::gui::catalogue
