@@ -18,6 +18,8 @@
 
 namespace velmora::model {
 
+class TeamCatalogue;
+
 // What the catalogue window lists and searches: the identification of one installation.
 struct InstallationSummary {
   qint64 key = 0;      // the store's own key: stays the installation's while the store is open
@@ -106,6 +108,10 @@ public:
   bool save(qint64 key, const engine::Row& installation, qint64 loadedVersion, qint64* newVersion);
   // Adds a row tree as a new installation.
   bool create(const engine::Row& installation, qint64* key, qint64* version);
+
+  // The shared catalogue's operators, check-outs, versions and audit trail (team_catalogue.h):
+  // a PostgreSQL store; nullptr for the catalogue file and SQLite.
+  virtual TeamCatalogue* team() { return nullptr; }
 
   const StoreFailure& failure() const { return failure_; }
   QString error() const { return failure_.text; }

@@ -57,6 +57,12 @@ struct DiffOptions {
 std::vector<FieldDifference> diffInstallations(const engine::Row& left, const engine::Row& right,
                                                const DiffOptions& options = {});
 
+// Every field-level difference (all fields) between two installation packets
+// (model::installationToBytes), as an array of differenceJson objects: what a shared catalogue's
+// audit trail keeps with each save (model::InstallationDiffer). Bytes that are not a packet give
+// an empty array.
+QJsonArray packetDifferences(const QByteArray& before, const QByteArray& after);
+
 // Texts of one difference: page caption, table name, record, field name ("" for a whole
 // record), left and right values as a person reads them (texts unquoted, controls escaped).
 // A value of a difference on one line: `yes`/`no` for flags, numbers in full, texts with their
