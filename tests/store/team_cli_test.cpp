@@ -29,7 +29,7 @@ namespace {
 
 const QString kCli = QStringLiteral(VELMORA_BIN_DIR "/src/cli/velmora-cli");
 
-struct Run {
+struct Ran {
   int code = -1;
   QString out, err;
 };
@@ -44,7 +44,7 @@ protected:
     address_ = pg.address(database_);
     passFile_ = dir_.filePath(QStringLiteral("pgpass"));
     // The schema owner makes the catalogue and its first installation.
-    const Run made = cli({"new", "--model", "3", "--customer", "Base", "--catalogue", address_});
+    const Ran made = cli({"new", "--model", "3", "--customer", "Base", "--catalogue", address_});
     ASSERT_EQ(made.code, 0) << made.err.toStdString();
   }
 
@@ -55,7 +55,7 @@ protected:
   }
 
   // Runs velmora-cli with `input` on its standard input (not a terminal) and the password file.
-  Run cli(const QStringList& args, const QString& input = QString()) {
+  Ran cli(const QStringList& args, const QString& input = QString()) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PGPASSFILE"), passFile_);
@@ -65,7 +65,7 @@ protected:
     p.start(kCli, args);
     p.write(input.toUtf8());
     p.closeWriteChannel();
-    Run r;
+    Ran r;
     if (!p.waitForFinished(120000)) p.kill();
     r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.out = QString::fromUtf8(p.readAllStandardOutput());
@@ -75,7 +75,7 @@ protected:
 
   // The schema owner adds an operator; its password goes into the password file.
   void addOperator(const QString& who, const char* profile, const QString& password) {
-    const Run r = cli({"operator", "add", who, "--profile", profile, "--catalogue", address_},
+    const Ran r = cli({"operator", "add", who, "--profile", profile, "--catalogue", address_},
                       password + u'\n');
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     remember(who, password);
@@ -96,7 +96,7 @@ protected:
     return rows && !rows->isEmpty() ? rows->first().key : 0;
   }
 
-  Run setName(const QString& who, const QString& customer) {
+  Ran setName(const QString& who, const QString& customer) {
     return cli({"set", "--installation", "1", "--table", "CDSet_Velmora", "--record", "1",
                 "--field", "_NomeCliente", "--value", customer, "--catalogue", as(who)});
   }
@@ -120,7 +120,7 @@ TEST_F(TeamCli, AnAmministratoreManagesOperatorsATecnicoIsRefused) {
   addOperator(admin, "Amministratore", QStringLiteral("segreto-adm"));
   // The Amministratore logs in with the password of the password file and adds a Tecnico; its
   // password comes as one line of standard input.
-  Run r = cli({"operator", "add", tech, "--profile", "tecnico", "--catalogue", as(admin)},
+  Ran r = cli({"operator", "add", tech, "--profile", "tecnico", "--catalogue", as(admin)},
               QStringLiteral("segreto-tec\n"));
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   remember(tech, QStringLiteral("segreto-tec"));
@@ -130,10 +130,13 @@ TEST_F(TeamCli, AnAmministratoreManagesOperatorsATecnicoIsRefused) {
   QJsonArray rows = jsonArray(r.out);
   ASSERT_TRUE(operatorNames(rows).contains(tech)) << r.out.toStdString();
   for (const QJsonValue& v : rows) {
-    if (v[QStringLiteral("name")] == tech)
-      EXPECT_EQ(v[QStringLiteral("profile")].toString(), QStringLiteral("Tecnico"));
-    if (v[QStringLiteral("name")] == admin)
-      EXPECT_EQ(v[QStringLiteral("profile")].toString(), QStringLiteral("Amministratore"));
+    const QString profile = v[QStringLiteral("profile")].toString();
+    if (v[QStringLiteral("name")] == tech) {
+      EXPECT_EQ(profile, QStringLiteral("Tecnico"));
+    }
+    if (v[QStringLiteral("name")] == admin) {
+      EXPECT_EQ(profile, QStringLiteral("Amministratore"));
+    }
   }
 
   // The server refuses a Tecnico: status 1 with the refusal in words, nothing made or removed.
@@ -175,7 +178,7 @@ TEST_F(TeamCli, NoPasswordOnTheCommandLine) {
       {"operator", "list", "--catalogue", withPassword},
   };
   for (const QStringList& args : cases) {
-    const Run r = cli(args);
+    const Ran r = cli(args);
     EXPECT_EQ(r.code, 2) << args.join(' ').toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("PGPASSFILE"))) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains(QStringLiteral("segretissima"))) << r.err.toStdString();
@@ -187,7 +190,7 @@ TEST_F(TeamCli, NoPasswordOnTheCommandLine) {
 // password typed never comes back on the terminal.
 TEST_F(TeamCli, ThePasswordIsAskedOnTheTerminalWithoutEcho) {
   const QString reader = name("terminale");
-  Run r = cli({"operator", "add", reader, "--profile", "Consultazione", "--catalogue", address_},
+  Ran r = cli({"operator", "add", reader, "--profile", "Consultazione", "--catalogue", address_},
               QStringLiteral("pw-terminale\n"));
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   int master = -1, slave = -1;
@@ -226,7 +229,7 @@ TEST_F(TeamCli, HistoryAndTheDifferencesOfTwoVersionsSavedByTwoOperators) {
   const QString first = name("primo"), second = name("secondo");
   addOperator(first, "Tecnico", QStringLiteral("pw-primo"));
   addOperator(second, "Tecnico", QStringLiteral("pw-secondo"));
-  Run r = setName(first, QStringLiteral("Primo"));
+  Ran r = setName(first, QStringLiteral("Primo"));
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   r = setName(second, QStringLiteral("Secondo"));
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
@@ -291,7 +294,7 @@ TEST_F(TeamCli, AnInstallationCheckedOutByAnotherOperatorIsNotEdited) {
   held->team()->setComputer(QStringLiteral("portatile-1"));
   ASSERT_TRUE(held->team()->checkOut(key)) << held->team()->failure().text.toStdString();
 
-  Run r = setName(editor, QStringLiteral("Intruso"));
+  Ran r = setName(editor, QStringLiteral("Intruso"));
   EXPECT_EQ(r.code, 3) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains(QStringLiteral("In uso da ") + holder)) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains(QStringLiteral("portatile-1"))) << r.err.toStdString();
@@ -316,7 +319,7 @@ TEST_F(TeamCli, TransfersGoIntoTheAuditTrail) {
   const QString tech = name("tec");
   addOperator(tech, "Tecnico", QStringLiteral("pw-tec"));
   const QStringList link{"--installation", "1", "--catalogue", as(tech), "--serial", sim.pty};
-  Run r = cli(QStringList{"receive", "--page", "3", "--fast"} + link);
+  Ran r = cli(QStringList{"receive", "--page", "3", "--fast"} + link);
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   r = cli(QStringList{"send", "--page", "3"} + link);
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
