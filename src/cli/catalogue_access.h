@@ -11,6 +11,7 @@
 #include "model/datamodule.h"
 #include "model/team_catalogue.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 
 #include <memory>
@@ -80,6 +81,10 @@ public:
   // ("ricezione", "invio", "confronto", "lettura_eventi"); nothing for other catalogues. A
   // refusal is a warning: the transfer itself happened.
   void report(Io& io, const QString& action, const QJsonObject& details);
+  // Renews the check-outs this command holds when the last renewal is 30 s old: a long transfer
+  // keeps them alive (they expire after the catalogue's expiry time without it). Cheap to call
+  // at every step of a loop.
+  void keepCheckOutsAlive();
 
 private:
   int lock(const QString& path, Io& io);
@@ -116,6 +121,7 @@ private:
   std::vector<Loaded> loaded_;
   QList<qint64> checkedOut_; // released at the end
   Io* io_ = nullptr;         // where the release says why it failed
+  QElapsedTimer sinceHeartbeat_;
 };
 
 } // namespace velmora::cli

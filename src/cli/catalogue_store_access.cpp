@@ -150,7 +150,16 @@ int CatalogueAccess::checkOut(const model::InstallationSummary& installation, Io
     return failure.kind == model::StoreFailure::Kind::Unreachable ? kExitFile : kExitFailed;
   }
   if (!ownAlready) checkedOut_ << installation.key;
+  sinceHeartbeat_.start();
   return kExitOk;
+}
+
+void CatalogueAccess::keepCheckOutsAlive() {
+  model::TeamCatalogue* shared = team();
+  if (!shared || !sinceHeartbeat_.isValid() || sinceHeartbeat_.elapsed() < 30000) return;
+  sinceHeartbeat_.start();
+  // A renewal that fails is tried again 30 s later; the save says it if the hold was lost.
+  shared->heartbeat();
 }
 
 qint64 CatalogueAccess::currentKey() {

@@ -366,6 +366,7 @@ struct Session {
       while (panel->scheduler().active()) {
         panel->scheduler().tick();
         QCoreApplication::processEvents();
+        cat.keepCheckOutsAlive();
         const bool watching = polls >= 0 && panel->scheduler().liveStatusChecked();
         if (interrupt::requested() && !watching && !watchStopped) {
           interrupted = true;
