@@ -308,6 +308,14 @@ TEST_F(TeamCli, AnInstallationCheckedOutByAnotherOperatorIsNotEdited) {
   EXPECT_EQ(r.code, 0) << r.err.toStdString();
   const std::optional<model::CheckOut> after = held->team()->holder(key);
   EXPECT_FALSE(after.has_value()) << after->operatorName.toStdString();
+  // The audit trail shows the command's own check-out and release around its save.
+  const auto entries = held->team()->audit(key);
+  ASSERT_TRUE(entries.has_value()) << held->team()->failure().text.toStdString();
+  QStringList editorActions;
+  for (const model::AuditEntry& e : *entries)
+    if (e.operatorName == editor) editorActions.prepend(e.action);
+  EXPECT_EQ(editorActions, (QStringList{"blocco", "salvataggio", "sblocco"}))
+      << editorActions.join(' ').toStdString();
   // Held again, the edit is refused again.
   ASSERT_TRUE(held->team()->checkOut(key));
   EXPECT_EQ(setName(editor, QStringLiteral("Ancora")).code, 3);
