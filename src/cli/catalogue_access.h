@@ -54,6 +54,9 @@ public:
     recordPathHint_ = true;
   }
   bool hasInstallation() const { return installation_ >= 0 || record_ >= 0; }
+  // A writing command that only adds installations (a copy of the one chosen): the one it reads
+  // is not checked out, so a copy is made also while another operator edits the original.
+  void leaveChosenUnchanged() { checksOut_ = false; }
 
   // Opens the catalogue (taking the lock first for Write and Create). Returns kExitOk, or the
   // exit status after printing why not.
@@ -119,6 +122,7 @@ private:
   std::unique_ptr<model::CatalogueLock> lock_;
   std::unique_ptr<model::CatalogueStore> store_;
   std::vector<Loaded> loaded_;
+  bool checksOut_ = true;
   QList<qint64> checkedOut_; // released at the end
   Io* io_ = nullptr;         // where the release says why it failed
   QElapsedTimer sinceHeartbeat_;

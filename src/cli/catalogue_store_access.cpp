@@ -60,7 +60,7 @@ int CatalogueAccess::openStore(Io& io, Mode mode) {
   }
   for (const model::InstallationSummary& s : chosen) {
     // Checked out before it is read: what is read is then what this command changes.
-    if (mode == Mode::Write && team()) {
+    if (mode == Mode::Write && checksOut_ && team()) {
       if (const int rc = checkOut(s, io); rc != kExitOk) return rc;
     }
     std::optional<model::StoredInstallation> stored = store_->read(s.key);

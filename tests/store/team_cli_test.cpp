@@ -298,7 +298,11 @@ TEST_F(TeamCli, AnInstallationCheckedOutByAnotherOperatorIsNotEdited) {
   EXPECT_EQ(r.code, 3) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains(QStringLiteral("In uso da ") + holder)) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains(QStringLiteral("portatile-1"))) << r.err.toStdString();
+  // A copy reads the installation held and changes nothing of it: not refused.
+  r = cli({"copy", "--installation", "1", "--customer", "Copia", "--catalogue", as(editor)});
+  EXPECT_EQ(r.code, 0) << r.err.toStdString();
   r = cli({"list", "--catalogue", as(editor)});
+  EXPECT_TRUE(r.out.contains(QStringLiteral("Copia"))) << r.out.toStdString();
   EXPECT_FALSE(r.out.contains(QStringLiteral("Intruso")));
   EXPECT_TRUE(r.out.contains(QStringLiteral("Base"))) << r.out.toStdString();
 
