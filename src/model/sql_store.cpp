@@ -219,6 +219,29 @@ END $$)SQL",
         "ROW EXECUTE FUNCTION velmora_installation_in_use()",
         "CREATE TRIGGER installations_changed AFTER INSERT OR UPDATE OR DELETE ON installations "
         "FOR EACH ROW EXECUTE FUNCTION velmora_installation_changed()",
+        // Every check-out, release, takeover and trip out of the office in the audit trail,
+        // whoever made it and however.
+        R"SQL(CREATE FUNCTION velmora_checkout_changed() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
+BEGIN
+  IF TG_OP = 'INSERT' THEN
+    PERFORM velmora_audit_write('blocco', NEW.installation_id,
+      jsonb_build_object('computer', NEW.computer));
+  ELSIF TG_OP = 'DELETE' THEN
+    PERFORM velmora_audit_write('sblocco', OLD.installation_id,
+      jsonb_build_object('operatore', OLD.operator, 'computer', OLD.computer));
+  ELSIF NEW.operator <> OLD.operator OR NEW.computer <> OLD.computer THEN
+    PERFORM velmora_audit_write('blocco', NEW.installation_id,
+      jsonb_build_object('computer', NEW.computer, 'subentro_a', OLD.operator,
+        'computer_precedente', OLD.computer));
+  ELSIF NEW.off_site AND NOT OLD.off_site THEN
+    PERFORM velmora_audit_write('fuori_sede', NEW.installation_id,
+      jsonb_build_object('computer', NEW.computer, 'versione', NEW.off_site_version));
+  END IF;
+  RETURN NULL;
+END $$)SQL",
+        "CREATE TRIGGER checkouts_changed AFTER INSERT OR UPDATE OR DELETE ON checkouts FOR EACH "
+        "ROW EXECUTE FUNCTION velmora_checkout_changed()",
         // Check-out: takes, renews or takes over an expired hold in one step.
         R"SQL(CREATE FUNCTION velmora_check_out(p_id bigint) RETURNS TABLE (taken boolean,
   operator text, computer text, since timestamptz, heartbeat timestamptz, off_site boolean,
@@ -232,17 +255,13 @@ DECLARE
 BEGIN
   INSERT INTO checkouts (installation_id, operator, computer) VALUES (p_id, me, here)
     ON CONFLICT (installation_id) DO NOTHING;
-  IF FOUND THEN
-    PERFORM velmora_audit_write('blocco', p_id, jsonb_build_object('computer', here));
-  ELSE
+  IF NOT FOUND THEN
     SELECT * INTO c FROM checkouts k WHERE k.installation_id = p_id FOR UPDATE;
     IF c.operator = me AND c.computer = here THEN
       UPDATE checkouts k SET heartbeat = now() WHERE k.installation_id = p_id;
     ELSIF NOT c.off_site AND c.heartbeat < now() - velmora_expiry() THEN
       UPDATE checkouts k SET operator = me, computer = here, since = now(), heartbeat = now(),
         off_site = false, off_site_version = 0 WHERE k.installation_id = p_id;
-      PERFORM velmora_audit_write('blocco', p_id, jsonb_build_object('computer', here,
-        'subentro_a', c.operator, 'computer_precedente', c.computer));
     ELSE
       RETURN QUERY SELECT false, c.operator, c.computer, c.since, c.heartbeat, c.off_site,
         c.off_site_version, false;
@@ -259,11 +278,7 @@ DECLARE
 BEGIN
   DELETE FROM checkouts k WHERE k.installation_id = p_id AND k.operator = session_user::text
     AND k.off_site = p_off_site RETURNING * INTO c;
-  IF NOT FOUND THEN
-    RETURN false;
-  END IF;
-  PERFORM velmora_audit_write('sblocco', p_id, jsonb_build_object('computer', c.computer));
-  RETURN true;
+  RETURN FOUND;
 END $$)SQL",
         R"SQL(CREATE FUNCTION velmora_release(p_id bigint) RETURNS boolean LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
@@ -271,12 +286,7 @@ DECLARE
   c checkouts%ROWTYPE;
 BEGIN
   DELETE FROM checkouts k WHERE k.installation_id = p_id RETURNING * INTO c;
-  IF NOT FOUND THEN
-    RETURN false;
-  END IF;
-  PERFORM velmora_audit_write('sblocco', p_id, jsonb_build_object('operatore', c.operator,
-    'computer', c.computer));
-  RETURN true;
+  RETURN FOUND;
 END $$)SQL",
         R"SQL(CREATE FUNCTION velmora_heartbeat() RETURNS integer LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
@@ -293,12 +303,7 @@ RETURNS boolean LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp
 BEGIN
   UPDATE checkouts k SET off_site = true, off_site_version = p_version, heartbeat = now()
     WHERE k.installation_id = p_id AND k.operator = session_user::text;
-  IF NOT FOUND THEN
-    RETURN false;
-  END IF;
-  PERFORM velmora_audit_write('fuori_sede', p_id, jsonb_build_object('computer',
-    velmora_computer(), 'versione', p_version));
-  RETURN true;
+  RETURN FOUND;
 END $$)SQL",
         R"SQL(CREATE FUNCTION velmora_report(p_action text, p_id bigint, p_details jsonb)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
@@ -1001,13 +1006,17 @@ bool SqlCatalogueStore::migrate() {
            r.next() && r.value(0).toBool();
   };
   const auto refuseMigration = [&]() {
+    QSqlQuery who(db_);
+    const QString user = who.exec(QStringLiteral("SELECT current_user")) && who.next()
+                             ? who.value(0).toString()
+                             : address_.user;
     return fail(StoreFailure::Kind::Refused,
                 QCoreApplication::translate(
                     "CatalogueStore",
                     "L'archivio %1 deve essere creato o aggiornato dall'amministratore del "
                     "database dell'ufficio (un utente che può creare ruoli); l'utente %2 non può "
                     "farlo")
-                    .arg(address(), address_.user));
+                    .arg(address(), user));
   };
   bool exists = true;
   if (postgres()) {

@@ -283,29 +283,39 @@ TEST_F(Team, OperatorsAddListPasswordProfileRemove) {
   EXPECT_FALSE(tec.team()->setOperatorPassword(con.name, QStringLiteral("nuova")));
   EXPECT_FALSE(tec.team()->removeOperator(con.name));
   // ... but changes their own password.
-  ASSERT_TRUE(tec.team()->setOperatorPassword(tec.name, QStringLiteral("mia-nuova")))
+  ASSERT_TRUE(tec.team()->setOperatorPassword(tec.name, QStringLiteral("Mia-Nuova-5521")))
       << tec.store->error().toStdString();
   EXPECT_NE(psql(tec, QStringLiteral("SELECT 1")).exitCode, 0);
-  EXPECT_EQ(pg().psql(database_, QStringLiteral("SELECT 1"), tec.name, QStringLiteral("mia-nuova"))
-                .exitCode,
-            0);
+  EXPECT_EQ(
+      pg().psql(database_, QStringLiteral("SELECT 1"), tec.name, QStringLiteral("Mia-Nuova-5521"))
+          .exitCode,
+      0);
 
   TeamCatalogue& adm = *admin_->team();
-  ASSERT_TRUE(adm.setOperatorPassword(con.name, QStringLiteral("altra")));
+  ASSERT_TRUE(adm.setOperatorPassword(con.name, QStringLiteral("Altra-Pw-7731")));
   EXPECT_EQ(
-      pg().psql(database_, QStringLiteral("SELECT 1"), con.name, QStringLiteral("altra")).exitCode,
+      pg().psql(database_, QStringLiteral("SELECT 1"), con.name, QStringLiteral("Altra-Pw-7731"))
+          .exitCode,
       0);
   ASSERT_TRUE(adm.setOperatorProfile(con.name, OperatorProfile::Tecnico));
   EXPECT_EQ(listed(con.name)->profile, OperatorProfile::Tecnico);
   ASSERT_TRUE(adm.removeOperator(con.name)) << admin_->error().toStdString();
   EXPECT_FALSE(listed(con.name));
   EXPECT_NE(
-      pg().psql(database_, QStringLiteral("SELECT 1"), con.name, QStringLiteral("altra")).exitCode,
+      pg().psql(database_, QStringLiteral("SELECT 1"), con.name, QStringLiteral("Altra-Pw-7731"))
+          .exitCode,
       0);
   // Only operators are removed: not the server's own roles, not a name twice.
   EXPECT_FALSE(adm.removeOperator(QStringLiteral("postgres")));
   EXPECT_EQ(adm.failure().kind, StoreFailure::Kind::Refused);
   EXPECT_FALSE(adm.addOperator(tec.name, QStringLiteral("p"), OperatorProfile::Tecnico));
+  // The server saw verifiers, never a password.
+  const QString log = pg().serverLog();
+  EXPECT_TRUE(log.contains(QStringLiteral("velmora_set_password")));
+  EXPECT_TRUE(log.contains(QStringLiteral("SCRAM-SHA-256$4096:")));
+  for (const QString& password : {tec.password, con.password, QStringLiteral("Mia-Nuova-5521"),
+                                  QStringLiteral("Altra-Pw-7731")})
+    EXPECT_FALSE(log.contains(password)) << password.toStdString();
 }
 
 TEST_F(Team, ConsultazioneReadsWithoutCodes) {
@@ -337,6 +347,15 @@ TEST_F(Team, CheckOutHeldByAnotherThenExpiredTakenOver) {
   Operator bruno = addOperator(OperatorProfile::Tecnico, "bruno");
   ASSERT_TRUE(anna.team()->checkOut(key_)) << anna.store->error().toStdString();
   ASSERT_TRUE(anna.team()->checkOut(key_)); // renewed, still hers
+  // Row-level security: Bruno's psql removes no hold of Anna's; hers made with psql is audited.
+  ASSERT_EQ(psql(bruno, QStringLiteral("DELETE FROM checkouts")).exitCode, 0);
+  EXPECT_EQ(bruno.team()->holder(key_)->operatorName, anna.name);
+  ASSERT_EQ(psql(anna, QStringLiteral("DELETE FROM checkouts")).exitCode, 0);
+  EXPECT_FALSE(bruno.team()->holder(key_));
+  EXPECT_EQ(auditOf(key_).first().action, QStringLiteral("sblocco"));
+  EXPECT_EQ(auditOf(key_).first().operatorName, anna.name);
+  ASSERT_TRUE(anna.team()->checkOut(key_));
+  EXPECT_EQ(auditOf(key_).first().action, QStringLiteral("blocco"));
 
   CheckOut holder;
   EXPECT_FALSE(bruno.team()->checkOut(key_, &holder));
