@@ -172,6 +172,7 @@ BEGIN
     INSERT INTO audit (operator, computer, action, installation_id, number, version, details)
     VALUES (session_user, velmora_computer(), 'eliminazione', OLD.id, OLD.number, OLD.version,
             jsonb_build_object('cliente', OLD.customer));
+    DELETE FROM checkouts k WHERE k.installation_id = OLD.id;
     RETURN OLD;
   END IF;
   IF TG_OP = 'INSERT' THEN
@@ -253,6 +254,9 @@ DECLARE
   me text := session_user;
   here text := velmora_computer();
 BEGIN
+  IF NOT EXISTS (SELECT 1 FROM installations i WHERE i.id = p_id) THEN
+    RAISE EXCEPTION 'Nessuna installazione con chiave %', p_id USING ERRCODE = 'P0002';
+  END IF;
   INSERT INTO checkouts (installation_id, operator, computer) VALUES (p_id, me, here)
     ON CONFLICT (installation_id) DO NOTHING;
   IF NOT FOUND THEN
@@ -747,8 +751,16 @@ private:
       s_.succeed();
       return true;
     }
-    if (s_.serverRefused(q.lastError(), key, false)) return false;
-    return s_.sqlFailed(q.lastError(), q.lastQuery().section(u' ', 0, 1), false);
+    const QSqlError e = q.lastError();
+    if (s_.serverRefused(e, key, false)) return false;
+    // Anything else the server refused (not a lost connection) is said as the server says it.
+    const QString state = e.nativeErrorCode();
+    if (!state.isEmpty() && !state.startsWith(QLatin1String("08")) &&
+        !state.startsWith(QLatin1String("57")))
+      return s_.fail(state == QLatin1String("P0002") ? StoreFailure::Kind::NotFound
+                                                     : StoreFailure::Kind::Refused,
+                     e.databaseText().trimmed().section(u'\n', 0, 0));
+    return s_.sqlFailed(e, q.lastQuery().section(u' ', 0, 1), false);
   }
   bool notHeld(qint64 key) {
     return s_.fail(StoreFailure::Kind::Refused,
@@ -940,7 +952,6 @@ bool SqlCatalogueStore::serverRefused(const QSqlError& error, qint64 key, bool w
 
 bool SqlCatalogueStore::open(bool create) {
   open_ = false;
-  team_.reset();
   if (address_.kind == Kind::Sqlite && !create && !QFileInfo::exists(address_.path))
     return fail(StoreFailure::Kind::NotFound,
                 QCoreApplication::translate("CatalogueStore", "L'archivio %1 non esiste")
@@ -949,7 +960,8 @@ bool SqlCatalogueStore::open(bool create) {
   if (!migrate()) return false;
   if (postgres()) {
     if (!readProfile()) return false;
-    team_ = std::make_unique<PgTeamCatalogue>(*this);
+    // One object for the store's life: whoever holds it keeps it across a new open().
+    if (!team_) team_ = std::make_unique<PgTeamCatalogue>(*this);
   }
   open_ = true;
   succeed();
@@ -1102,7 +1114,7 @@ bool SqlCatalogueStore::migrate() {
 }
 
 TeamCatalogue* SqlCatalogueStore::team() {
-  return team_.get();
+  return open_ ? team_.get() : nullptr;
 }
 
 namespace {

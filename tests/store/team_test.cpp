@@ -245,6 +245,10 @@ TEST_F(Team, OperatorLogInIsChecked) {
   EXPECT_EQ(tec.team()->operatorName(), tec.name);
   EXPECT_EQ(tec.team()->profile(), OperatorProfile::Tecnico);
   EXPECT_EQ(admin_->team()->profile(), OperatorProfile::Amministratore);
+  // Opened again (as after a conflict), the store keeps the same shared catalogue.
+  TeamCatalogue* team = tec.team();
+  ASSERT_TRUE(tec.store->open(false));
+  EXPECT_EQ(tec.team(), team);
   EXPECT_EQ(psql(tec, QStringLiteral("SELECT 1")).exitCode, 0);
   Operator wrong{tec.name, QStringLiteral("sbagliata"), nullptr};
   const auto refused = psql(wrong, QStringLiteral("SELECT 1"));
@@ -496,6 +500,8 @@ TEST_F(Team, DeletedByWhomTheAuditSays) {
   EXPECT_EQ(tec.store->failure().who, QStringLiteral("postgres"));
   EXPECT_TRUE(tec.store->failure().when.isValid());
   EXPECT_EQ(auditOf(key_).first().action, QStringLiteral("eliminazione"));
+  EXPECT_FALSE(tec.team()->checkOut(key_));
+  EXPECT_EQ(tec.store->failure().kind, StoreFailure::Kind::NotFound);
   // Its versions stay.
   EXPECT_EQ(admin_->team()->history(key_)->size(), 1);
 }
