@@ -14,8 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 
 using namespace velmora::model;
@@ -412,6 +416,52 @@ TEST_F(Team, CheckOutHeldByAnotherThenExpiredTakenOver) {
   ASSERT_TRUE(admin_->team()->releaseCheckOut(key_));
   EXPECT_FALSE(bruno.team()->holder(key_));
   EXPECT_EQ(auditOf(key_).first().action, QStringLiteral("sblocco"));
+}
+
+// Two operators checking out at the same moment: the server gives the hold to one.
+TEST_F(Team, SimultaneousCheckOutsOneWins) {
+  Operator anna = addOperator(OperatorProfile::Tecnico, "anna");
+  Operator bruno = addOperator(OperatorProfile::Tecnico, "bruno");
+  QSqlDatabase hold = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("hold"));
+  hold.setHostName(pg().socketDir());
+  hold.setPort(pg().port());
+  hold.setUserName(QStringLiteral("postgres"));
+  hold.setDatabaseName(database_);
+  ASSERT_TRUE(hold.open());
+  {
+    // Both wait behind the test's lock, then run together.
+    ASSERT_TRUE(hold.transaction());
+    ASSERT_TRUE(QSqlQuery(hold).exec(QStringLiteral("LOCK TABLE checkouts IN SHARE MODE")));
+    const QString take = QStringLiteral("SELECT set_config('velmora.computer', 'pc', false); "
+                                        "SELECT taken FROM velmora_check_out(%1)")
+                             .arg(key_);
+    auto a = std::async(std::launch::async, [&] { return psql(anna, take); });
+    auto b = std::async(std::launch::async, [&] { return psql(bruno, take); });
+    int waiting = 0;
+    for (int i = 0; i < 400 && waiting < 2; ++i) {
+      // Inside its transaction the session sees the activity as it was at the first look
+      // unless it asks afresh.
+      QSqlQuery q(hold);
+      q.exec(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+      q.exec(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = "
+                            "'Lock' AND datname = current_database()"));
+      waiting = q.next() ? q.value(0).toInt() : 0;
+      if (waiting < 2) QThread::msleep(50);
+    }
+    EXPECT_EQ(waiting, 2);
+    ASSERT_TRUE(hold.commit());
+    const auto ra = a.get(), rb = b.get();
+    ASSERT_EQ(ra.exitCode, 0) << ra.output.toStdString();
+    ASSERT_EQ(rb.exitCode, 0) << rb.output.toStdString();
+    EXPECT_EQ(int(ra.output.trimmed().endsWith(u't')) + int(rb.output.trimmed().endsWith(u't')), 1)
+        << ra.output.toStdString() << rb.output.toStdString();
+    const auto holder = admin_->team()->holder(key_);
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->operatorName, ra.output.trimmed().endsWith(u't') ? anna.name : bruno.name);
+    hold.close();
+  }
+  hold = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("hold"));
 }
 
 TEST_F(Team, HeartbeatKeepsTheHold) {
