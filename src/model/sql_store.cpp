@@ -844,11 +844,22 @@ bool SqlCatalogueStore::connect() {
     db_.setDatabaseName(address_.path);
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs_));
   }
-  if (!db_.open())
+  if (!db_.open()) {
+    // The server is there but does not take this name and password: the person types them
+    // again, nothing is wrong with the network.
+    const QString why = db_.lastError().text();
+    if (postgres() && (why.contains(QLatin1String("password authentication failed")) ||
+                       why.contains(QLatin1String("no password supplied"))))
+      return fail(StoreFailure::Kind::Refused,
+                  QCoreApplication::translate(
+                      "CatalogueStore",
+                      "L'archivio %1 non accetta l'operatore %2: nome o password non validi")
+                      .arg(address(), address_.user));
     return fail(
         StoreFailure::Kind::Unreachable,
         QCoreApplication::translate("CatalogueStore", "L'archivio %1 non è raggiungibile: %2")
-            .arg(address(), db_.lastError().text()));
+            .arg(address(), why));
+  }
   sessionSetup();
   broken_ = false;
   return true;

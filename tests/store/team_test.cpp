@@ -265,7 +265,15 @@ TEST_F(Team, OperatorLogInIsChecked) {
                               QStringLiteral("sbagliata"));
   ASSERT_TRUE(s);
   EXPECT_FALSE(s->open(false));
-  EXPECT_EQ(s->failure().kind, StoreFailure::Kind::Unreachable);
+  EXPECT_EQ(s->failure().kind, StoreFailure::Kind::Refused);
+  EXPECT_TRUE(s->error().contains(tec.name)) << s->error().toStdString();
+  EXPECT_FALSE(s->error().contains(QStringLiteral("sbagliata")));
+  // Without a password (none given, no PGPASSFILE entry) likewise.
+  qputenv("PGPASSFILE", "/nonexistent");
+  auto none = makeCatalogueStore(storeAddressWithUser(pg().address(database_), tec.name), &why);
+  EXPECT_FALSE(none->open(false));
+  qunsetenv("PGPASSFILE");
+  EXPECT_EQ(none->failure().kind, StoreFailure::Kind::Refused) << none->error().toStdString();
 }
 
 TEST_F(Team, OperatorsAddListPasswordProfileRemove) {
