@@ -186,6 +186,13 @@ TEST_F(TeamCli, NoPasswordOnTheCommandLine) {
   }
 }
 
+// What velmora-cli did with a terminal on its standard input, and what came back on the
+// terminal (its echo).
+struct TerminalRan {
+  int code = -1;
+  QByteArray out, err, echoed;
+};
+
 // An operator the password file does not know is asked on the terminal, with echo off: the
 // password typed never comes back on the terminal.
 TEST_F(TeamCli, ThePasswordIsAskedOnTheTerminalWithoutEcho) {
@@ -193,32 +200,61 @@ TEST_F(TeamCli, ThePasswordIsAskedOnTheTerminalWithoutEcho) {
   Ran r = cli({"operator", "add", reader, "--profile", "Consultazione", "--catalogue", address_},
               QStringLiteral("pw-terminale\n"));
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
-  int master = -1, slave = -1;
-  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("PGPASSFILE"), passFile_);
-  env.remove(QStringLiteral("PGPASSWORD"));
-  p.setProcessEnvironment(env);
-  p.setChildProcessModifier([slave] { ::dup2(slave, STDIN_FILENO); });
-  p.start(kCli, {"operator", "list", "--catalogue", as(reader)});
-  ASSERT_TRUE(p.waitForStarted());
-  ::close(slave);
-  QByteArray err;
-  ASSERT_TRUE(velmora::cli::test::readUntil(p, QProcess::StandardError, err,
-                                            velmora::cli::test::seenTimes("Password per ")))
-      << err.toStdString();
-  EXPECT_TRUE(err.contains("Password per " + as(reader).toUtf8() + ": ")) << err.toStdString();
-  ASSERT_EQ(::write(master, "pw-terminale\n", 13), 13);
-  ASSERT_TRUE(p.waitForFinished(60000));
-  EXPECT_EQ(p.exitCode(), 0) << (err + p.readAllStandardError()).toStdString();
-  EXPECT_TRUE(p.readAllStandardOutput().contains(reader.toUtf8()));
-  ::fcntl(master, F_SETFL, O_NONBLOCK);
-  QByteArray echoed;
-  char buffer[256];
-  for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;) echoed.append(buffer, n);
-  ::close(master);
-  EXPECT_FALSE(echoed.contains("pw-terminale")) << echoed.toStdString();
+  // Runs velmora-cli answering each prompt (seen on standard error) with a line typed on the
+  // terminal.
+  const auto onTerminal = [&](const QStringList& args,
+                              const QList<std::pair<QByteArray, QByteArray>>& answers) {
+    TerminalRan ran;
+    int master = -1, slave = -1;
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return ran;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGPASSFILE"), passFile_);
+    env.remove(QStringLiteral("PGPASSWORD"));
+    p.setProcessEnvironment(env);
+    p.setChildProcessModifier([slave] { ::dup2(slave, STDIN_FILENO); });
+    p.start(kCli, args);
+    p.waitForStarted();
+    ::close(slave);
+    for (const auto& [prompt, answer] : answers) {
+      if (!velmora::cli::test::readUntil(p, QProcess::StandardError, ran.err,
+                                         velmora::cli::test::seenTimes(prompt)))
+        break;
+      ran.err.replace(prompt, "[answered] "); // the next prompt is another one
+      const QByteArray line = answer + '\n';
+      if (::write(master, line.constData(), size_t(line.size())) != line.size()) break;
+    }
+    if (!p.waitForFinished(60000)) p.kill();
+    ran.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    ran.out = p.readAllStandardOutput();
+    ran.err += p.readAllStandardError();
+    ::fcntl(master, F_SETFL, O_NONBLOCK);
+    char buffer[256];
+    for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;) ran.echoed.append(buffer, n);
+    ::close(master);
+    return ran;
+  };
+  const QByteArray logIn = "Password per " + as(reader).toUtf8() + ": ";
+  TerminalRan t =
+      onTerminal({"operator", "list", "--catalogue", as(reader)}, {{logIn, "pw-terminale"}});
+  EXPECT_EQ(t.code, 0) << t.err.toStdString();
+  EXPECT_TRUE(t.out.contains(reader.toUtf8()));
+  EXPECT_FALSE(t.echoed.contains("pw-terminale")) << t.echoed.toStdString();
+
+  // A new password is asked twice: two that differ change nothing.
+  const QByteArray first = "Nuova password per " + reader.toUtf8() + ": ";
+  const QByteArray again = "Ripetere la password: ";
+  t = onTerminal({"operator", "password", "--catalogue", as(reader)},
+                 {{logIn, "pw-terminale"}, {first, "nuova-uno"}, {again, "nuova-due"}});
+  EXPECT_EQ(t.code, 1) << t.err.toStdString();
+  EXPECT_TRUE(t.err.contains("non coincidono")) << t.err.toStdString();
+  t = onTerminal({"operator", "password", "--catalogue", as(reader)},
+                 {{logIn, "pw-terminale"}, {first, "nuova-tre"}, {again, "nuova-tre"}});
+  EXPECT_EQ(t.code, 0) << t.err.toStdString();
+  EXPECT_FALSE(t.echoed.contains("nuova")) << t.echoed.toStdString();
+  t = onTerminal({"operator", "list", "--catalogue", as(reader)}, {{logIn, "nuova-tre"}});
+  EXPECT_EQ(t.code, 0) << t.err.toStdString();
+
   // Without a terminal nobody is asked: the password file is the way.
   r = cli({"operator", "list", "--catalogue", as(reader)});
   EXPECT_EQ(r.code, 3);
