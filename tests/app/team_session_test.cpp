@@ -1,0 +1,291 @@
+// The desktop program on a shared catalogue, through the workspace the program builds, on a
+// throw-away PostgreSQL cluster: operators log in with the server's own passwords, an
+// installation one operator edits opens read-only for another with "In uso da ...", the history
+// lists every version with its differences and restores one, and the operators window makes an
+// operator who can then log in.
+#include "fixture.h"
+
+#include "app/team_screenshots.h"
+#include "gui/catalogue/history_window.h"
+#include "gui/catalogue/operators_window.h"
+#include "gui/transfer/difference_window.h"
+#include "model/catalogue_store.h"
+#include "model/team_catalogue.h"
+#include "store/pg_cluster.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace {
+
+using namespace fixture;
+using model::OperatorProfile;
+
+const QString kPassword = QStringLiteral("Segreta-42");
+
+// One operator's program: its own folder and settings, logged in as `name`.
+struct Desk {
+  QTemporaryDir dir;
+  model::RecordingPrompter prompter;
+  std::unique_ptr<app::Workspace> ws;
+  QStringList refusals; // what the log-in dialog was told, one per time it was shown
+  QStringList offered;  // the operator name it offered
+
+  QString settings() const { return QDir(dir.path()).filePath(model::settingsFileName()); }
+  gui::catalogue::CatalogueWindow& cat() { return *ws->catalogueWindow(); }
+  gui::editor::MainWindow& main() { return *ws->mainWindow(); }
+  engine::DataSet& master() { return ws->dm().master(); }
+
+  // Starts the program on `address`, answering the log-in dialog with `answers` in turn.
+  bool start(const QString& address, QList<app::OperatorLogIn> answers) {
+    {
+      writeCatalogue(QDir(dir.path()).filePath(QStringLiteral("Lavoro.cds")),
+                     {{QStringLiteral("Solo nel file"), 1}});
+      model::SettingsFile ini(settings());
+      ini.setDatabasePath(QDir(dir.path()).filePath(QStringLiteral("Lavoro.cds")));
+      ini.setStoreAddress(address);
+    }
+    app::WorkspaceOptions options{dir.path()};
+    options.logIn = [this,
+                     answers](const QString&, const QString& name,
+                              const QString& refusal) mutable -> std::optional<app::OperatorLogIn> {
+      offered << name;
+      refusals << refusal;
+      if (answers.isEmpty()) return std::nullopt;
+      return answers.takeFirst();
+    };
+    ws = std::make_unique<app::Workspace>(options, prompter);
+    return ws->start();
+  }
+  // Opens the listed installation of `customer` as the installer does.
+  void open(const QString& customer) {
+    QTableView* grid = cat().grid();
+    int row = -1;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+      if (grid->model()->index(r, 0).data().toString() == customer) row = r;
+    ASSERT_GE(row, 0) << customer.toStdString();
+    if (!cat().isVisible()) emit main().catalogueRequested();
+    grid->setCurrentIndex(grid->model()->index(row, 0));
+    QTest::mouseClick(cat().okButton(), Qt::LeftButton);
+    ASSERT_TRUE(main().isVisible());
+  }
+  void rename(const QString& customer) {
+    master().setString(fv::NomeCliente, customer);
+    master().post();
+  }
+};
+
+class TeamSessionTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    auto& server = velmora::testing::ThrowawayPostgres::shared();
+    if (!server.running()) GTEST_SKIP() << server.skipReason().toStdString();
+    address_ = server.address(server.createDatabase(QStringLiteral("ufficio")));
+    // The office's database administrator makes the catalogue, its operators and one
+    // installation.
+    QString why;
+    owner_ = model::makeCatalogueStore(address_, &why);
+    ASSERT_TRUE(owner_ && owner_->open(true)) << (owner_ ? owner_->error() : why).toStdString();
+    ASSERT_NE(owner_->team(), nullptr);
+    const std::pair<const char*, OperatorProfile> operators[] = {
+        {"anna", OperatorProfile::Tecnico},
+        {"bruno", OperatorProfile::Tecnico},
+        {"capo", OperatorProfile::Amministratore},
+        {"ospite", OperatorProfile::Consultazione}};
+    for (const auto& [name, profile] : operators)
+      ASSERT_TRUE(owner_->team()->addOperator(QString::fromLatin1(name), kPassword, profile))
+          << owner_->team()->failure().text.toStdString();
+    model::DataModule dm;
+    model::addInstallation(dm, 3);
+    dm.master().setString(fv::NomeCliente, QStringLiteral("Rossi Mario"));
+    dm.master().setString(fv::PswTeleGestione, QStringLiteral("123456"));
+    dm.master().post();
+    ASSERT_TRUE(owner_->create(*dm.master().currentRow(), &key_, nullptr));
+  }
+  static app::OperatorLogIn as(const char* name, const QString& password = kPassword) {
+    return {QString::fromLatin1(name), password};
+  }
+  QString address_;
+  std::unique_ptr<model::CatalogueStore> owner_;
+  qint64 key_ = 0;
+};
+
+TEST_F(TeamSessionTest, ALogInRefusedIsAskedAgainWithTheServersAnswerAndThePasswordIsNotKept) {
+  Desk desk;
+  ASSERT_TRUE(desk.start(address_, {as("anna", QStringLiteral("sbagliata")), as("anna")}))
+      << desk.prompter.warnings.join('\n').toStdString();
+  // Asked twice: first with nothing to say, then with the server's refusal.
+  ASSERT_EQ(desk.refusals.size(), 2);
+  EXPECT_TRUE(desk.refusals.at(0).isEmpty());
+  EXPECT_FALSE(desk.refusals.at(1).isEmpty());
+  EXPECT_EQ(desk.offered.at(1), QStringLiteral("anna"));
+  model::TeamCatalogue* team = desk.ws->team();
+  ASSERT_NE(team, nullptr);
+  EXPECT_EQ(team->operatorName(), QStringLiteral("anna"));
+  EXPECT_EQ(team->profile(), OperatorProfile::Tecnico);
+  // Who works here is shown; the next start offers the same operator.
+  EXPECT_TRUE(desk.main().operatorText().contains(QLatin1String("anna")));
+  const QString kept = model::SettingsFile(desk.settings()).storeAddress();
+  EXPECT_TRUE(kept.contains(QLatin1String("anna@"))) << kept.toStdString();
+  for (const QString& secret : {kPassword, QStringLiteral("sbagliata")})
+    EXPECT_FALSE(QString::fromLatin1(bytesOf(desk.settings())).contains(secret));
+  // Given up: the program goes on with the catalogue file.
+  Desk quitter;
+  EXPECT_TRUE(quitter.start(address_, {}));
+  EXPECT_EQ(quitter.ws->store(), nullptr);
+}
+
+TEST_F(TeamSessionTest, AnInstallationEditedByOneOperatorIsReadOnlyForAnotherUntilCheckedIn) {
+  Desk anna, bruno;
+  ASSERT_TRUE(anna.start(address_, {as("anna")}));
+  ASSERT_TRUE(bruno.start(address_, {as("bruno")}));
+  anna.open(QStringLiteral("Rossi Mario"));
+  EXPECT_FALSE(anna.main().readOnly());
+  anna.rename(QStringLiteral("Rossi Mario Srl"));
+
+  // Bruno sees it held: read-only, the reason shown above the pages, nothing to edit or send.
+  bruno.open(QStringLiteral("Rossi Mario"));
+  EXPECT_TRUE(bruno.cat().loadedReadOnly());
+  EXPECT_TRUE(bruno.main().readOnly());
+  EXPECT_TRUE(bruno.main().readOnlyBar()->isVisible());
+  EXPECT_TRUE(bruno.main().readOnlyBar()->text().startsWith(QLatin1String("In uso da anna su ")))
+      << bruno.main().readOnlyBar()->text().toStdString();
+  EXPECT_TRUE(bruno.main().editingLocked());
+  for (const char* action : {"Action5", "Action6", "Action8", "Action18", "ActionInviaModifiche"})
+    EXPECT_FALSE(bruno.main().findAction(QString::fromLatin1(action))->isEnabled()) << action;
+  EXPECT_FALSE(bruno.cat().editGroup()->isEnabledTo(&bruno.cat()));
+  // A change that got into the tables anyway is refused by the server, not just the window.
+  qint64 version = 0;
+  EXPECT_FALSE(bruno.ws->store()->save(key_, *bruno.master().currentRow(),
+                                       bruno.cat().loadedVersion(), &version));
+  EXPECT_EQ(bruno.ws->store()->failure().kind, model::StoreFailure::Kind::InUse);
+
+  // Anna saves and closes (the program's end checks it in).
+  ASSERT_TRUE(anna.main().save()) << anna.prompter.warnings.join('\n').toStdString();
+  EXPECT_TRUE(anna.ws->exitRoutine());
+  EXPECT_FALSE(owner_->team()->holder(key_).value_or(model::CheckOut{}).operatorName ==
+               QStringLiteral("anna"));
+
+  // Bruno opens it again: her version, his to edit; the history shows her save and what it
+  // changed.
+  bruno.open(QStringLiteral("Rossi Mario Srl"));
+  EXPECT_FALSE(bruno.main().readOnly());
+  EXPECT_FALSE(bruno.main().readOnlyBar()->isVisible());
+  EXPECT_EQ(bruno.master().asString(fv::NomeCliente), QStringLiteral("Rossi Mario Srl"));
+  gui::catalogue::HistoryWindow* history = bruno.ws->showHistory();
+  ASSERT_NE(history, nullptr);
+  ASSERT_GE(history->versions().size(), 2);
+  EXPECT_EQ(history->versions().front().operatorName, QStringLiteral("anna"));
+  EXPECT_EQ(history->versions().front().action, QStringLiteral("salvataggio"));
+  EXPECT_EQ(history->grid()->item(0, gui::catalogue::HistoryWindow::Operator)->text(),
+            QStringLiteral("anna"));
+  const qint64 first = history->versions().back().version;
+  const qint64 hers = history->versions().front().version;
+  history->selectVersions({hers, first});
+  auto* differences = bruno.main().findChild<gui::transfer::DifferenceWindow*>();
+  ASSERT_NE(differences, nullptr);
+  EXPECT_TRUE(differences->isVisible());
+  EXPECT_TRUE(differences->csv().contains(QLatin1String("Rossi Mario Srl")));
+  EXPECT_TRUE(differences->csv().contains(QLatin1String("Rossi Mario;")))
+      << differences->csv().toStdString();
+
+  // The first version restored: a new version with the old name, read into the window.
+  history->selectVersions({first});
+  ASSERT_TRUE(history->restoreButton()->isEnabled());
+  bruno.prompter.answerYes = true;
+  QTest::mouseClick(history->restoreButton(), Qt::LeftButton);
+  ASSERT_TRUE(bruno.prompter.warnings.isEmpty())
+      << bruno.prompter.warnings.join('\n').toStdString();
+  EXPECT_EQ(bruno.prompter.defaults.back(), model::Answer::No);
+  EXPECT_EQ(bruno.master().asString(fv::NomeCliente), QStringLiteral("Rossi Mario"));
+  const auto stored = owner_->read(key_);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->summary.customer, QStringLiteral("Rossi Mario"));
+  EXPECT_EQ(stored->summary.version, bruno.cat().loadedVersion());
+  EXPECT_EQ(history->versions().front().action, QStringLiteral("ripristino"));
+  EXPECT_EQ(history->versions().front().operatorName, QStringLiteral("bruno"));
+}
+
+TEST_F(TeamSessionTest, ConsultazioneReadsWithoutCodesAndEditsNothing) {
+  Desk guest;
+  ASSERT_TRUE(guest.start(address_, {as("ospite")}));
+  EXPECT_FALSE(guest.cat().newButton()->isEnabledTo(&guest.cat()));
+  EXPECT_FALSE(guest.cat().deleteButton()->isEnabledTo(&guest.cat()));
+  guest.open(QStringLiteral("Rossi Mario"));
+  EXPECT_TRUE(guest.main().readOnly());
+  EXPECT_EQ(guest.master().asString(fv::PswTeleGestione), QString());
+  EXPECT_EQ(guest.ws->operatorsWindow(), nullptr);
+  EXPECT_EQ(guest.ws->showOperators(), nullptr);
+  // Nobody holds it for a reader.
+  EXPECT_FALSE(owner_->team()->holder(key_).has_value());
+}
+
+TEST_F(TeamSessionTest, TheOperatorsWindowMakesAnOperatorWhoCanThenLogIn) {
+  Desk boss;
+  ASSERT_TRUE(boss.start(address_, {as("capo")}));
+  gui::catalogue::OperatorsWindow* window = boss.ws->showOperators();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(boss.main().findAction(QStringLiteral("ActionOperatori")), nullptr);
+  QStringList names;
+  for (const model::OperatorInfo& o : window->operators()) names << o.name;
+  for (const char* name : {"anna", "bruno", "capo", "ospite"})
+    EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+
+  // Two different passwords are refused before the server is asked; then the operator is made.
+  const QString hers = QStringLiteral("Nuova-Tecnica-7");
+  QList<gui::catalogue::OperatorEntry> answers{
+      {QStringLiteral("carla"), OperatorProfile::Tecnico, hers, QStringLiteral("altra")},
+      {QStringLiteral("carla"), OperatorProfile::Tecnico, hers, hers}};
+  window->askNewOperator = [&answers]() -> std::optional<gui::catalogue::OperatorEntry> {
+    return answers.takeFirst();
+  };
+  QTest::mouseClick(window->addButton(), Qt::LeftButton);
+  EXPECT_EQ(boss.prompter.warnings.size(), 1);
+  QTest::mouseClick(window->addButton(), Qt::LeftButton);
+  EXPECT_EQ(window->currentName(), QStringLiteral("carla"));
+  EXPECT_EQ(window->grid()->item(window->grid()->currentRow(), 1)->text(),
+            model::shownProfileName(OperatorProfile::Tecnico));
+
+  Desk carla;
+  ASSERT_TRUE(carla.start(address_, {as("carla", hers)}))
+      << carla.prompter.warnings.join('\n').toStdString();
+  ASSERT_NE(carla.ws->team(), nullptr);
+  EXPECT_EQ(carla.ws->team()->profile(), OperatorProfile::Tecnico);
+  EXPECT_EQ(carla.refusals.size(), 1);
+
+  // Removing asks first, No by default; answered No, she stays.
+  boss.prompter.answerYes = false;
+  window->selectOperator(QStringLiteral("carla"));
+  QTest::mouseClick(window->removeButton(), Qt::LeftButton);
+  EXPECT_EQ(boss.prompter.defaults.back(), model::Answer::No);
+  EXPECT_EQ(window->currentName(), QStringLiteral("carla"));
+}
+
+} // namespace
+
+namespace {
+
+// The pictures of the shared catalogue, drawn as the screenshot run draws them; kept in
+// TEAM_SCREENSHOTS_DIR when it is set, to be looked at.
+TEST(TeamScreenshots, EveryTeamWindowBecomesAPicture) {
+  auto& server = velmora::testing::ThrowawayPostgres::shared();
+  if (!server.running()) GTEST_SKIP() << server.skipReason().toStdString();
+  QTemporaryDir temp;
+  const QString dir = qEnvironmentVariableIsSet("TEAM_SCREENSHOTS_DIR")
+                          ? qEnvironmentVariable("TEAM_SCREENSHOTS_DIR")
+                          : temp.path();
+  QDir().mkpath(dir);
+  QStringList written;
+  EXPECT_TRUE(app::saveTeamScreenshots(
+      dir, server.address(server.createDatabase(QStringLiteral("foto"))), &written));
+  for (const char* name :
+       {"18-team-login", "18-team-login-refused", "18-team-in-use", "18-team-history",
+        "18-team-history-differences", "18-team-operators", "18-team-operator-add"}) {
+    const QImage image(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
+    EXPECT_FALSE(image.isNull()) << name;
+  }
+}
+
+} // namespace
