@@ -52,8 +52,9 @@ struct Desk {
 
   bool start(const QString& address, const QString& name) {
     if (!dir.isValid() || !prepareDemoFolder(dir.path())) return false;
+    // The address as the program keeps it for this operator.
     model::SettingsFile(QDir(dir.path()).filePath(model::settingsFileName()))
-        .setStoreAddress(address);
+        .setStoreAddress(model::storeAddressWithUser(address, name));
     WorkspaceOptions options{dir.path()};
     auto asked = std::make_shared<bool>(false);
     options.logIn = [name, asked](const QString&, const QString&,

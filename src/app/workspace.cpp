@@ -395,6 +395,12 @@ bool Workspace::openStore(const QString& address) {
     // asked again with the server's refusal until it lets them in or they give up. The
     // password goes to the server once and is kept nowhere.
     QString name = parsed.user, refusal;
+    // The operator the address names may log in without being asked when the server lets them
+    // (libpq's password file, PGPASSFILE or ~/.pgpass); otherwise the dialog asks.
+    if (!name.isEmpty()) {
+      store = model::makeCatalogueStore(address, &why);
+      opened = store && store->open(true);
+    }
     while (!opened) {
       std::optional<OperatorLogIn> given = askLogIn(parsed.display, name, refusal);
       if (!given) {

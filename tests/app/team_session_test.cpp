@@ -61,12 +61,13 @@ struct Desk {
   }
   // Opens the listed installation of `customer` as the installer does.
   void open(const QString& customer) {
+    // Back in the catalogue (listed again) when the main window shows another installation.
+    if (!cat().isVisible()) emit main().catalogueRequested();
     QTableView* grid = cat().grid();
     int row = -1;
     for (int r = 0; r < grid->model()->rowCount(); ++r)
       if (grid->model()->index(r, 0).data().toString() == customer) row = r;
     ASSERT_GE(row, 0) << customer.toStdString();
-    if (!cat().isVisible()) emit main().catalogueRequested();
     grid->setCurrentIndex(grid->model()->index(row, 0));
     QTest::mouseClick(cat().okButton(), Qt::LeftButton);
     ASSERT_TRUE(main().isVisible());
@@ -83,6 +84,8 @@ protected:
     auto& server = velmora::testing::ThrowawayPostgres::shared();
     if (!server.running()) GTEST_SKIP() << server.skipReason().toStdString();
     address_ = server.address(server.createDatabase(QStringLiteral("ufficio")));
+    // No password file: every operator's log-in goes through the dialog.
+    qputenv("PGPASSFILE", QDir(passFolder_.path()).filePath(QStringLiteral("nessuno")).toUtf8());
     // The office's database administrator makes the catalogue, its operators and one
     // installation.
     QString why;
@@ -107,6 +110,11 @@ protected:
   static app::OperatorLogIn as(const char* name, const QString& password = kPassword) {
     return {QString::fromLatin1(name), password};
   }
+  // The store's address as the program keeps it after `name` logged in.
+  QString at(const char* name) const {
+    return model::storeAddressWithUser(address_, QString::fromLatin1(name));
+  }
+  QTemporaryDir passFolder_;
   QString address_;
   std::unique_ptr<model::CatalogueStore> owner_;
   qint64 key_ = 0;
@@ -114,13 +122,13 @@ protected:
 
 TEST_F(TeamSessionTest, ALogInRefusedIsAskedAgainWithTheServersAnswerAndThePasswordIsNotKept) {
   Desk desk;
-  ASSERT_TRUE(desk.start(address_, {as("anna", QStringLiteral("sbagliata")), as("anna")}))
+  ASSERT_TRUE(desk.start(at("nessuno"), {as("anna", QStringLiteral("sbagliata")), as("anna")}))
       << desk.prompter.warnings.join('\n').toStdString();
   // Asked twice: first with nothing to say, then with the server's refusal.
   ASSERT_EQ(desk.refusals.size(), 2);
   EXPECT_TRUE(desk.refusals.at(0).isEmpty());
   EXPECT_FALSE(desk.refusals.at(1).isEmpty());
-  EXPECT_EQ(desk.offered.at(1), QStringLiteral("anna"));
+  EXPECT_EQ(desk.offered, (QStringList{QStringLiteral("nessuno"), QStringLiteral("anna")}));
   model::TeamCatalogue* team = desk.ws->team();
   ASSERT_NE(team, nullptr);
   EXPECT_EQ(team->operatorName(), QStringLiteral("anna"));
@@ -129,18 +137,20 @@ TEST_F(TeamSessionTest, ALogInRefusedIsAskedAgainWithTheServersAnswerAndThePassw
   EXPECT_TRUE(desk.main().operatorText().contains(QLatin1String("anna")));
   const QString kept = model::SettingsFile(desk.settings()).storeAddress();
   EXPECT_TRUE(kept.contains(QLatin1String("anna@"))) << kept.toStdString();
+  EXPECT_FALSE(kept.contains(QLatin1String("nessuno"))) << kept.toStdString();
   for (const QString& secret : {kPassword, QStringLiteral("sbagliata")})
     EXPECT_FALSE(QString::fromLatin1(bytesOf(desk.settings())).contains(secret));
   // Given up: the program goes on with the catalogue file.
   Desk quitter;
-  EXPECT_TRUE(quitter.start(address_, {}));
+  EXPECT_TRUE(quitter.start(at("nessuno"), {}));
+  EXPECT_EQ(quitter.refusals.size(), 1);
   EXPECT_EQ(quitter.ws->store(), nullptr);
 }
 
 TEST_F(TeamSessionTest, AnInstallationEditedByOneOperatorIsReadOnlyForAnotherUntilCheckedIn) {
   Desk anna, bruno;
-  ASSERT_TRUE(anna.start(address_, {as("anna")}));
-  ASSERT_TRUE(bruno.start(address_, {as("bruno")}));
+  ASSERT_TRUE(anna.start(at("anna"), {as("anna")}));
+  ASSERT_TRUE(bruno.start(at("bruno"), {as("bruno")}));
   anna.open(QStringLiteral("Rossi Mario"));
   EXPECT_FALSE(anna.main().readOnly());
   anna.rename(QStringLiteral("Rossi Mario Srl"));
@@ -210,7 +220,7 @@ TEST_F(TeamSessionTest, AnInstallationEditedByOneOperatorIsReadOnlyForAnotherUnt
 
 TEST_F(TeamSessionTest, ConsultazioneReadsWithoutCodesAndEditsNothing) {
   Desk guest;
-  ASSERT_TRUE(guest.start(address_, {as("ospite")}));
+  ASSERT_TRUE(guest.start(at("ospite"), {as("ospite")}));
   EXPECT_FALSE(guest.cat().newButton()->isEnabledTo(&guest.cat()));
   EXPECT_FALSE(guest.cat().deleteButton()->isEnabledTo(&guest.cat()));
   guest.open(QStringLiteral("Rossi Mario"));
@@ -224,7 +234,7 @@ TEST_F(TeamSessionTest, ConsultazioneReadsWithoutCodesAndEditsNothing) {
 
 TEST_F(TeamSessionTest, TheOperatorsWindowMakesAnOperatorWhoCanThenLogIn) {
   Desk boss;
-  ASSERT_TRUE(boss.start(address_, {as("capo")}));
+  ASSERT_TRUE(boss.start(at("capo"), {as("capo")}));
   gui::catalogue::OperatorsWindow* window = boss.ws->showOperators();
   ASSERT_NE(window, nullptr);
   ASSERT_NE(boss.main().findAction(QStringLiteral("ActionOperatori")), nullptr);
@@ -249,7 +259,7 @@ TEST_F(TeamSessionTest, TheOperatorsWindowMakesAnOperatorWhoCanThenLogIn) {
             model::shownProfileName(OperatorProfile::Tecnico));
 
   Desk carla;
-  ASSERT_TRUE(carla.start(address_, {as("carla", hers)}))
+  ASSERT_TRUE(carla.start(at("carla"), {as("carla", hers)}))
       << carla.prompter.warnings.join('\n').toStdString();
   ASSERT_NE(carla.ws->team(), nullptr);
   EXPECT_EQ(carla.ws->team()->profile(), OperatorProfile::Tecnico);
