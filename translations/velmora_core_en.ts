@@ -328,6 +328,30 @@
         <source> dal %1</source>
         <translation> since %1</translation>
     </message>
+    <message>
+        <source>L&apos;installazione con chiave %1 non ha una versione %2</source>
+        <translation>The installation with key %1 has no version %2</translation>
+    </message>
+    <message>
+        <source>La versione %1 dell&apos;installazione non è leggibile</source>
+        <translation>Version %1 of the installation cannot be read</translation>
+    </message>
+    <message>
+        <source>L&apos;installazione con chiave %1 non è in uso fuori sede dall&apos;operatore %2</source>
+        <translation>The installation with key %1 is not taken out of the office by operator %2</translation>
+    </message>
+    <message>
+        <source> Le modifiche non sono state salvate e restano aperte.</source>
+        <translation> The changes were not saved and stay open.</translation>
+    </message>
+    <message>
+        <source>Operazione non consentita all&apos;operatore %1 (profilo %2): %3.%4</source>
+        <translation>Operation not allowed to operator %1 (profile %2): %3.%4</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 deve essere creato o aggiornato dall&apos;amministratore del database dell&apos;ufficio (un utente che può creare ruoli); l&apos;utente %2 non può farlo</source>
+        <translation>The store %1 must be created or upgraded by the office&apos;s database administrator (a user who may create roles); user %2 may not do it</translation>
+    </message>
 </context>
 <context>
     <name>CheckedTransfer</name>
@@ -1583,6 +1607,73 @@ as the Call Reset password or the Installer password</translation>
     <message>
         <source>La cartella del programma non è scrivibile: le impostazioni sono ora in %1</source>
         <translation>The program&apos;s folder is not writable: the settings are now in %1</translation>
+    </message>
+</context>
+<context>
+    <name>TeamCatalogue</name>
+    <message>
+        <source>Amministratore</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Tecnico</source>
+        <translation>Technician</translation>
+    </message>
+    <message>
+        <source>Consultazione</source>
+        <translation>Read-only</translation>
+    </message>
+    <message>
+        <source>In uso da %1 su %2 dalle %3</source>
+        <translation>In use by %1 on %2 since %3</translation>
+    </message>
+    <message>
+        <source>Creazione</source>
+        <translation>Creation</translation>
+    </message>
+    <message>
+        <source>Salvataggio</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Eliminazione</source>
+        <translation>Deletion</translation>
+    </message>
+    <message>
+        <source>Ripristino</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Check-out</translation>
+    </message>
+    <message>
+        <source>Sblocco</source>
+        <translation>Check-in</translation>
+    </message>
+    <message>
+        <source>Fuori sede</source>
+        <translation>Out of the office</translation>
+    </message>
+    <message>
+        <source>Rientro</source>
+        <translation>Brought back</translation>
+    </message>
+    <message>
+        <source>Ricezione</source>
+        <translation>Receive</translation>
+    </message>
+    <message>
+        <source>Invio</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Confronto</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Lettura eventi</source>
+        <translation>Event log read</translation>
     </message>
 </context>
 <context>

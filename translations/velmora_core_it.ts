@@ -328,6 +328,30 @@
         <source> dal %1</source>
         <translation> dal %1</translation>
     </message>
+    <message>
+        <source>L&apos;installazione con chiave %1 non ha una versione %2</source>
+        <translation>L&apos;installazione con chiave %1 non ha una versione %2</translation>
+    </message>
+    <message>
+        <source>La versione %1 dell&apos;installazione non è leggibile</source>
+        <translation>La versione %1 dell&apos;installazione non è leggibile</translation>
+    </message>
+    <message>
+        <source>L&apos;installazione con chiave %1 non è in uso fuori sede dall&apos;operatore %2</source>
+        <translation>L&apos;installazione con chiave %1 non è in uso fuori sede dall&apos;operatore %2</translation>
+    </message>
+    <message>
+        <source> Le modifiche non sono state salvate e restano aperte.</source>
+        <translation> Le modifiche non sono state salvate e restano aperte.</translation>
+    </message>
+    <message>
+        <source>Operazione non consentita all&apos;operatore %1 (profilo %2): %3.%4</source>
+        <translation>Operazione non consentita all&apos;operatore %1 (profilo %2): %3.%4</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 deve essere creato o aggiornato dall&apos;amministratore del database dell&apos;ufficio (un utente che può creare ruoli); l&apos;utente %2 non può farlo</source>
+        <translation>L&apos;archivio %1 deve essere creato o aggiornato dall&apos;amministratore del database dell&apos;ufficio (un utente che può creare ruoli); l&apos;utente %2 non può farlo</translation>
+    </message>
 </context>
 <context>
     <name>CheckedTransfer</name>
@@ -1583,6 +1607,73 @@ alla password Reset Chiamate o Password Installatore</translation>
     <message>
         <source>La cartella del programma non è scrivibile: le impostazioni sono ora in %1</source>
         <translation>La cartella del programma non è scrivibile: le impostazioni sono ora in %1</translation>
+    </message>
+</context>
+<context>
+    <name>TeamCatalogue</name>
+    <message>
+        <source>Amministratore</source>
+        <translation>Amministratore</translation>
+    </message>
+    <message>
+        <source>Tecnico</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Consultazione</source>
+        <translation>Consultazione</translation>
+    </message>
+    <message>
+        <source>In uso da %1 su %2 dalle %3</source>
+        <translation>In uso da %1 su %2 dalle %3</translation>
+    </message>
+    <message>
+        <source>Creazione</source>
+        <translation>Creazione</translation>
+    </message>
+    <message>
+        <source>Salvataggio</source>
+        <translation>Salvataggio</translation>
+    </message>
+    <message>
+        <source>Eliminazione</source>
+        <translation>Eliminazione</translation>
+    </message>
+    <message>
+        <source>Ripristino</source>
+        <translation>Ripristino</translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Blocco</translation>
+    </message>
+    <message>
+        <source>Sblocco</source>
+        <translation>Sblocco</translation>
+    </message>
+    <message>
+        <source>Fuori sede</source>
+        <translation>Fuori sede</translation>
+    </message>
+    <message>
+        <source>Rientro</source>
+        <translation>Rientro</translation>
+    </message>
+    <message>
+        <source>Ricezione</source>
+        <translation>Ricezione</translation>
+    </message>
+    <message>
+        <source>Invio</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Confronto</source>
+        <translation>Confronto</translation>
+    </message>
+    <message>
+        <source>Lettura eventi</source>
+        <translation>Lettura eventi</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "config_diff.h"
 
+#include "model/catalogueio.h"
 #include "model/jsondump.h"
 #include "model/jsonimport.h"
 #include "model/schema_data.h"
@@ -347,6 +348,18 @@ QJsonValue differenceJson(const FieldDifference& d) {
       {"left", d.left},
       {"right", d.right},
   };
+}
+
+QJsonArray packetDifferences(const QByteArray& before, const QByteArray& after) {
+  const engine::RowPtr left = model::installationFromBytes(before);
+  const engine::RowPtr right = model::installationFromBytes(after);
+  QJsonArray out;
+  if (!left || !right) return out;
+  DiffOptions options;
+  options.allFields = true;
+  for (const FieldDifference& d : diffInstallations(*left, *right, options))
+    out.append(differenceJson(d));
+  return out;
 }
 
 engine::RowPtr cloneRows(const Row& row) {

@@ -1,8 +1,10 @@
 #include "pg_cluster.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
 
 #include <pwd.h>
@@ -56,6 +58,10 @@ ThrowawayPostgres::ThrowawayPostgres() {
     skip_ = QStringLiteral("initdb failed: ") + out.left(400);
     return;
   }
+  if (!requirePasswords()) {
+    skip_ = QStringLiteral("the cluster's pg_hba.conf could not be written");
+    return;
+  }
   port_ = 20000 + int(QRandomGenerator::global()->bounded(30000));
   if (!start()) skip_ = QStringLiteral("the throw-away PostgreSQL server did not start");
 }
@@ -80,6 +86,19 @@ bool ThrowawayPostgres::run(const QStringList& command, bool asServerUser, QStri
   const bool finished = p.waitForFinished(120000);
   if (output) *output = QString::fromLocal8Bit(p.readAll());
   return finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool ThrowawayPostgres::requirePasswords() {
+  // The files keep the owner initdb gave them: they are rewritten, not replaced.
+  QFile hba(dir_->path() + QStringLiteral("/data/pg_hba.conf"));
+  if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  hba.write("local all postgres trust\n"
+            "local all all scram-sha-256\n");
+  hba.close();
+  QFile conf(dir_->path() + QStringLiteral("/data/postgresql.conf"));
+  if (!conf.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+  conf.write("\npassword_encryption = 'scram-sha-256'\n");
+  return true;
 }
 
 bool ThrowawayPostgres::start() {
@@ -110,10 +129,42 @@ QString ThrowawayPostgres::createDatabase(const QString& prefix) {
   return name;
 }
 
-QString ThrowawayPostgres::address(const QString& database) const {
-  return QStringLiteral("postgresql://postgres@localhost/%1?host=%2&port=%3")
-      .arg(database, dir_->path())
+QString ThrowawayPostgres::address(const QString& database, const QString& user) const {
+  return QStringLiteral("postgresql://%1@localhost/%2?host=%3&port=%4")
+      .arg(user, database, dir_->path())
       .arg(port_);
+}
+
+ThrowawayPostgres::PsqlResult ThrowawayPostgres::psql(const QString& database, const QString& sql,
+                                                      const QString& role,
+                                                      const QString& password) const {
+  PsqlResult r;
+  if (!running_) return r;
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.setWorkingDirectory(QDir::tempPath());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("PGPASSFILE"));
+  if (password.isEmpty())
+    env.remove(QStringLiteral("PGPASSWORD"));
+  else
+    env.insert(QStringLiteral("PGPASSWORD"), password);
+  p.setProcessEnvironment(env);
+  // The SQL goes on psql's standard input: nothing of it shows in the process list.
+  p.start(bin_ + QStringLiteral("/psql"),
+          {"-X", "-q", "-A", "-t", "-v", "ON_ERROR_STOP=1", "-h", dir_->path(), "-p",
+           QString::number(port_), "-U", role, "-d", database, "-f", "-"});
+  if (!p.waitForStarted(30000)) return r;
+  p.write(sql.toUtf8());
+  p.closeWriteChannel();
+  if (!p.waitForFinished(60000)) {
+    p.kill();
+    p.waitForFinished();
+    return r;
+  }
+  r.output = QString::fromLocal8Bit(p.readAll());
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  return r;
 }
 
 } // namespace velmora::testing

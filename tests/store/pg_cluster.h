@@ -1,5 +1,7 @@
 // A throw-away PostgreSQL cluster for tests: initdb into a temporary folder, the server on a
 // Unix socket in that folder and a port of its own (no TCP), stopped and removed at the end.
+// The superuser `postgres` is trusted on the socket; every other role logs in with a
+// SCRAM-SHA-256 password, so an operator's log-in is really checked.
 // Run as root, the server runs as the `postgres` user (initdb refuses root). When the machine
 // cannot start one (no PostgreSQL binaries, root without a postgres user), skipReason() says
 // why and the tests that need it skip.
@@ -28,14 +30,24 @@ public:
   int port() const { return port_; }
   // A new empty database; empty name on failure.
   QString createDatabase(const QString& prefix = QStringLiteral("velmora"));
-  // postgresql://postgres@localhost/DB?host=SOCKETDIR&port=PORT
-  QString address(const QString& database) const;
+  // postgresql://postgres@localhost/DB?host=SOCKETDIR&port=PORT (or another user)
+  QString address(const QString& database, const QString& user = QStringLiteral("postgres")) const;
+  // Runs one SQL text with psql as `role` (the password in psql's environment, never in its
+  // arguments): psql's exit status (0: done) and everything it printed, tuples unaligned.
+  struct PsqlResult {
+    int exitCode = -1;
+    QString output;
+  };
+  PsqlResult psql(const QString& database, const QString& sql,
+                  const QString& role = QStringLiteral("postgres"),
+                  const QString& password = QString()) const;
   // Stops and starts the server (the data stay): a server that goes away mid-work.
   bool stop();
   bool start();
 
 private:
   bool run(const QStringList& command, bool asServerUser, QString* output = nullptr);
+  bool requirePasswords();
 
   std::unique_ptr<QTemporaryDir> dir_;
   QString bin_;
