@@ -92,11 +92,16 @@ bool saveTeamScreenshots(const QString& dir, const QString& ownerAddress, QStrin
       {"bruno.conti", model::OperatorProfile::Tecnico},
       {"carla.greco", model::OperatorProfile::Amministratore},
       {"ufficio.vendite", model::OperatorProfile::Consultazione}};
-  for (const auto& [name, profile] : operators)
-    if (!owner->team()->addOperator(QString::fromLatin1(name), kPassword, profile)) {
-      err << owner->team()->failure().text << "\n";
+  // Roles belong to the whole server: those of an earlier run are given the pictures' password.
+  for (const auto& [name, profile] : operators) {
+    const QString who = QString::fromLatin1(name);
+    model::TeamCatalogue& team = *owner->team();
+    if (!team.addOperator(who, kPassword, profile) &&
+        !(team.setOperatorPassword(who, kPassword) && team.setOperatorProfile(who, profile))) {
+      err << team.failure().text << "\n";
       return false;
     }
+  }
   {
     model::DataModule dm;
     if (!model::loadCatalogueFile(

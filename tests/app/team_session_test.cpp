@@ -98,7 +98,7 @@ protected:
         {"capo", OperatorProfile::Amministratore},
         {"ospite", OperatorProfile::Consultazione}};
     for (const auto& [name, profile] : operators)
-      ASSERT_TRUE(owner_->team()->addOperator(QString::fromLatin1(name), kPassword, profile))
+      ASSERT_TRUE(owner_->team()->addOperator(n(name), kPassword, profile))
           << owner_->team()->failure().text.toStdString();
     model::DataModule dm;
     model::addInstallation(dm, 3);
@@ -107,13 +107,16 @@ protected:
     dm.master().post();
     ASSERT_TRUE(owner_->create(*dm.master().currentRow(), &key_, nullptr));
   }
-  static app::OperatorLogIn as(const char* name, const QString& password = kPassword) {
-    return {QString::fromLatin1(name), password};
+  // Operators are the server's roles, shared by every database of the cluster: each test has
+  // its own.
+  QString n(const char* name) const { return QString::fromLatin1(name) + suffix_; }
+  app::OperatorLogIn as(const char* name, const QString& password = kPassword) const {
+    return {n(name), password};
   }
   // The store's address as the program keeps it after `name` logged in.
-  QString at(const char* name) const {
-    return model::storeAddressWithUser(address_, QString::fromLatin1(name));
-  }
+  QString at(const char* name) const { return model::storeAddressWithUser(address_, n(name)); }
+  inline static int serial_ = 0;
+  QString suffix_ = QStringLiteral("_%1").arg(++serial_);
   QTemporaryDir passFolder_;
   QString address_;
   std::unique_ptr<model::CatalogueStore> owner_;
@@ -128,15 +131,15 @@ TEST_F(TeamSessionTest, ALogInRefusedIsAskedAgainWithTheServersAnswerAndThePassw
   ASSERT_EQ(desk.refusals.size(), 2);
   EXPECT_TRUE(desk.refusals.at(0).isEmpty());
   EXPECT_FALSE(desk.refusals.at(1).isEmpty());
-  EXPECT_EQ(desk.offered, (QStringList{QStringLiteral("nessuno"), QStringLiteral("anna")}));
+  EXPECT_EQ(desk.offered, (QStringList{n("nessuno"), n("anna")}));
   model::TeamCatalogue* team = desk.ws->team();
   ASSERT_NE(team, nullptr);
-  EXPECT_EQ(team->operatorName(), QStringLiteral("anna"));
+  EXPECT_EQ(team->operatorName(), n("anna"));
   EXPECT_EQ(team->profile(), OperatorProfile::Tecnico);
   // Who works here is shown; the next start offers the same operator.
-  EXPECT_TRUE(desk.main().operatorText().contains(QLatin1String("anna")));
+  EXPECT_TRUE(desk.main().operatorText().contains(n("anna")));
   const QString kept = model::SettingsFile(desk.settings()).storeAddress();
-  EXPECT_TRUE(kept.contains(QLatin1String("anna@"))) << kept.toStdString();
+  EXPECT_TRUE(kept.contains(n("anna") + QLatin1Char('@'))) << kept.toStdString();
   EXPECT_FALSE(kept.contains(QLatin1String("nessuno"))) << kept.toStdString();
   for (const QString& secret : {kPassword, QStringLiteral("sbagliata")})
     EXPECT_FALSE(QString::fromLatin1(bytesOf(desk.settings())).contains(secret));
@@ -160,7 +163,8 @@ TEST_F(TeamSessionTest, AnInstallationEditedByOneOperatorIsReadOnlyForAnotherUnt
   EXPECT_TRUE(bruno.cat().loadedReadOnly());
   EXPECT_TRUE(bruno.main().readOnly());
   EXPECT_TRUE(bruno.main().readOnlyBar()->isVisible());
-  EXPECT_TRUE(bruno.main().readOnlyBar()->text().startsWith(QLatin1String("In uso da anna su ")))
+  EXPECT_TRUE(bruno.main().readOnlyBar()->text().startsWith(
+      QStringLiteral("In uso da %1 su ").arg(n("anna"))))
       << bruno.main().readOnlyBar()->text().toStdString();
   EXPECT_TRUE(bruno.main().editingLocked());
   for (const char* action : {"Action5", "Action6", "Action8", "Action18", "ActionInviaModifiche"})
@@ -175,22 +179,20 @@ TEST_F(TeamSessionTest, AnInstallationEditedByOneOperatorIsReadOnlyForAnotherUnt
   // Anna saves and closes (the program's end checks it in).
   ASSERT_TRUE(anna.main().save()) << anna.prompter.warnings.join('\n').toStdString();
   EXPECT_TRUE(anna.ws->exitRoutine());
-  EXPECT_FALSE(owner_->team()->holder(key_).value_or(model::CheckOut{}).operatorName ==
-               QStringLiteral("anna"));
+  EXPECT_FALSE(owner_->team()->holder(key_).value_or(model::CheckOut{}).operatorName == n("anna"));
 
-  // Bruno opens it again: her version, his to edit; the history shows her save and what it
-  // changed.
-  bruno.open(QStringLiteral("Rossi Mario Srl"));
+  // Bruno opens it again (his grid shows the copy he has): her version, his to edit; the
+  // history shows her save and what it changed.
+  bruno.open(QStringLiteral("Rossi Mario"));
   EXPECT_FALSE(bruno.main().readOnly());
   EXPECT_FALSE(bruno.main().readOnlyBar()->isVisible());
   EXPECT_EQ(bruno.master().asString(fv::NomeCliente), QStringLiteral("Rossi Mario Srl"));
   gui::catalogue::HistoryWindow* history = bruno.ws->showHistory();
   ASSERT_NE(history, nullptr);
   ASSERT_GE(history->versions().size(), 2);
-  EXPECT_EQ(history->versions().front().operatorName, QStringLiteral("anna"));
+  EXPECT_EQ(history->versions().front().operatorName, n("anna"));
   EXPECT_EQ(history->versions().front().action, QStringLiteral("salvataggio"));
-  EXPECT_EQ(history->grid()->item(0, gui::catalogue::HistoryWindow::Operator)->text(),
-            QStringLiteral("anna"));
+  EXPECT_EQ(history->grid()->item(0, gui::catalogue::HistoryWindow::Operator)->text(), n("anna"));
   const qint64 first = history->versions().back().version;
   const qint64 hers = history->versions().front().version;
   history->selectVersions({hers, first});
@@ -215,7 +217,7 @@ TEST_F(TeamSessionTest, AnInstallationEditedByOneOperatorIsReadOnlyForAnotherUnt
   EXPECT_EQ(stored->summary.customer, QStringLiteral("Rossi Mario"));
   EXPECT_EQ(stored->summary.version, bruno.cat().loadedVersion());
   EXPECT_EQ(history->versions().front().action, QStringLiteral("ripristino"));
-  EXPECT_EQ(history->versions().front().operatorName, QStringLiteral("bruno"));
+  EXPECT_EQ(history->versions().front().operatorName, n("bruno"));
 }
 
 TEST_F(TeamSessionTest, ConsultazioneReadsWithoutCodesAndEditsNothing) {
@@ -241,20 +243,20 @@ TEST_F(TeamSessionTest, TheOperatorsWindowMakesAnOperatorWhoCanThenLogIn) {
   QStringList names;
   for (const model::OperatorInfo& o : window->operators()) names << o.name;
   for (const char* name : {"anna", "bruno", "capo", "ospite"})
-    EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(names.contains(n(name))) << name;
 
   // Two different passwords are refused before the server is asked; then the operator is made.
   const QString hers = QStringLiteral("Nuova-Tecnica-7");
   QList<gui::catalogue::OperatorEntry> answers{
-      {QStringLiteral("carla"), OperatorProfile::Tecnico, hers, QStringLiteral("altra")},
-      {QStringLiteral("carla"), OperatorProfile::Tecnico, hers, hers}};
+      {n("carla"), OperatorProfile::Tecnico, hers, QStringLiteral("altra")},
+      {n("carla"), OperatorProfile::Tecnico, hers, hers}};
   window->askNewOperator = [&answers]() -> std::optional<gui::catalogue::OperatorEntry> {
     return answers.takeFirst();
   };
   QTest::mouseClick(window->addButton(), Qt::LeftButton);
   EXPECT_EQ(boss.prompter.warnings.size(), 1);
   QTest::mouseClick(window->addButton(), Qt::LeftButton);
-  EXPECT_EQ(window->currentName(), QStringLiteral("carla"));
+  EXPECT_EQ(window->currentName(), n("carla"));
   EXPECT_EQ(window->grid()->item(window->grid()->currentRow(), 1)->text(),
             model::shownProfileName(OperatorProfile::Tecnico));
 
@@ -267,10 +269,10 @@ TEST_F(TeamSessionTest, TheOperatorsWindowMakesAnOperatorWhoCanThenLogIn) {
 
   // Removing asks first, No by default; answered No, she stays.
   boss.prompter.answerYes = false;
-  window->selectOperator(QStringLiteral("carla"));
+  window->selectOperator(n("carla"));
   QTest::mouseClick(window->removeButton(), Qt::LeftButton);
   EXPECT_EQ(boss.prompter.defaults.back(), model::Answer::No);
-  EXPECT_EQ(window->currentName(), QStringLiteral("carla"));
+  EXPECT_EQ(window->currentName(), n("carla"));
 }
 
 } // namespace
