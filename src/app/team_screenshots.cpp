@@ -116,7 +116,8 @@ bool saveTeamScreenshots(const QString& dir, const QString& ownerAddress, QStrin
 
   // The log-in, and the same dialog after the server refused a password.
   {
-    gui::catalogue::LoginDialog dialog(parsed.display, QStringLiteral("anna.ferri"));
+    gui::catalogue::LoginDialog dialog(model::storeAddressWithUser(parsed.display, QString()),
+                                       QStringLiteral("anna.ferri"));
     dialog.show();
     ok &= save(&dialog, dir, QStringLiteral("18-team-login"), written);
     std::unique_ptr<model::CatalogueStore> wrong = model::makeCatalogueStore(
@@ -166,6 +167,8 @@ bool saveTeamScreenshots(const QString& dir, const QString& ownerAddress, QStrin
     add.passwordBox()->setText(kPassword);
     add.repeatedBox()->setText(QStringLiteral("Foto"));
     add.show();
+    add.accept(); // refused in the dialog: the two passwords differ
+    ok &= add.isVisible();
     ok &= save(&add, dir, QStringLiteral("18-team-operator-add"), written);
   }
   carla.ws->exitRoutine();

@@ -402,7 +402,9 @@ bool Workspace::openStore(const QString& address) {
       opened = store && store->open(true);
     }
     while (!opened) {
-      std::optional<OperatorLogIn> given = askLogIn(parsed.display, name, refusal);
+      // The server shown without a user: who logs in is the dialog's "Operatore".
+      std::optional<OperatorLogIn> given =
+          askLogIn(model::storeAddressWithUser(parsed.display, QString()), name, refusal);
       if (!given) {
         why = tr("accesso annullato");
         store.reset();

@@ -5,9 +5,12 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmora::gui::catalogue {
 
@@ -55,7 +58,7 @@ LoginDialog::LoginDialog(const QString& address, const QString& operatorName, QW
     operator_->setFocus();
   else
     password_->setFocus();
-  setMinimumWidth(fontMetrics().averageCharWidth() * 52);
+  setMinimumWidth(fontMetrics().averageCharWidth() * 64);
   gui::keepOnScreen(this);
 }
 
@@ -76,6 +79,10 @@ void LoginDialog::setRefusal(const QString& text) {
   refusal_->setVisible(!text.isEmpty());
   password_->clear();
   password_->setFocus();
+  // Tall enough for the whole refusal.
+  layout()->activate();
+  resize(width(),
+         std::max(height(), hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height()));
 }
 
 void LoginDialog::accept() {

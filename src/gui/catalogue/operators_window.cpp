@@ -10,10 +10,13 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmora::gui::catalogue {
 
@@ -84,7 +87,7 @@ OperatorDialog::OperatorDialog(Purpose purpose, const QString& name, QWidget* pa
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &OperatorDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &OperatorDialog::reject);
-  setMinimumWidth(fontMetrics().averageCharWidth() * 46);
+  setMinimumWidth(fontMetrics().averageCharWidth() * 52);
   (purpose == Purpose::Add ? static_cast<QWidget*>(name_) : password_)->setFocus();
   gui::keepOnScreen(this);
 }
@@ -104,6 +107,9 @@ void OperatorDialog::accept() {
   if (!problem.isEmpty()) {
     problem_->setText(problem);
     problem_->show();
+    layout()->activate();
+    resize(width(),
+           std::max(height(), hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height()));
     return;
   }
   QDialog::accept();
