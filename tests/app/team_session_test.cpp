@@ -14,7 +14,9 @@
 #include "store/pg_cluster.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -273,6 +275,118 @@ TEST_F(TeamSessionTest, TheOperatorsWindowMakesAnOperatorWhoCanThenLogIn) {
   QTest::mouseClick(window->removeButton(), Qt::LeftButton);
   EXPECT_EQ(boss.prompter.defaults.back(), model::Answer::No);
   EXPECT_EQ(window->currentName(), n("carla"));
+}
+
+// Renames the first installation of the catalogue file `path`.
+void renameInFile(const QString& path, const QString& customer) {
+  model::DataModule file;
+  QString error;
+  ASSERT_TRUE(model::loadCatalogueFile(file, path, &error)) << error.toStdString();
+  file.master().first();
+  file.master().setString(fv::NomeCliente, customer);
+  file.master().post();
+  ASSERT_TRUE(model::saveCatalogueFile(file, path, &error)) << error.toStdString();
+}
+
+TEST_F(TeamSessionTest, TakenOffSiteItStaysHeldAndComesBackAsANewVersion) {
+  Desk anna;
+  ASSERT_TRUE(anna.start(at("anna"), {as("anna")}));
+  anna.open(QStringLiteral("Rossi Mario"));
+  const QString file = QDir(anna.dir.path()).filePath(QStringLiteral("cantiere.cds"));
+  ASSERT_TRUE(anna.ws->takeOffSite(file)) << anna.prompter.warnings.join('\n').toStdString();
+  EXPECT_TRUE(QFileInfo::exists(file));
+  // Held out of the office: read-only here, and not let go at the program's end.
+  EXPECT_TRUE(anna.main().readOnly());
+  EXPECT_TRUE(anna.ws->exitRoutine());
+  std::optional<model::CheckOut> held = owner_->team()->holder(key_);
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(held->offSite);
+  EXPECT_EQ(held->operatorName, n("anna"));
+
+  // Edited on the laptop and brought back the next day: the newest version, hers to edit.
+  renameInFile(file, QStringLiteral("Rossi Mario (cantiere)"));
+  Desk again;
+  ASSERT_TRUE(again.start(at("anna"), {as("anna")}));
+  again.open(QStringLiteral("Rossi Mario"));
+  EXPECT_TRUE(again.main().readOnly());
+  ASSERT_TRUE(again.ws->bringBack(file)) << again.prompter.warnings.join('\n').toStdString();
+  EXPECT_EQ(owner_->read(key_)->summary.customer, QStringLiteral("Rossi Mario (cantiere)"));
+  EXPECT_EQ(again.master().asString(fv::NomeCliente), QStringLiteral("Rossi Mario (cantiere)"));
+  EXPECT_FALSE(again.main().readOnly());
+  held = owner_->team()->holder(key_);
+  EXPECT_TRUE(!held || !held->offSite);
+  const auto versions = owner_->team()->history(key_);
+  ASSERT_TRUE(versions && !versions->isEmpty());
+  EXPECT_EQ(versions->front().action, QStringLiteral("rientro"));
+}
+
+TEST_F(TeamSessionTest, BroughtBackOverAChangedOfficeCopyIsRefusedWithTheDifferences) {
+  Desk anna;
+  ASSERT_TRUE(anna.start(at("anna"), {as("anna")}));
+  anna.open(QStringLiteral("Rossi Mario"));
+  const QString file = QDir(anna.dir.path()).filePath(QStringLiteral("cantiere.cds"));
+  ASSERT_TRUE(anna.ws->takeOffSite(file));
+  renameInFile(file, QStringLiteral("Rossi Mario (cantiere)"));
+  // Meanwhile the office copy changes (the holder's own log-in elsewhere may save it).
+  {
+    QString why;
+    auto elsewhere = model::makeCatalogueStore(at("anna"), &why, kPassword);
+    ASSERT_TRUE(elsewhere && elsewhere->open(false)) << why.toStdString();
+    qint64 version = 0;
+    engine::RowPtr row = elsewhere->load(key_, &version);
+    ASSERT_TRUE(row);
+    model::DataModule dm;
+    dm.masterRows().insert(std::move(row));
+    dm.master().first();
+    dm.master().setString(fv::NomeCliente, QStringLiteral("Rossi Mario (ufficio)"));
+    dm.master().post();
+    ASSERT_TRUE(elsewhere->save(key_, *dm.master().currentRow(), version, &version))
+        << elsewhere->error().toStdString();
+  }
+  EXPECT_FALSE(anna.ws->bringBack(file));
+  ASSERT_EQ(anna.prompter.warnings.size(), 1);
+  auto* differences = anna.main().findChild<gui::transfer::DifferenceWindow*>();
+  ASSERT_NE(differences, nullptr);
+  EXPECT_TRUE(differences->csv().contains(QLatin1String("Rossi Mario (ufficio)")));
+  EXPECT_TRUE(differences->csv().contains(QLatin1String("Rossi Mario (cantiere)")));
+  EXPECT_EQ(owner_->read(key_)->summary.customer, QStringLiteral("Rossi Mario (ufficio)"));
+  EXPECT_TRUE(owner_->team()->holder(key_)->offSite);
+}
+
+TEST_F(TeamSessionTest, AnAdministratorUnlocksAndTheWorkWithThePanelLandsInTheAudit) {
+  Desk anna, boss;
+  ASSERT_TRUE(anna.start(at("anna"), {as("anna")}));
+  anna.open(QStringLiteral("Rossi Mario"));
+  // What the window reports at the end of a receive and of a comparison.
+  using Work = gui::editor::MainWindow::PanelWork;
+  emit anna.main().panelWorkEnded(Work::Receive, {QStringLiteral("tutto")}, true,
+                                  QStringLiteral("riuscito"));
+  emit anna.main().panelWorkEnded(Work::Compare, {}, false, QStringLiteral("non riuscito"));
+  const auto audit = owner_->team()->audit(key_);
+  ASSERT_TRUE(audit);
+  QStringList actions;
+  for (const model::AuditEntry& e : *audit) actions << e.action;
+  ASSERT_GE(actions.size(), 2);
+  EXPECT_EQ(actions.mid(0, 2),
+            (QStringList{QStringLiteral("confronto"), QStringLiteral("ricezione")}));
+  EXPECT_EQ(audit->at(1).operatorName, n("anna"));
+  EXPECT_EQ(audit->at(1).details.value(QStringLiteral("pagine")).toArray().first().toString(),
+            QStringLiteral("tutto"));
+  EXPECT_TRUE(actions.contains(QStringLiteral("blocco")));
+
+  // "Sblocca" for the Amministratore only; asked first, No by default.
+  ASSERT_TRUE(boss.start(at("capo"), {as("capo")}));
+  EXPECT_FALSE(anna.cat().unlockButton()->isVisibleTo(&anna.cat()));
+  ASSERT_TRUE(boss.cat().unlockButton()->isVisibleTo(&boss.cat()));
+  boss.cat().grid()->setCurrentIndex(boss.cat().gridModel()->index(0, 0));
+  boss.prompter.answerYes = false;
+  QTest::mouseClick(boss.cat().unlockButton(), Qt::LeftButton);
+  EXPECT_EQ(boss.prompter.defaults.back(), model::Answer::No);
+  EXPECT_TRUE(owner_->team()->holder(key_).has_value());
+  boss.prompter.answerYes = true;
+  QTest::mouseClick(boss.cat().unlockButton(), Qt::LeftButton);
+  EXPECT_TRUE(boss.prompter.warnings.isEmpty()) << boss.prompter.warnings.join('\n').toStdString();
+  EXPECT_FALSE(owner_->team()->holder(key_).has_value());
 }
 
 } // namespace
