@@ -8,9 +8,11 @@
 #include "app/team_screenshots.h"
 #include "gui/catalogue/history_window.h"
 #include "gui/catalogue/operators_window.h"
+#include "gui/transfer/connection_dialog.h"
 #include "gui/transfer/difference_window.h"
 #include "model/catalogue_store.h"
 #include "model/team_catalogue.h"
+#include "session/panel_session.h"
 #include "store/pg_cluster.h"
 
 #include <QAction>
@@ -34,6 +36,7 @@ struct Desk {
   std::unique_ptr<app::Workspace> ws;
   QStringList refusals; // what the log-in dialog was told, one per time it was shown
   QStringList offered;  // the operator name it offered
+  int heartbeatMs = app::kHeartbeatMs;
 
   QString settings() const { return QDir(dir.path()).filePath(model::settingsFileName()); }
   gui::catalogue::CatalogueWindow& cat() { return *ws->catalogueWindow(); }
@@ -41,7 +44,7 @@ struct Desk {
   engine::DataSet& master() { return ws->dm().master(); }
 
   // Starts the program on `address`, answering the log-in dialog with `answers` in turn.
-  bool start(const QString& address, QList<app::OperatorLogIn> answers) {
+  bool start(const QString& address, QList<app::OperatorLogIn> answers, bool demo = false) {
     {
       writeCatalogue(QDir(dir.path()).filePath(QStringLiteral("Lavoro.cds")),
                      {{QStringLiteral("Solo nel file"), 1}});
@@ -49,7 +52,8 @@ struct Desk {
       ini.setDatabasePath(QDir(dir.path()).filePath(QStringLiteral("Lavoro.cds")));
       ini.setStoreAddress(address);
     }
-    app::WorkspaceOptions options{dir.path()};
+    app::WorkspaceOptions options{dir.path(), demo};
+    options.heartbeatMs = heartbeatMs;
     options.logIn = [this,
                      answers](const QString&, const QString& name,
                               const QString& refusal) mutable -> std::optional<app::OperatorLogIn> {
@@ -154,10 +158,15 @@ TEST_F(TeamSessionTest, ALogInRefusedIsAskedAgainWithTheServersAnswerAndThePassw
 
 TEST_F(TeamSessionTest, AnInstallationEditedByOneOperatorIsReadOnlyForAnotherUntilCheckedIn) {
   Desk anna, bruno;
+  anna.heartbeatMs = 100; // her hold is renewed while she works
   ASSERT_TRUE(anna.start(at("anna"), {as("anna")}));
   ASSERT_TRUE(bruno.start(at("bruno"), {as("bruno")}));
   anna.open(QStringLiteral("Rossi Mario"));
   EXPECT_FALSE(anna.main().readOnly());
+  const QDateTime taken = owner_->team()->holder(key_).value_or(model::CheckOut{}).heartbeat;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return owner_->team()->holder(key_).value_or(model::CheckOut{}).heartbeat > taken; },
+      5000));
   anna.rename(QStringLiteral("Rossi Mario Srl"));
 
   // Bruno sees it held: read-only, the reason shown above the pages, nothing to edit or send.
@@ -387,6 +396,39 @@ TEST_F(TeamSessionTest, AnAdministratorUnlocksAndTheWorkWithThePanelLandsInTheAu
   QTest::mouseClick(boss.cat().unlockButton(), Qt::LeftButton);
   EXPECT_TRUE(boss.prompter.warnings.isEmpty()) << boss.prompter.warnings.join('\n').toStdString();
   EXPECT_FALSE(owner_->team()->holder(key_).has_value());
+}
+
+TEST_F(TeamSessionTest, AReceiveFromThePanelIsInTheAuditAndAReadOnlyCopyReceivesNothing) {
+  Desk anna, bruno;
+  ASSERT_TRUE(anna.start(at("anna"), {as("anna")}, true));
+  ASSERT_TRUE(bruno.start(at("bruno"), {as("bruno")}, true));
+  anna.open(QStringLiteral("Rossi Mario"));
+  bruno.open(QStringLiteral("Rossi Mario"));
+  ASSERT_TRUE(bruno.main().readOnly());
+  for (Desk* desk : {&anna, &bruno}) {
+    desk->main().connectionDialog()->setLinkChoice(QStringLiteral("SIMULATORE"));
+    desk->main().connectionDialog()->connectChosenLink();
+  }
+  // Held by Anna: Bruno's window receives nothing, however asked.
+  bruno.main().receiveAll();
+  EXPECT_FALSE(bruno.main().checkedTransferRunning());
+  anna.main().receiveAll();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&anna] {
+        return !anna.ws->panelSession()->driver().busy() && !anna.main().checkedTransferRunning() &&
+               !anna.main().editingLocked();
+      },
+      60000));
+  const auto audit = owner_->team()->audit(key_);
+  ASSERT_TRUE(audit && !audit->isEmpty());
+  const model::AuditEntry& last = audit->front();
+  EXPECT_EQ(last.action, QStringLiteral("ricezione"));
+  EXPECT_EQ(last.operatorName, n("anna"));
+  EXPECT_EQ(last.details.value(QStringLiteral("esito")).toString(), QStringLiteral("riuscito"))
+      << anna.prompter.warnings.join('\n').toStdString();
+  int receives = 0;
+  for (const model::AuditEntry& e : *audit) receives += e.action == QLatin1String("ricezione");
+  EXPECT_EQ(receives, 1);
 }
 
 } // namespace

@@ -727,6 +727,11 @@ void MainWindow::setVerifyTransfers(bool on) {
 // Receives and sends run as checked transfers of the panel session (a plain transfer is one
 // pass); the window holds the undo step of a receive and says how it ended.
 bool MainWindow::startChecked(int code, int direction, bool changed) {
+  // Read-only: neither into the tables nor from them to a panel, whichever way it was asked.
+  if (readOnly()) {
+    notice_->setText(readOnlyReason_);
+    return false;
+  }
   if (session_.checkedRunning() || session_.driver().busy()) return false;
   if (!linkReady([this, code, direction, changed] { startChecked(code, direction, changed); }))
     return false;
