@@ -232,6 +232,17 @@ TEST_F(TeamSessionTest, AnInstallationEditedByOneOperatorIsReadOnlyForAnotherUnt
 }
 
 TEST_F(TeamSessionTest, ConsultazioneReadsWithoutCodesAndEditsNothing) {
+  {
+    // A second version, so there is an older one to restore.
+    qint64 version = 0;
+    model::DataModule dm;
+    dm.masterRows().insert(owner_->load(key_, &version));
+    dm.master().first();
+    dm.master().setString(fv::TelTelegestione, QStringLiteral("051 123"));
+    dm.master().post();
+    ASSERT_TRUE(owner_->save(key_, *dm.master().currentRow(), version, &version))
+        << owner_->error().toStdString();
+  }
   Desk guest;
   ASSERT_TRUE(guest.start(at("ospite"), {as("ospite")}));
   EXPECT_FALSE(guest.cat().newButton()->isEnabledTo(&guest.cat()));
@@ -239,6 +250,14 @@ TEST_F(TeamSessionTest, ConsultazioneReadsWithoutCodesAndEditsNothing) {
   guest.open(QStringLiteral("Rossi Mario"));
   EXPECT_TRUE(guest.main().readOnly());
   EXPECT_EQ(guest.master().asString(fv::PswTeleGestione), QString());
+  // Its history from the catalogue window's "Storico": listed, but nothing to restore.
+  emit guest.main().catalogueRequested();
+  QTest::mouseClick(guest.cat().historyButton(), Qt::LeftButton);
+  gui::catalogue::HistoryWindow* history = guest.ws->historyWindow();
+  ASSERT_NE(history, nullptr);
+  ASSERT_EQ(history->versions().size(), 2);
+  history->selectVersions({history->versions().back().version});
+  EXPECT_FALSE(history->restoreButton()->isEnabled());
   EXPECT_EQ(guest.ws->operatorsWindow(), nullptr);
   EXPECT_EQ(guest.ws->showOperators(), nullptr);
   // Nobody holds it for a reader.
