@@ -198,7 +198,12 @@ TEST_F(TeamSessionTest, AnInstallationEditedByOneOperatorIsReadOnlyForAnotherUnt
   EXPECT_FALSE(bruno.main().readOnly());
   EXPECT_FALSE(bruno.main().readOnlyBar()->isVisible());
   EXPECT_EQ(bruno.master().asString(fv::NomeCliente), QStringLiteral("Rossi Mario Srl"));
-  gui::catalogue::HistoryWindow* history = bruno.ws->showHistory();
+  // Programma > "Storico…".
+  QAction* storico = bruno.main().findAction(QStringLiteral("ActionStorico"));
+  ASSERT_NE(storico, nullptr);
+  ASSERT_TRUE(storico->isEnabled());
+  storico->trigger();
+  gui::catalogue::HistoryWindow* history = bruno.ws->historyWindow();
   ASSERT_NE(history, nullptr);
   ASSERT_GE(history->versions().size(), 2);
   EXPECT_EQ(history->versions().front().operatorName, n("anna"));
@@ -314,6 +319,26 @@ void renameInFile(const QString& path, const QString& customer) {
   file.master().setString(fv::NomeCliente, customer);
   file.master().post();
   ASSERT_TRUE(model::saveCatalogueFile(file, path, &error)) << error.toStdString();
+}
+
+TEST_F(TeamSessionTest, OpeningAnotherInstallationChecksInTheOneBefore) {
+  qint64 second = 0;
+  {
+    model::DataModule dm;
+    model::addInstallation(dm, 2);
+    dm.master().setString(fv::NomeCliente, QStringLiteral("Bianchi Srl"));
+    dm.master().post();
+    ASSERT_TRUE(owner_->create(*dm.master().currentRow(), &second, nullptr));
+  }
+  Desk anna;
+  ASSERT_TRUE(anna.start(at("anna"), {as("anna")}));
+  anna.open(QStringLiteral("Rossi Mario"));
+  EXPECT_EQ(owner_->team()->holder(key_).value_or(model::CheckOut{}).operatorName, n("anna"));
+  anna.open(QStringLiteral("Bianchi Srl"));
+  EXPECT_FALSE(owner_->team()->holder(key_).has_value());
+  EXPECT_EQ(owner_->team()->holder(second).value_or(model::CheckOut{}).operatorName, n("anna"));
+  EXPECT_TRUE(anna.ws->exitRoutine());
+  EXPECT_FALSE(owner_->team()->holder(second).has_value());
 }
 
 TEST_F(TeamSessionTest, TakenOffSiteItStaysHeldAndComesBackAsANewVersion) {
