@@ -16,6 +16,8 @@
 #include "model/models.h"
 #include "model/prompter.h"
 #include "model/rules.h"
+#include "model/team_catalogue.h"
+#include "programming/config_diff.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -54,6 +56,8 @@ int measure(const QString& address) {
   QElapsedTimer t;
   t.start();
   auto store = openStore(address, false);
+  // As the programs do: a shared catalogue's saves carry their differences to the audit trail.
+  if (store->team()) store->team()->setDiffer(velmora::programming::packetDifferences);
   const auto rows = store->list();
   if (!rows || rows->isEmpty()) return 1;
   const double listMs = t.nsecsElapsed() / 1e6;

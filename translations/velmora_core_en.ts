@@ -352,6 +352,10 @@
         <source>L&apos;archivio %1 deve essere creato o aggiornato dall&apos;amministratore del database dell&apos;ufficio (un utente che può creare ruoli); l&apos;utente %2 non può farlo</source>
         <translation>The store %1 must be created or upgraded by the office&apos;s database administrator (a user who may create roles); user %2 may not do it</translation>
     </message>
+    <message>
+        <source>L&apos;archivio %1 non accetta l&apos;operatore %2: nome o password non validi</source>
+        <translation>The store %1 does not accept operator %2: wrong name or password</translation>
+    </message>
 </context>
 <context>
     <name>CheckedTransfer</name>

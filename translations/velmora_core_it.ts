@@ -352,6 +352,10 @@
         <source>L&apos;archivio %1 deve essere creato o aggiornato dall&apos;amministratore del database dell&apos;ufficio (un utente che può creare ruoli); l&apos;utente %2 non può farlo</source>
         <translation>L&apos;archivio %1 deve essere creato o aggiornato dall&apos;amministratore del database dell&apos;ufficio (un utente che può creare ruoli); l&apos;utente %2 non può farlo</translation>
     </message>
+    <message>
+        <source>L&apos;archivio %1 non accetta l&apos;operatore %2: nome o password non validi</source>
+        <translation>L&apos;archivio %1 non accetta l&apos;operatore %2: nome o password non validi</translation>
+    </message>
 </context>
 <context>
     <name>CheckedTransfer</name>

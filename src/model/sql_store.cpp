@@ -172,6 +172,7 @@ BEGIN
     INSERT INTO audit (operator, computer, action, installation_id, number, version, details)
     VALUES (session_user, velmora_computer(), 'eliminazione', OLD.id, OLD.number, OLD.version,
             jsonb_build_object('cliente', OLD.customer));
+    DELETE FROM checkouts k WHERE k.installation_id = OLD.id;
     RETURN OLD;
   END IF;
   IF TG_OP = 'INSERT' THEN
@@ -219,6 +220,29 @@ END $$)SQL",
         "ROW EXECUTE FUNCTION velmora_installation_in_use()",
         "CREATE TRIGGER installations_changed AFTER INSERT OR UPDATE OR DELETE ON installations "
         "FOR EACH ROW EXECUTE FUNCTION velmora_installation_changed()",
+        // Every check-out, release, takeover and trip out of the office in the audit trail,
+        // whoever made it and however.
+        R"SQL(CREATE FUNCTION velmora_checkout_changed() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
+BEGIN
+  IF TG_OP = 'INSERT' THEN
+    PERFORM velmora_audit_write('blocco', NEW.installation_id,
+      jsonb_build_object('computer', NEW.computer));
+  ELSIF TG_OP = 'DELETE' THEN
+    PERFORM velmora_audit_write('sblocco', OLD.installation_id,
+      jsonb_build_object('operatore', OLD.operator, 'computer', OLD.computer));
+  ELSIF NEW.operator <> OLD.operator OR NEW.computer <> OLD.computer THEN
+    PERFORM velmora_audit_write('blocco', NEW.installation_id,
+      jsonb_build_object('computer', NEW.computer, 'subentro_a', OLD.operator,
+        'computer_precedente', OLD.computer));
+  ELSIF NEW.off_site AND NOT OLD.off_site THEN
+    PERFORM velmora_audit_write('fuori_sede', NEW.installation_id,
+      jsonb_build_object('computer', NEW.computer, 'versione', NEW.off_site_version));
+  END IF;
+  RETURN NULL;
+END $$)SQL",
+        "CREATE TRIGGER checkouts_changed AFTER INSERT OR UPDATE OR DELETE ON checkouts FOR EACH "
+        "ROW EXECUTE FUNCTION velmora_checkout_changed()",
         // Check-out: takes, renews or takes over an expired hold in one step.
         R"SQL(CREATE FUNCTION velmora_check_out(p_id bigint) RETURNS TABLE (taken boolean,
   operator text, computer text, since timestamptz, heartbeat timestamptz, off_site boolean,
@@ -230,19 +254,18 @@ DECLARE
   me text := session_user;
   here text := velmora_computer();
 BEGIN
+  IF NOT EXISTS (SELECT 1 FROM installations i WHERE i.id = p_id) THEN
+    RAISE EXCEPTION 'Nessuna installazione con chiave %', p_id USING ERRCODE = 'P0002';
+  END IF;
   INSERT INTO checkouts (installation_id, operator, computer) VALUES (p_id, me, here)
     ON CONFLICT (installation_id) DO NOTHING;
-  IF FOUND THEN
-    PERFORM velmora_audit_write('blocco', p_id, jsonb_build_object('computer', here));
-  ELSE
+  IF NOT FOUND THEN
     SELECT * INTO c FROM checkouts k WHERE k.installation_id = p_id FOR UPDATE;
     IF c.operator = me AND c.computer = here THEN
       UPDATE checkouts k SET heartbeat = now() WHERE k.installation_id = p_id;
     ELSIF NOT c.off_site AND c.heartbeat < now() - velmora_expiry() THEN
       UPDATE checkouts k SET operator = me, computer = here, since = now(), heartbeat = now(),
         off_site = false, off_site_version = 0 WHERE k.installation_id = p_id;
-      PERFORM velmora_audit_write('blocco', p_id, jsonb_build_object('computer', here,
-        'subentro_a', c.operator, 'computer_precedente', c.computer));
     ELSE
       RETURN QUERY SELECT false, c.operator, c.computer, c.since, c.heartbeat, c.off_site,
         c.off_site_version, false;
@@ -259,11 +282,7 @@ DECLARE
 BEGIN
   DELETE FROM checkouts k WHERE k.installation_id = p_id AND k.operator = session_user::text
     AND k.off_site = p_off_site RETURNING * INTO c;
-  IF NOT FOUND THEN
-    RETURN false;
-  END IF;
-  PERFORM velmora_audit_write('sblocco', p_id, jsonb_build_object('computer', c.computer));
-  RETURN true;
+  RETURN FOUND;
 END $$)SQL",
         R"SQL(CREATE FUNCTION velmora_release(p_id bigint) RETURNS boolean LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
@@ -271,12 +290,7 @@ DECLARE
   c checkouts%ROWTYPE;
 BEGIN
   DELETE FROM checkouts k WHERE k.installation_id = p_id RETURNING * INTO c;
-  IF NOT FOUND THEN
-    RETURN false;
-  END IF;
-  PERFORM velmora_audit_write('sblocco', p_id, jsonb_build_object('operatore', c.operator,
-    'computer', c.computer));
-  RETURN true;
+  RETURN FOUND;
 END $$)SQL",
         R"SQL(CREATE FUNCTION velmora_heartbeat() RETURNS integer LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
@@ -293,12 +307,7 @@ RETURNS boolean LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp
 BEGIN
   UPDATE checkouts k SET off_site = true, off_site_version = p_version, heartbeat = now()
     WHERE k.installation_id = p_id AND k.operator = session_user::text;
-  IF NOT FOUND THEN
-    RETURN false;
-  END IF;
-  PERFORM velmora_audit_write('fuori_sede', p_id, jsonb_build_object('computer',
-    velmora_computer(), 'versione', p_version));
-  RETURN true;
+  RETURN FOUND;
 END $$)SQL",
         R"SQL(CREATE FUNCTION velmora_report(p_action text, p_id bigint, p_details jsonb)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
@@ -742,8 +751,16 @@ private:
       s_.succeed();
       return true;
     }
-    if (s_.serverRefused(q.lastError(), key, false)) return false;
-    return s_.sqlFailed(q.lastError(), q.lastQuery().section(u' ', 0, 1), false);
+    const QSqlError e = q.lastError();
+    if (s_.serverRefused(e, key, false)) return false;
+    // Anything else the server refused (not a lost connection) is said as the server says it.
+    const QString state = e.nativeErrorCode();
+    if (!state.isEmpty() && !state.startsWith(QLatin1String("08")) &&
+        !state.startsWith(QLatin1String("57")))
+      return s_.fail(state == QLatin1String("P0002") ? StoreFailure::Kind::NotFound
+                                                     : StoreFailure::Kind::Refused,
+                     e.databaseText().trimmed().section(u'\n', 0, 0));
+    return s_.sqlFailed(e, q.lastQuery().section(u' ', 0, 1), false);
   }
   bool notHeld(qint64 key) {
     return s_.fail(StoreFailure::Kind::Refused,
@@ -827,11 +844,22 @@ bool SqlCatalogueStore::connect() {
     db_.setDatabaseName(address_.path);
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs_));
   }
-  if (!db_.open())
+  if (!db_.open()) {
+    // The server is there but does not take this name and password: the person types them
+    // again, nothing is wrong with the network.
+    const QString why = db_.lastError().text();
+    if (postgres() && (why.contains(QLatin1String("password authentication failed")) ||
+                       why.contains(QLatin1String("no password supplied"))))
+      return fail(StoreFailure::Kind::Refused,
+                  QCoreApplication::translate(
+                      "CatalogueStore",
+                      "L'archivio %1 non accetta l'operatore %2: nome o password non validi")
+                      .arg(address(), address_.user));
     return fail(
         StoreFailure::Kind::Unreachable,
         QCoreApplication::translate("CatalogueStore", "L'archivio %1 non è raggiungibile: %2")
-            .arg(address(), db_.lastError().text()));
+            .arg(address(), why));
+  }
   sessionSetup();
   broken_ = false;
   return true;
@@ -935,7 +963,6 @@ bool SqlCatalogueStore::serverRefused(const QSqlError& error, qint64 key, bool w
 
 bool SqlCatalogueStore::open(bool create) {
   open_ = false;
-  team_.reset();
   if (address_.kind == Kind::Sqlite && !create && !QFileInfo::exists(address_.path))
     return fail(StoreFailure::Kind::NotFound,
                 QCoreApplication::translate("CatalogueStore", "L'archivio %1 non esiste")
@@ -944,7 +971,8 @@ bool SqlCatalogueStore::open(bool create) {
   if (!migrate()) return false;
   if (postgres()) {
     if (!readProfile()) return false;
-    team_ = std::make_unique<PgTeamCatalogue>(*this);
+    // One object for the store's life: whoever holds it keeps it across a new open().
+    if (!team_) team_ = std::make_unique<PgTeamCatalogue>(*this);
   }
   open_ = true;
   succeed();
@@ -1001,13 +1029,17 @@ bool SqlCatalogueStore::migrate() {
            r.next() && r.value(0).toBool();
   };
   const auto refuseMigration = [&]() {
+    QSqlQuery who(db_);
+    const QString user = who.exec(QStringLiteral("SELECT current_user")) && who.next()
+                             ? who.value(0).toString()
+                             : address_.user;
     return fail(StoreFailure::Kind::Refused,
                 QCoreApplication::translate(
                     "CatalogueStore",
                     "L'archivio %1 deve essere creato o aggiornato dall'amministratore del "
                     "database dell'ufficio (un utente che può creare ruoli); l'utente %2 non può "
                     "farlo")
-                    .arg(address(), address_.user));
+                    .arg(address(), user));
   };
   bool exists = true;
   if (postgres()) {
@@ -1093,7 +1125,7 @@ bool SqlCatalogueStore::migrate() {
 }
 
 TeamCatalogue* SqlCatalogueStore::team() {
-  return team_.get();
+  return open_ ? team_.get() : nullptr;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // alone with compare-and-set, and a save refused because someone else saved meanwhile.
 #include "fixture.h"
 
+#include "gui/catalogue/catalogue_model.h"
 #include "gui/catalogue/store_dialog.h"
 #include "gui/transfer/difference_window.h"
 #include "model/catalogue_store.h"
@@ -147,6 +148,9 @@ TEST_P(StoreSessionTest, ListsSearchesOpensAndSavesOneInstallation) {
   EXPECT_TRUE(master().isEmpty());
   EXPECT_FALSE(main().isVisible());
   EXPECT_TRUE(cat().searchBox()->isVisible());
+  // Rows not yet opened show their system number (the model's) from the summary.
+  EXPECT_EQ(cat().gridModel()->index(1, gui::catalogue::CatalogueModel::Sistema).data(),
+            QStringLiteral("3"));
 
   QTest::keyClicks(cat().searchBox(), QStringLiteral("ross"));
   EXPECT_EQ(listedCustomers(),

@@ -97,7 +97,8 @@ bool ThrowawayPostgres::requirePasswords() {
   hba.close();
   QFile conf(dir_->path() + QStringLiteral("/data/postgresql.conf"));
   if (!conf.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-  conf.write("\npassword_encryption = 'scram-sha-256'\n");
+  // Every statement goes to the server's log: the tests look there for passwords in clear.
+  conf.write("\npassword_encryption = 'scram-sha-256'\nlog_statement = 'all'\n");
   return true;
 }
 
@@ -127,6 +128,11 @@ QString ThrowawayPostgres::createDatabase(const QString& prefix) {
            false))
     return QString();
   return name;
+}
+
+QString ThrowawayPostgres::serverLog() const {
+  QFile log(dir_ ? dir_->path() + QStringLiteral("/log") : QString());
+  return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }
 
 QString ThrowawayPostgres::address(const QString& database, const QString& user) const {

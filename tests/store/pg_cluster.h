@@ -41,6 +41,8 @@ public:
   PsqlResult psql(const QString& database, const QString& sql,
                   const QString& role = QStringLiteral("postgres"),
                   const QString& password = QString()) const;
+  // What the server wrote to its log (every statement is logged).
+  QString serverLog() const;
   // Stops and starts the server (the data stay): a server that goes away mid-work.
   bool stop();
   bool start();

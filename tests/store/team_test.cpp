@@ -14,8 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 
 using namespace velmora::model;
@@ -245,6 +249,10 @@ TEST_F(Team, OperatorLogInIsChecked) {
   EXPECT_EQ(tec.team()->operatorName(), tec.name);
   EXPECT_EQ(tec.team()->profile(), OperatorProfile::Tecnico);
   EXPECT_EQ(admin_->team()->profile(), OperatorProfile::Amministratore);
+  // Opened again (as after a conflict), the store keeps the same shared catalogue.
+  TeamCatalogue* team = tec.team();
+  ASSERT_TRUE(tec.store->open(false));
+  EXPECT_EQ(tec.team(), team);
   EXPECT_EQ(psql(tec, QStringLiteral("SELECT 1")).exitCode, 0);
   Operator wrong{tec.name, QStringLiteral("sbagliata"), nullptr};
   const auto refused = psql(wrong, QStringLiteral("SELECT 1"));
@@ -257,7 +265,15 @@ TEST_F(Team, OperatorLogInIsChecked) {
                               QStringLiteral("sbagliata"));
   ASSERT_TRUE(s);
   EXPECT_FALSE(s->open(false));
-  EXPECT_EQ(s->failure().kind, StoreFailure::Kind::Unreachable);
+  EXPECT_EQ(s->failure().kind, StoreFailure::Kind::Refused);
+  EXPECT_TRUE(s->error().contains(tec.name)) << s->error().toStdString();
+  EXPECT_FALSE(s->error().contains(QStringLiteral("sbagliata")));
+  // Without a password (none given, no PGPASSFILE entry) likewise.
+  qputenv("PGPASSFILE", "/nonexistent");
+  auto none = makeCatalogueStore(storeAddressWithUser(pg().address(database_), tec.name), &why);
+  EXPECT_FALSE(none->open(false));
+  qunsetenv("PGPASSFILE");
+  EXPECT_EQ(none->failure().kind, StoreFailure::Kind::Refused) << none->error().toStdString();
 }
 
 TEST_F(Team, OperatorsAddListPasswordProfileRemove) {
@@ -283,29 +299,39 @@ TEST_F(Team, OperatorsAddListPasswordProfileRemove) {
   EXPECT_FALSE(tec.team()->setOperatorPassword(con.name, QStringLiteral("nuova")));
   EXPECT_FALSE(tec.team()->removeOperator(con.name));
   // ... but changes their own password.
-  ASSERT_TRUE(tec.team()->setOperatorPassword(tec.name, QStringLiteral("mia-nuova")))
+  ASSERT_TRUE(tec.team()->setOperatorPassword(tec.name, QStringLiteral("Mia-Nuova-5521")))
       << tec.store->error().toStdString();
   EXPECT_NE(psql(tec, QStringLiteral("SELECT 1")).exitCode, 0);
-  EXPECT_EQ(pg().psql(database_, QStringLiteral("SELECT 1"), tec.name, QStringLiteral("mia-nuova"))
-                .exitCode,
-            0);
+  EXPECT_EQ(
+      pg().psql(database_, QStringLiteral("SELECT 1"), tec.name, QStringLiteral("Mia-Nuova-5521"))
+          .exitCode,
+      0);
 
   TeamCatalogue& adm = *admin_->team();
-  ASSERT_TRUE(adm.setOperatorPassword(con.name, QStringLiteral("altra")));
+  ASSERT_TRUE(adm.setOperatorPassword(con.name, QStringLiteral("Altra-Pw-7731")));
   EXPECT_EQ(
-      pg().psql(database_, QStringLiteral("SELECT 1"), con.name, QStringLiteral("altra")).exitCode,
+      pg().psql(database_, QStringLiteral("SELECT 1"), con.name, QStringLiteral("Altra-Pw-7731"))
+          .exitCode,
       0);
   ASSERT_TRUE(adm.setOperatorProfile(con.name, OperatorProfile::Tecnico));
   EXPECT_EQ(listed(con.name)->profile, OperatorProfile::Tecnico);
   ASSERT_TRUE(adm.removeOperator(con.name)) << admin_->error().toStdString();
   EXPECT_FALSE(listed(con.name));
   EXPECT_NE(
-      pg().psql(database_, QStringLiteral("SELECT 1"), con.name, QStringLiteral("altra")).exitCode,
+      pg().psql(database_, QStringLiteral("SELECT 1"), con.name, QStringLiteral("Altra-Pw-7731"))
+          .exitCode,
       0);
   // Only operators are removed: not the server's own roles, not a name twice.
   EXPECT_FALSE(adm.removeOperator(QStringLiteral("postgres")));
   EXPECT_EQ(adm.failure().kind, StoreFailure::Kind::Refused);
   EXPECT_FALSE(adm.addOperator(tec.name, QStringLiteral("p"), OperatorProfile::Tecnico));
+  // The server saw verifiers, never a password.
+  const QString log = pg().serverLog();
+  EXPECT_TRUE(log.contains(QStringLiteral("velmora_set_password")));
+  EXPECT_TRUE(log.contains(QStringLiteral("SCRAM-SHA-256$4096:")));
+  for (const QString& password : {tec.password, con.password, QStringLiteral("Mia-Nuova-5521"),
+                                  QStringLiteral("Altra-Pw-7731")})
+    EXPECT_FALSE(log.contains(password)) << password.toStdString();
 }
 
 TEST_F(Team, ConsultazioneReadsWithoutCodes) {
@@ -337,6 +363,15 @@ TEST_F(Team, CheckOutHeldByAnotherThenExpiredTakenOver) {
   Operator bruno = addOperator(OperatorProfile::Tecnico, "bruno");
   ASSERT_TRUE(anna.team()->checkOut(key_)) << anna.store->error().toStdString();
   ASSERT_TRUE(anna.team()->checkOut(key_)); // renewed, still hers
+  // Row-level security: Bruno's psql removes no hold of Anna's; hers made with psql is audited.
+  ASSERT_EQ(psql(bruno, QStringLiteral("DELETE FROM checkouts")).exitCode, 0);
+  EXPECT_EQ(bruno.team()->holder(key_)->operatorName, anna.name);
+  ASSERT_EQ(psql(anna, QStringLiteral("DELETE FROM checkouts")).exitCode, 0);
+  EXPECT_FALSE(bruno.team()->holder(key_));
+  EXPECT_EQ(auditOf(key_).first().action, QStringLiteral("sblocco"));
+  EXPECT_EQ(auditOf(key_).first().operatorName, anna.name);
+  ASSERT_TRUE(anna.team()->checkOut(key_));
+  EXPECT_EQ(auditOf(key_).first().action, QStringLiteral("blocco"));
 
   CheckOut holder;
   EXPECT_FALSE(bruno.team()->checkOut(key_, &holder));
@@ -389,6 +424,52 @@ TEST_F(Team, CheckOutHeldByAnotherThenExpiredTakenOver) {
   ASSERT_TRUE(admin_->team()->releaseCheckOut(key_));
   EXPECT_FALSE(bruno.team()->holder(key_));
   EXPECT_EQ(auditOf(key_).first().action, QStringLiteral("sblocco"));
+}
+
+// Two operators checking out at the same moment: the server gives the hold to one.
+TEST_F(Team, SimultaneousCheckOutsOneWins) {
+  Operator anna = addOperator(OperatorProfile::Tecnico, "anna");
+  Operator bruno = addOperator(OperatorProfile::Tecnico, "bruno");
+  QSqlDatabase hold = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("hold"));
+  hold.setHostName(pg().socketDir());
+  hold.setPort(pg().port());
+  hold.setUserName(QStringLiteral("postgres"));
+  hold.setDatabaseName(database_);
+  ASSERT_TRUE(hold.open());
+  {
+    // Both wait behind the test's lock, then run together.
+    ASSERT_TRUE(hold.transaction());
+    ASSERT_TRUE(QSqlQuery(hold).exec(QStringLiteral("LOCK TABLE checkouts IN SHARE MODE")));
+    const QString take = QStringLiteral("SELECT set_config('velmora.computer', 'pc', false); "
+                                        "SELECT taken FROM velmora_check_out(%1)")
+                             .arg(key_);
+    auto a = std::async(std::launch::async, [&] { return psql(anna, take); });
+    auto b = std::async(std::launch::async, [&] { return psql(bruno, take); });
+    int waiting = 0;
+    for (int i = 0; i < 400 && waiting < 2; ++i) {
+      // Inside its transaction the session sees the activity as it was at the first look
+      // unless it asks afresh.
+      QSqlQuery q(hold);
+      q.exec(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+      q.exec(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = "
+                            "'Lock' AND datname = current_database()"));
+      waiting = q.next() ? q.value(0).toInt() : 0;
+      if (waiting < 2) QThread::msleep(50);
+    }
+    EXPECT_EQ(waiting, 2);
+    ASSERT_TRUE(hold.commit());
+    const auto ra = a.get(), rb = b.get();
+    ASSERT_EQ(ra.exitCode, 0) << ra.output.toStdString();
+    ASSERT_EQ(rb.exitCode, 0) << rb.output.toStdString();
+    EXPECT_EQ(int(ra.output.trimmed().endsWith(u't')) + int(rb.output.trimmed().endsWith(u't')), 1)
+        << ra.output.toStdString() << rb.output.toStdString();
+    const auto holder = admin_->team()->holder(key_);
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->operatorName, ra.output.trimmed().endsWith(u't') ? anna.name : bruno.name);
+    hold.close();
+  }
+  hold = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("hold"));
 }
 
 TEST_F(Team, HeartbeatKeepsTheHold) {
@@ -477,6 +558,8 @@ TEST_F(Team, DeletedByWhomTheAuditSays) {
   EXPECT_EQ(tec.store->failure().who, QStringLiteral("postgres"));
   EXPECT_TRUE(tec.store->failure().when.isValid());
   EXPECT_EQ(auditOf(key_).first().action, QStringLiteral("eliminazione"));
+  EXPECT_FALSE(tec.team()->checkOut(key_));
+  EXPECT_EQ(tec.store->failure().kind, StoreFailure::Kind::NotFound);
   // Its versions stay.
   EXPECT_EQ(admin_->team()->history(key_)->size(), 1);
 }

@@ -1,6 +1,7 @@
 #include "catalogue_model.h"
 
 #include "model/fields.h"
+#include "model/models.h"
 
 namespace velmora::gui::catalogue {
 
@@ -61,7 +62,13 @@ QString CatalogueModel::summaryText(int row, int column) const {
     return s.remoteCode;
   case Modello:
     return s.model;
-  default: // the system number is in the installation's data, shown once it is loaded
+  case Sistema:
+    // The system number is the model's number (`_IDCentrale` is set with `_TipoCentrale`), so a
+    // row not yet opened shows it from the model name of its summary.
+    for (int m = 1; m < model::kModelCount; ++m)
+      if (!s.model.isEmpty() && model::modelName(m) == s.model) return QString::number(m);
+    return {};
+  default:
     return {};
   }
 }
