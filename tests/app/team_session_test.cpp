@@ -302,6 +302,25 @@ TEST_F(TeamSessionTest, TheOperatorsWindowMakesAnOperatorWhoCanThenLogIn) {
   EXPECT_EQ(carla.ws->team()->profile(), OperatorProfile::Tecnico);
   EXPECT_EQ(carla.refusals.size(), 1);
 
+  // A new password and another profile: she logs in with the new one, as Consultazione.
+  const QString renewed = QStringLiteral("Ancora-Nuova-8");
+  window->selectOperator(n("carla"));
+  window->askPassword = [&](const QString&) -> std::optional<gui::catalogue::OperatorEntry> {
+    return gui::catalogue::OperatorEntry{QString(), OperatorProfile::Tecnico, renewed, renewed};
+  };
+  window->askProfile = [](const QString&, OperatorProfile) -> std::optional<OperatorProfile> {
+    return OperatorProfile::Consultazione;
+  };
+  QTest::mouseClick(window->passwordButton(), Qt::LeftButton);
+  QTest::mouseClick(window->profileButton(), Qt::LeftButton);
+  EXPECT_EQ(window->grid()->item(window->grid()->currentRow(), 1)->text(),
+            model::shownProfileName(OperatorProfile::Consultazione));
+  Desk renewedCarla;
+  ASSERT_TRUE(renewedCarla.start(at("carla"), {as("carla", hers), as("carla", renewed)}));
+  EXPECT_EQ(renewedCarla.refusals.size(), 2);
+  ASSERT_NE(renewedCarla.ws->team(), nullptr);
+  EXPECT_EQ(renewedCarla.ws->team()->profile(), OperatorProfile::Consultazione);
+
   // Removing asks first, No by default; answered No, she stays.
   boss.prompter.answerYes = false;
   window->selectOperator(n("carla"));
