@@ -176,14 +176,6 @@ cannot be read: %2</translation>
         <translation>The chosen store is used from the next start of the program.</translation>
     </message>
     <message>
-        <source>Archivio installazioni</source>
-        <translation>Installation store</translation>
-    </message>
-    <message>
-        <source>Password per %1</source>
-        <translation>Password for %1</translation>
-    </message>
-    <message>
         <source>L&apos;archivio installazioni<byte value="xd"/>
 %1<byte value="xd"/>
 non può essere aperto: %2<byte value="xd"/>
@@ -236,6 +228,108 @@ Your changes were not saved and are still in the window.</translation>
     <message>
         <source>Modifiche in conflitto con %1</source>
         <translation>Changes in conflict with %1</translation>
+    </message>
+    <message>
+        <source>Operatore: %1 (%2)</source>
+        <translation>Operator: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>accesso annullato</source>
+        <translation>log-in cancelled</translation>
+    </message>
+    <message>
+        <source>&amp;Storico…</source>
+        <translation>&amp;History…</translation>
+    </message>
+    <message>
+        <source>Porta &amp;fuori sede…</source>
+        <translation>Take &amp;off site…</translation>
+    </message>
+    <message>
+        <source>Porta fuori sede</source>
+        <translation>Take off site</translation>
+    </message>
+    <message>
+        <source>&amp;Riporta in sede…</source>
+        <translation>&amp;Bring back to the office…</translation>
+    </message>
+    <message>
+        <source>Riporta in sede</source>
+        <translation>Bring back to the office</translation>
+    </message>
+    <message>
+        <source>&amp;Operatori…</source>
+        <translation>&amp;Operators…</translation>
+    </message>
+    <message>
+        <source>Il profilo %1 non può ripristinare versioni.</source>
+        <translation>The %1 profile cannot restore versions.</translation>
+    </message>
+    <message>
+        <source>Ripristinare la versione %1 salvandola come nuova versione?</source>
+        <translation>Restore version %1 by saving it as a new version?</translation>
+    </message>
+    <message>
+        <source>Le modifiche non salvate andranno perse.</source>
+        <translation>The unsaved changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Versione %1 ripristinata come versione %2</source>
+        <translation>Version %1 restored as version %2</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>Cannot write<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>La configurazione è stata portata fuori sede in<byte value="xd"/>
+%1<byte value="xd"/>
+Resta bloccata a tuo nome finché non viene riportata in sede.</source>
+        <translation>The configuration was taken off site to<byte value="xd"/>
+%1<byte value="xd"/>
+It stays held in your name until it is brought back to the office.</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>Cannot read<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>La configurazione n. %1 non risulta portata fuori sede da %2.</source>
+        <translation>Configuration no. %1 was not taken off site by %2.</translation>
+    </message>
+    <message>
+        <source>La configurazione in sede è stata cambiata dopo che è stata portata fuori sede: il file non è stato riportato.<byte value="xd"/>
+Le differenze tra la copia in sede e il file sono nella finestra delle differenze.</source>
+        <translation>The office copy of the configuration was changed after it was taken off site: the file was not brought back.<byte value="xd"/>
+The differences between the office copy and the file are in the difference window.</translation>
+    </message>
+    <message>
+        <source>Differenze tra la copia in sede e il file riportato</source>
+        <translation>Differences between the office copy and the file brought back</translation>
+    </message>
+    <message>
+        <source>Copia in sede</source>
+        <translation>Office copy</translation>
+    </message>
+    <message>
+        <source>File riportato</source>
+        <translation>File brought back</translation>
+    </message>
+    <message>
+        <source>La configurazione è stata riportata in sede come versione %1.</source>
+        <translation>The configuration was brought back to the office as version %1.</translation>
+    </message>
+    <message>
+        <source>Trasferimento non registrato nell&apos;archivio: %1</source>
+        <translation>Transfer not recorded in the store: %1</translation>
     </message>
 </context>
 <context>

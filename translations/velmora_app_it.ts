@@ -176,14 +176,6 @@ non può essere letta: %2</translation>
         <translation>L&apos;archivio scelto sarà usato dal prossimo avvio del programma.</translation>
     </message>
     <message>
-        <source>Archivio installazioni</source>
-        <translation>Archivio installazioni</translation>
-    </message>
-    <message>
-        <source>Password per %1</source>
-        <translation>Password per %1</translation>
-    </message>
-    <message>
         <source>L&apos;archivio installazioni<byte value="xd"/>
 %1<byte value="xd"/>
 non può essere aperto: %2<byte value="xd"/>
@@ -236,6 +228,108 @@ Le tue modifiche non sono state salvate e restano nella finestra.</translation>
     <message>
         <source>Modifiche in conflitto con %1</source>
         <translation>Modifiche in conflitto con %1</translation>
+    </message>
+    <message>
+        <source>Operatore: %1 (%2)</source>
+        <translation>Operatore: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>accesso annullato</source>
+        <translation>accesso annullato</translation>
+    </message>
+    <message>
+        <source>&amp;Storico…</source>
+        <translation>&amp;Storico…</translation>
+    </message>
+    <message>
+        <source>Porta &amp;fuori sede…</source>
+        <translation>Porta &amp;fuori sede…</translation>
+    </message>
+    <message>
+        <source>Porta fuori sede</source>
+        <translation>Porta fuori sede</translation>
+    </message>
+    <message>
+        <source>&amp;Riporta in sede…</source>
+        <translation>&amp;Riporta in sede…</translation>
+    </message>
+    <message>
+        <source>Riporta in sede</source>
+        <translation>Riporta in sede</translation>
+    </message>
+    <message>
+        <source>&amp;Operatori…</source>
+        <translation>&amp;Operatori…</translation>
+    </message>
+    <message>
+        <source>Il profilo %1 non può ripristinare versioni.</source>
+        <translation>Il profilo %1 non può ripristinare versioni.</translation>
+    </message>
+    <message>
+        <source>Ripristinare la versione %1 salvandola come nuova versione?</source>
+        <translation>Ripristinare la versione %1 salvandola come nuova versione?</translation>
+    </message>
+    <message>
+        <source>Le modifiche non salvate andranno perse.</source>
+        <translation>Le modifiche non salvate andranno perse.</translation>
+    </message>
+    <message>
+        <source>Versione %1 ripristinata come versione %2</source>
+        <translation>Versione %1 ripristinata come versione %2</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>Impossibile scrivere<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>La configurazione è stata portata fuori sede in<byte value="xd"/>
+%1<byte value="xd"/>
+Resta bloccata a tuo nome finché non viene riportata in sede.</source>
+        <translation>La configurazione è stata portata fuori sede in<byte value="xd"/>
+%1<byte value="xd"/>
+Resta bloccata a tuo nome finché non viene riportata in sede.</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>Impossibile leggere<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>La configurazione n. %1 non risulta portata fuori sede da %2.</source>
+        <translation>La configurazione n. %1 non risulta portata fuori sede da %2.</translation>
+    </message>
+    <message>
+        <source>La configurazione in sede è stata cambiata dopo che è stata portata fuori sede: il file non è stato riportato.<byte value="xd"/>
+Le differenze tra la copia in sede e il file sono nella finestra delle differenze.</source>
+        <translation>La configurazione in sede è stata cambiata dopo che è stata portata fuori sede: il file non è stato riportato.<byte value="xd"/>
+Le differenze tra la copia in sede e il file sono nella finestra delle differenze.</translation>
+    </message>
+    <message>
+        <source>Differenze tra la copia in sede e il file riportato</source>
+        <translation>Differenze tra la copia in sede e il file riportato</translation>
+    </message>
+    <message>
+        <source>Copia in sede</source>
+        <translation>Copia in sede</translation>
+    </message>
+    <message>
+        <source>File riportato</source>
+        <translation>File riportato</translation>
+    </message>
+    <message>
+        <source>La configurazione è stata riportata in sede come versione %1.</source>
+        <translation>La configurazione è stata riportata in sede come versione %1.</translation>
+    </message>
+    <message>
+        <source>Trasferimento non registrato nell&apos;archivio: %1</source>
+        <translation>Trasferimento non registrato nell&apos;archivio: %1</translation>
     </message>
 </context>
 <context>

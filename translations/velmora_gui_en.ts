@@ -279,6 +279,118 @@ Deleting the configuration...</translation>
         <source>Configurazioni: %1</source>
         <translation>Configurations: %1</translation>
     </message>
+    <message>
+        <source>Storico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Sblocca</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Profilo %1: la configurazione si può solo consultare.</source>
+        <translation>Profile %1: the configuration can only be viewed.</translation>
+    </message>
+    <message>
+        <source>Portata fuori sede da %1: si modifica fuori sede e torna con &quot;Riporta in sede&quot;.</source>
+        <translation>Taken off site by %1: it is edited off site and comes back with &quot;Bring back to the office&quot;.</translation>
+    </message>
+    <message>
+        <source>Configurazione non modificabile: %1</source>
+        <translation>Configuration cannot be edited: %1</translation>
+    </message>
+    <message>
+        <source>La configurazione di &quot;%1&quot; non è bloccata.</source>
+        <translation>The configuration of &quot;%1&quot; is not held.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Sbloccare la configurazione di &quot;%2&quot;? Le modifiche non salvate di %3 non potranno più essere salvate.</source>
+        <translation>%1<byte value="xd"/>
+Unlock the configuration of &quot;%2&quot;? The unsaved changes of %3 can no longer be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::gui::catalogue::HistoryWindow</name>
+    <message>
+        <source>Storico di &quot;%1&quot;</source>
+        <translation>History of &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Selezionare due versioni per vederne le differenze (Ctrl+clic), una per ripristinarla.</source>
+        <translation>Select two versions to see their differences (Ctrl+click), one to restore it.</translation>
+    </message>
+    <message>
+        <source>Versione</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Data e ora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Operatore</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Azione</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Differenze</source>
+        <translation>Differences</translation>
+    </message>
+    <message>
+        <source>Ripristina questa versione</source>
+        <translation>Restore this version</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>La versione %1 non può essere letta: %2</source>
+        <translation>Version %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Differenze tra la versione %1 e la versione %2</source>
+        <translation>Differences between version %1 and version %2</translation>
+    </message>
+    <message>
+        <source>Versione %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::gui::catalogue::LoginDialog</name>
+    <message>
+        <source>Accesso all&apos;archivio installazioni</source>
+        <translation>Log in to the installation store</translation>
+    </message>
+    <message>
+        <source>Archivio: %1</source>
+        <translation>Store: %1</translation>
+    </message>
+    <message>
+        <source>Operatore</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Accedi</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Scrivere il nome dell&apos;operatore.</source>
+        <translation>Enter the operator name.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::gui::catalogue::ModelPicker</name>
@@ -293,6 +405,89 @@ Deleting the configuration...</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::gui::catalogue::OperatorsWindow</name>
+    <message>
+        <source>Scrivere il nome dell&apos;operatore.</source>
+        <translation>Enter the operator name.</translation>
+    </message>
+    <message>
+        <source>Scrivere la password.</source>
+        <translation>Enter the password.</translation>
+    </message>
+    <message>
+        <source>Le due password non coincidono.</source>
+        <translation>The two passwords differ.</translation>
+    </message>
+    <message>
+        <source>Nuovo operatore</source>
+        <translation>New operator</translation>
+    </message>
+    <message>
+        <source>Password di %1</source>
+        <translation>Password of %1</translation>
+    </message>
+    <message>
+        <source>Operatore</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Profilo</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Ripeti password</source>
+        <translation>Repeat password</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Operatori</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>Aggiungi…</source>
+        <translation>Add…</translation>
+    </message>
+    <message>
+        <source>Rimuovi</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Cambia password…</source>
+        <translation>Change password…</translation>
+    </message>
+    <message>
+        <source>Cambia profilo…</source>
+        <translation>Change profile…</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Profilo di %1</source>
+        <translation>Profile of %1</translation>
+    </message>
+    <message>
+        <source>Rimuovere l&apos;operatore &quot;%1&quot;? Non potrà più accedere all&apos;archivio.</source>
+        <translation>Remove the operator &quot;%1&quot;? They will no longer be able to log in to the store.</translation>
+    </message>
+    <message>
+        <source>Password di &quot;%1&quot; cambiata.</source>
+        <translation>Password of &quot;%1&quot; changed.</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,118 @@ Eliminazione della configurazione in corso...</translation>
         <source>Configurazioni: %1</source>
         <translation>Configurazioni: %1</translation>
     </message>
+    <message>
+        <source>Storico</source>
+        <translation>Storico</translation>
+    </message>
+    <message>
+        <source>Sblocca</source>
+        <translation>Sblocca</translation>
+    </message>
+    <message>
+        <source>Profilo %1: la configurazione si può solo consultare.</source>
+        <translation>Profilo %1: la configurazione si può solo consultare.</translation>
+    </message>
+    <message>
+        <source>Portata fuori sede da %1: si modifica fuori sede e torna con &quot;Riporta in sede&quot;.</source>
+        <translation>Portata fuori sede da %1: si modifica fuori sede e torna con &quot;Riporta in sede&quot;.</translation>
+    </message>
+    <message>
+        <source>Configurazione non modificabile: %1</source>
+        <translation>Configurazione non modificabile: %1</translation>
+    </message>
+    <message>
+        <source>La configurazione di &quot;%1&quot; non è bloccata.</source>
+        <translation>La configurazione di &quot;%1&quot; non è bloccata.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Sbloccare la configurazione di &quot;%2&quot;? Le modifiche non salvate di %3 non potranno più essere salvate.</source>
+        <translation>%1<byte value="xd"/>
+Sbloccare la configurazione di &quot;%2&quot;? Le modifiche non salvate di %3 non potranno più essere salvate.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::gui::catalogue::HistoryWindow</name>
+    <message>
+        <source>Storico di &quot;%1&quot;</source>
+        <translation>Storico di &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Selezionare due versioni per vederne le differenze (Ctrl+clic), una per ripristinarla.</source>
+        <translation>Selezionare due versioni per vederne le differenze (Ctrl+clic), una per ripristinarla.</translation>
+    </message>
+    <message>
+        <source>Versione</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Data e ora</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Operatore</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Azione</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>Differenze</source>
+        <translation>Differenze</translation>
+    </message>
+    <message>
+        <source>Ripristina questa versione</source>
+        <translation>Ripristina questa versione</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>La versione %1 non può essere letta: %2</source>
+        <translation>La versione %1 non può essere letta: %2</translation>
+    </message>
+    <message>
+        <source>Differenze tra la versione %1 e la versione %2</source>
+        <translation>Differenze tra la versione %1 e la versione %2</translation>
+    </message>
+    <message>
+        <source>Versione %1</source>
+        <translation>Versione %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::gui::catalogue::LoginDialog</name>
+    <message>
+        <source>Accesso all&apos;archivio installazioni</source>
+        <translation>Accesso all&apos;archivio installazioni</translation>
+    </message>
+    <message>
+        <source>Archivio: %1</source>
+        <translation>Archivio: %1</translation>
+    </message>
+    <message>
+        <source>Operatore</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Accedi</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Scrivere il nome dell&apos;operatore.</source>
+        <translation>Scrivere il nome dell&apos;operatore.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::gui::catalogue::ModelPicker</name>
@@ -293,6 +405,89 @@ Eliminazione della configurazione in corso...</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::gui::catalogue::OperatorsWindow</name>
+    <message>
+        <source>Scrivere il nome dell&apos;operatore.</source>
+        <translation>Scrivere il nome dell&apos;operatore.</translation>
+    </message>
+    <message>
+        <source>Scrivere la password.</source>
+        <translation>Scrivere la password.</translation>
+    </message>
+    <message>
+        <source>Le due password non coincidono.</source>
+        <translation>Le due password non coincidono.</translation>
+    </message>
+    <message>
+        <source>Nuovo operatore</source>
+        <translation>Nuovo operatore</translation>
+    </message>
+    <message>
+        <source>Password di %1</source>
+        <translation>Password di %1</translation>
+    </message>
+    <message>
+        <source>Operatore</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Profilo</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Ripeti password</source>
+        <translation>Ripeti password</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Operatori</source>
+        <translation>Operatori</translation>
+    </message>
+    <message>
+        <source>Aggiungi…</source>
+        <translation>Aggiungi…</translation>
+    </message>
+    <message>
+        <source>Rimuovi</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Cambia password…</source>
+        <translation>Cambia password…</translation>
+    </message>
+    <message>
+        <source>Cambia profilo…</source>
+        <translation>Cambia profilo…</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Profilo di %1</source>
+        <translation>Profilo di %1</translation>
+    </message>
+    <message>
+        <source>Rimuovere l&apos;operatore &quot;%1&quot;? Non potrà più accedere all&apos;archivio.</source>
+        <translation>Rimuovere l&apos;operatore &quot;%1&quot;? Non potrà più accedere all&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>Password di &quot;%1&quot; cambiata.</source>
+        <translation>Password di &quot;%1&quot; cambiata.</translation>
     </message>
 </context>
 <context>

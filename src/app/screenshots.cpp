@@ -18,6 +18,7 @@
 #include "model/settings.h"
 #include "status_screenshots.h"
 #include "store_screenshots.h"
+#include "team_screenshots.h"
 #include "window_visit.h"
 #include "workspace.h"
 
@@ -281,6 +282,11 @@ int renderScreenshots(const QString& dir) {
     const int shown = WindowVisit::active() ? 300 : fine && count > 0 ? count : 10000;
     ok &= saveStoreScreenshots(dir, shown, &written);
   }
+
+  // The program on a shared catalogue, when a PostgreSQL server is named where the pictures
+  // may make their operators: VELMORA_TEAM_STORE=postgresql://owner@host/empty-database.
+  const QString teamStore = qEnvironmentVariable("VELMORA_TEAM_STORE");
+  if (!teamStore.isEmpty()) ok &= saveTeamScreenshots(dir, teamStore, &written);
 
   // The installation open above, with the sample event log the demo keeps.
   session.dm().master().setRecNo(4);

@@ -1,7 +1,10 @@
 #include "workspace.h"
 
 #include "gui/catalogue/catalogue_window.h"
+#include "gui/catalogue/history_window.h"
+#include "gui/catalogue/login_dialog.h"
 #include "gui/catalogue/model_picker.h"
+#include "gui/catalogue/operators_window.h"
 #include "gui/catalogue/store_dialog.h"
 
 #include "gui/editor/page_builder.h"
@@ -17,6 +20,7 @@
 #include "model/models.h"
 #include "model/rules.h"
 #include "model/settings.h"
+#include "model/team_catalogue.h"
 #include "programming/config_diff.h"
 #include "programming/dispatcher.h"
 #include "sim/demo_link.h"
@@ -27,11 +31,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QLocale>
 #include <QLockFile>
 #include <QMenu>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace velmora::app {
@@ -97,10 +104,17 @@ Workspace::Workspace(WorkspaceOptions options, model::Prompter& prompter, QObjec
   recoveryWriter_.setMaxThreadCount(1);
   recoveryTimer_.setInterval(options_.recoveryMs);
   connect(&recoveryTimer_, &QTimer::timeout, this, [this] { writeRecoveryCopy(); });
+  heartbeat_.setInterval(options_.heartbeatMs);
+  connect(&heartbeat_, &QTimer::timeout, this, [this] {
+    if (model::TeamCatalogue* shared = team()) shared->heartbeat();
+  });
 }
 
 Workspace::~Workspace() {
   recoveryTimer_.stop();
+  heartbeat_.stop();
+  delete history_;
+  delete operators_;
   recoveryWriter_.waitForDone();
   // Windows first: they refer to the tables.
   catalogueWindow_.reset();
@@ -238,12 +252,30 @@ bool Workspace::start() {
           });
   connect(catalogueWindow_.get(), &CatalogueWindow::catalogueReplaced, this,
           &Workspace::catalogueReplaced);
-  connect(catalogueWindow_.get(), &CatalogueWindow::installationOpened, this,
-          [this] { main_->history().reset(); });
+  connect(catalogueWindow_.get(), &CatalogueWindow::installationOpened, this, [this] {
+    main_->history().reset();
+    updateTeamActions();
+  });
   if (store_) {
     catalogueWindow_->setStore(store_.get());
     // The one installation in the tables is saved before another takes its place.
     catalogueWindow_->beforeReplacing = [this] { return !main_->modified() || main_->save(); };
+  }
+  if (model::TeamCatalogue* shared = team()) {
+    // Who works here, for as long as the program runs.
+    main_->setOperatorText(
+        tr("Operatore: %1 (%2)")
+            .arg(shared->operatorName(), model::shownProfileName(shared->profile())));
+    // An installation held by another operator (or a Consultazione log-in) takes no edits.
+    connect(catalogueWindow_.get(), &CatalogueWindow::accessChanged, this, [this] {
+      main_->setReadOnly(catalogueWindow_->readOnlyReason());
+      updateTeamActions();
+    });
+    connect(catalogueWindow_.get(), &CatalogueWindow::historyRequested, this,
+            [this](qint64 key) { showHistory(key); });
+    connect(main_.get(), &gui::editor::MainWindow::panelWorkEnded, this,
+            &Workspace::reportPanelWork);
+    heartbeat_.start();
   }
 
   // The main window's placement and the connection time-out from the settings file.
@@ -254,6 +286,7 @@ bool Workspace::start() {
     main_->setVerifyTransfers(ini.verifyTransfers());
   }
   addLanguageMenu();
+  addTeamMenu();
   main_->installEventFilter(this);
   connect(main_.get(), &gui::editor::MainWindow::catalogueRequested, catalogueWindow_.get(),
           [this] {
@@ -343,18 +376,57 @@ bool Workspace::chooseStore(const QString& address) {
   return true;
 }
 
+std::optional<OperatorLogIn> Workspace::askLogIn(const QString& address, const QString& name,
+                                                 const QString& refusal) {
+  if (options_.logIn) return options_.logIn(address, name, refusal);
+  gui::catalogue::LoginDialog dialog(address, name);
+  if (!refusal.isEmpty()) dialog.setRefusal(refusal);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return OperatorLogIn{dialog.operatorName(), dialog.password()};
+}
+
 bool Workspace::openStore(const QString& address) {
   QString why;
-  std::unique_ptr<model::CatalogueStore> store = model::makeCatalogueStore(address, &why);
-  bool opened = store && store->open(true);
-  if (!opened && store && store->kind() == model::CatalogueStore::Kind::Postgres) {
-    // The server may want a password that is not in the password file: asked, never kept.
-    const std::optional<QString> password = prompter_.textInput(
-        tr("Archivio installazioni"), tr("Password per %1").arg(store->address()), QString());
-    if (password && !password->isEmpty()) {
-      store = model::makeCatalogueStore(address, &why, *password);
+  std::unique_ptr<model::CatalogueStore> store;
+  bool opened = false;
+  const model::StoreAddress parsed = model::parseStoreAddress(address);
+  if (parsed.kind == model::CatalogueStore::Kind::Postgres && parsed.error.isEmpty()) {
+    // The shared catalogue: the operator logs in with the server's own name and password,
+    // asked again with the server's refusal until it lets them in or they give up. The
+    // password goes to the server once and is kept nowhere.
+    QString name = parsed.user, refusal;
+    // The operator the address names may log in without being asked when the server lets them
+    // (libpq's password file, PGPASSFILE or ~/.pgpass); otherwise the dialog asks.
+    if (!name.isEmpty()) {
+      store = model::makeCatalogueStore(address, &why);
       opened = store && store->open(true);
     }
+    while (!opened) {
+      // The server shown without a user: who logs in is the dialog's "Operatore".
+      std::optional<OperatorLogIn> given =
+          askLogIn(model::storeAddressWithUser(parsed.display, QString()), name, refusal);
+      if (!given) {
+        why = tr("accesso annullato");
+        store.reset();
+        break;
+      }
+      name = given->name;
+      store = model::makeCatalogueStore(model::storeAddressWithUser(address, name), &why,
+                                        given->password);
+      given->password.fill(QLatin1Char(' '));
+      opened = store && store->open(true);
+      if (!opened) refusal = store ? store->error() : why;
+    }
+    if (opened) {
+      // The operator is offered again at the next start: kept as the address's user.
+      const QString kept =
+          model::parseStoreAddress(model::storeAddressWithUser(parsed.display, name)).display;
+      model::SettingsFile ini(settingsPath());
+      if (ini.storeAddress() != kept) ini.setStoreAddress(kept);
+    }
+  } else {
+    store = model::makeCatalogueStore(address, &why);
+    opened = store && store->open(true);
   }
   if (!opened) {
     prompter_.warning(tr("L'archivio installazioni\r\n%1\r\nnon può essere aperto: %2\r\n"
@@ -363,6 +435,10 @@ bool Workspace::openStore(const QString& address) {
     return false;
   }
   store_ = std::move(store);
+  if (model::TeamCatalogue* team = store_->team()) {
+    // The audit trail keeps the field-level differences of every save.
+    team->setDiffer(&programming::packetDifferences);
+  }
   return true;
 }
 
@@ -614,6 +690,266 @@ void Workspace::offerRecovery() {
   list->setPageTransfersShown(false);
 }
 
+// ---- The shared catalogue
+
+model::TeamCatalogue* Workspace::team() const {
+  return store_ ? store_->team() : nullptr;
+}
+
+void Workspace::addTeamMenu() {
+  model::TeamCatalogue* shared = team();
+  auto* programMenu = main_->findChild<QMenu*>(QStringLiteral("MenuProgramma"));
+  if (!shared || !programMenu) return;
+  programMenu->addSeparator();
+  historyAction_ = programMenu->addAction(tr("&Storico…"));
+  historyAction_->setObjectName(QStringLiteral("ActionStorico"));
+  connect(historyAction_, &QAction::triggered, this, [this] { showHistory(); });
+  offSiteAction_ = programMenu->addAction(tr("Porta &fuori sede…"));
+  offSiteAction_->setObjectName(QStringLiteral("ActionFuoriSede"));
+  connect(offSiteAction_, &QAction::triggered, this, [this] {
+    const QString path =
+        chooseOffSiteFile
+            ? chooseOffSiteFile()
+            : QFileDialog::getSaveFileName(
+                  main_.get(), tr("Porta fuori sede"),
+                  QDir(options_.folder)
+                      .filePath(
+                          QStringLiteral("fuori-sede-%1.cds")
+                              .arg(dm_.master().currentRow() ? dm_.master().asInt(fv::ID) : 0)),
+                  QStringLiteral("*.cds"));
+    if (!path.isEmpty()) takeOffSite(path);
+  });
+  bringBackAction_ = programMenu->addAction(tr("&Riporta in sede…"));
+  bringBackAction_->setObjectName(QStringLiteral("ActionRientro"));
+  connect(bringBackAction_, &QAction::triggered, this, [this] {
+    const QString path =
+        chooseBringBackFile
+            ? chooseBringBackFile()
+            : QFileDialog::getOpenFileName(main_.get(), tr("Riporta in sede"), options_.folder,
+                                           QStringLiteral("*.cds"));
+    if (!path.isEmpty()) bringBack(path);
+  });
+  if (shared->isAdministrator()) {
+    operatorsAction_ = programMenu->addAction(tr("&Operatori…"));
+    operatorsAction_->setObjectName(QStringLiteral("ActionOperatori"));
+    connect(operatorsAction_, &QAction::triggered, this, [this] { showOperators(); });
+  }
+  updateTeamActions();
+}
+
+void Workspace::updateTeamActions() {
+  model::TeamCatalogue* shared = team();
+  if (!shared || !historyAction_) return;
+  const bool loaded = catalogueWindow_ && catalogueWindow_->loadedKey() != 0;
+  historyAction_->setEnabled(loaded);
+  offSiteAction_->setEnabled(loaded && shared->canEdit() && !catalogueWindow_->loadedReadOnly());
+  bringBackAction_->setEnabled(shared->canEdit());
+}
+
+QString Workspace::restoreRefusal(qint64 key) {
+  model::TeamCatalogue* shared = team();
+  if (!shared) return QString();
+  if (!shared->canEdit())
+    return tr("Il profilo %1 non può ripristinare versioni.")
+        .arg(model::shownProfileName(shared->profile()));
+  if (key == catalogueWindow_->loadedKey()) return catalogueWindow_->readOnlyReason();
+  const std::optional<model::CheckOut> holder = shared->holder(key);
+  if (holder && (holder->offSite || !holder->expired) &&
+      holder->operatorName != shared->operatorName())
+    return model::inUseText(*holder);
+  return QString();
+}
+
+gui::catalogue::HistoryWindow* Workspace::showHistory(qint64 key) {
+  model::TeamCatalogue* shared = team();
+  if (key == 0) key = catalogueWindow_->loadedKey();
+  if (!shared || key == 0) return nullptr;
+  QString customer;
+  if (key == catalogueWindow_->loadedKey() && dm_.master().currentRow())
+    customer = dm_.master().asString(fv::NomeCliente);
+  else if (const auto stored = store_->read(key))
+    customer = stored->summary.customer;
+  delete history_;
+  // Over the window it was asked from: the catalogue stays on top of the main window.
+  QWidget* over =
+      catalogueWindow_->isVisible() ? static_cast<QWidget*>(catalogueWindow_.get()) : main_.get();
+  history_ = new gui::catalogue::HistoryWindow(*shared, key, customer, over);
+  history_->setWindowFlag(Qt::Window);
+  history_->differenceWindow = [this](std::vector<programming::FieldDifference> list) {
+    return main_->showDifferences(std::move(list));
+  };
+  const QString refusal = restoreRefusal(key);
+  history_->setRestoreAllowed(refusal.isEmpty(), refusal);
+  connect(history_, &gui::catalogue::HistoryWindow::restoreRequested, this,
+          [this, key](qint64 version) { restoreVersion(key, version); });
+  history_->show();
+  history_->raise();
+  history_->activateWindow();
+  return history_;
+}
+
+bool Workspace::restoreVersion(qint64 key, qint64 version) {
+  model::TeamCatalogue* shared = team();
+  if (!shared) return false;
+  const bool loaded = key == catalogueWindow_->loadedKey();
+  QString question = tr("Ripristinare la versione %1 salvandola come nuova versione?").arg(version);
+  if (loaded && main_->modified())
+    question += QStringLiteral("\r\n") + tr("Le modifiche non salvate andranno perse.");
+  if (!prompter_.ask(question, model::Answer::No)) return false;
+  qint64 current = 0;
+  if (loaded) {
+    current = catalogueWindow_->loadedVersion();
+  } else if (const auto stored = store_->read(key)) {
+    current = stored->summary.version;
+  } else {
+    prompter_.warning(store_->error());
+    return false;
+  }
+  qint64 restored = 0;
+  if (!shared->restoreVersion(key, version, current, &restored)) {
+    prompter_.warning(shared->failure().text);
+    return false;
+  }
+  if (loaded) {
+    QString why;
+    if (!reloadFromStore(&why)) prompter_.warning(why);
+  } else {
+    catalogueWindow_->relist();
+  }
+  if (history_ && history_->key() == key) history_->reload();
+  main_->statusBar()->showMessage(
+      tr("Versione %1 ripristinata come versione %2").arg(version).arg(restored), 10000);
+  return true;
+}
+
+gui::catalogue::OperatorsWindow* Workspace::showOperators() {
+  model::TeamCatalogue* shared = team();
+  if (!shared || !shared->isAdministrator()) return nullptr;
+  if (!operators_) {
+    operators_ = new gui::catalogue::OperatorsWindow(*shared, prompter_, main_.get());
+    operators_->setWindowFlag(Qt::Window);
+  } else {
+    operators_->reload();
+  }
+  operators_->show();
+  operators_->raise();
+  operators_->activateWindow();
+  return operators_;
+}
+
+bool Workspace::takeOffSite(const QString& path) {
+  model::TeamCatalogue* shared = team();
+  const qint64 key = catalogueWindow_->loadedKey();
+  if (!shared || key == 0 || !dm_.master().currentRow()) return false;
+  if (catalogueWindow_->loadedReadOnly()) {
+    prompter_.warning(catalogueWindow_->readOnlyReason());
+    return false;
+  }
+  // What goes out is what the office holds: the edits are saved first.
+  if (main_->modified() && !main_->save()) return false;
+  model::DataModule one;
+  one.masterRows().insert(dm_.copyCurrentInstallation());
+  QString error;
+  if (!model::saveCatalogueFile(one, path, &error)) {
+    prompter_.warning(
+        tr("Impossibile scrivere\r\n%1\r\n%2").arg(QDir::toNativeSeparators(path), error));
+    return false;
+  }
+  // It holds the panel's codes: readable by the user alone.
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+  if (!shared->takeOffSite(key, catalogueWindow_->loadedVersion())) {
+    QFile::remove(path);
+    prompter_.warning(shared->failure().text);
+    return false;
+  }
+  // Held out of the office: read-only here until it comes back.
+  catalogueWindow_->retakeHold();
+  prompter_.information(tr("La configurazione è stata portata fuori sede in\r\n%1\r\n"
+                           "Resta bloccata a tuo nome finché non viene riportata in sede.")
+                            .arg(QDir::toNativeSeparators(path)));
+  return true;
+}
+
+bool Workspace::bringBack(const QString& path) {
+  model::TeamCatalogue* shared = team();
+  if (!shared) return false;
+  model::DataModule file;
+  QString error;
+  if (!model::loadCatalogueFile(file, path, &error) || file.master().isEmpty()) {
+    prompter_.warning(
+        tr("Impossibile leggere\r\n%1\r\n%2").arg(QDir::toNativeSeparators(path), error));
+    return false;
+  }
+  file.master().first();
+  const engine::Row& brought = *file.master().currentRow();
+  const int number = file.master().asInt(fv::ID);
+  // The installation this operator took out with that number.
+  qint64 key = 0;
+  const std::optional<QList<model::CheckOut>> holds = shared->checkOuts();
+  if (!holds) {
+    prompter_.warning(shared->failure().text);
+    return false;
+  }
+  for (const model::CheckOut& h : *holds)
+    if (h.offSite && h.number == number && h.operatorName == shared->operatorName()) key = h.key;
+  if (key == 0) {
+    prompter_.warning(tr("La configurazione n. %1 non risulta portata fuori sede da %2.")
+                          .arg(number)
+                          .arg(shared->operatorName()));
+    return false;
+  }
+  const QByteArray packet = model::installationToBytes(brought, &error);
+  if (packet.isEmpty()) {
+    prompter_.warning(error);
+    return false;
+  }
+  qint64 version = 0;
+  if (!shared->bringBack(key, packet, &version)) {
+    if (shared->failure().kind != model::StoreFailure::Kind::Conflict) {
+      prompter_.warning(shared->failure().text);
+      return false;
+    }
+    prompter_.warning(tr("La configurazione in sede è stata cambiata dopo che è stata portata "
+                         "fuori sede: il file non è stato riportato.\r\nLe differenze tra la "
+                         "copia in sede e il file sono nella finestra delle differenze."));
+    qint64 officeVersion = 0;
+    if (engine::RowPtr office = store_->load(key, &officeVersion)) {
+      gui::transfer::DifferenceWindow* list = main_->showDifferences(
+          programming::diffInstallations(*office, brought, programming::DiffOptions{true}));
+      list->setSides(tr("Differenze tra la copia in sede e il file riportato"), tr("Copia in sede"),
+                     tr("File riportato"));
+      list->setPageTransfersShown(false);
+    }
+    return false;
+  }
+  if (key == catalogueWindow_->loadedKey()) {
+    QString why;
+    if (!reloadFromStore(&why)) prompter_.warning(why);
+  } else {
+    catalogueWindow_->relist();
+  }
+  prompter_.information(
+      tr("La configurazione è stata riportata in sede come versione %1.").arg(version));
+  return true;
+}
+
+void Workspace::reportPanelWork(gui::editor::MainWindow::PanelWork work, const QStringList& pages,
+                                bool succeeded, const QString& outcome) {
+  model::TeamCatalogue* shared = team();
+  const qint64 key = catalogueWindow_ ? catalogueWindow_->loadedKey() : 0;
+  if (!shared || key == 0) return;
+  using Work = gui::editor::MainWindow::PanelWork;
+  const char* action = work == Work::Receive   ? "ricezione"
+                       : work == Work::Send    ? "invio"
+                       : work == Work::Compare ? "confronto"
+                                               : "lettura_eventi";
+  QJsonObject details{{QStringLiteral("esito"), outcome}, {QStringLiteral("riuscito"), succeeded}};
+  if (!pages.isEmpty()) details.insert(QStringLiteral("pagine"), QJsonArray::fromStringList(pages));
+  if (!shared->report(QString::fromLatin1(action), key, details))
+    main_->statusBar()->showMessage(
+        tr("Trasferimento non registrato nell'archivio: %1").arg(shared->failure().text), 10000);
+}
+
 // ---- Exit
 
 bool Workspace::exitRoutine() {
@@ -635,6 +971,9 @@ bool Workspace::exitRoutine() {
   // A refused save (a conflict answered by keeping the edits, a store out of reach) leaves the
   // edits as they are now in the recovery copy, offered at the next start.
   if (!saved) writeRecoveryCopy();
+  // The installation open here is checked in, for the next operator to edit.
+  heartbeat_.stop();
+  if (catalogueWindow_) catalogueWindow_->releaseHold();
   recoveryWriter_.waitForDone();
   // An ordinary exit leaves no recovery copy, unless the save failed: then it is what is left.
   if (saved) QFile::remove(recoveryPath(documentPath()));

@@ -5,6 +5,8 @@
 // and the exit routine. The program and its window tests build it the same way.
 #pragma once
 
+#include "gui/catalogue/history_window.h"
+#include "gui/catalogue/operators_window.h"
 #include "gui/editor/main_window.h"
 #include "model/catalogue.h"
 #include "model/catalogue_lock.h"
@@ -20,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace velmora::gui::catalogue {
 class CatalogueWindow;
@@ -35,6 +38,20 @@ inline constexpr int kDefaultConnectionTimeout = 180;
 // How often a recovery copy of the open installation is written while it has unsaved changes.
 inline constexpr int kRecoveryIntervalMs = 2 * 60 * 1000;
 
+// An operator's log-in to a shared catalogue, as the log-in dialog gives it.
+struct OperatorLogIn {
+  QString name;
+  QString password;
+};
+// Asks for the log-in to the store at `address`, offering `name`; `refusal` is the server's
+// answer to the try before (empty the first time). Nothing: the person gave up.
+using LogInAsker = std::function<std::optional<OperatorLogIn>(
+    const QString& address, const QString& name, const QString& refusal)>;
+
+// How often the holds of the installations open here are renewed (the shared catalogue's
+// default expiry is four times as long).
+inline constexpr int kHeartbeatMs = 30 * 1000;
+
 struct WorkspaceOptions {
   QString folder;    // where the settings file and the working files live
   bool demo = false; // "SIMULATORE" in the connection list
@@ -42,6 +59,9 @@ struct WorkspaceOptions {
   // Told as each step of start() begins (an index into Workspace::loadingSteps()), and with
   // the number of steps once the windows are about to be shown.
   std::function<void(int step)> progress = nullptr;
+  // The operator's log-in to a PostgreSQL store (the log-in dialog unless given; tests answer).
+  LogInAsker logIn = nullptr;
+  int heartbeatMs = kHeartbeatMs;
 };
 
 class Workspace : public QObject, private gui::editor::CatalogueDocument {
@@ -89,6 +109,28 @@ public:
   // Waits for the recovery writes under way.
   void waitForRecoveryWrites();
 
+  // ---- The shared catalogue (a PostgreSQL store): nullptr / false without one.
+  model::TeamCatalogue* team() const;
+  // "Storico" of installation `key` (0: the one open), shown; nullptr without one.
+  gui::catalogue::HistoryWindow* showHistory(qint64 key = 0);
+  gui::catalogue::HistoryWindow* historyWindow() const { return history_; }
+  // "Ripristina questa versione": saves `version` of `key` as its newest version after a
+  // question (No by default) and reads it again when it is the one open.
+  bool restoreVersion(qint64 key, qint64 version);
+  // "Operatori…" (Amministratore), shown; nullptr for the other profiles.
+  gui::catalogue::OperatorsWindow* showOperators();
+  gui::catalogue::OperatorsWindow* operatorsWindow() const { return operators_; }
+  // "Porta fuori sede": writes the open installation to the catalogue file `path` and keeps its
+  // hold without expiry; the installation stays read-only here until it is brought back.
+  bool takeOffSite(const QString& path);
+  // "Riporta in sede": saves the installation of the catalogue file `path` as the newest version
+  // of the one taken out; refused with the differences when the office copy changed meanwhile.
+  bool bringBack(const QString& path);
+  // The file dialogs of "Porta fuori sede" and "Riporta in sede"; tests put their own answers
+  // here. Empty: cancelled.
+  std::function<QString()> chooseOffSiteFile;
+  std::function<QString()> chooseBringBackFile;
+
 signals:
   // The run is over (exit routine done): the program ends with this code.
   void finished(int exitCode);
@@ -108,6 +150,8 @@ private:
   bool lockCatalogue(const QString& path);
   // Opens the store named in the settings; false (the person told) leaves the catalogue file.
   bool openStore(const QString& address);
+  std::optional<OperatorLogIn> askLogIn(const QString& address, const QString& name,
+                                        const QString& refusal);
   // The file the recovery copy is kept beside: the catalogue file, the SQLite file, or for a
   // server a file in the folder.
   QString documentPath() const;
@@ -125,6 +169,14 @@ private:
   // Programma > Lingua: Italiano / English, the choice kept in the settings file for the next
   // start.
   void addLanguageMenu();
+  // Programma: "Storico…", "Operatori…", "Porta fuori sede…", "Riporta in sede…".
+  void addTeamMenu();
+  void updateTeamActions();
+  // Why a version of `key` may not be restored now (empty: it may).
+  QString restoreRefusal(qint64 key);
+  // Reports the end of a transfer, comparison or event-log read to the audit trail.
+  void reportPanelWork(gui::editor::MainWindow::PanelWork work, const QStringList& pages,
+                       bool succeeded, const QString& outcome);
   void chooseLanguage(const QString& language);
 
   WorkspaceOptions options_;
@@ -141,6 +193,13 @@ private:
   QThreadPool recoveryWriter_; // one thread: copies are written and removed in order
   quint64 recoveryWrites_ = 0; // the write count the last recovery copy holds
   bool exiting_ = false;
+  QTimer heartbeat_; // renews the holds of the shared catalogue
+  QPointer<gui::catalogue::HistoryWindow> history_;
+  QPointer<gui::catalogue::OperatorsWindow> operators_;
+  QAction* historyAction_ = nullptr;
+  QAction* operatorsAction_ = nullptr;
+  QAction* offSiteAction_ = nullptr;
+  QAction* bringBackAction_ = nullptr;
 };
 
 // What the person is told when another program holds the catalogue's lock: the file, and the

@@ -12,6 +12,7 @@
 #include "gui/editor/view_profile.h"
 #include "model/fields.h"
 #include "model/models.h"
+#include "model/team_catalogue.h"
 #include "programming/image_store.h"
 
 #include <QAction>
@@ -306,20 +307,35 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
     // button takes only Space unless told).
     b->setAutoDefault(true);
   }
+  // A shared catalogue's: the versions of an installation, and releasing another's hold.
+  history_ = new QPushButton(tr("Storico"), central);
+  history_->setObjectName(QStringLiteral("BtnStorico"));
+  history_->hide();
+  unlock_ = new QPushButton(tr("Sblocca"), central);
+  unlock_->setObjectName(QStringLiteral("BtnSblocca"));
+  unlock_->hide();
+  for (QPushButton* b : {history_, unlock_}) b->setAutoDefault(true);
   buttons->addWidget(new_);
   buttons->addWidget(delete_);
+  buttons->addWidget(history_);
+  buttons->addWidget(unlock_);
   buttons->addStretch(1);
   buttons->addWidget(ok_);
   outer->addLayout(buttons);
   setCentralWidget(central);
   // The keyboard goes through the window in reading order: the list, the boxes, the buttons.
-  QWidget* order[] = {grid_, name_, password_, phone_, address_, note_, new_, delete_, ok_};
+  QWidget* order[] = {grid_, name_,   password_, phone_,  address_, note_,
+                      new_,  delete_, history_,  unlock_, ok_};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   gui::keepOnScreen(this);
 
   connect(new_, &QPushButton::clicked, this, &CatalogueWindow::newInstallation);
   connect(delete_, &QPushButton::clicked, this, &CatalogueWindow::deleteInstallation);
   connect(ok_, &QPushButton::clicked, this, [this] { openInstallation(); });
+  connect(history_, &QPushButton::clicked, this, [this] {
+    if (const qint64 key = currentKey()) emit historyRequested(key);
+  });
+  connect(unlock_, &QPushButton::clicked, this, &CatalogueWindow::unlockCurrent);
   connect(&picker_, &ModelPicker::okClicked, this, &CatalogueWindow::pickerOk);
   connect(&picker_, &ModelPicker::cancelClicked, this, &CatalogueWindow::pickerCancel);
 
@@ -387,7 +403,10 @@ bool CatalogueWindow::boxesEditTables() const {
 }
 
 void CatalogueWindow::setStore(model::CatalogueStore* store) {
+  releaseHold();
   store_ = store;
+  history_->setVisible(team() != nullptr);
+  unlock_->setVisible(team() && team()->isAdministrator());
   searchRow_->setVisible(store_ != nullptr);
   // The whole-file operations belong to the catalogue file; a store is copied with the
   // command line's "store copy".
@@ -428,6 +447,8 @@ void CatalogueWindow::relistAt(qint64 current) {
 }
 
 void CatalogueWindow::clearTables() {
+  releaseHold();
+  setReadOnlyReason(QString());
   dm_.checkBrowseModeAll();
   model::DataModule none;
   dm_.replaceMasterRows(none.masterRows());
@@ -443,6 +464,8 @@ bool CatalogueWindow::loadInstallation(qint64 key) {
     prompter_.warning(store_->error());
     return false;
   }
+  // The installation that goes out of the tables is checked in.
+  if (key != loadedKey_) releaseHold();
   dm_.checkBrowseModeAll();
   model::DataModule one;
   one.masterRows().insert(std::move(row));
@@ -450,6 +473,7 @@ bool CatalogueWindow::loadInstallation(qint64 key) {
   dm_.master().first();
   loadedKey_ = key;
   loadedVersion_ = version;
+  takeHold();
   // What the tables hold is what the store holds: nothing to save.
   main_.markSaved();
   // The grid's current row is the installation loaded, shown even if the search hid it.
@@ -484,11 +508,111 @@ void CatalogueWindow::setStage(CatalogueStage stage) {
 
 void CatalogueWindow::updateButtons() {
   const CatalogueButtons b = catalogueButtons(stage_, hasInstallations());
-  new_->setEnabled(b.newInstallation);
-  delete_->setEnabled(b.deleteInstallation);
+  // A shared catalogue gives each profile its own rights: Consultazione makes nothing,
+  // deleting is the Amministratore's; an installation held by another takes no edits.
+  model::TeamCatalogue* shared = team();
+  new_->setEnabled(b.newInstallation && (!shared || shared->canEdit()));
+  delete_->setEnabled(b.deleteInstallation && (!shared || shared->isAdministrator()));
   ok_->setEnabled(b.open);
-  editGroup_->setEnabled(b.editBoxes && boxesEditTables());
-  memoGroup_->setEnabled(b.editBoxes && boxesEditTables());
+  const bool boxes = b.editBoxes && boxesEditTables() && !loadedReadOnly();
+  editGroup_->setEnabled(boxes);
+  memoGroup_->setEnabled(boxes);
+  history_->setEnabled(shared && hasInstallations() && stage_ == CatalogueStage::Browsing);
+  unlock_->setEnabled(shared && shared->isAdministrator() && hasInstallations() &&
+                      stage_ == CatalogueStage::Browsing);
+}
+
+model::TeamCatalogue* CatalogueWindow::team() const {
+  return store_ ? store_->team() : nullptr;
+}
+
+qint64 CatalogueWindow::currentKey() const {
+  const model::InstallationSummary* s = currentSummary();
+  return s ? s->key : 0;
+}
+
+void CatalogueWindow::setReadOnlyReason(const QString& reason) {
+  if (reason == readOnlyReason_) return;
+  readOnlyReason_ = reason;
+  updateButtons();
+  emit accessChanged();
+}
+
+void CatalogueWindow::takeHold() {
+  holding_ = false;
+  model::TeamCatalogue* shared = team();
+  if (!shared || loadedKey_ == 0) {
+    setReadOnlyReason(QString());
+    return;
+  }
+  if (!shared->canEdit()) {
+    setReadOnlyReason(tr("Profilo %1: la configurazione si può solo consultare.")
+                          .arg(model::shownProfileName(shared->profile())));
+    return;
+  }
+  // Taken out of the office by this operator: it comes back only through "Riporta in sede".
+  const std::optional<model::CheckOut> now = shared->holder(loadedKey_);
+  if (now && now->offSite && now->operatorName == shared->operatorName()) {
+    setReadOnlyReason(tr("Portata fuori sede da %1: si modifica fuori sede e torna con "
+                         "\"Riporta in sede\".")
+                          .arg(now->operatorName));
+    return;
+  }
+  model::CheckOut other;
+  if (shared->checkOut(loadedKey_, &other)) {
+    holding_ = true;
+    setReadOnlyReason(QString());
+    return;
+  }
+  if (shared->failure().kind == model::StoreFailure::Kind::InUse && !other.operatorName.isEmpty()) {
+    setReadOnlyReason(model::inUseText(other));
+    return;
+  }
+  // The server could not be asked: editing without a hold would be refused at the save.
+  setReadOnlyReason(tr("Configurazione non modificabile: %1").arg(shared->failure().text));
+}
+
+void CatalogueWindow::releaseHold() {
+  if (!holding_) return;
+  holding_ = false;
+  model::TeamCatalogue* shared = team();
+  if (!shared || loadedKey_ == 0) return;
+  const std::optional<model::CheckOut> now = shared->holder(loadedKey_);
+  // An installation taken out of the office stays held until it is brought back.
+  if (now && now->offSite) return;
+  shared->checkIn(loadedKey_);
+}
+
+void CatalogueWindow::retakeHold() {
+  if (loadedKey_ == 0) return;
+  holding_ = false;
+  takeHold();
+}
+
+void CatalogueWindow::unlockCurrent() {
+  model::TeamCatalogue* shared = team();
+  const model::InstallationSummary* s = currentSummary();
+  if (!shared || !s) return;
+  const qint64 key = s->key;
+  const std::optional<model::CheckOut> now = shared->holder(key);
+  if (!now) {
+    if (shared->failure().kind != model::StoreFailure::Kind::None)
+      prompter_.warning(shared->failure().text);
+    else
+      prompter_.information(tr("La configurazione di \"%1\" non è bloccata.").arg(s->customer));
+    return;
+  }
+  if (!prompter_.ask(tr("%1\r\nSbloccare la configurazione di \"%2\"? Le modifiche non salvate "
+                        "di %3 non potranno più essere salvate.")
+                         .arg(model::inUseText(*now), s->customer, now->operatorName),
+                     model::Answer::No))
+    return;
+  if (!shared->releaseCheckOut(key)) {
+    prompter_.warning(shared->failure().text);
+    return;
+  }
+  // Released under the installation in the tables: it can be taken for editing now.
+  if (key == loadedKey_) retakeHold();
 }
 
 void CatalogueWindow::updateMainWindowVisibility() {
@@ -567,7 +691,9 @@ void CatalogueWindow::loadBoxes() {
 }
 
 void CatalogueWindow::writeBox(int field, const QString& text, bool post) {
-  if (loading_ || !hasInstallations() || !boxesEditTables() || dm_.master().recNo() <= 0) return;
+  if (loading_ || !hasInstallations() || !boxesEditTables() || loadedReadOnly() ||
+      dm_.master().recNo() <= 0)
+    return;
   engine::DataSet& m = dm_.master();
   try {
     if (m.asString(field) != text) m.setString(field, text);
@@ -657,6 +783,7 @@ void CatalogueWindow::newInstallation() {
         if (store_->create(*dm_.master().currentRow(), &key, &version)) {
           loadedKey_ = key;
           loadedVersion_ = version;
+          takeHold();
           main_.markSaved();
         } else {
           failure = store_->error();
@@ -767,6 +894,10 @@ bool CatalogueWindow::openInstallation() {
       const qint64 key = s->key;
       if (loadedKey_ != 0 && beforeReplacing && !beforeReplacing()) return false;
       if (!loadInstallation(key)) return false;
+    } else if (loadedReadOnly() && !main_.modified()) {
+      // Opened again while someone else held it: read again (they may have saved since) and
+      // taken for editing when they let go of it.
+      if (!loadInstallation(s->key)) return false;
     }
   }
   if (!hasInstallations() || dm_.master().recNo() <= 0) return false;

@@ -101,6 +101,25 @@ public:
   // changes are saved first; false keeps the one in the tables.
   std::function<bool()> beforeReplacing;
 
+  // A shared catalogue (CatalogueStore::team()): the installation loaded is checked out while
+  // it is in the tables. Held by another operator (or a Consultazione log-in) it is loaded
+  // read-only, and readOnlyReason() says why ("In uso da ..."); accessChanged() tells.
+  bool loadedReadOnly() const { return !readOnlyReason_.isEmpty(); }
+  const QString& readOnlyReason() const { return readOnlyReason_; }
+  // Checks the installation loaded in again (closing it, the program's end); an installation
+  // taken out of the office keeps its hold.
+  void releaseHold();
+  // Checks out the installation loaded again and works out whether it is read-only (after its
+  // hold was released or taken out of the office, or brought back).
+  void retakeHold();
+  // "Sblocca" (Amministratore): releases the check-out of the installation of the current row
+  // after a question.
+  void unlockCurrent();
+  // The store's key of the grid's current row (0: none).
+  qint64 currentKey() const;
+  QPushButton* unlockButton() const { return unlock_; }
+  QPushButton* historyButton() const { return history_; }
+
   // The buttons and menu items.
   void newInstallation();    // "NUOVO"
   void deleteInstallation(); // "CANCELLA"
@@ -149,6 +168,10 @@ signals:
   // The installations in memory were replaced by another catalogue's (an import, successful
   // or not, or a new empty catalogue): nothing of them is unsaved.
   void catalogueReplaced();
+  // The installation loaded became read-only or editable (readOnlyReason()).
+  void accessChanged();
+  // "Storico" for the installation of the current row (its store key).
+  void historyRequested(qint64 key);
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -177,6 +200,11 @@ private:
   void clearNameHighlight();
   void setHoverRow(int row);
   void updateStatusPath();
+  // The shared catalogue of the store, or nullptr.
+  model::TeamCatalogue* team() const;
+  // Checks out the installation just loaded (loadedKey_) and sets readOnlyReason_.
+  void takeHold();
+  void setReadOnlyReason(const QString& reason);
 
   model::DataModule& dm_;
   model::Catalogue& catalogue_;
@@ -213,6 +241,10 @@ private:
   QWidget* searchRow_ = nullptr;
   QLineEdit* search_ = nullptr;
   QLabel* count_ = nullptr;
+  QPushButton* unlock_ = nullptr;
+  QPushButton* history_ = nullptr;
+  QString readOnlyReason_;
+  bool holding_ = false; // this operator checked out the installation loaded here
 };
 
 } // namespace velmora::gui::catalogue

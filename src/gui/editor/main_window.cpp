@@ -167,7 +167,8 @@ public:
   void showProgress() override { w_.progress_->showProgress(); }
   void hideProgress() override { w_.progress_->hideProgress(); }
   void setProgressBars(int a, int b, int c, int d) override { w_.progress_->setBars(a, b, c, d); }
-  void transferStarted(const link::TransferPlan&) override {
+  void transferStarted(const link::TransferPlan& plan) override {
+    w_.plainCode_ = plan.code;
     w_.transferRunning_ = true;
     w_.applyWindowState();
   }
@@ -191,6 +192,10 @@ public:
     // The keyboard goes back to the window (its shortcuts: Ctrl+Z after a receive).
     w_.activateWindow();
     const bool success = outcome == link::TransferOutcome::Success;
+    if (w_.plainCode_ == programming::kReadEventLog) {
+      w_.plainCode_ = 0;
+      emit w_.panelWorkEnded(PanelWork::EventLog, {}, success, message);
+    }
     const programming::CheckedTransfer* checked = w_.session_.checked();
     if (success && checked && w_.checkedQuiet_) return;
     if (outcome == link::TransferOutcome::Cancelled && checked && w_.checkedQuiet_ &&
@@ -288,6 +293,24 @@ MainWindow::MainWindow(model::DataModule& dm, std::unique_ptr<session::PanelSess
   auto* centralLayout = new QVBoxLayout(central);
   centralLayout->setContentsMargins(0, 2, 0, 0);
   centralLayout->setSpacing(0);
+  // Why the installation takes no edits (held by another operator, read-only profile): shown
+  // plainly above the pages while it is so.
+  readOnlyBar_ = new QLabel(central);
+  readOnlyBar_->setObjectName(QStringLiteral("BarraSolaLettura"));
+  readOnlyBar_->setWordWrap(true);
+  readOnlyBar_->setMargin(6);
+  readOnlyBar_->setAutoFillBackground(true);
+  {
+    QPalette bar = readOnlyBar_->palette();
+    bar.setColor(QPalette::Window, QColor(255, 236, 160));
+    bar.setColor(QPalette::WindowText, Qt::black);
+    readOnlyBar_->setPalette(bar);
+    QFont bold = readOnlyBar_->font();
+    bold.setBold(true);
+    readOnlyBar_->setFont(bold);
+  }
+  readOnlyBar_->hide();
+  centralLayout->addWidget(readOnlyBar_);
   pageStrip_ = new PageStrip(pageControl_, central);
   centralLayout->addWidget(pageStrip_);
   centralLayout->addWidget(pageControl_, 1);
@@ -304,6 +327,10 @@ MainWindow::MainWindow(model::DataModule& dm, std::unique_ptr<session::PanelSess
   notice_ = new QLabel(this);
   notice_->setObjectName(QStringLiteral("StatusNotice"));
   statusBar()->addPermanentWidget(notice_);
+  operator_ = new QLabel(this);
+  operator_->setObjectName(QStringLiteral("StatusOperatore"));
+  operator_->hide();
+  statusBar()->addPermanentWidget(operator_);
   status_[1]->setPixmap(animationPixmap(-1));
 
   progress_ = new ProgressDialog(this);
@@ -417,8 +444,11 @@ WindowMode MainWindow::mode() const {
 }
 
 void MainWindow::applyWindowState() {
-  const TransferDisplay s =
-      transferDisplay({mode(), pageControl_->currentIndex(), editLocked_, link_, panel_});
+  const bool transferLock = session_.driver().busy() || session_.checkedRunning() || comparing();
+  TransferDisplay s =
+      transferDisplay({mode(), pageControl_->currentIndex(), transferLock, link_, panel_});
+  // Read-only: nothing comes into the tables from the panel and nothing goes to it.
+  if (readOnly()) s.receiveAll = s.sendAll = s.sendChanged = s.receivePage = s.sendPage = false;
   if (shown_ == s) return;
   const std::pair<QAction*, bool> enabled[] = {
       {catalogueAction_, s.catalogue},     {exitAction_, s.exit},
@@ -697,6 +727,11 @@ void MainWindow::setVerifyTransfers(bool on) {
 // Receives and sends run as checked transfers of the panel session (a plain transfer is one
 // pass); the window holds the undo step of a receive and says how it ended.
 bool MainWindow::startChecked(int code, int direction, bool changed) {
+  // Read-only: neither into the tables nor from them to a panel, whichever way it was asked.
+  if (readOnly()) {
+    notice_->setText(readOnlyReason_);
+    return false;
+  }
   if (session_.checkedRunning() || session_.driver().busy()) return false;
   if (!linkReady([this, code, direction, changed] { startChecked(code, direction, changed); }))
     return false;
@@ -704,6 +739,7 @@ bool MainWindow::startChecked(int code, int direction, bool changed) {
   options.verify = verifyTransfers();
   options.changed = changed;
   // A receive is one undo step: undoing it gives back the configuration as it was before.
+  checkedCode_ = code;
   if (direction == programming::kRead) {
     receiving_ = true;
     history_->begin(code == programming::kReceiveAll
@@ -721,6 +757,17 @@ bool MainWindow::startChecked(int code, int direction, bool changed) {
 
 void MainWindow::endChecked() {
   const programming::CheckedTransfer* t = session_.checked();
+  {
+    const bool whole =
+        checkedCode_ == programming::kReceiveAll || checkedCode_ == programming::kSendAll;
+    const QStringList pages{whole ? QStringLiteral("tutto")
+                                  : programming::mainPageName(checkedCode_)};
+    const bool ok = t->succeeded() && t->problem() == programming::CheckedTransfer::Problem::None;
+    emit panelWorkEnded(
+        t->direction() == programming::kRead ? PanelWork::Receive : PanelWork::Send, pages, ok,
+        ok ? QStringLiteral("riuscito")
+           : (t->failure().isEmpty() ? QStringLiteral("non riuscito") : t->failure()));
+  }
   if (receiving_) {
     receiving_ = false;
     history_->end();
@@ -815,6 +862,12 @@ void MainWindow::readEventLog() {
 }
 
 bool MainWindow::save() {
+  // Read-only and not under a transfer: nothing of it may be written, and nothing needs to be.
+  if (readOnly() && !session_.driver().busy() && !session_.checkedRunning() && !comparing()) {
+    if (!modified()) return true;
+    notice_->setText(readOnlyReason_);
+    return false;
+  }
   if (editLocked_) {
     notice_->setText(editLockedNotice());
     return false;
@@ -903,9 +956,34 @@ void MainWindow::updateEditActions() {
   revertAction_->setEnabled(!editLocked_ && document_);
 }
 
+void MainWindow::setReadOnly(const QString& reason) {
+  readOnlyReason_ = reason;
+  readOnlyBar_->setText(reason);
+  readOnlyBar_->setVisible(!reason.isEmpty());
+  updateEditLock();
+  shown_.reset(); // the transfer actions are set again
+  applyWindowState();
+  updateEditActions();
+}
+
+void MainWindow::setOperatorText(const QString& text) {
+  operator_->setText(text);
+  operator_->setVisible(!text.isEmpty());
+}
+
+QString MainWindow::operatorText() const {
+  return operator_->text();
+}
+
 void MainWindow::updateEditLock() {
-  const bool locked = session_.driver().busy() || session_.checkedRunning() || comparing();
-  if (locked == editLocked_) return;
+  const bool transferLock = session_.driver().busy() || session_.checkedRunning() || comparing();
+  const bool locked = transferLock || readOnly();
+  if (locked == editLocked_) {
+    // Read-only all along: the transfer's notice comes and goes with the transfer.
+    if (locked && transferLock != (notice_->text() == editLockedNotice()))
+      notice_->setText(transferLock ? editLockedNotice() : QString());
+    return;
+  }
   editLocked_ = locked;
   if (locked) {
     commitFocusedEdit(this); // an open cell editor is closed by it
@@ -918,7 +996,7 @@ void MainWindow::updateEditLock() {
     if (window) window->setTransfersAllowed(!locked);
   // Another installation is not opened under a transfer either.
   applyWindowState();
-  notice_->setText(locked ? editLockedNotice() : QString());
+  notice_->setText(transferLock ? editLockedNotice() : QString());
   updateEditActions();
 }
 
@@ -1134,6 +1212,8 @@ void MainWindow::compareWithPanel() {
 
 void MainWindow::onComparisonEnded(bool compared) {
   QTimer::singleShot(0, this, &MainWindow::updateEditLock);
+  emit panelWorkEnded(PanelWork::Compare, {}, compared,
+                      compared ? QStringLiteral("riuscito") : QStringLiteral("non riuscito"));
   if (!compared) return;
   showDifferences(session_.differences());
 }

@@ -132,6 +132,16 @@ public:
   // While the panel is read or written (a transfer, a checked transfer, a comparison) the
   // grids and forms take no edits and undo, redo, save and revert wait.
   bool editingLocked() const { return editLocked_; }
+  // Read-only: the installation is shown but takes no edits, and nothing is received into it or
+  // sent from it to a panel (comparing and reading the event log go on). `reason` is shown in a
+  // bar at the top of the window (the shared catalogue's "In uso da ..."); empty: editable.
+  void setReadOnly(const QString& reason);
+  bool readOnly() const { return !readOnlyReason_.isEmpty(); }
+  const QString& readOnlyReason() const { return readOnlyReason_; }
+  QLabel* readOnlyBar() const { return readOnlyBar_; }
+  // Who works in the window (the shared catalogue's operator and profile), in the status bar.
+  void setOperatorText(const QString& text);
+  QString operatorText() const;
   // Where decoded live status goes besides this window (the status view).
   void setStatusSink(programming::StatusSink* sink) { statusSink_ = sink; }
   void applyPlacement(const model::WindowPlacement& p);
@@ -212,6 +222,9 @@ public:
   // rule; grids added after the window was first shown get them from this call.
   void prepareGrids();
 
+  // The work with the panel the window reports when it ends.
+  enum class PanelWork { Receive, Send, Compare, EventLog };
+
 signals:
   // "ANAGRAFICA": the installer goes back to the installation catalogue.
   void catalogueRequested();
@@ -219,6 +232,10 @@ signals:
   void saved();
   // A receive (all or one page) ended and its pages are in the tables.
   void receiveFinished();
+  // A receive, a send, a comparison or an event-log read ended: `pages` names what was
+  // exchanged (page captions, or "tutto"), `outcome` is how it ended, as the person was told.
+  void panelWorkEnded(velmora::gui::editor::MainWindow::PanelWork work, const QStringList& pages,
+                      bool succeeded, const QString& outcome);
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -303,6 +320,11 @@ private:
   quint64 savedWrites_ = 0;
   bool editLocked_ = false;
   bool receiving_ = false; // the transfer under way reads into the tables
+  int checkedCode_ = 0;    // the request of the checked transfer under way
+  int plainCode_ = 0;      // the request of the plain transfer under way
+  QString readOnlyReason_;
+  QLabel* readOnlyBar_ = nullptr;
+  QLabel* operator_ = nullptr;
   QTimer modifiedCheck_;
   QLabel* notice_ = nullptr;
   programming::StatusSink* statusSink_ = nullptr;
