@@ -366,28 +366,58 @@ TEST_F(TeamCli, TransfersGoIntoTheAuditTrail) {
   if (sim.pty.isEmpty()) GTEST_SKIP() << "velmora-panel-sim did not start";
   const QString tech = name("tec");
   addOperator(tech, "Tecnico", QStringLiteral("pw-tec"));
-  const QStringList link{"--installation", "1", "--catalogue", as(tech), "--serial", sim.pty};
-  Ran r = cli(QStringList{"receive", "--page", "3", "--fast"} + link);
+  const QStringList link{"--installation", "1",     "--catalogue", as(tech),
+                         "--serial",       sim.pty, "--fast"};
+  Ran r = cli(QStringList{"receive", "--page", "3"} + link);
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   r = cli(QStringList{"send", "--page", "3"} + link);
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  r = cli(QStringList{"log"} + link);
+  ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  r = cli(QStringList{"diff", "--with-panel", "--page", "3"} + link);
+  ASSERT_LE(r.code, 1) << r.err.toStdString();
+  {
+    // A panel that never answers: the receive fails, and the trail says so.
+    velmora::cli::test::SimProgram silent({"--drop", "1"});
+    ASSERT_FALSE(silent.pty.isEmpty());
+    r = cli({"receive", "--page", "3", "--installation", "1", "--catalogue", as(tech), "--serial",
+             silent.pty, "--fast"});
+    ASSERT_EQ(r.code, 1) << r.err.toStdString();
+  }
 
   QString why;
   auto store = model::makeCatalogueStore(address_, &why);
   ASSERT_TRUE(store && store->open(false)) << (store ? store->error() : why).toStdString();
   const auto entries = store->team()->audit(firstKey());
   ASSERT_TRUE(entries.has_value()) << store->team()->failure().text.toStdString();
-  QStringList transfers;
+  struct Seen {
+    QString action, page, outcome;
+    bool operator==(const Seen&) const = default;
+  };
+  QList<Seen> transfers;
   for (const model::AuditEntry& e : *entries) {
-    if (e.action != u"ricezione" && e.action != u"invio") continue;
-    transfers << e.action;
+    if (!QStringList{"ricezione", "invio", "lettura_eventi", "confronto"}.contains(e.action))
+      continue;
     EXPECT_EQ(e.operatorName, tech);
-    EXPECT_EQ(e.details[QStringLiteral("esito")].toString(), QStringLiteral("riuscito"));
-    EXPECT_EQ(e.details[QStringLiteral("pagine")].toArray(),
-              QJsonArray{QStringLiteral("PERIFERICHE")});
-    EXPECT_GT(e.details[QStringLiteral("pagine_scambiate")].toInt(), 0);
+    const QJsonArray pages = e.details[QStringLiteral("pagine")].toArray();
+    transfers.prepend({e.action, pages.size() == 1 ? pages[0].toString() : QString(),
+                       e.details[QStringLiteral("esito")].toString()});
+    if (e.action == u"confronto") {
+      EXPECT_TRUE(e.details.contains(QStringLiteral("differenze")));
+    } else if (transfers.first().outcome == u"riuscito") {
+      EXPECT_GT(e.details[QStringLiteral("pagine_scambiate")].toInt(), 0);
+    }
   }
-  EXPECT_EQ(transfers, (QStringList{"invio", "ricezione"})) << "newest first";
+  const QList<Seen> expected{{"ricezione", "PERIFERICHE", "riuscito"},
+                             {"invio", "PERIFERICHE", "riuscito"},
+                             {"lettura_eventi", "EVENTI", "riuscito"},
+                             {"confronto", "PERIFERICHE", "riuscito"},
+                             {"ricezione", "PERIFERICHE", "non riuscito"}};
+  ASSERT_EQ(transfers.size(), expected.size());
+  for (qsizetype i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(transfers[i], expected[i])
+        << i << ": " << transfers[i].action.toStdString() << " " << transfers[i].page.toStdString()
+        << " " << transfers[i].outcome.toStdString();
 }
 
 } // namespace
