@@ -240,8 +240,9 @@ int diff(const QStringList& args, Io& io) {
   // On a shared catalogue the comparison goes into the audit trail once the panel was asked.
   const auto reportComparison = [&](int status, int differences) {
     QJsonObject details{
-        {"pagine", QJsonArray{onePage ? mainPageName(int(page)) : QStringLiteral("tutte")}},
-        {"esito", transferOutcome(status)}};
+        {"pagine", QJsonArray{onePage ? mainPageName(int(page)) : QStringLiteral("tutto")}},
+        {"esito", transferOutcome(status)},
+        {"riuscito", status == kExitOk}};
     if (status == kExitOk) details.insert(QStringLiteral("differenze"), differences);
     cat.report(io, QStringLiteral("confronto"), details);
   };

@@ -563,15 +563,17 @@ struct Session {
     return kExitOk;
   }
 
-  // On a shared catalogue the transfer goes into the audit trail: the main-window page asked for
-  // (-1: all of them), the pages exchanged and the outcome of the transfer's exit status.
+  // On a shared catalogue the transfer goes into the audit trail as the desktop program puts it
+  // there: the main-window page asked for (-1: everything, "tutto"), the outcome of the
+  // transfer's exit status, plus the pages exchanged.
   void audit(const QString& action, int page, int rc) {
     if (!cat.team()) return;
-    const QJsonArray pages{page < 0 ? QStringLiteral("tutte") : mainPageName(page)};
+    const QJsonArray pages{page < 0 ? QStringLiteral("tutto") : mainPageName(page)};
     cat.report(io, action,
                QJsonObject{{"pagine", pages},
                            {"pagine_scambiate", view ? view->pagesDone() : 0},
-                           {"esito", transferOutcome(rc)}});
+                           {"esito", transferOutcome(rc)},
+                           {"riuscito", rc == kExitOk}});
   }
 
   bool save() {

@@ -402,6 +402,8 @@ TEST_F(TeamCli, TransfersGoIntoTheAuditTrail) {
     const QJsonArray pages = e.details[QStringLiteral("pagine")].toArray();
     transfers.prepend({e.action, pages.size() == 1 ? pages[0].toString() : QString(),
                        e.details[QStringLiteral("esito")].toString()});
+    EXPECT_EQ(e.details[QStringLiteral("riuscito")].toBool(),
+              e.details[QStringLiteral("esito")].toString() == u"riuscito");
     if (e.action == u"confronto") {
       EXPECT_TRUE(e.details.contains(QStringLiteral("differenze")));
     } else if (transfers.first().outcome == u"riuscito") {
