@@ -471,6 +471,13 @@ void bindSummary(QSqlQuery& q, const InstallationSummary& s) {
 
 std::atomic<int> connectionCount{0};
 
+// The copy Consultazione reads, from the rows a save has read its packet into (they are not
+// used after this).
+QByteArray publicPacket(engine::Row& installation) {
+  removeCodes(installation);
+  return packInstallation(installationToBytes(installation));
+}
+
 } // namespace
 
 QByteArray packInstallation(const QByteArray& packet) {
@@ -1291,8 +1298,7 @@ bool SqlCatalogueStore::writePacket(qint64 key, const QByteArray& packet, qint64
                 .arg(postgres() ? QStringLiteral("packet_public = :public, ") : QString()));
   bindSummary(q, s);
   q.bindValue(QStringLiteral(":packet"), packInstallation(packet));
-  if (postgres())
-    q.bindValue(QStringLiteral(":public"), packInstallation(packetWithoutCodes(packet)));
+  if (postgres()) q.bindValue(QStringLiteral(":public"), publicPacket(*row));
   q.bindValue(QStringLiteral(":at"), stamp(QDateTime::currentDateTimeUtc()));
   q.bindValue(QStringLiteral(":by"), identity());
   q.bindValue(QStringLiteral(":id"), key);
@@ -1333,8 +1339,7 @@ bool SqlCatalogueStore::add(const QByteArray& packet, qint64* key, qint64* versi
                      postgres() ? QStringLiteral(":public, ") : QString()));
   bindSummary(q, s);
   q.bindValue(QStringLiteral(":packet"), packInstallation(packet));
-  if (postgres())
-    q.bindValue(QStringLiteral(":public"), packInstallation(packetWithoutCodes(packet)));
+  if (postgres()) q.bindValue(QStringLiteral(":public"), publicPacket(*row));
   q.bindValue(QStringLiteral(":at"), stamp(QDateTime::currentDateTimeUtc()));
   q.bindValue(QStringLiteral(":by"), identity());
   if (!q.exec() || !q.next()) return sqlFailed(q.lastError(), QStringLiteral("INSERT"), true);

@@ -98,15 +98,19 @@ QString scramVerifier(const QString& password, const QByteArray& saltGiven, int 
            QString::fromLatin1(serverKey.toBase64()));
 }
 
+void removeCodes(engine::Row& installation) {
+  namespace V = f::Velmora;
+  for (int field : {int(V::PswReset), int(V::PswInstallatore), int(V::PswTeleGestione)})
+    installation.set(field, engine::Value());
+  if (const engine::RowSet* users = installation.childIfMade(V::Utenti))
+    for (size_t i = 0; i < users->size(); ++i)
+      users->at(i)->set(f::Utenti::Codice, engine::Value());
+}
+
 QByteArray packetWithoutCodes(const QByteArray& packet) {
   engine::RowPtr row = installationFromBytes(packet);
   if (!row) return QByteArray();
-  namespace V = f::Velmora;
-  for (int field : {int(V::PswReset), int(V::PswInstallatore), int(V::PswTeleGestione)})
-    row->set(field, engine::Value());
-  if (const engine::RowSet* users = row->childIfMade(V::Utenti))
-    for (size_t i = 0; i < users->size(); ++i)
-      users->at(i)->set(f::Utenti::Codice, engine::Value());
+  removeCodes(*row);
   return installationToBytes(*row);
 }
 

@@ -109,6 +109,8 @@ using InstallationDiffer =
 
 // An installation's packet with every code blanked: the copy Consultazione reads.
 QByteArray packetWithoutCodes(const QByteArray& packet);
+// The same on an installation's rows, in place (a save blanks the copy it has already read).
+void removeCodes(engine::Row& installation);
 
 class TeamCatalogue {
 public:
