@@ -996,6 +996,102 @@ Every command&apos;s --catalogue takes the same STORE.
 example:
   velmora-cli store copy --from impianti.cds --to impianti.sqlite</translation>
     </message>
+    <message>
+        <source>  --with-version B     in un archivio condiviso (--catalogue postgresql://...):
+                       confronta con la versione B dell&apos;installazione (history
+                       elenca le versioni)
+  --version A          ... la versione A invece dell&apos;installazione com&apos;è ora
+</source>
+        <translation>  --with-version B     in a shared catalogue (--catalogue postgresql://...):
+                       compare with version B of the installation (history
+                       lists the versions)
+  --version A          ... version A instead of the installation as it is now
+</translation>
+    </message>
+    <message>
+        <source>le versioni di un&apos;installazione in un archivio condiviso, dalla più recente</source>
+        <translation>the versions of an installation in a shared catalogue, newest first</translation>
+    </message>
+    <message>
+        <source>opzioni:
+  --installation K   l&apos;installazione numero K (come la stampa list)
+  --catalogue ADDR   l&apos;archivio condiviso: postgresql://operatore@server/database
+                     (?host=/cartella/socket per un socket Unix)
+  --json             un array JSON di {version, time, operator, action}
+Una riga per versione: versione, ora locale, operatore, azione (creazione, salvataggio,
+ripristino, rientro). La password dell&apos;operatore viene da PGPASSFILE o ~/.pgpass,
+oppure è chiesta sul terminale; --password non vale per un archivio condiviso.
+diff --version A --with-version B mostra le differenze fra due versioni.
+
+esempio:
+  velmora-cli history --installation 3 --catalogue postgresql://anna@ufficio/impianti</source>
+        <translation>options:
+  --installation K   the installation numbered K (as list prints it)
+  --catalogue ADDR   the shared catalogue: postgresql://operator@server/database
+                     (?host=/socket/folder for a Unix socket)
+  --json             a JSON array of {version, time, operator, action}
+One line per version: version, local time, operator, action (creation, save,
+restore, return). The operator&apos;s password comes from PGPASSFILE or ~/.pgpass,
+or is asked on the terminal; --password is not taken for a shared catalogue.
+diff --version A --with-version B shows the differences between two versions.
+
+example:
+  velmora-cli history --installation 3 --catalogue postgresql://anna@ufficio/impianti</translation>
+    </message>
+    <message>
+        <source>gli operatori di un archivio condiviso e i loro profili</source>
+        <translation>the operators of a shared catalogue and their profiles</translation>
+    </message>
+    <message>
+        <source>azioni:
+  add NAME --profile PROFILE   crea l&apos;operatore NAME con il profilo Amministratore,
+                               Tecnico o Consultazione
+  remove NAME                  elimina l&apos;operatore NAME
+  password [NAME]              cambia la password di NAME (senza NAME: la propria)
+  profile NAME --profile PROFILE  cambia il profilo di NAME
+  list [--json]                un operatore per riga: nome e profilo; --json: un array
+                               JSON di {name, profile, canLogIn}
+opzioni:
+  --catalogue ADDR   l&apos;archivio condiviso: postgresql://operatore@server/database
+                     (?host=/cartella/socket per un socket Unix)
+Creare, eliminare e cambiare profilo spetta a un Amministratore: il server rifiuta gli
+altri (stato 1, con il motivo). La password nuova è chiesta due volte sul terminale,
+oppure è letta come una riga dallo standard input quando non è un terminale; al server
+arriva solo la sua verifica SCRAM, mai la password. La password di chi accede viene da
+PGPASSFILE o ~/.pgpass, oppure è chiesta sul terminale; --password non vale.
+
+esempio:
+  velmora-cli operator add marco --profile Tecnico --catalogue postgresql://anna@ufficio/impianti</source>
+        <translation>actions:
+  add NAME --profile PROFILE   create operator NAME with the profile Amministratore,
+                               Tecnico or Consultazione
+  remove NAME                  remove operator NAME
+  password [NAME]              change the password of NAME (without NAME: your own)
+  profile NAME --profile PROFILE  change the profile of NAME
+  list [--json]                one operator per line: name and profile; --json: a JSON
+                               array of {name, profile, canLogIn}
+options:
+  --catalogue ADDR   the shared catalogue: postgresql://operator@server/database
+                     (?host=/socket/folder for a Unix socket)
+Creating, removing and changing profiles is for an Amministratore: the server refuses
+anyone else (status 1, with the reason). The new password is asked twice on the terminal,
+or read as one line of standard input when that is not a terminal; only its SCRAM
+verifier reaches the server, never the password. The password of whoever logs in comes
+from PGPASSFILE or ~/.pgpass, or is asked on the terminal; --password is not taken.
+
+example:
+  velmora-cli operator add marco --profile Tecnico --catalogue postgresql://anna@ufficio/impianti</translation>
+    </message>
+    <message>
+        <source>Un archivio condiviso (--catalogue postgresql://operatore@server/database) si apre
+come operatore: la password viene da PGPASSFILE o ~/.pgpass, oppure è chiesta sul
+terminale; --password non vale.
+</source>
+        <translation>A shared catalogue (--catalogue postgresql://operator@server/database) is opened as an
+operator: the password comes from PGPASSFILE or ~/.pgpass, or is asked on the
+terminal; --password is not taken.
+</translation>
+    </message>
 </context>
 <context>
     <name>CliPrompt</name>
@@ -1037,6 +1133,153 @@ example:
     <message>
         <source>velmora-cli store copy --from ARCHIVIO --to ARCHIVIO</source>
         <translation>velmora-cli store copy --from STORE --to STORE</translation>
+    </message>
+</context>
+<context>
+    <name>CliTeam</name>
+    <message>
+        <source>installazione %1: %2</source>
+        <translation>installation %1: %2</translation>
+    </message>
+    <message>
+        <source>attenzione: il registro dell&apos;archivio non ha preso nota dell&apos;operazione: %1</source>
+        <translation>warning: the catalogue&apos;s audit trail did not record the operation: %1</translation>
+    </message>
+    <message>
+        <source>indicare --with-installation J, --with-panel o --with-version B</source>
+        <translation>give --with-installation J, --with-panel or --with-version B</translation>
+    </message>
+    <message>
+        <source>--version A va con --with-version B</source>
+        <translation>--version A goes with --with-version B</translation>
+    </message>
+    <message>
+        <source>--with-version confronta due versioni della stessa installazione: senza --with-catalogue né --page</source>
+        <translation>--with-version compares two versions of the same installation: without --with-catalogue or --page</translation>
+    </message>
+    <message>
+        <source>diff: --with-version vale solo per un archivio condiviso (--catalogue postgresql://...)</source>
+        <translation>diff: --with-version works only on a shared catalogue (--catalogue postgresql://...)</translation>
+    </message>
+    <message>
+        <source>versione %1: %2</source>
+        <translation>version %1: %2</translation>
+    </message>
+    <message>
+        <source>history: %1 (velmora-cli history --help)</source>
+        <translation>history: %1 (velmora-cli history --help)</translation>
+    </message>
+    <message>
+        <source>operator: %1 (velmora-cli operator --help)</source>
+        <translation>operator: %1 (velmora-cli operator --help)</translation>
+    </message>
+    <message>
+        <source>(non può accedere)</source>
+        <translation>(cannot log in)</translation>
+    </message>
+    <message>
+        <source>indicare add, remove, password, list o profile</source>
+        <translation>give add, remove, password, list or profile</translation>
+    </message>
+    <message>
+        <source>manca il nome dell&apos;operatore</source>
+        <translation>the operator&apos;s name is missing</translation>
+    </message>
+    <message>
+        <source>indicare --profile Amministratore|Tecnico|Consultazione</source>
+        <translation>give --profile Amministratore|Tecnico|Consultazione</translation>
+    </message>
+    <message>
+        <source>--profile va con add e profile</source>
+        <translation>--profile goes with add and profile</translation>
+    </message>
+    <message>
+        <source>profilo &quot;%1&quot; sconosciuto: Amministratore, Tecnico o Consultazione</source>
+        <translation>unknown profile &quot;%1&quot;: Amministratore, Tecnico or Consultazione</translation>
+    </message>
+    <message>
+        <source>--json va con list</source>
+        <translation>--json goes with list</translation>
+    </message>
+    <message>
+        <source>operatore %1 eliminato</source>
+        <translation>operator %1 removed</translation>
+    </message>
+    <message>
+        <source>operatore %1: profilo %2</source>
+        <translation>operator %1: profile %2</translation>
+    </message>
+    <message>
+        <source>operatore %1 creato con il profilo %2</source>
+        <translation>operator %1 created with the profile %2</translation>
+    </message>
+    <message>
+        <source>password dell&apos;operatore %1 cambiata</source>
+        <translation>password of operator %1 changed</translation>
+    </message>
+    <message>
+        <source>--password non vale per un archivio PostgreSQL: la password dell&apos;operatore viene da PGPASSFILE o ~/.pgpass, oppure è chiesta sul terminale</source>
+        <translation>--password is not taken for a PostgreSQL catalogue: the operator&apos;s password comes from PGPASSFILE or ~/.pgpass, or is asked on the terminal</translation>
+    </message>
+    <message>
+        <source>l&apos;indirizzo dell&apos;archivio non deve contenere la password (ogni utente di questo computer legge la riga di comando): metterla in PGPASSFILE o ~/.pgpass, oppure lasciare che sia chiesta sul terminale</source>
+        <translation>the catalogue address must not hold the password (every user of this machine reads the command line): put it in PGPASSFILE or ~/.pgpass, or let it be asked on the terminal</translation>
+    </message>
+    <message>
+        <source>il server chiede la password di %1: metterla in PGPASSFILE o ~/.pgpass, oppure dare il comando da un terminale</source>
+        <translation>the server asks for the password of %1: put it in PGPASSFILE or ~/.pgpass, or run the command from a terminal</translation>
+    </message>
+    <message>
+        <source>Password per %1: </source>
+        <translation>Password for %1: </translation>
+    </message>
+    <message>
+        <source>nessuna password: l&apos;archivio non è aperto</source>
+        <translation>no password: the catalogue is not opened</translation>
+    </message>
+    <message>
+        <source>Nuova password per %1: </source>
+        <translation>New password for %1: </translation>
+    </message>
+    <message>
+        <source>Ripetere la password: </source>
+        <translation>Repeat the password: </translation>
+    </message>
+    <message>
+        <source>nessuna password: nulla è cambiato</source>
+        <translation>no password: nothing changed</translation>
+    </message>
+    <message>
+        <source>le due password non coincidono: nulla è cambiato</source>
+        <translation>the two passwords differ: nothing changed</translation>
+    </message>
+    <message>
+        <source>nessuna password sullo standard input (una riga): nulla è cambiato</source>
+        <translation>no password on standard input (one line): nothing changed</translation>
+    </message>
+    <message>
+        <source>la password non può essere vuota: nulla è cambiato</source>
+        <translation>the password cannot be empty: nothing changed</translation>
+    </message>
+    <message>
+        <source>indicare l&apos;archivio condiviso con --catalogue postgresql://operatore@server/database</source>
+        <translation>give the shared catalogue with --catalogue postgresql://operator@server/database</translation>
+    </message>
+    <message>
+        <source>indicare l&apos;installazione con --installation K</source>
+        <translation>give the installation with --installation K</translation>
+    </message>
+    <message>
+        <source>%1 non è un archivio condiviso: operatori e versioni sono solo negli archivi PostgreSQL</source>
+        <translation>%1 is not a shared catalogue: operators and versions are only in PostgreSQL catalogues</translation>
+    </message>
+    <message>
+        <source>nessuna installazione %1 (velmora-cli list mostra i numeri)</source>
+        <translation>no installation %1 (velmora-cli list shows the numbers)</translation>
+    </message>
+    <message>
+        <source>il numero %1 è di più installazioni dell&apos;archivio</source>
+        <translation>number %1 belongs to several installations of the catalogue</translation>
     </message>
 </context>
 <context>
@@ -1303,10 +1546,6 @@ velmora-cli: interrupted
     <message>
         <source>the customer name is longer than %1 characters</source>
         <translation>the customer name is longer than %1 characters</translation>
-    </message>
-    <message>
-        <source>give --with-installation J or --with-panel</source>
-        <translation>give --with-installation J or --with-panel</translation>
     </message>
     <message>
         <source>--page and the link options go with --with-panel</source>

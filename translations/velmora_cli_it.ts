@@ -1001,6 +1001,102 @@ L&apos;opzione --catalogue di ogni comando accetta lo stesso ARCHIVIO.
 esempio:
   velmora-cli store copy --from impianti.cds --to impianti.sqlite</translation>
     </message>
+    <message>
+        <source>  --with-version B     in un archivio condiviso (--catalogue postgresql://...):
+                       confronta con la versione B dell&apos;installazione (history
+                       elenca le versioni)
+  --version A          ... la versione A invece dell&apos;installazione com&apos;è ora
+</source>
+        <translation>  --with-version B     in un archivio condiviso (--catalogue postgresql://...):
+                       confronta con la versione B dell&apos;installazione (history
+                       elenca le versioni)
+  --version A          ... la versione A invece dell&apos;installazione com&apos;è ora
+</translation>
+    </message>
+    <message>
+        <source>le versioni di un&apos;installazione in un archivio condiviso, dalla più recente</source>
+        <translation>le versioni di un&apos;installazione in un archivio condiviso, dalla più recente</translation>
+    </message>
+    <message>
+        <source>opzioni:
+  --installation K   l&apos;installazione numero K (come la stampa list)
+  --catalogue ADDR   l&apos;archivio condiviso: postgresql://operatore@server/database
+                     (?host=/cartella/socket per un socket Unix)
+  --json             un array JSON di {version, time, operator, action}
+Una riga per versione: versione, ora locale, operatore, azione (creazione, salvataggio,
+ripristino, rientro). La password dell&apos;operatore viene da PGPASSFILE o ~/.pgpass,
+oppure è chiesta sul terminale; --password non vale per un archivio condiviso.
+diff --version A --with-version B mostra le differenze fra due versioni.
+
+esempio:
+  velmora-cli history --installation 3 --catalogue postgresql://anna@ufficio/impianti</source>
+        <translation>opzioni:
+  --installation K   l&apos;installazione numero K (come la stampa list)
+  --catalogue ADDR   l&apos;archivio condiviso: postgresql://operatore@server/database
+                     (?host=/cartella/socket per un socket Unix)
+  --json             un array JSON di {version, time, operator, action}
+Una riga per versione: versione, ora locale, operatore, azione (creazione, salvataggio,
+ripristino, rientro). La password dell&apos;operatore viene da PGPASSFILE o ~/.pgpass,
+oppure è chiesta sul terminale; --password non vale per un archivio condiviso.
+diff --version A --with-version B mostra le differenze fra due versioni.
+
+esempio:
+  velmora-cli history --installation 3 --catalogue postgresql://anna@ufficio/impianti</translation>
+    </message>
+    <message>
+        <source>gli operatori di un archivio condiviso e i loro profili</source>
+        <translation>gli operatori di un archivio condiviso e i loro profili</translation>
+    </message>
+    <message>
+        <source>azioni:
+  add NAME --profile PROFILE   crea l&apos;operatore NAME con il profilo Amministratore,
+                               Tecnico o Consultazione
+  remove NAME                  elimina l&apos;operatore NAME
+  password [NAME]              cambia la password di NAME (senza NAME: la propria)
+  profile NAME --profile PROFILE  cambia il profilo di NAME
+  list [--json]                un operatore per riga: nome e profilo; --json: un array
+                               JSON di {name, profile, canLogIn}
+opzioni:
+  --catalogue ADDR   l&apos;archivio condiviso: postgresql://operatore@server/database
+                     (?host=/cartella/socket per un socket Unix)
+Creare, eliminare e cambiare profilo spetta a un Amministratore: il server rifiuta gli
+altri (stato 1, con il motivo). La password nuova è chiesta due volte sul terminale,
+oppure è letta come una riga dallo standard input quando non è un terminale; al server
+arriva solo la sua verifica SCRAM, mai la password. La password di chi accede viene da
+PGPASSFILE o ~/.pgpass, oppure è chiesta sul terminale; --password non vale.
+
+esempio:
+  velmora-cli operator add marco --profile Tecnico --catalogue postgresql://anna@ufficio/impianti</source>
+        <translation>azioni:
+  add NAME --profile PROFILE   crea l&apos;operatore NAME con il profilo Amministratore,
+                               Tecnico o Consultazione
+  remove NAME                  elimina l&apos;operatore NAME
+  password [NAME]              cambia la password di NAME (senza NAME: la propria)
+  profile NAME --profile PROFILE  cambia il profilo di NAME
+  list [--json]                un operatore per riga: nome e profilo; --json: un array
+                               JSON di {name, profile, canLogIn}
+opzioni:
+  --catalogue ADDR   l&apos;archivio condiviso: postgresql://operatore@server/database
+                     (?host=/cartella/socket per un socket Unix)
+Creare, eliminare e cambiare profilo spetta a un Amministratore: il server rifiuta gli
+altri (stato 1, con il motivo). La password nuova è chiesta due volte sul terminale,
+oppure è letta come una riga dallo standard input quando non è un terminale; al server
+arriva solo la sua verifica SCRAM, mai la password. La password di chi accede viene da
+PGPASSFILE o ~/.pgpass, oppure è chiesta sul terminale; --password non vale.
+
+esempio:
+  velmora-cli operator add marco --profile Tecnico --catalogue postgresql://anna@ufficio/impianti</translation>
+    </message>
+    <message>
+        <source>Un archivio condiviso (--catalogue postgresql://operatore@server/database) si apre
+come operatore: la password viene da PGPASSFILE o ~/.pgpass, oppure è chiesta sul
+terminale; --password non vale.
+</source>
+        <translation>Un archivio condiviso (--catalogue postgresql://operatore@server/database) si apre
+come operatore: la password viene da PGPASSFILE o ~/.pgpass, oppure è chiesta sul
+terminale; --password non vale.
+</translation>
+    </message>
 </context>
 <context>
     <name>CliPrompt</name>
@@ -1042,6 +1138,153 @@ esempio:
     <message>
         <source>velmora-cli store copy --from ARCHIVIO --to ARCHIVIO</source>
         <translation>velmora-cli store copy --from ARCHIVIO --to ARCHIVIO</translation>
+    </message>
+</context>
+<context>
+    <name>CliTeam</name>
+    <message>
+        <source>installazione %1: %2</source>
+        <translation>installazione %1: %2</translation>
+    </message>
+    <message>
+        <source>attenzione: il registro dell&apos;archivio non ha preso nota dell&apos;operazione: %1</source>
+        <translation>attenzione: il registro dell&apos;archivio non ha preso nota dell&apos;operazione: %1</translation>
+    </message>
+    <message>
+        <source>indicare --with-installation J, --with-panel o --with-version B</source>
+        <translation>indicare --with-installation J, --with-panel o --with-version B</translation>
+    </message>
+    <message>
+        <source>--version A va con --with-version B</source>
+        <translation>--version A va con --with-version B</translation>
+    </message>
+    <message>
+        <source>--with-version confronta due versioni della stessa installazione: senza --with-catalogue né --page</source>
+        <translation>--with-version confronta due versioni della stessa installazione: senza --with-catalogue né --page</translation>
+    </message>
+    <message>
+        <source>diff: --with-version vale solo per un archivio condiviso (--catalogue postgresql://...)</source>
+        <translation>diff: --with-version vale solo per un archivio condiviso (--catalogue postgresql://...)</translation>
+    </message>
+    <message>
+        <source>versione %1: %2</source>
+        <translation>versione %1: %2</translation>
+    </message>
+    <message>
+        <source>history: %1 (velmora-cli history --help)</source>
+        <translation>history: %1 (velmora-cli history --help)</translation>
+    </message>
+    <message>
+        <source>operator: %1 (velmora-cli operator --help)</source>
+        <translation>operator: %1 (velmora-cli operator --help)</translation>
+    </message>
+    <message>
+        <source>(non può accedere)</source>
+        <translation>(non può accedere)</translation>
+    </message>
+    <message>
+        <source>indicare add, remove, password, list o profile</source>
+        <translation>indicare add, remove, password, list o profile</translation>
+    </message>
+    <message>
+        <source>manca il nome dell&apos;operatore</source>
+        <translation>manca il nome dell&apos;operatore</translation>
+    </message>
+    <message>
+        <source>indicare --profile Amministratore|Tecnico|Consultazione</source>
+        <translation>indicare --profile Amministratore|Tecnico|Consultazione</translation>
+    </message>
+    <message>
+        <source>--profile va con add e profile</source>
+        <translation>--profile va con add e profile</translation>
+    </message>
+    <message>
+        <source>profilo &quot;%1&quot; sconosciuto: Amministratore, Tecnico o Consultazione</source>
+        <translation>profilo &quot;%1&quot; sconosciuto: Amministratore, Tecnico o Consultazione</translation>
+    </message>
+    <message>
+        <source>--json va con list</source>
+        <translation>--json va con list</translation>
+    </message>
+    <message>
+        <source>operatore %1 eliminato</source>
+        <translation>operatore %1 eliminato</translation>
+    </message>
+    <message>
+        <source>operatore %1: profilo %2</source>
+        <translation>operatore %1: profilo %2</translation>
+    </message>
+    <message>
+        <source>operatore %1 creato con il profilo %2</source>
+        <translation>operatore %1 creato con il profilo %2</translation>
+    </message>
+    <message>
+        <source>password dell&apos;operatore %1 cambiata</source>
+        <translation>password dell&apos;operatore %1 cambiata</translation>
+    </message>
+    <message>
+        <source>--password non vale per un archivio PostgreSQL: la password dell&apos;operatore viene da PGPASSFILE o ~/.pgpass, oppure è chiesta sul terminale</source>
+        <translation>--password non vale per un archivio PostgreSQL: la password dell&apos;operatore viene da PGPASSFILE o ~/.pgpass, oppure è chiesta sul terminale</translation>
+    </message>
+    <message>
+        <source>l&apos;indirizzo dell&apos;archivio non deve contenere la password (ogni utente di questo computer legge la riga di comando): metterla in PGPASSFILE o ~/.pgpass, oppure lasciare che sia chiesta sul terminale</source>
+        <translation>l&apos;indirizzo dell&apos;archivio non deve contenere la password (ogni utente di questo computer legge la riga di comando): metterla in PGPASSFILE o ~/.pgpass, oppure lasciare che sia chiesta sul terminale</translation>
+    </message>
+    <message>
+        <source>il server chiede la password di %1: metterla in PGPASSFILE o ~/.pgpass, oppure dare il comando da un terminale</source>
+        <translation>il server chiede la password di %1: metterla in PGPASSFILE o ~/.pgpass, oppure dare il comando da un terminale</translation>
+    </message>
+    <message>
+        <source>Password per %1: </source>
+        <translation>Password per %1: </translation>
+    </message>
+    <message>
+        <source>nessuna password: l&apos;archivio non è aperto</source>
+        <translation>nessuna password: l&apos;archivio non è aperto</translation>
+    </message>
+    <message>
+        <source>Nuova password per %1: </source>
+        <translation>Nuova password per %1: </translation>
+    </message>
+    <message>
+        <source>Ripetere la password: </source>
+        <translation>Ripetere la password: </translation>
+    </message>
+    <message>
+        <source>nessuna password: nulla è cambiato</source>
+        <translation>nessuna password: nulla è cambiato</translation>
+    </message>
+    <message>
+        <source>le due password non coincidono: nulla è cambiato</source>
+        <translation>le due password non coincidono: nulla è cambiato</translation>
+    </message>
+    <message>
+        <source>nessuna password sullo standard input (una riga): nulla è cambiato</source>
+        <translation>nessuna password sullo standard input (una riga): nulla è cambiato</translation>
+    </message>
+    <message>
+        <source>la password non può essere vuota: nulla è cambiato</source>
+        <translation>la password non può essere vuota: nulla è cambiato</translation>
+    </message>
+    <message>
+        <source>indicare l&apos;archivio condiviso con --catalogue postgresql://operatore@server/database</source>
+        <translation>indicare l&apos;archivio condiviso con --catalogue postgresql://operatore@server/database</translation>
+    </message>
+    <message>
+        <source>indicare l&apos;installazione con --installation K</source>
+        <translation>indicare l&apos;installazione con --installation K</translation>
+    </message>
+    <message>
+        <source>%1 non è un archivio condiviso: operatori e versioni sono solo negli archivi PostgreSQL</source>
+        <translation>%1 non è un archivio condiviso: operatori e versioni sono solo negli archivi PostgreSQL</translation>
+    </message>
+    <message>
+        <source>nessuna installazione %1 (velmora-cli list mostra i numeri)</source>
+        <translation>nessuna installazione %1 (velmora-cli list mostra i numeri)</translation>
+    </message>
+    <message>
+        <source>il numero %1 è di più installazioni dell&apos;archivio</source>
+        <translation>il numero %1 è di più installazioni dell&apos;archivio</translation>
     </message>
 </context>
 <context>
@@ -1308,10 +1551,6 @@ velmora-cli: interrotto
     <message>
         <source>the customer name is longer than %1 characters</source>
         <translation>il nome del cliente supera %1 caratteri</translation>
-    </message>
-    <message>
-        <source>give --with-installation J or --with-panel</source>
-        <translation>indicare --with-installation J o --with-panel</translation>
     </message>
     <message>
         <source>--page and the link options go with --with-panel</source>

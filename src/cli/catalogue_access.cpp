@@ -4,6 +4,8 @@
 
 #include "interrupt.h"
 #include "output.h"
+#include "prompt.h"
+#include "team_access.h"
 
 #include "model/catalogueio.h"
 #include "model/fields.h"
@@ -16,8 +18,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <termios.h>
-#include <unistd.h>
 
 namespace velmora::cli {
 
@@ -58,6 +58,8 @@ bool CatalogueAccess::parse(Args& args, bool writes, bool withInstallation) {
   if (error_.isEmpty() && (waitSeconds_ < 0 || waitSeconds_ > 24 * 3600))
     error_ = QCoreApplication::translate("CliUsage", "--wait takes 0 to 86400 seconds, not %1")
                  .arg(waitSeconds_);
+  // An operator's password never goes on the command line.
+  if (error_.isEmpty()) error_ = operatorLoginError(file_, hasPassword_);
   if (error_.isEmpty() && !file_.isEmpty() && hasPassword_)
     error_ = QCoreApplication::translate(
         "CliUsage", "--password opens the working catalogue: give it or --catalogue");
@@ -114,25 +116,8 @@ bool CatalogueAccess::readPassword(Io& io, QString* password) {
            << "\n";
     return false;
   }
-  interrupt::ImmediateInterrupts ctrlCEndsNow;
-  // Echo goes off before the prompt shows, so nothing typed after it is echoed.
-  termios saved{};
-  const bool hide = ::tcgetattr(STDIN_FILENO, &saved) == 0;
-  if (hide) {
-    termios quiet = saved;
-    quiet.c_lflag &= ~tcflag_t(ECHO);
-    interrupt::rememberTerminal(STDIN_FILENO, saved);
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
-  }
-  io.err << QCoreApplication::translate("CliCatalogue", "Immettere la password: ");
-  io.err.flush();
-  *password = io.in.readLine();
-  if (hide) {
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    interrupt::forgetTerminal();
-  }
-  io.err << "\n";
-  io.err.flush();
+  *password = readHidden(io, QCoreApplication::translate("CliCatalogue", "Immettere la password: "))
+                  .value_or(QString());
   return true;
 }
 

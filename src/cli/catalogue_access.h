@@ -9,6 +9,10 @@
 #include "model/catalogue_lock.h"
 #include "model/catalogue_store.h"
 #include "model/datamodule.h"
+#include "model/team_catalogue.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
 
 #include <memory>
 
@@ -16,9 +20,16 @@ namespace velmora::cli {
 
 class CatalogueAccess {
 public:
+  CatalogueAccess() = default;
+  CatalogueAccess(const CatalogueAccess&) = delete;
+  CatalogueAccess& operator=(const CatalogueAccess&) = delete;
+  // Releases the check-outs this command took.
+  ~CatalogueAccess();
+
   enum class Mode {
     Read,   // the catalogue must exist; no lock
-    Write,  // the catalogue must exist; locked until this object goes
+    Write,  // the catalogue must exist; locked until this object goes; on a shared catalogue
+            // the installations loaded are checked out until this object goes
     Create, // locked; a --catalogue file that does not exist yet starts as an empty catalogue
     List,   // as Read; from a database only each installation's summary fields are loaded
   };
@@ -43,6 +54,9 @@ public:
     recordPathHint_ = true;
   }
   bool hasInstallation() const { return installation_ >= 0 || record_ >= 0; }
+  // A writing command that only adds installations (a copy of the one chosen): the one it reads
+  // is not checked out, so a copy is made also while another operator edits the original.
+  void leaveChosenUnchanged() { checksOut_ = false; }
 
   // Opens the catalogue (taking the lock first for Write and Create). Returns kExitOk, or the
   // exit status after printing why not.
@@ -62,6 +76,19 @@ public:
   // The master cursor's installation as the person knows it: number, customer and model.
   QString describeCurrent();
 
+  // The shared catalogue's side of a PostgreSQL store (nullptr for a file or SQLite).
+  model::TeamCatalogue* team() { return store_ ? store_->team() : nullptr; }
+  // The store's key of the master cursor's installation (0: not from a store).
+  qint64 currentKey();
+  // Writes a transfer of the current installation into a shared catalogue's audit trail
+  // ("ricezione", "invio", "confronto", "lettura_eventi"); nothing for other catalogues. A
+  // refusal is a warning: the transfer itself happened.
+  void report(Io& io, const QString& action, const QJsonObject& details);
+  // Renews the check-outs this command holds when the last renewal is 30 s old: a long transfer
+  // keeps them alive (they expire after the catalogue's expiry time without it). Cheap to call
+  // at every step of a loop.
+  void keepCheckOutsAlive();
+
 private:
   int lock(const QString& path, Io& io);
   // --catalogue naming a database (a .sqlite file or a postgresql:// address): the installation
@@ -70,6 +97,9 @@ private:
   // deletes those that went, instead of rewriting a file.
   int openStore(Io& io, Mode mode);
   bool saveToStore(Io& io);
+  // Write on a shared catalogue: checks the installation out (kExitOk), or the status after
+  // printing why not ("In uso da ..." for another operator's hold).
+  int checkOut(const model::InstallationSummary& installation, Io& io);
   struct Loaded {
     qint64 key;
     qint64 version;
@@ -92,6 +122,10 @@ private:
   std::unique_ptr<model::CatalogueLock> lock_;
   std::unique_ptr<model::CatalogueStore> store_;
   std::vector<Loaded> loaded_;
+  bool checksOut_ = true;
+  QList<qint64> checkedOut_; // released at the end
+  Io* io_ = nullptr;         // where the release says why it failed
+  QElapsedTimer sinceHeartbeat_;
 };
 
 } // namespace velmora::cli

@@ -2,6 +2,8 @@
 // one by one and saved back with compare-and-set.
 #include "catalogue_access.h"
 
+#include "team_access.h"
+
 #include "model/catalogueio.h"
 #include "model/fields.h"
 #include "model/schema_data.h"
@@ -14,15 +16,9 @@ namespace velmora::cli {
 
 int CatalogueAccess::openStore(Io& io, Mode mode) {
   QString why;
-  store_ = model::makeCatalogueStore(file_, &why);
-  if (!store_) {
-    io.err << why << "\n";
-    return kExitUsage;
-  }
-  if (!store_->open(mode == Mode::Create)) {
-    io.err << store_->error() << "\n";
-    return kExitFile;
-  }
+  io_ = &io;
+  if (const int rc = openStoreAsOperator(file_, mode == Mode::Create, io, &store_); rc != kExitOk)
+    return rc;
   const std::optional<QList<model::InstallationSummary>> rows = store_->list();
   if (!rows) {
     io.err << store_->error() << "\n";
@@ -63,6 +59,10 @@ int CatalogueAccess::openStore(Io& io, Mode mode) {
     return kExitOk;
   }
   for (const model::InstallationSummary& s : chosen) {
+    // Checked out before it is read: what is read is then what this command changes.
+    if (mode == Mode::Write && checksOut_ && team()) {
+      if (const int rc = checkOut(s, io); rc != kExitOk) return rc;
+    }
     std::optional<model::StoredInstallation> stored = store_->read(s.key);
     engine::RowPtr row = stored ? model::installationFromBytes(stored->packet, &why) : nullptr;
     if (!row) {
@@ -118,6 +118,66 @@ bool CatalogueAccess::saveToStore(Io& io) {
     }
   }
   return true;
+}
+
+CatalogueAccess::~CatalogueAccess() {
+  model::TeamCatalogue* shared = team();
+  if (!shared) return;
+  // A hold that cannot be released expires by itself after the catalogue's expiry time.
+  for (qint64 key : checkedOut_)
+    if (!shared->checkIn(key) && io_) io_->err << shared->failure().text << "\n";
+  if (io_) io_->err.flush();
+}
+
+int CatalogueAccess::checkOut(const model::InstallationSummary& installation, Io& io) {
+  model::TeamCatalogue& shared = *team();
+  // A hold this operator already has here (the desktop program has the installation open) is
+  // renewed and left to its holder at the end.
+  const std::optional<model::CheckOut> before = shared.holder(installation.key);
+  const bool ownAlready = before && before->operatorName == shared.operatorName() &&
+                          before->computer == shared.computer() && !before->expired;
+  model::CheckOut holder;
+  if (!shared.checkOut(installation.key, &holder)) {
+    const model::StoreFailure& failure = shared.failure();
+    if (failure.kind == model::StoreFailure::Kind::InUse) {
+      io.err << QCoreApplication::translate("CliTeam", "installazione %1: %2")
+                    .arg(installation.number)
+                    .arg(holder.operatorName.isEmpty() ? failure.text : model::inUseText(holder))
+             << "\n";
+      return kExitFile;
+    }
+    io.err << failure.text << "\n";
+    return failure.kind == model::StoreFailure::Kind::Unreachable ? kExitFile : kExitFailed;
+  }
+  if (!ownAlready) checkedOut_ << installation.key;
+  sinceHeartbeat_.start();
+  return kExitOk;
+}
+
+void CatalogueAccess::keepCheckOutsAlive() {
+  model::TeamCatalogue* shared = team();
+  if (!shared || !sinceHeartbeat_.isValid() || sinceHeartbeat_.elapsed() < 30000) return;
+  sinceHeartbeat_.start();
+  // A renewal that fails is tried again 30 s later; the save says it if the hold was lost.
+  shared->heartbeat();
+}
+
+qint64 CatalogueAccess::currentKey() {
+  const engine::Row* row = dm_.master().currentRow();
+  for (const Loaded& l : loaded_)
+    if (l.row == row) return l.key;
+  return loaded_.size() == 1 && dm_.masterRows().size() == 1 ? loaded_.front().key : 0;
+}
+
+void CatalogueAccess::report(Io& io, const QString& action, const QJsonObject& details) {
+  model::TeamCatalogue* shared = team();
+  if (!shared) return;
+  if (!shared->report(action, currentKey(), details))
+    io.err << QCoreApplication::translate("CliTeam",
+                                          "attenzione: il registro dell'archivio non ha preso "
+                                          "nota dell'operazione: %1")
+                  .arg(shared->failure().text)
+           << "\n";
 }
 
 } // namespace velmora::cli

@@ -9,9 +9,11 @@
 #include "interrupt.h"
 #include "link_options.h"
 #include "prompt.h"
+#include "team_access.h"
 
 #include "engine/printable.h"
 #include "model/catalogue.h"
+#include "model/catalogueio.h"
 #include "model/fields.h"
 #include "model/models.h"
 #include "programming/checked_transfer.h"
@@ -137,12 +139,23 @@ int diff(const QStringList& args, Io& io) {
   const bool withInstallation = a.has(QStringLiteral("--with-installation"));
   const long long other = a.integer(QStringLiteral("--with-installation"), -1);
   const QString otherFile = a.value(QStringLiteral("--with-catalogue"));
+  const bool withVersion = a.has(QStringLiteral("--with-version"));
+  const long long otherVersion = a.integer(QStringLiteral("--with-version"), -1);
+  const bool oneVersion = a.has(QStringLiteral("--version"));
+  const long long version = a.integer(QStringLiteral("--version"), -1);
   const bool onePage = a.has(QStringLiteral("--page"));
   const long long page = a.integer(QStringLiteral("--page"), -1);
   LinkOptions link;
   QString error = cat.error();
-  if (error.isEmpty() && withPanel == withInstallation)
-    error = QCoreApplication::translate("CliUsage", "give --with-installation J or --with-panel");
+  if (error.isEmpty() && int(withPanel) + int(withInstallation) + int(withVersion) != 1)
+    error = QCoreApplication::translate(
+        "CliTeam", "indicare --with-installation J, --with-panel o --with-version B");
+  if (error.isEmpty() && oneVersion && !withVersion)
+    error = QCoreApplication::translate("CliTeam", "--version A va con --with-version B");
+  if (error.isEmpty() && withVersion && (!otherFile.isEmpty() || onePage))
+    error =
+        QCoreApplication::translate("CliTeam", "--with-version confronta due versioni della stessa "
+                                               "installazione: senza --with-catalogue né --page");
   if (error.isEmpty() && withInstallation &&
       (onePage || a.has(QStringLiteral("--serial")) || a.has(QStringLiteral("--cloud"))))
     error =
@@ -168,6 +181,40 @@ int diff(const QStringList& args, Io& io) {
     return rc == kExitFailed ? kExitNotCompared : rc;
   const engine::Row* left = cat.dm().master().currentRow();
   const DiffOptions options{.allFields = allFields};
+  const qint64 key = cat.currentKey();
+
+  if (withVersion) {
+    // Two versions a shared catalogue keeps; without --version the left side is the
+    // installation as the catalogue holds it now.
+    model::TeamCatalogue* team = cat.team();
+    if (!team) {
+      io.err << QCoreApplication::translate(
+                    "CliTeam", "diff: --with-version vale solo per un archivio condiviso "
+                               "(--catalogue postgresql://...)")
+             << "\n";
+      return kExitUsage;
+    }
+    engine::RowPtr versions[2];
+    const long long wanted[2] = {oneVersion ? version : -1, otherVersion};
+    for (int side = 0; side < 2; ++side) {
+      if (wanted[side] < 0) continue;
+      const std::optional<QByteArray> packet = team->versionPacket(key, wanted[side]);
+      QString why;
+      versions[side] = packet ? model::installationFromBytes(*packet, &why) : nullptr;
+      if (!versions[side]) {
+        io.err << "diff: "
+               << (packet ? why
+                          : QCoreApplication::translate("CliTeam", "versione %1: %2")
+                                .arg(wanted[side])
+                                .arg(team->failure().text))
+               << "\n";
+        return kExitNotCompared;
+      }
+    }
+    const auto list = diffInstallations(versions[0] ? *versions[0] : *left, *versions[1], options);
+    printDifferences(io, list, json);
+    return list.empty() ? kExitOk : kExitFailed;
+  }
 
   if (withInstallation) {
     // Another catalogue is opened for reading like the first.
@@ -190,6 +237,15 @@ int diff(const QStringList& args, Io& io) {
   // thread.
   DiffPrompter prompter(io, acceptOtherModel);
   DiffView view(io, verbose);
+  // On a shared catalogue the comparison goes into the audit trail once the panel was asked.
+  const auto reportComparison = [&](int status, int differences) {
+    QJsonObject details{
+        {"pagine", QJsonArray{onePage ? mainPageName(int(page)) : QStringLiteral("tutto")}},
+        {"esito", transferOutcome(status)},
+        {"riuscito", status == kExitOk}};
+    if (status == kExitOk) details.insert(QStringLiteral("differenze"), differences);
+    cat.report(io, QStringLiteral("confronto"), details);
+  };
   session::PanelSession panel(cat.dm(), session::PanelSession::Waits::OnCallingThread);
   panel.setCatalogueFile([&cat] { return cat.path(); });
   panel.attach(prompter, &view);
@@ -235,6 +291,7 @@ int diff(const QStringList& args, Io& io) {
                       "CliData",
                       "diff: interrupted; nothing was compared, the catalogue is as it was")
                << "\n";
+        reportComparison(kExitInterrupted, 0);
         return kExitInterrupted;
       }
     }
@@ -246,10 +303,12 @@ int diff(const QStringList& args, Io& io) {
     io.err << QCoreApplication::translate(
                   "CliData", "diff: the panel was not read to the end; nothing was compared")
            << "\n";
+    reportComparison(kExitNotCompared, 0);
     return kExitNotCompared;
   }
   const auto list = compare.differences(*left, options);
   printDifferences(io, list, json);
+  reportComparison(kExitOk, int(list.size()));
   return list.empty() ? kExitOk : kExitFailed;
 }
 
@@ -258,7 +317,8 @@ int diff(const QStringList& args, Io& io) {
 VELMORA_CLI_COMMAND(
     "diff",
     CatalogueAccess::usage(true, false) +
-        QStringLiteral(" (--with-installation J [--with-catalogue FILE] | --with-panel (") +
+        QStringLiteral(" (--with-installation J [--with-catalogue FILE] | [--version A] "
+                       "--with-version B | --with-panel (") +
         LinkOptions::usage() +
         QStringLiteral(") [--page N] [--accept-other-model] [--verbose]) [--json] [--all-fields]"),
     QCoreApplication::translate(
@@ -286,6 +346,12 @@ VELMORA_CLI_COMMAND(
         "  --all-fields         compare the fields the panel does not hold too (customer data,\n"
         "                       notes, event log) and what the panel sets itself (enrolled\n"
         "                       radio device types, signal and battery levels)\n") +
+        QCoreApplication::translate(
+            "CliHelp",
+            "  --with-version B     in un archivio condiviso (--catalogue postgresql://...):\n"
+            "                       confronta con la versione B dell'installazione (history\n"
+            "                       elenca le versioni)\n"
+            "  --version A          ... la versione A invece dell'installazione com'è ora\n") +
         LinkOptions::help() +
         QCoreApplication::translate(
             "CliHelp",

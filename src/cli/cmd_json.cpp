@@ -134,6 +134,7 @@ int copy(const QStringList& args, Io& io) {
         QCoreApplication::translate("CliUsage", "the customer name is longer than %1 characters")
             .arg(nameSize);
   if (!usageOk(error, io, "copy")) return kExitUsage;
+  cat.leaveChosenUnchanged();
   if (const int rc = cat.open(io, CatalogueAccess::Mode::Write); rc != kExitOk) return rc;
   if (const int rc = cat.gotoSelected(io); rc != kExitOk) return rc;
   QString why;

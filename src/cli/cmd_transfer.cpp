@@ -12,6 +12,7 @@
 #include "link_options.h"
 #include "output.h"
 #include "prompt.h"
+#include "team_access.h"
 
 #include "engine/printable.h"
 #include "model/catalogueio.h"
@@ -19,6 +20,7 @@
 #include "model/models.h"
 #include "model/rules.h"
 #include "programming/checked_transfer.h"
+#include "programming/config_diff.h"
 #include "programming/eventlog_csv.h"
 #include "programming/page_check.h"
 #include "programming/scheduler.h"
@@ -94,6 +96,9 @@ private:
   QString mismatch_;
   bool refused_ = false;
 };
+
+// The main-window page that shows the event log.
+constexpr int kEventLogPage = 15;
 
 QString clock(qint64 ms) {
   const qint64 s = ms / 1000;
@@ -361,6 +366,7 @@ struct Session {
       while (panel->scheduler().active()) {
         panel->scheduler().tick();
         QCoreApplication::processEvents();
+        cat.keepCheckOutsAlive();
         const bool watching = polls >= 0 && panel->scheduler().liveStatusChecked();
         if (interrupt::requested() && !watching && !watchStopped) {
           interrupted = true;
@@ -557,6 +563,19 @@ struct Session {
     return kExitOk;
   }
 
+  // On a shared catalogue the transfer goes into the audit trail as the desktop program puts it
+  // there: the main-window page asked for (-1: everything, "tutto"), the outcome of the
+  // transfer's exit status, plus the pages exchanged.
+  void audit(const QString& action, int page, int rc) {
+    if (!cat.team()) return;
+    const QJsonArray pages{page < 0 ? QStringLiteral("tutto") : mainPageName(page)};
+    cat.report(io, action,
+               QJsonObject{{"pagine", pages},
+                           {"pagine_scambiate", view ? view->pagesDone() : 0},
+                           {"esito", transferOutcome(rc)},
+                           {"riuscito", rc == kExitOk}});
+  }
+
   bool save() {
     if (!cat.save(io)) return false;
     io.err << QCoreApplication::translate("CliTransfer", "catalogue saved: %1").arg(cat.path())
@@ -667,6 +686,7 @@ int receive(const QStringList& args, Io& io) {
   CheckedTransfer::Options options;
   options.verify = verify;
   const int rc = s.checked(code, kRead, options);
+  s.audit(QStringLiteral("ricezione"), code == kReceiveAll ? -1 : code, rc);
   if (rc == kExitOk && !s.save()) {
     s.keepReceived(output);
     return kExitFile;
@@ -706,7 +726,9 @@ int send(const QStringList& args, Io& io) {
   CheckedTransfer::Options options;
   options.verify = verify;
   options.changed = changed;
-  return s.checked(code, kWrite, options);
+  const int rc = s.checked(code, kWrite, options);
+  s.audit(QStringLiteral("invio"), code == kSendAll ? -1 : code, rc);
+  return rc;
 }
 
 int log(const QStringList& args, Io& io) {
@@ -724,6 +746,7 @@ int log(const QStringList& args, Io& io) {
     return kExitFile;
   }
   const int rc = s.run(kReadEventLog, kRead);
+  s.audit(QStringLiteral("lettura_eventi"), kEventLogPage, rc);
   if (rc != kExitOk) return rc;
   if (!s.save()) return kExitFile;
   engine::DataSet& events = s.cat.dm()[model::Ds::Log];

@@ -184,6 +184,11 @@ static void printHelp(QTextStream& out) {
              "desktop program, opened with the program password (--password, the "
              "VELMORA_PASSWORD\n"
              "environment variable, or asked without echo).\n")
+      << QCoreApplication::translate(
+             "CliHelp",
+             "Un archivio condiviso (--catalogue postgresql://operatore@server/database) si apre\n"
+             "come operatore: la password viene da PGPASSFILE o ~/.pgpass, oppure è chiesta sul\n"
+             "terminale; --password non vale.\n")
       << passwordNote() << "\n"
       << exitStatuses();
 }
