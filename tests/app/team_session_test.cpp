@@ -236,6 +236,18 @@ TEST_F(TeamSessionTest, AnInstallationEditedByOneOperatorIsReadOnlyForAnotherUnt
   EXPECT_EQ(history->versions().front().operatorName, n("bruno"));
 }
 
+// The program starts on its catalogue file, whose installation has the same key as the one on
+// the server: the rows replaced under the cursor still reach the pages' grids.
+TEST_F(TeamSessionTest, AnInstallationOpenedFromTheServerFillsThePagesGrids) {
+  Desk anna;
+  ASSERT_TRUE(anna.start(at("anna"), {as("anna")}));
+  anna.open(QStringLiteral("Rossi Mario"));
+  auto* users = anna.main().findChild<QTableView*>(QStringLiteral("DBGridUtenti"));
+  ASSERT_NE(users, nullptr);
+  EXPECT_GT(anna.ws->dm()[model::Ds::Utenti].recordCount(), 0);
+  EXPECT_EQ(users->model()->rowCount(), anna.ws->dm()[model::Ds::Utenti].recordCount());
+}
+
 TEST_F(TeamSessionTest, ConsultazioneReadsWithoutCodesAndEditsNothing) {
   {
     // A second version, so there is an older one to restore.
