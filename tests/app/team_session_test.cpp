@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTableWidget>
 
 namespace {
@@ -246,6 +247,23 @@ TEST_F(TeamSessionTest, AnInstallationOpenedFromTheServerFillsThePagesGrids) {
   ASSERT_NE(users, nullptr);
   EXPECT_GT(anna.ws->dm()[model::Ds::Utenti].recordCount(), 0);
   EXPECT_EQ(users->model()->rowCount(), anna.ws->dm()[model::Ds::Utenti].recordCount());
+}
+
+// On a site laptop's screen the status bar names the operator and the profile in full, however
+// long the server's address beside them.
+TEST_F(TeamSessionTest, TheStatusBarNamesTheOperatorInFull) {
+  Desk capo;
+  ASSERT_TRUE(capo.start(at("capo"), {as("capo")}));
+  capo.open(QStringLiteral("Rossi Mario"));
+  capo.main().setWorkingFileText(address_ + QStringLiteral("&application_name=") +
+                                 QString(120, QLatin1Char('x')));
+  capo.main().resize(1000, 700);
+  QApplication::processEvents();
+  auto* who = capo.main().findChild<QLabel*>(QStringLiteral("StatusOperatore"));
+  ASSERT_NE(who, nullptr);
+  EXPECT_TRUE(who->text().contains(QStringLiteral("Amministratore"))) << who->text().toStdString();
+  EXPECT_GE(who->width(), who->sizeHint().width());
+  EXPECT_LE(who->geometry().right(), capo.main().statusBar()->width());
 }
 
 TEST_F(TeamSessionTest, ConsultazioneReadsWithoutCodesAndEditsNothing) {
