@@ -179,7 +179,8 @@ TEST_F(TeamSessionTest, AnInstallationEditedByOneOperatorIsReadOnlyForAnotherUnt
       QStringLiteral("In uso da %1 su ").arg(n("anna"))))
       << bruno.main().readOnlyBar()->text().toStdString();
   EXPECT_TRUE(bruno.main().editingLocked());
-  for (const char* action : {"Action5", "Action6", "Action8", "Action18", "ActionInviaModifiche"})
+  for (const char* action :
+       {"Action5", "Action6", "Action8", "Action18", "ActionInviaModifiche", "ActionImportaJson"})
     EXPECT_FALSE(bruno.main().findAction(QString::fromLatin1(action))->isEnabled()) << action;
   EXPECT_FALSE(bruno.cat().editGroup()->isEnabledTo(&bruno.cat()));
   // A change that got into the tables anyway is refused by the server, not just the window.

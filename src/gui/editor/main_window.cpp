@@ -958,6 +958,9 @@ void MainWindow::updateEditActions() {
   redoAct->setEnabled(!editLocked_ && history_->canRedo());
   saveAction_->setEnabled(!editLocked_);
   revertAction_->setEnabled(!editLocked_ && document_);
+  // An imported configuration is an edit: not offered where none is taken.
+  if (QAction* import = findAction(QStringLiteral("ActionImportaJson")))
+    import->setEnabled(!editLocked_);
 }
 
 void MainWindow::setReadOnly(const QString& reason) {
