@@ -7,6 +7,7 @@
 
 #include "app/team_screenshots.h"
 #include "gui/catalogue/history_window.h"
+#include "gui/catalogue/login_dialog.h"
 #include "gui/catalogue/operators_window.h"
 #include "gui/transfer/connection_dialog.h"
 #include "gui/transfer/difference_window.h"
@@ -265,6 +266,24 @@ TEST_F(TeamSessionTest, TheStatusBarNamesTheOperatorInFull) {
   EXPECT_TRUE(who->text().contains(QStringLiteral("Amministratore"))) << who->text().toStdString();
   EXPECT_GE(who->width(), who->sizeHint().width());
   EXPECT_LE(who->geometry().right(), capo.main().statusBar()->width());
+}
+
+// The log-in asked again after a refusal (as the program asks it: the refusal set before the
+// dialog is shown) is as big as its contents, the whole refusal in it, no bigger.
+TEST_F(TeamSessionTest, TheLogInAskedAgainIsSizedToTheRefusal) {
+  std::unique_ptr<model::CatalogueStore> wrong = model::makeCatalogueStore(
+      model::storeAddressWithUser(address_, n("anna")), nullptr, QStringLiteral("sbagliata"));
+  ASSERT_TRUE(wrong);
+  ASSERT_FALSE(wrong->open(false));
+  gui::catalogue::LoginDialog dialog(address_, n("anna"));
+  dialog.setRefusal(wrong->error());
+  dialog.show();
+  QApplication::processEvents();
+  auto* refusal = dialog.findChild<QLabel*>(QStringLiteral("LabelRifiuto"));
+  ASSERT_NE(refusal, nullptr);
+  EXPECT_TRUE(refusal->isVisible());
+  EXPECT_GE(refusal->height(), refusal->heightForWidth(refusal->width()));
+  EXPECT_LE(dialog.height(), dialog.heightForWidth(dialog.width()) + 8);
 }
 
 TEST_F(TeamSessionTest, ConsultazioneReadsWithoutCodesAndEditsNothing) {
