@@ -208,8 +208,11 @@ void DataSet::beforeMove() {
 }
 
 void DataSet::moveTo(size_t pos) {
-  validateCursor();
+  // The row shown before the move, taken before the cursor is brought up to date: when the rows
+  // were replaced underneath it, bringing it up to date already lands on the new row, and the
+  // views of this table and its nested tables must still hear that the row changed.
   const Row* before = cur_;
+  validateCursor();
   pos_ = pos;
   cur_ = visibleAt(pos);
   curKey_ = cur_ ? cur_->get(info_->keyField) : Value();

@@ -7,6 +7,7 @@
 
 #include "app/team_screenshots.h"
 #include "gui/catalogue/history_window.h"
+#include "gui/catalogue/login_dialog.h"
 #include "gui/catalogue/operators_window.h"
 #include "gui/transfer/connection_dialog.h"
 #include "gui/transfer/difference_window.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTableWidget>
 
 namespace {
@@ -178,7 +180,8 @@ TEST_F(TeamSessionTest, AnInstallationEditedByOneOperatorIsReadOnlyForAnotherUnt
       QStringLiteral("In uso da %1 su ").arg(n("anna"))))
       << bruno.main().readOnlyBar()->text().toStdString();
   EXPECT_TRUE(bruno.main().editingLocked());
-  for (const char* action : {"Action5", "Action6", "Action8", "Action18", "ActionInviaModifiche"})
+  for (const char* action :
+       {"Action5", "Action6", "Action8", "Action18", "ActionInviaModifiche", "ActionImportaJson"})
     EXPECT_FALSE(bruno.main().findAction(QString::fromLatin1(action))->isEnabled()) << action;
   EXPECT_FALSE(bruno.cat().editGroup()->isEnabledTo(&bruno.cat()));
   // A change that got into the tables anyway is refused by the server, not just the window.
@@ -234,6 +237,53 @@ TEST_F(TeamSessionTest, AnInstallationEditedByOneOperatorIsReadOnlyForAnotherUnt
   EXPECT_EQ(stored->summary.version, bruno.cat().loadedVersion());
   EXPECT_EQ(history->versions().front().action, QStringLiteral("ripristino"));
   EXPECT_EQ(history->versions().front().operatorName, n("bruno"));
+}
+
+// The program starts on its catalogue file, whose installation has the same key as the one on
+// the server: the rows replaced under the cursor still reach the pages' grids.
+TEST_F(TeamSessionTest, AnInstallationOpenedFromTheServerFillsThePagesGrids) {
+  Desk anna;
+  ASSERT_TRUE(anna.start(at("anna"), {as("anna")}));
+  anna.open(QStringLiteral("Rossi Mario"));
+  auto* users = anna.main().findChild<QTableView*>(QStringLiteral("DBGridUtenti"));
+  ASSERT_NE(users, nullptr);
+  EXPECT_GT(anna.ws->dm()[model::Ds::Utenti].recordCount(), 0);
+  EXPECT_EQ(users->model()->rowCount(), anna.ws->dm()[model::Ds::Utenti].recordCount());
+}
+
+// On a site laptop's screen the status bar names the operator and the profile in full, however
+// long the server's address beside them.
+TEST_F(TeamSessionTest, TheStatusBarNamesTheOperatorInFull) {
+  Desk capo;
+  ASSERT_TRUE(capo.start(at("capo"), {as("capo")}));
+  capo.open(QStringLiteral("Rossi Mario"));
+  capo.main().setWorkingFileText(address_ + QStringLiteral("&application_name=") +
+                                 QString(120, QLatin1Char('x')));
+  capo.main().resize(1000, 700);
+  QApplication::processEvents();
+  auto* who = capo.main().findChild<QLabel*>(QStringLiteral("StatusOperatore"));
+  ASSERT_NE(who, nullptr);
+  EXPECT_TRUE(who->text().contains(QStringLiteral("Amministratore"))) << who->text().toStdString();
+  EXPECT_GE(who->width(), who->sizeHint().width());
+  EXPECT_LE(who->geometry().right(), capo.main().statusBar()->width());
+}
+
+// The log-in asked again after a refusal (as the program asks it: the refusal set before the
+// dialog is shown) is as big as its contents, the whole refusal in it, no bigger.
+TEST_F(TeamSessionTest, TheLogInAskedAgainIsSizedToTheRefusal) {
+  std::unique_ptr<model::CatalogueStore> wrong = model::makeCatalogueStore(
+      model::storeAddressWithUser(address_, n("anna")), nullptr, QStringLiteral("sbagliata"));
+  ASSERT_TRUE(wrong);
+  ASSERT_FALSE(wrong->open(false));
+  gui::catalogue::LoginDialog dialog(address_, n("anna"));
+  dialog.setRefusal(wrong->error());
+  dialog.show();
+  QApplication::processEvents();
+  auto* refusal = dialog.findChild<QLabel*>(QStringLiteral("LabelRifiuto"));
+  ASSERT_NE(refusal, nullptr);
+  EXPECT_TRUE(refusal->isVisible());
+  EXPECT_GE(refusal->height(), refusal->heightForWidth(refusal->width()));
+  EXPECT_LE(dialog.height(), dialog.heightForWidth(dialog.width()) + 8);
 }
 
 TEST_F(TeamSessionTest, ConsultazioneReadsWithoutCodesAndEditsNothing) {

@@ -79,10 +79,12 @@ void LoginDialog::setRefusal(const QString& text) {
   refusal_->setVisible(!text.isEmpty());
   password_->clear();
   password_->setFocus();
-  // Tall enough for the whole refusal.
+  // Tall enough for the whole refusal. Before it is first shown the dialog has no size of its
+  // own yet (a window's default, far too big): it is then given the size its contents ask.
   layout()->activate();
-  resize(width(),
-         std::max(height(), hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height()));
+  const int w = std::max(isVisible() ? width() : sizeHint().width(), minimumWidth());
+  const int h = hasHeightForWidth() ? heightForWidth(w) : sizeHint().height();
+  resize(w, isVisible() ? std::max(height(), h) : h);
 }
 
 void LoginDialog::accept() {

@@ -323,6 +323,9 @@ MainWindow::MainWindow(model::DataModule& dm, std::unique_ptr<session::PanelSess
     status_[i]->setMinimumWidth(i == 1 || i == 5 ? 20 : i == 8 ? 0 : 90);
     statusBar()->addWidget(status_[i], i == 8 ? 1 : 0);
   }
+  // The working file (a long server address too) takes the room the other panels leave; it
+  // never pushes the operator's name out of the bar. Its tool tip gives it whole.
+  status_[8]->setSizePolicy(QSizePolicy::Ignored, status_[8]->sizePolicy().verticalPolicy());
   // What the window has to say about the document: saved, reverted, not editable now.
   notice_ = new QLabel(this);
   notice_->setObjectName(QStringLiteral("StatusNotice"));
@@ -415,6 +418,7 @@ link::TransferView& MainWindow::transferView() {
 
 void MainWindow::setWorkingFileText(const QString& path) {
   status_[8]->setText(path);
+  status_[8]->setToolTip(path);
 }
 
 QString MainWindow::statusText(int panel) const {
@@ -954,6 +958,9 @@ void MainWindow::updateEditActions() {
   redoAct->setEnabled(!editLocked_ && history_->canRedo());
   saveAction_->setEnabled(!editLocked_);
   revertAction_->setEnabled(!editLocked_ && document_);
+  // An imported configuration is an edit: not offered where none is taken.
+  if (QAction* import = findAction(QStringLiteral("ActionImportaJson")))
+    import->setEnabled(!editLocked_);
 }
 
 void MainWindow::setReadOnly(const QString& reason) {
@@ -968,6 +975,8 @@ void MainWindow::setReadOnly(const QString& reason) {
 
 void MainWindow::setOperatorText(const QString& text) {
   operator_->setText(text);
+  // Who works here is read in full, whatever the other panels hold.
+  operator_->setMinimumWidth(operator_->sizeHint().width());
   operator_->setVisible(!text.isEmpty());
 }
 
