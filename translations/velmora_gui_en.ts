@@ -489,6 +489,10 @@ Unlock the configuration of &quot;%2&quot;? The unsaved changes of %3 can no lon
         <source>Password di &quot;%1&quot; cambiata.</source>
         <translation>Password of &quot;%1&quot; changed.</translation>
     </message>
+    <message>
+        <source>Profilo dell&apos;operatore %1:</source>
+        <translation>Profile of operator %1:</translation>
+    </message>
 </context>
 <context>
     <name>velmora::gui::catalogue::StoreDialog</name>

@@ -489,6 +489,10 @@ Sbloccare la configurazione di &quot;%2&quot;? Le modifiche non salvate di %3 no
         <source>Password di &quot;%1&quot; cambiata.</source>
         <translation>Password di &quot;%1&quot; cambiata.</translation>
     </message>
+    <message>
+        <source>Profilo dell&apos;operatore %1:</source>
+        <translation>Profilo dell&apos;operatore %1:</translation>
+    </message>
 </context>
 <context>
     <name>velmora::gui::catalogue::StoreDialog</name>

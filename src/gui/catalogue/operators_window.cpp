@@ -189,9 +189,9 @@ OperatorsWindow::OperatorsWindow(model::TeamCatalogue& team, model::Prompter& pr
       QStringList names;
       for (model::OperatorProfile p : kProfiles) names << model::shownProfileName(p);
       bool ok = false;
-      const QString picked =
-          QInputDialog::getItem(this, tr("Profilo di %1").arg(name), tr("Profilo"), names,
-                                int(names.indexOf(model::shownProfileName(now))), false, &ok);
+      const QString picked = QInputDialog::getItem(
+          this, tr("Profilo di %1").arg(name), tr("Profilo dell'operatore %1:").arg(name), names,
+          int(names.indexOf(model::shownProfileName(now))), false, &ok);
       if (ok)
         for (model::OperatorProfile p : kProfiles)
           if (model::shownProfileName(p) == picked) chosen = p;
