@@ -41,14 +41,6 @@ namespace velmora::app {
 
 namespace {
 
-bool save(QWidget* w, const QString& dir, const QString& name, QStringList* written) {
-  QApplication::processEvents();
-  const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
-  if (!saveWindowPicture(*w, path)) return false;
-  *written << path;
-  return true;
-}
-
 // The program's message boxes, each pictured while it waits for its answer, then answered Yes.
 class PicturingPrompter final : public gui::WidgetPrompter {
 public:
@@ -58,7 +50,7 @@ public:
   bool ask(const QString& text, model::Answer byDefault) override {
     QTimer::singleShot(0, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        ok = save(box, dir_, name_, written_);
+        ok = saveNamedPicture(box, dir_, name_, written_);
         box->button(QMessageBox::Yes)->click();
       }
     });
@@ -100,7 +92,7 @@ bool saveRecoveryScreenshots(const QString& dir, QStringList* written) {
   bool ok = true;
   ws.mainWindow()->resize(gui::editor::screenshotWindowSize({1078, 710}));
   if (auto* list = ws.mainWindow()->findChild<QWidget*>(QStringLiteral("DifferenceWindow")))
-    ok &= save(list, dir, QStringLiteral("08-recovery-differences"), written);
+    ok &= saveNamedPicture(list, dir, QStringLiteral("08-recovery-differences"), written);
   else
     ok = false;
   // The Modifica menu names the step it undoes.
@@ -112,7 +104,7 @@ bool saveRecoveryScreenshots(const QString& dir, QStringList* written) {
   }
   if (auto* menu = main.findChild<QMenu*>(QStringLiteral("MenuModifica"))) {
     menu->popup(main.mapToGlobal(QPoint(60, 20)));
-    ok &= save(menu, dir, QStringLiteral("08-menu-modifica"), written);
+    ok &= saveNamedPicture(menu, dir, QStringLiteral("08-menu-modifica"), written);
     menu->hide();
   }
   // The Programma menu and its language choice.
@@ -120,9 +112,9 @@ bool saveRecoveryScreenshots(const QString& dir, QStringList* written) {
   auto* language = main.findChild<QMenu*>(QStringLiteral("MenuLingua"));
   if (program && language) {
     program->popup(main.mapToGlobal(QPoint(200, 20)));
-    ok &= save(program, dir, QStringLiteral("08-menu-programma"), written);
+    ok &= saveNamedPicture(program, dir, QStringLiteral("08-menu-programma"), written);
     language->popup(program->geometry().topRight());
-    ok &= save(language, dir, QStringLiteral("08-menu-lingua"), written);
+    ok &= saveNamedPicture(language, dir, QStringLiteral("08-menu-lingua"), written);
     language->hide();
     program->hide();
   }
@@ -136,7 +128,7 @@ bool saveReportScreenshots(const QString& dir, model::DataModule& dm, QStringLis
   bool ok = true;
   gui::editor::ReportDialog dialog(dm, QString(), QString());
   dialog.show();
-  ok &= save(&dialog, dir, QStringLiteral("16-report-choices"), written);
+  ok &= saveNamedPicture(&dialog, dir, QStringLiteral("16-report-choices"), written);
   {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer);
@@ -145,7 +137,7 @@ bool saveReportScreenshots(const QString& dir, model::DataModule& dm, QStringLis
     preview.resize(900, 700);
     preview.show();
     QApplication::processEvents();
-    ok &= save(&preview, dir, QStringLiteral("16-report-preview"), written);
+    ok &= saveNamedPicture(&preview, dir, QStringLiteral("16-report-preview"), written);
     preview.hide();
   }
   dialog.hide();
@@ -202,21 +194,21 @@ int renderScreenshots(const QString& dir) {
   gui::startup::StartupWindow startup;
   startup.setSteps(app::Workspace::loadingSteps());
   startup.showStep(2); // the loading half done
-  ok &= save(&startup, dir, QStringLiteral("01-startup"), &written);
+  ok &= saveNamedPicture(&startup, dir, QStringLiteral("01-startup"), &written);
   startup.hide();
 
   gui::startup::PasswordDialog password(QDir(temp.path()).filePath(model::settingsFileName()),
                                         prompter);
   password.setHint(app::demoPasswordHint());
   password.show();
-  ok &= save(&password, dir, QStringLiteral("02-password"), &written);
+  ok &= saveNamedPicture(&password, dir, QStringLiteral("02-password"), &written);
   password.hide();
 
   gui::startWaiting(QCoreApplication::translate("Screenshots", "ATTENDERE PREGO..."));
-  ok &= save(gui::waitWindow(), dir, QStringLiteral("03-wait"), &written);
+  ok &= saveNamedPicture(gui::waitWindow(), dir, QStringLiteral("03-wait"), &written);
   gui::setWaitMessage(
       QCoreApplication::translate("Screenshots", "ATTENDERE\nCONFIGURAZIONE IN CORSO..."));
-  ok &= save(gui::waitWindow(), dir, QStringLiteral("04-wait-create"), &written);
+  ok &= saveNamedPicture(gui::waitWindow(), dir, QStringLiteral("04-wait-create"), &written);
   gui::endWaiting();
 
   app::Workspace session(app::WorkspaceOptions{temp.path()}, prompter);
@@ -225,10 +217,10 @@ int renderScreenshots(const QString& dir) {
     return 1;
   }
   gui::catalogue::CatalogueWindow* cat = session.catalogueWindow();
-  ok &= save(cat, dir, QStringLiteral("05-catalogue"), &written);
+  ok &= saveNamedPicture(cat, dir, QStringLiteral("05-catalogue"), &written);
 
   cat->newInstallation(); // no model chosen: the picker comes up
-  ok &= save(session.picker(), dir, QStringLiteral("06-picker"), &written);
+  ok &= saveNamedPicture(session.picker(), dir, QStringLiteral("06-picker"), &written);
   cat->pickerCancel();
 
   gui::editor::MainWindow* main = session.mainWindow();
@@ -239,12 +231,13 @@ int renderScreenshots(const QString& dir) {
   for (int i = 0; i < gui::editor::MainWindow::kPageCount; ++i) {
     if (!main->pageControl()->isTabVisible(i)) continue;
     main->pageControl()->setCurrentIndex(i);
-    ok &= save(main, dir, QStringLiteral("10-main-%1").arg(i, 2, 10, QLatin1Char('0')), &written);
+    ok &= saveNamedPicture(main, dir, QStringLiteral("10-main-%1").arg(i, 2, 10, QLatin1Char('0')),
+                           &written);
   }
   main->pageControl()->setCurrentIndex(0);
   // The catalogue as the main window's "ANAGRAFICA" shows it, over an open installation.
   emit main->catalogueRequested();
-  ok &= save(cat, dir, QStringLiteral("07-catalogue-again"), &written);
+  ok &= saveNamedPicture(cat, dir, QStringLiteral("07-catalogue-again"), &written);
 
   // The main window's own windows: connection dialog, progress mid-transfer, trace window.
   {

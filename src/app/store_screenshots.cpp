@@ -32,14 +32,6 @@ namespace {
 
 namespace fv = model::f::Velmora;
 
-bool save(QWidget* w, const QString& dir, const QString& name, QStringList* written) {
-  QApplication::processEvents();
-  const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
-  if (!saveWindowPicture(*w, path)) return false;
-  *written << path;
-  return true;
-}
-
 // Pictures each message box as it waits, then closes it; questions are answered No, so the
 // edits of a refused save stay in the window.
 class PicturingPrompter final : public gui::WidgetPrompter {
@@ -67,7 +59,7 @@ private:
     const QString name = QStringLiteral("%1-%2").arg(prefix_).arg(++shown);
     QTimer::singleShot(0, [this, name, answer] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        ok &= save(box, dir_, name, written_);
+        ok &= saveNamedPicture(box, dir_, name, written_);
         if (QAbstractButton* b = box->button(answer)) b->click();
       }
     });
@@ -126,11 +118,11 @@ bool saveStoreScreenshots(const QString& dir, int count, QStringList* written) {
   {
     gui::catalogue::StoreDialog dialog(path);
     dialog.show();
-    ok &= save(&dialog, dir, QStringLiteral("17-store-choice"), written);
+    ok &= saveNamedPicture(&dialog, dir, QStringLiteral("17-store-choice"), written);
     dialog.postgresChoice()->setChecked(true);
     dialog.postgresBox()->setText(
         QStringLiteral("postgresql://installatore@server-ufficio/impianti"));
-    ok &= save(&dialog, dir, QStringLiteral("17-store-choice-postgresql"), written);
+    ok &= saveNamedPicture(&dialog, dir, QStringLiteral("17-store-choice-postgresql"), written);
   }
 
   QElapsedTimer clock;
@@ -149,9 +141,9 @@ bool saveStoreScreenshots(const QString& dir, int count, QStringList* written) {
   err << "catalogue window over " << count << " installations shown in " << clock.elapsed()
       << " ms\n";
   gui::catalogue::CatalogueWindow* cat = ws.catalogueWindow();
-  ok &= save(cat, dir, QStringLiteral("17-store-catalogue"), written);
+  ok &= saveNamedPicture(cat, dir, QStringLiteral("17-store-catalogue"), written);
   cat->searchBox()->setText(QStringLiteral("ricci gi"));
-  ok &= save(cat, dir, QStringLiteral("17-store-catalogue-search"), written);
+  ok &= saveNamedPicture(cat, dir, QStringLiteral("17-store-catalogue-search"), written);
   cat->searchBox()->setText(QStringLiteral("Ricci Giulia"));
 
   // Opened, edited, and meanwhile saved from another PC.
@@ -183,7 +175,7 @@ bool saveStoreScreenshots(const QString& dir, int count, QStringList* written) {
   clock.restart();
   ok &= !main.save(); // refused: message, differences, questions answered No
   if (auto* list = main.findChild<gui::transfer::DifferenceWindow*>())
-    ok &= save(list, dir, QStringLiteral("17-store-conflict-differences"), written);
+    ok &= saveNamedPicture(list, dir, QStringLiteral("17-store-conflict-differences"), written);
   else
     ok = false;
   ok &= prompter.ok && prompter.shown >= 3;

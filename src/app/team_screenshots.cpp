@@ -33,14 +33,6 @@ namespace {
 
 namespace fv = model::f::Velmora;
 
-bool save(QWidget* w, const QString& dir, const QString& name, QStringList* written) {
-  QApplication::processEvents();
-  const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
-  if (!saveWindowPicture(*w, path)) return false;
-  *written << path;
-  return true;
-}
-
 // The pictures' operators; their passwords live as long as the throw-away database.
 const QString kPassword = QStringLiteral("Foto-Ufficio-26");
 
@@ -119,12 +111,12 @@ bool saveTeamScreenshots(const QString& dir, const QString& ownerAddress, QStrin
     gui::catalogue::LoginDialog dialog(model::storeAddressWithUser(parsed.display, QString()),
                                        QStringLiteral("anna.ferri"));
     dialog.show();
-    ok &= save(&dialog, dir, QStringLiteral("18-team-login"), written);
+    ok &= saveNamedPicture(&dialog, dir, QStringLiteral("18-team-login"), written);
     std::unique_ptr<model::CatalogueStore> wrong = model::makeCatalogueStore(
         model::storeAddressWithUser(ownerAddress, QStringLiteral("anna.ferri")), &why,
         QStringLiteral("sbagliata"));
     dialog.setRefusal(wrong && !wrong->open(false) ? wrong->error() : why);
-    ok &= save(&dialog, dir, QStringLiteral("18-team-login-refused"), written);
+    ok &= saveNamedPicture(&dialog, dir, QStringLiteral("18-team-login-refused"), written);
   }
 
   // Anna edits the first installation; Bruno opens it too and finds it in use.
@@ -138,7 +130,7 @@ bool saveTeamScreenshots(const QString& dir, const QString& ownerAddress, QStrin
   anna.ws->dm().master().post();
   if (!bruno.start(ownerAddress, QStringLiteral("bruno.conti")) || !bruno.open(0)) return false;
   ok &= bruno.ws->mainWindow()->readOnly();
-  ok &= save(bruno.ws->mainWindow(), dir, QStringLiteral("18-team-in-use"), written);
+  ok &= saveNamedPicture(bruno.ws->mainWindow(), dir, QStringLiteral("18-team-in-use"), written);
 
   // Anna saves and closes; Bruno opens it again and looks at its history.
   if (!anna.ws->mainWindow()->save() || !anna.ws->exitRoutine()) return false;
@@ -147,10 +139,10 @@ bool saveTeamScreenshots(const QString& dir, const QString& ownerAddress, QStrin
   gui::catalogue::HistoryWindow* history = bruno.ws->showHistory();
   if (!history || history->versions().size() < 3) return false;
   history->selectVersions({history->versions().at(0).version, history->versions().at(2).version});
-  ok &= save(history, dir, QStringLiteral("18-team-history"), written);
+  ok &= saveNamedPicture(history, dir, QStringLiteral("18-team-history"), written);
   auto* differences = bruno.ws->mainWindow()->findChild<gui::transfer::DifferenceWindow*>();
-  ok &=
-      differences && save(differences, dir, QStringLiteral("18-team-history-differences"), written);
+  ok &= differences &&
+        saveNamedPicture(differences, dir, QStringLiteral("18-team-history-differences"), written);
   bruno.ws->exitRoutine();
 
   // The administrator's operators window, and its dialog for a new operator.
@@ -159,7 +151,7 @@ bool saveTeamScreenshots(const QString& dir, const QString& ownerAddress, QStrin
   gui::catalogue::OperatorsWindow* window = carla.ws->showOperators();
   if (!window) return false;
   window->selectOperator(QStringLiteral("bruno.conti"));
-  ok &= save(window, dir, QStringLiteral("18-team-operators"), written);
+  ok &= saveNamedPicture(window, dir, QStringLiteral("18-team-operators"), written);
   {
     gui::catalogue::OperatorDialog add(gui::catalogue::OperatorDialog::Purpose::Add, QString(),
                                        window);
@@ -169,7 +161,7 @@ bool saveTeamScreenshots(const QString& dir, const QString& ownerAddress, QStrin
     add.show();
     add.accept(); // refused in the dialog: the two passwords differ
     ok &= add.isVisible();
-    ok &= save(&add, dir, QStringLiteral("18-team-operator-add"), written);
+    ok &= saveNamedPicture(&add, dir, QStringLiteral("18-team-operator-add"), written);
   }
   carla.ws->exitRoutine();
   return ok;

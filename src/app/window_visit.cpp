@@ -1,5 +1,7 @@
 #include "window_visit.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QWidget>
@@ -36,6 +38,15 @@ bool visitWindow(QWidget& window, const QString& path) {
 
 bool saveWindowPicture(QWidget& window, const QString& path) {
   return visitWindow(window, path) || window.grab().save(path);
+}
+
+bool saveNamedPicture(QWidget* window, const QString& dir, const QString& name,
+                      QStringList* written) {
+  QApplication::processEvents();
+  const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+  if (!saveWindowPicture(*window, path)) return false;
+  *written << path;
+  return true;
 }
 
 } // namespace velmora::app

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -31,5 +32,8 @@ public:
 bool visitWindow(QWidget& window, const QString& path);
 // The screenshot code's picture of `window`: the PNG file `path`, or the visitor's turn.
 bool saveWindowPicture(QWidget& window, const QString& path);
+// The same as `dir`/`name`.png once pending events are drawn, the path added to `written`.
+bool saveNamedPicture(QWidget* window, const QString& dir, const QString& name,
+                      QStringList* written);
 
 } // namespace velmora::app

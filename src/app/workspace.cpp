@@ -943,9 +943,8 @@ void Workspace::reportPanelWork(gui::editor::MainWindow::PanelWork work, const Q
                        : work == Work::Send    ? "invio"
                        : work == Work::Compare ? "confronto"
                                                : "lettura_eventi";
-  QJsonObject details{{QStringLiteral("esito"), outcome}, {QStringLiteral("riuscito"), succeeded}};
-  if (!pages.isEmpty()) details.insert(QStringLiteral("pagine"), QJsonArray::fromStringList(pages));
-  if (!shared->report(QString::fromLatin1(action), key, details))
+  if (!shared->report(QString::fromLatin1(action), key,
+                      model::panelWorkDetails(pages, outcome, succeeded)))
     main_->statusBar()->showMessage(
         tr("Trasferimento non registrato nell'archivio: %1").arg(shared->failure().text), 10000);
 }

@@ -239,10 +239,9 @@ int diff(const QStringList& args, Io& io) {
   DiffView view(io, verbose);
   // On a shared catalogue the comparison goes into the audit trail once the panel was asked.
   const auto reportComparison = [&](int status, int differences) {
-    QJsonObject details{
-        {"pagine", QJsonArray{onePage ? mainPageName(int(page)) : QStringLiteral("tutto")}},
-        {"esito", transferOutcome(status)},
-        {"riuscito", status == kExitOk}};
+    QJsonObject details =
+        model::panelWorkDetails({onePage ? mainPageName(int(page)) : QStringLiteral("tutto")},
+                                transferOutcome(status), status == kExitOk);
     if (status == kExitOk) details.insert(QStringLiteral("differenze"), differences);
     cat.report(io, QStringLiteral("confronto"), details);
   };

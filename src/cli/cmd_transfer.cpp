@@ -568,12 +568,11 @@ struct Session {
   // transfer's exit status, plus the pages exchanged.
   void audit(const QString& action, int page, int rc) {
     if (!cat.team()) return;
-    const QJsonArray pages{page < 0 ? QStringLiteral("tutto") : mainPageName(page)};
-    cat.report(io, action,
-               QJsonObject{{"pagine", pages},
-                           {"pagine_scambiate", view ? view->pagesDone() : 0},
-                           {"esito", transferOutcome(rc)},
-                           {"riuscito", rc == kExitOk}});
+    QJsonObject details =
+        model::panelWorkDetails({page < 0 ? QStringLiteral("tutto") : mainPageName(page)},
+                                transferOutcome(rc), rc == kExitOk);
+    details.insert(QStringLiteral("pagine_scambiate"), view ? view->pagesDone() : 0);
+    cat.report(io, action, details);
   }
 
   bool save() {

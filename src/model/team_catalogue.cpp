@@ -125,6 +125,12 @@ QString storeAddressWithUser(const QString& address, const QString& user) {
   return url.toString();
 }
 
+QJsonObject panelWorkDetails(const QStringList& pages, const QString& outcome, bool succeeded) {
+  QJsonObject details{{QStringLiteral("esito"), outcome}, {QStringLiteral("riuscito"), succeeded}};
+  if (!pages.isEmpty()) details.insert(QStringLiteral("pagine"), QJsonArray::fromStringList(pages));
+  return details;
+}
+
 TeamCatalogue::~TeamCatalogue() = default;
 
 } // namespace velmora::model

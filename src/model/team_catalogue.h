@@ -28,6 +28,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -92,6 +93,9 @@ struct AuditEntry {
   QJsonObject details; // saves: {"differenze": [differenceJson...]}; transfers: {"pagine":
                        // [...], "esito": "..."}; lock actions: {"computer": ...}
 };
+// The details of a transfer in the audit trail, the same from both programs: {"pagine": pages,
+// "esito": outcome, "riuscito": succeeded} ("pagine" left out when `pages` is empty).
+QJsonObject panelWorkDetails(const QStringList& pages, const QString& outcome, bool succeeded);
 // The action as the person reads it ("Salvataggio", "Ricezione", ...), in the program's language.
 QString shownAuditAction(const QString& action);
 
