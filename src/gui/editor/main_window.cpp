@@ -448,7 +448,7 @@ WindowMode MainWindow::mode() const {
 }
 
 void MainWindow::applyWindowState() {
-  const bool transferLock = session_.driver().busy() || session_.checkedRunning() || comparing();
+  const bool transferLock = transferLocked();
   TransferDisplay s =
       transferDisplay({mode(), pageControl_->currentIndex(), transferLock, link_, panel_});
   // Read-only: nothing comes into the tables from the panel and nothing goes to it.
@@ -783,10 +783,15 @@ void MainWindow::endChecked() {
   // told at the end (or at the first failure, which stops the rest).
   if (!pageQueue_.isEmpty()) {
     if (t->succeeded() && t->problem() == programming::CheckedTransfer::Problem::None) {
-      const int next = pageQueue_.takeFirst();
-      const int direction = pageQueueDirection_;
-      QTimer::singleShot(0, this, [this, next, direction] {
-        if (!startChecked(next, direction, false)) pageQueue_.clear();
+      // The page stays queued until it starts, so the window stays locked in between and no
+      // edit slips in between two pages.
+      QTimer::singleShot(0, this, [this] {
+        if (pageQueue_.isEmpty()) return;
+        const int next = pageQueue_.takeFirst();
+        if (!startChecked(next, pageQueueDirection_, false)) {
+          pageQueue_.clear();
+          updateEditLock();
+        }
       });
       return;
     }
@@ -867,7 +872,7 @@ void MainWindow::readEventLog() {
 
 bool MainWindow::save() {
   // Read-only and not under a transfer: nothing of it may be written, and nothing needs to be.
-  if (readOnly() && !session_.driver().busy() && !session_.checkedRunning() && !comparing()) {
+  if (readOnly() && !transferLocked()) {
     if (!modified()) return true;
     notice_->setText(readOnlyReason_);
     return false;
@@ -985,7 +990,7 @@ QString MainWindow::operatorText() const {
 }
 
 void MainWindow::updateEditLock() {
-  const bool transferLock = session_.driver().busy() || session_.checkedRunning() || comparing();
+  const bool transferLock = transferLocked();
   const bool locked = transferLock || readOnly();
   if (locked == editLocked_) {
     // Read-only all along: the transfer's notice comes and goes with the transfer.
@@ -1207,14 +1212,18 @@ bool MainWindow::comparing() const {
 }
 
 bool MainWindow::checkedTransferRunning() const {
-  return session_.checkedRunning();
+  return session_.checkedRunning() || !pageQueue_.isEmpty();
+}
+
+bool MainWindow::transferLocked() const {
+  return session_.driver().busy() || checkedTransferRunning() || comparing();
 }
 
 // "Confronta con centrale": the session reads the panel into a copy of the installation through
 // its link thread, then produces the same pages from the installation by a panel in memory; the
 // difference window lists what differs. Nothing is edited meanwhile.
 void MainWindow::compareWithPanel() {
-  if (comparing() || session_.checkedRunning()) return;
+  if (comparing() || checkedTransferRunning()) return;
   if (!linkReady([this] { compareWithPanel(); })) return;
   if (session_.startComparison()) updateEditLock();
 }
@@ -1244,7 +1253,7 @@ DifferenceWindow* MainWindow::showDifferences(std::vector<programming::FieldDiff
 }
 
 bool MainWindow::transferPages(const QList<int>& pages, int direction) {
-  if (comparing() || session_.checkedRunning() || session_.driver().busy()) return false;
+  if (transferLocked()) return false;
   QList<int> queue;
   for (int p : pages)
     if (p >= 0 && p < kPageCount && p != kPageTest && p != kPageEvents && !queue.contains(p))

@@ -174,8 +174,11 @@ public:
   // what they wrote. Checked by itself once a transfer has seen a damaged answer.
   bool verifyTransfers() const;
   void setVerifyTransfers(bool on);
-  // A checked transfer (several passes of the scheduler) is under way.
+  // A checked transfer (several passes of the scheduler) is under way, or pages asked for
+  // together are still to run.
   bool checkedTransferRunning() const;
+  // Anything that talks to the panel is under way: the tables are not edited meanwhile.
+  bool transferLocked() const;
   void receivePage();
   void sendPage();
   void setLiveStatus(bool on);

@@ -24,6 +24,23 @@ namespace U = model::f::Utenti;
 namespace I = model::f::Ingressi;
 namespace V = model::f::Velmora;
 
+// Counts a button's enablings that come before the transfer's closing message.
+struct EnablingsSeen : QObject {
+  EnablingsSeen(QWidget* button, const model::RecordingPrompter& prompter)
+      : button_(button), prompter_(prompter) {
+    button->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == button_ && e->type() == QEvent::EnabledChange && button_->isEnabled() &&
+        prompter_.informations.isEmpty() && prompter_.warnings.isEmpty())
+      ++beforeTheEnd;
+    return false;
+  }
+  QWidget* button_;
+  const model::RecordingPrompter& prompter_;
+  int beforeTheEnd = 0;
+};
+
 class DifferencePagesTest : public fixture::SessionTest {
 protected:
   gui::editor::MainWindow& w() { return main(); }
@@ -205,11 +222,15 @@ TEST_F(DifferencePagesTest, SelectedPagesAreReceivedOrSentAndNoOthers) {
   EXPECT_EQ(dw->selectedPages(), (QList<int>{0, 1}));
   ASSERT_TRUE(dw->receivePagesButton()->isEnabled());
   prompter.clear();
+  // The buttons (and the tables) stay locked from the first page to the last: seen on every
+  // change of the button, not only by polling, since the gap between pages is short.
+  EnablingsSeen receiveEnablings(dw->receivePagesButton(), prompter);
   QTest::mouseClick(dw->receivePagesButton(), Qt::LeftButton);
   EXPECT_FALSE(dw->receivePagesButton()->isEnabled()) << "not while the transfer runs";
   EXPECT_FALSE(dw->sendPagesButton()->isEnabled());
   ASSERT_TRUE(idle());
   ASSERT_TRUE(QTest::qWaitFor([&] { return dw->receivePagesButton()->isEnabled(); }, 5000));
+  EXPECT_EQ(receiveEnablings.beforeTheEnd, 0) << "enabled between two pages";
   EXPECT_EQ(get(Ds::Utenti, 2, U::Nome), panelName);
   EXPECT_EQ(get(Ds::Ingressi, 3, I::FuncIngresso), panelFunction);
   EXPECT_EQ(session->dm().master().asInt(V::Net_GPRS_IP1Proto), 1);
