@@ -309,6 +309,10 @@ Sbloccare la configurazione di &quot;%2&quot;? Le modifiche non salvate di %3 no
         <translation>%1<byte value="xd"/>
 Unlock the configuration of &quot;%2&quot;? The unsaved changes of %3 can no longer be saved.</translation>
     </message>
+    <message>
+        <source>&amp;Archivio installazioni…</source>
+        <translation>&amp;Installation store…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::gui::catalogue::HistoryWindow</name>

@@ -309,6 +309,10 @@ Sbloccare la configurazione di &quot;%2&quot;? Le modifiche non salvate di %3 no
         <translation>%1<byte value="xd"/>
 Sbloccare la configurazione di &quot;%2&quot;? Le modifiche non salvate di %3 non potranno più essere salvate.</translation>
     </message>
+    <message>
+        <source>&amp;Archivio installazioni…</source>
+        <translation>&amp;Archivio installazioni…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::gui::catalogue::HistoryWindow</name>

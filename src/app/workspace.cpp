@@ -295,6 +295,8 @@ bool Workspace::start() {
           });
   connect(catalogueWindow_.get(), &CatalogueWindow::exitRequested, this,
           [this] { main_->close(); });
+  connect(catalogueWindow_.get(), &CatalogueWindow::storeRequested, this,
+          [this] { showStoreDialog(catalogueWindow_.get()); });
   // A receive brings a whole configuration in: its recovery copy is written at once.
   connect(main_.get(), &gui::editor::MainWindow::receiveFinished, this,
           [this] { writeRecoveryCopy(); });
@@ -319,7 +321,7 @@ void Workspace::addLanguageMenu() {
   programMenu->addSeparator();
   QAction* storeAction = programMenu->addAction(tr("&Archivio installazioni…"));
   storeAction->setObjectName(QStringLiteral("ActionArchivio"));
-  connect(storeAction, &QAction::triggered, this, [this] { showStoreDialog(); });
+  connect(storeAction, &QAction::triggered, this, [this] { showStoreDialog(main_.get()); });
   QMenu* menu = programMenu->addMenu(tr("&Lingua"));
   menu->setObjectName(QStringLiteral("MenuLingua"));
   auto* choices = new QActionGroup(menu);
@@ -349,13 +351,13 @@ void Workspace::addLanguageMenu() {
   }
 }
 
-void Workspace::showStoreDialog() {
+void Workspace::showStoreDialog(QWidget* parent) {
   QString current;
   {
     model::SettingsFile ini(settingsPath());
     current = ini.storeAddress();
   }
-  gui::catalogue::StoreDialog dialog(current, main_.get());
+  gui::catalogue::StoreDialog dialog(current, parent);
   if (dialog.exec() == QDialog::Accepted) chooseStore(dialog.address());
 }
 

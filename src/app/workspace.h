@@ -160,7 +160,7 @@ private:
   // differences, and saves these edits over theirs or reloads theirs as the person chooses.
   bool resolveConflict(QString* error);
   bool reloadFromStore(QString* error);
-  void showStoreDialog();
+  void showStoreDialog(QWidget* parent);
   bool adoptImport(const QString& chosen);
   void catalogueReplaced();
   void offerRecovery();

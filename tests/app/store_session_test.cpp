@@ -10,8 +10,11 @@
 #include "model/catalogue_store.h"
 #include "store/pg_cluster.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -133,6 +136,29 @@ TEST_F(StoreChoiceTest, TheChosenStoreIsKeptWithoutItsPasswordForTheNextStart) {
   EXPECT_TRUE(dialog.problem().isEmpty());
   dialog.fileChoice()->setChecked(true);
   EXPECT_EQ(dialog.address(), QString());
+}
+
+// An empty catalogue shows only the catalogue window: its File menu reaches the store too.
+TEST_F(StoreChoiceTest, AnEmptyCatalogueChoosesItsStoreFromTheCatalogueWindow) {
+  prepare({});
+  startSession();
+  ASSERT_FALSE(main().isVisible());
+  auto* action = cat().findChild<QAction*>(QStringLiteral("ActionArchivioAnagrafica"));
+  ASSERT_NE(action, nullptr);
+  ASSERT_TRUE(action->isEnabled());
+  QWidget* dialogParent = nullptr;
+  QTimer::singleShot(0, [&] {
+    if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000)) return;
+    auto* dialog = qobject_cast<gui::catalogue::StoreDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    dialogParent = dialog->parentWidget();
+    dialog->setAddress(storePath());
+    dialog->accept();
+  });
+  action->trigger();
+  EXPECT_EQ(dialogParent, &cat()) << "shown over the catalogue window, which stays on top";
+  EXPECT_EQ(model::SettingsFile(settings()).storeAddress(), storePath());
+  EXPECT_EQ(prompter.informations.size(), 1);
 }
 
 TEST_P(StoreSessionTest, ListsSearchesOpensAndSavesOneInstallation) {

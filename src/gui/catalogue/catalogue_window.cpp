@@ -145,6 +145,11 @@ CatalogueWindow::CatalogueWindow(model::DataModule& dm, model::Catalogue& catalo
   connect(import_, &QAction::triggered, this, &CatalogueWindow::importCatalogue);
   connect(export_, &QAction::triggered, this, &CatalogueWindow::exportCatalogue);
   connect(newCatalogue_, &QAction::triggered, this, &CatalogueWindow::newCatalogue);
+  // The store is chosen here too: an empty catalogue shows no main window and its menus.
+  file->addSeparator();
+  QAction* store = file->addAction(tr("&Archivio installazioni…"));
+  store->setObjectName(QStringLiteral("ActionArchivioAnagrafica"));
+  connect(store, &QAction::triggered, this, &CatalogueWindow::storeRequested);
 
   auto* central = new QWidget(this);
   auto* outer = new QVBoxLayout(central);

@@ -172,6 +172,8 @@ signals:
   void accessChanged();
   // "Storico" for the installation of the current row (its store key).
   void historyRequested(qint64 key);
+  // "Archivio installazioni…": where the installations are kept.
+  void storeRequested();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
