@@ -1679,6 +1679,22 @@ as the Call Reset password or the Installer password</translation>
         <source>Lettura eventi</source>
         <translation>Event log read</translation>
     </message>
+    <message>
+        <source>Operatore aggiunto</source>
+        <translation>Operator added</translation>
+    </message>
+    <message>
+        <source>Operatore eliminato</source>
+        <translation>Operator removed</translation>
+    </message>
+    <message>
+        <source>Password cambiata</source>
+        <translation>Password changed</translation>
+    </message>
+    <message>
+        <source>Profilo cambiato</source>
+        <translation>Profile changed</translation>
+    </message>
 </context>
 <context>
     <name>TransferMessages</name>

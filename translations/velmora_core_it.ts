@@ -1679,6 +1679,22 @@ alla password Reset Chiamate o Password Installatore</translation>
         <source>Lettura eventi</source>
         <translation>Lettura eventi</translation>
     </message>
+    <message>
+        <source>Operatore aggiunto</source>
+        <translation>Operatore aggiunto</translation>
+    </message>
+    <message>
+        <source>Operatore eliminato</source>
+        <translation>Operatore eliminato</translation>
+    </message>
+    <message>
+        <source>Password cambiata</source>
+        <translation>Password cambiata</translation>
+    </message>
+    <message>
+        <source>Profilo cambiato</source>
+        <translation>Profilo cambiato</translation>
+    </message>
 </context>
 <context>
     <name>TransferMessages</name>

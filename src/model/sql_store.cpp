@@ -317,7 +317,8 @@ BEGIN
   END IF;
   PERFORM velmora_audit_write(p_action, p_id, p_details);
 END $$)SQL",
-        // Operators: LOGIN roles, each a member of one profile's group.
+        // Operators: LOGIN roles, each a member of one profile's group. Every change of them is
+        // in the audit trail of the catalogue it was made from (never the password's verifier).
         R"SQL(CREATE FUNCTION velmora_group(p_profile text) RETURNS text LANGUAGE sql IMMUTABLE
 AS $$
   SELECT CASE lower(p_profile) WHEN 'amministratore' THEN 'velmora_amministratore'
@@ -351,6 +352,8 @@ BEGIN
   END IF;
   PERFORM velmora_check_verifier(p_verifier);
   EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L IN ROLE %I', p_name, p_verifier, g);
+  PERFORM velmora_audit_write('operatore_aggiunto', 0,
+    jsonb_build_object('operatore', p_name, 'profilo', lower(p_profile)));
 END $$)SQL",
         R"SQL(CREATE FUNCTION velmora_remove_operator(p_name text) RETURNS void LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
@@ -363,6 +366,7 @@ BEGIN
   END IF;
   DELETE FROM checkouts k WHERE k.operator = p_name;
   EXECUTE format('DROP ROLE %I', p_name);
+  PERFORM velmora_audit_write('operatore_eliminato', 0, jsonb_build_object('operatore', p_name));
 END $$)SQL",
         R"SQL(CREATE FUNCTION velmora_set_password(p_name text, p_verifier text) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
@@ -377,6 +381,7 @@ BEGIN
   END IF;
   PERFORM velmora_check_verifier(p_verifier);
   EXECUTE format('ALTER ROLE %I PASSWORD %L', p_name, p_verifier);
+  PERFORM velmora_audit_write('password_cambiata', 0, jsonb_build_object('operatore', p_name));
 END $$)SQL",
         R"SQL(CREATE FUNCTION velmora_set_profile(p_name text, p_profile text) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = @S@, pg_temp AS $$
@@ -399,6 +404,8 @@ BEGIN
   IF NOT pg_has_role(p_name, g, 'MEMBER') THEN
     EXECUTE format('GRANT %I TO %I', g, p_name);
   END IF;
+  PERFORM velmora_audit_write('profilo_cambiato', 0,
+    jsonb_build_object('operatore', p_name, 'profilo', lower(p_profile)));
 END $$)SQL",
         // What each profile may do.
         "REVOKE ALL ON FUNCTION velmora_audit_write(text, bigint, jsonb), "

@@ -69,6 +69,10 @@ QString shownAuditAction(const QString& action) {
       {"invio", QT_TRANSLATE_NOOP("TeamCatalogue", "Invio")},
       {"confronto", QT_TRANSLATE_NOOP("TeamCatalogue", "Confronto")},
       {"lettura_eventi", QT_TRANSLATE_NOOP("TeamCatalogue", "Lettura eventi")},
+      {"operatore_aggiunto", QT_TRANSLATE_NOOP("TeamCatalogue", "Operatore aggiunto")},
+      {"operatore_eliminato", QT_TRANSLATE_NOOP("TeamCatalogue", "Operatore eliminato")},
+      {"password_cambiata", QT_TRANSLATE_NOOP("TeamCatalogue", "Password cambiata")},
+      {"profilo_cambiato", QT_TRANSLATE_NOOP("TeamCatalogue", "Profilo cambiato")},
   };
   for (const Shown& s : kShown)
     if (action == QLatin1String(s.stored))

@@ -332,6 +332,26 @@ TEST_F(Team, OperatorsAddListPasswordProfileRemove) {
   for (const QString& password : {tec.password, con.password, QStringLiteral("Mia-Nuova-5521"),
                                   QStringLiteral("Altra-Pw-7731")})
     EXPECT_FALSE(log.contains(password)) << password.toStdString();
+
+  // Every change of an operator is in the audit trail, with who made it; the refused ones and
+  // the verifiers are not.
+  QStringList seen;
+  for (const AuditEntry& e : auditOf(0)) {
+    if (e.key != 0) continue;
+    EXPECT_FALSE(QJsonDocument(e.details).toJson().contains("SCRAM")) << e.action.toStdString();
+    seen.prepend(QStringList{e.operatorName, e.action,
+                             e.details[QStringLiteral("operatore")].toString(),
+                             e.details[QStringLiteral("profilo")].toString()}
+                     .join(u' ')
+                     .trimmed());
+  }
+  const QString by = QStringLiteral("postgres");
+  EXPECT_EQ(seen, (QStringList{by + " operatore_aggiunto " + tec.name + " tecnico",
+                               by + " operatore_aggiunto " + con.name + " consultazione",
+                               tec.name + " password_cambiata " + tec.name,
+                               by + " password_cambiata " + con.name,
+                               by + " profilo_cambiato " + con.name + " tecnico",
+                               by + " operatore_eliminato " + con.name}));
 }
 
 TEST_F(Team, ConsultazioneReadsWithoutCodes) {
