@@ -222,8 +222,21 @@ TEST_F(TeamSessionTest, AnInstallationEditedByOneOperatorIsReadOnlyForAnotherUnt
   EXPECT_TRUE(differences->csv().contains(QLatin1String("Rossi Mario;")))
       << differences->csv().toStdString();
 
+  // One version alone: what it changed, against the version before it; the first one has
+  // nothing before it.
+  delete differences;
+  history->selectVersions({hers});
+  ASSERT_TRUE(history->differencesButton()->isEnabled());
+  QTest::mouseClick(history->differencesButton(), Qt::LeftButton);
+  differences = bruno.main().findChild<gui::transfer::DifferenceWindow*>();
+  ASSERT_NE(differences, nullptr);
+  EXPECT_TRUE(differences->csv().contains(QLatin1String("Rossi Mario Srl")));
+  EXPECT_TRUE(differences->windowTitle().endsWith(QString::number(hers)))
+      << differences->windowTitle().toStdString();
+
   // The first version restored: a new version with the old name, read into the window.
   history->selectVersions({first});
+  EXPECT_FALSE(history->differencesButton()->isEnabled());
   ASSERT_TRUE(history->restoreButton()->isEnabled());
   bruno.prompter.answerYes = true;
   QTest::mouseClick(history->restoreButton(), Qt::LeftButton);

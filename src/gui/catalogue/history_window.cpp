@@ -160,9 +160,21 @@ void HistoryWindow::setRestoreAllowed(bool allowed, const QString& why) {
   updateButtons();
 }
 
+QList<qint64> HistoryWindow::comparedVersions() const {
+  QList<qint64> chosen = selectedVersions();
+  // One version: what it changed, against the version before it (the next row down).
+  if (chosen.size() == 1) {
+    for (int row = 0; row + 1 < versions_.size(); ++row)
+      if (versions_.at(row).version == chosen.front())
+        return {chosen.front(), versions_.at(row + 1).version};
+    return {};
+  }
+  return chosen.size() == 2 ? chosen : QList<qint64>();
+}
+
 void HistoryWindow::updateButtons() {
   const qsizetype chosen = selectedVersions().size();
-  differences_->setEnabled(chosen == 2);
+  differences_->setEnabled(comparedVersions().size() == 2);
   // The newest version is the installation as it is: restoring it would change nothing.
   const bool newest = chosen == 1 && !versions_.isEmpty() &&
                       selectedVersions().front() == versions_.front().version;
@@ -170,10 +182,9 @@ void HistoryWindow::updateButtons() {
 }
 
 gui::transfer::DifferenceWindow* HistoryWindow::showDifferences() {
-  const QList<qint64> chosen = selectedVersions();
+  const QList<qint64> chosen = comparedVersions();
   if (chosen.size() != 2) return nullptr;
-  shownPair_ = chosen;
-  // Rows are newest first: the second selected is the older.
+  shownPair_ = selectedVersions();
   const qint64 older = std::min(chosen.at(0), chosen.at(1));
   const qint64 newer = std::max(chosen.at(0), chosen.at(1));
   engine::RowPtr rows[2];

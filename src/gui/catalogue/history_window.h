@@ -37,14 +37,17 @@ public:
   const QList<model::VersionInfo>& versions() const { return versions_; }
   // The versions of the selected rows, newest first.
   QList<qint64> selectedVersions() const;
+  // The two versions "Differenze" compares: the two selected, or the one selected and the one
+  // before it; empty when there is no such pair.
+  QList<qint64> comparedVersions() const;
   // Selects the rows of these versions (the keyboard and the mouse do it too).
   void selectVersions(const QList<qint64>& versions);
   // Whether "Ripristina questa versione" may be offered (not to Consultazione, nor on an
   // installation held by someone else).
   void setRestoreAllowed(bool allowed, const QString& why = QString());
 
-  // The differences between two selected versions, older on the left; nullptr when they could
-  // not be read (the reason is shown).
+  // The differences between two selected versions, or between one selected version and the
+  // one before it, older on the left; nullptr when they could not be read (the reason is shown).
   gui::transfer::DifferenceWindow* showDifferences();
   // How a difference list is shown: the program's main window, which words it as its pages
   // do; without it a difference window of this window's own.
