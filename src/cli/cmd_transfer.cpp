@@ -97,9 +97,6 @@ private:
   bool refused_ = false;
 };
 
-// The main-window page that shows the event log.
-constexpr int kEventLogPage = 15;
-
 QString clock(qint64 ms) {
   const qint64 s = ms / 1000;
   return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));

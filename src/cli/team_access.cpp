@@ -15,21 +15,6 @@ bool isPostgres(const QString& address) {
   return model::parseStoreAddress(address).kind == model::CatalogueStore::Kind::Postgres;
 }
 
-// The store's words (model/sql_store.cpp) when the server does not take the operator's name and
-// password: none was found in the password file, or the one found is wrong. Kept out of this
-// part's translation files: the text is the store's, compared in the language in use.
-const char* const kLogInRefused =
-    "L'archivio %1 non accetta l'operatore %2: nome o password non validi";
-
-// Whether the server wants a password this log-in did not give it (or gave it wrong).
-bool serverAsksForPassword(const model::CatalogueStore& store, const QString& address) {
-  const model::StoreFailure& failure = store.failure();
-  if (failure.text.contains(QLatin1String("no password supplied"))) return true; // libpq's words
-  return failure.kind == model::StoreFailure::Kind::Refused &&
-         failure.text == QCoreApplication::translate("CatalogueStore", kLogInRefused)
-                             .arg(store.address(), model::parseStoreAddress(address).user);
-}
-
 } // namespace
 
 QString operatorLoginError(const QString& address, bool passwordOption) {
@@ -56,8 +41,7 @@ int openStoreAsOperator(const QString& address, bool create, Io& io,
     return kExitUsage;
   }
   bool opened = s->open(create);
-  if (!opened && s->kind() == model::CatalogueStore::Kind::Postgres &&
-      serverAsksForPassword(*s, address)) {
+  if (!opened && s->kind() == model::CatalogueStore::Kind::Postgres && s->failure().logIn) {
     if (!io.inTerminal) {
       io.err << s->error() << "\n"
              << QCoreApplication::translate(

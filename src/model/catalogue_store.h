@@ -55,6 +55,7 @@ struct StoreFailure {
   QString who;         // Conflict, InUse: who saved or holds it
   QDateTime when;      // Conflict: when it was saved (UTC); InUse: since when it is held
   qint64 version = -1; // Conflict: the version the store holds now (-1: deleted)
+  bool logIn = false;  // Refused: the server does not take this user's name and password
 };
 
 // One installation as a store holds it: its data packet (installationToBytes) and version.

@@ -863,12 +863,15 @@ bool SqlCatalogueStore::connect() {
     // again, nothing is wrong with the network.
     const QString why = db_.lastError().text();
     if (postgres() && (why.contains(QLatin1String("password authentication failed")) ||
-                       why.contains(QLatin1String("no password supplied"))))
-      return fail(StoreFailure::Kind::Refused,
-                  QCoreApplication::translate(
-                      "CatalogueStore",
-                      "L'archivio %1 non accetta l'operatore %2: nome o password non validi")
-                      .arg(address(), address_.user));
+                       why.contains(QLatin1String("no password supplied")))) {
+      fail(StoreFailure::Kind::Refused,
+           QCoreApplication::translate(
+               "CatalogueStore",
+               "L'archivio %1 non accetta l'operatore %2: nome o password non validi")
+               .arg(address(), address_.user));
+      failure_.logIn = true;
+      return false;
+    }
     return fail(
         StoreFailure::Kind::Unreachable,
         QCoreApplication::translate("CatalogueStore", "L'archivio %1 non è raggiungibile: %2")

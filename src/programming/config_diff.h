@@ -17,6 +17,8 @@
 namespace velmora::programming {
 
 inline constexpr int kMainPageCount = 19;
+// The page that shows the panel's event log.
+inline constexpr int kEventLogPage = 15;
 
 // The captions of the main window's pages by index, as stored and exchanged (the comparison's
 // JSON names pages by them); shownPageName() is the caption as the person reads it.

@@ -194,7 +194,8 @@ public:
     const bool success = outcome == link::TransferOutcome::Success;
     if (w_.plainCode_ == programming::kReadEventLog) {
       w_.plainCode_ = 0;
-      emit w_.panelWorkEnded(PanelWork::EventLog, {}, success, message);
+      emit w_.panelWorkEnded(PanelWork::EventLog, {programming::mainPageName(kPageEvents)}, success,
+                             message);
     }
     const programming::CheckedTransfer* checked = w_.session_.checked();
     if (success && checked && w_.checkedQuiet_) return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "link/views.h"
+#include "programming/config_diff.h"
 
 #include <QString>
 
@@ -22,8 +23,8 @@ enum class WindowMode {
 };
 
 // The main window's pages with their own rule for the transfer actions.
-inline constexpr int kTestPage = 13;   // live status only
-inline constexpr int kEventsPage = 15; // the event log: no page or configuration transfers
+inline constexpr int kTestPage = 13;                           // live status only
+inline constexpr int kEventsPage = programming::kEventLogPage; // no page or configuration transfers
 
 struct WindowFacts {
   WindowMode mode = WindowMode::Idle;
