@@ -321,8 +321,8 @@ Unlock the configuration of &quot;%2&quot;? The unsaved changes of %3 can no lon
         <translation>History of &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Selezionare due versioni per vederne le differenze (Ctrl+clic), una per ripristinarla.</source>
-        <translation>Select two versions to see their differences (Ctrl+click), one to restore it.</translation>
+        <source>Una versione: cosa ha cambiato (Differenze) o il ripristino; due (Ctrl+clic): le differenze tra loro.</source>
+        <translation>One version: what it changed (Differences) or restoring it; two (Ctrl+click): the differences between them.</translation>
     </message>
     <message>
         <source>Versione</source>

@@ -321,8 +321,8 @@ Sbloccare la configurazione di &quot;%2&quot;? Le modifiche non salvate di %3 no
         <translation>Storico di &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Selezionare due versioni per vederne le differenze (Ctrl+clic), una per ripristinarla.</source>
-        <translation>Selezionare due versioni per vederne le differenze (Ctrl+clic), una per ripristinarla.</translation>
+        <source>Una versione: cosa ha cambiato (Differenze) o il ripristino; due (Ctrl+clic): le differenze tra loro.</source>
+        <translation>Una versione: cosa ha cambiato (Differenze) o il ripristino; due (Ctrl+clic): le differenze tra loro.</translation>
     </message>
     <message>
         <source>Versione</source>

@@ -38,9 +38,9 @@ HistoryWindow::HistoryWindow(model::TeamCatalogue& team, qint64 key, const QStri
   setWindowTitle(tr("Storico di \"%1\"").arg(customer));
   setAttribute(Qt::WA_DeleteOnClose, false);
   auto* layout = new QVBoxLayout(this);
-  auto* hint = new QLabel(
-      tr("Selezionare due versioni per vederne le differenze (Ctrl+clic), una per ripristinarla."),
-      this);
+  auto* hint = new QLabel(tr("Una versione: cosa ha cambiato (Differenze) o il ripristino; due "
+                             "(Ctrl+clic): le differenze tra loro."),
+                          this);
   hint->setWordWrap(true);
   layout->addWidget(hint);
   grid_ = new QTableWidget(0, ColumnCount, this);
